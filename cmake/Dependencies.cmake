@@ -1,0 +1,15 @@
+# Every third-party library comes from Debian; nothing is vendored.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+find_package(pugixml REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+# Libraries the whole program links; each tier adds what it uses.
+add_library(mb_deps INTERFACE)
+target_link_libraries(mb_deps INTERFACE PkgConfig::SDL2 pugixml::pugixml fmt::fmt glm::glm nlohmann_json::nlohmann_json)
+target_compile_definitions(mb_deps INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)

@@ -1,0 +1,33 @@
+# Compiler settings shared by every target: warnings as errors, strict floating point,
+# sanitizers on request, and a ccache that all work trees of this project share.
+option(MB_SANITIZE "Build with address and undefined-behaviour sanitizers" OFF)
+
+add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -ffp-contract=off -fno-fast-math)
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # Debian 12's libstdc++ calls std::get_temporary_buffer inside std::stable_sort, which clang 19
+    # marks deprecated; the warning is about the library, not our code.
+    add_compile_options(-Wno-deprecated-declarations)
+    # Precompiled headers must not carry time stamps, or ccache misses every time.
+    add_compile_options(-Xclang -fno-pch-timestamp)
+endif()
+
+if(MB_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -O1)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_program(MB_CCACHE ccache)
+if(MB_CCACHE)
+    if(DEFINED ENV{CCACHE_DIR})
+        set(MB_CCACHE_DIR "$ENV{CCACHE_DIR}")
+    else()
+        set(MB_CCACHE_DIR "$ENV{HOME}/.cache/mossbrook-ccache")
+    endif()
+    set(launcher /usr/bin/env CCACHE_DIR=${MB_CCACHE_DIR} CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        CCACHE_NOHASHDIR=1 ${MB_CCACHE})
+    set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
+endif()
+
+set(MB_CONTENT_DIR "${CMAKE_SOURCE_DIR}/content")

@@ -1,0 +1,58 @@
+// The shipped program: parses the options, opens the window and runs the game until it closes.
+#include "app/Game.h"
+#include "engine/core/Clock.h"
+#include "engine/device/Window.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+using namespace mb;
+
+namespace {
+
+int RunWindowed(const GameOptions& options) {
+    std::string error;
+    if (!Window::Open(Window::DefaultWidth, Window::DefaultHeight, "Mossbrook", error)) {
+        std::fprintf(stderr, "mossbrook: %s\n", error.c_str());
+        return 1;
+    }
+    bool quit = false, minimized = false;
+    Window::Events().Add([&](const WindowEvent& e) {
+        if (e.kind == WindowEvent::Kind::Quit) quit = true;
+        if (e.kind == WindowEvent::Kind::Minimized) minimized = true;
+        if (e.kind == WindowEvent::Kind::Restored) minimized = false;
+    });
+    Game::Boot(options);
+    double last = Clock::Current().RealtimeSeconds();
+    while (!quit) {
+        Window::PollEvents();
+        double now = Clock::Current().RealtimeSeconds();
+        // While minimised no frame runs, as on a phone in the background.
+        if (!minimized) {
+            Game::Frame(now - last, true);
+            Window::Present();
+        }
+        last = now;
+    }
+    Game::Close();
+    Window::Close();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Mossbrook: a cosy forest town of cats."};
+    GameOptions options;
+    bool version = false;
+    app.add_flag("--version", version, "Print the version and exit");
+    app.add_option("--data-dir", options.dataDir, "Folder for the saved town and settings");
+    app.add_option("--server", options.server, "Address of a game server (default: the built-in one)");
+    app.add_flag("--tester", options.tester, "Allow the tester panel");
+    CLI11_PARSE(app, argc, argv);
+    if (version) {
+        std::printf("mossbrook %s\n", MB_VERSION);
+        return 0;
+    }
+    return RunWindowed(options);
+}

@@ -1,0 +1,145 @@
+#include "engine/device/Window.h"
+
+#include <SDL.h>
+
+namespace mb {
+namespace {
+
+SDL_Window* window = nullptr;
+SDL_GLContext context = nullptr;
+int width = Window::DefaultWidth;
+int height = Window::DefaultHeight;
+
+Callbacks<const WindowEvent&>& EventList() {
+    static Callbacks<const WindowEvent&> events;
+    return events;
+}
+
+void Deliver(WindowEvent event) {
+    EventList().Invoke(event);
+}
+
+void Translate(const SDL_Event& e) {
+    WindowEvent out;
+    switch (e.type) {
+    case SDL_QUIT:
+        out.kind = WindowEvent::Kind::Quit;
+        break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+            out.kind = WindowEvent::Kind::Minimized;
+        else if (e.window.event == SDL_WINDOWEVENT_RESTORED)
+            out.kind = WindowEvent::Kind::Restored;
+        else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            out.kind = WindowEvent::Kind::Resized;
+            width = out.width = e.window.data1;
+            height = out.height = e.window.data2;
+        } else
+            return;
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID) return;
+        out.kind =
+            e.type == SDL_MOUSEBUTTONDOWN ? WindowEvent::Kind::PointerDown : WindowEvent::Kind::PointerUp;
+        out.x = float(e.button.x);
+        out.y = float(height - e.button.y);
+        out.button = e.button.button;
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+        out.kind = WindowEvent::Kind::PointerMove;
+        out.x = float(e.motion.x);
+        out.y = float(height - e.motion.y);
+        break;
+    case SDL_MOUSEWHEEL:
+        out.kind = WindowEvent::Kind::Wheel;
+        out.wheel = e.wheel.preciseY;
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        out.kind = e.type == SDL_KEYDOWN ? WindowEvent::Kind::KeyDown : WindowEvent::Kind::KeyUp;
+        out.key = int(e.key.keysym.sym);
+        break;
+    case SDL_TEXTINPUT:
+        out.kind = WindowEvent::Kind::TextInput;
+        out.text = e.text.text;
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+        out.kind = e.type == SDL_FINGERDOWN ? WindowEvent::Kind::TouchDown
+                   : e.type == SDL_FINGERUP ? WindowEvent::Kind::TouchUp
+                                            : WindowEvent::Kind::TouchMove;
+        out.x = e.tfinger.x * float(width);
+        out.y = (1.0f - e.tfinger.y) * float(height);
+        out.finger = e.tfinger.fingerId;
+        break;
+    default:
+        return;
+    }
+    Deliver(std::move(out));
+}
+
+} // namespace
+
+bool Window::Open(int w, int h, const std::string& title, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("no display: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    if (!window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    context = SDL_GL_CreateContext(window);
+    if (!context) {
+        error = std::string("OpenGL ES 3 is not available: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        window = nullptr;
+        return false;
+    }
+    SDL_GL_SetSwapInterval(1);
+    width = w;
+    height = h;
+    return true;
+}
+
+bool Window::IsOpen() {
+    return window != nullptr;
+}
+
+void Window::PollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        Translate(e);
+}
+
+void Window::Present() {
+    if (window) SDL_GL_SwapWindow(window);
+}
+
+void Window::Close() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    context = nullptr;
+    window = nullptr;
+}
+
+int Window::Width() {
+    return width;
+}
+int Window::Height() {
+    return height;
+}
+Callbacks<const WindowEvent&>& Window::Events() {
+    return EventList();
+}
+
+} // namespace mb

@@ -1,0 +1,55 @@
+#pragma once
+#include "engine/core/Callbacks.h"
+
+#include <string>
+
+namespace mb {
+
+// What the window tells the game, in its own words.
+struct WindowEvent {
+    enum class Kind {
+        Quit,
+        Minimized,
+        Restored,
+        Resized,
+        PointerDown,
+        PointerUp,
+        PointerMove,
+        Wheel,
+        KeyDown,
+        KeyUp,
+        TextInput,
+        TouchDown,
+        TouchUp,
+        TouchMove
+    } kind = Kind::Quit;
+    // Pointer and touch positions are in pixels from the window's bottom left.
+    float x = 0, y = 0;
+    float wheel = 0;
+    int button = 0;
+    int width = 0, height = 0;
+    // SDL key code for keys; 27 is Escape, the back key.
+    int key = 0;
+    long long finger = 0;
+    std::string text;
+};
+
+// The desktop window with an OpenGL ES 3 context. Portrait at first; resizable.
+class Window {
+public:
+    static constexpr int DefaultWidth = 540;
+    static constexpr int DefaultHeight = 960;
+
+    // Opens the window; on failure says why in error and returns false.
+    static bool Open(int width, int height, const std::string& title, std::string& error);
+    static bool IsOpen();
+    // Delivers every pending event to Events().
+    static void PollEvents();
+    static void Present();
+    static void Close();
+    static int Width();
+    static int Height();
+    static Callbacks<const WindowEvent&>& Events();
+};
+
+} // namespace mb

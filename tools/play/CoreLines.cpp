@@ -1,0 +1,107 @@
+// The driver's lines about time and what is on screen: wait, until, expect, expect-no, stats.
+#include "PlayDriver.h"
+#include "PlayTiming.h"
+#include "engine/core/Faults.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Stats.h"
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+namespace mb {
+namespace {
+
+constexpr double DefaultUntilSeconds = 30;
+
+bool ReadSeconds(const std::string& text, double& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size() && out >= 0;
+}
+
+size_t CountObjects() {
+    return SceneManager::Active().CountObjects() + SceneManager::Persistent().CountObjects();
+}
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+bool Wait(PlayDriver& driver, const PlayLine& line, std::string& error) {
+    double seconds = 0;
+    if (line.args.size() != 1 || !ReadSeconds(line.args[0], seconds)) {
+        error = "wait takes a number of seconds";
+        return false;
+    }
+    driver.Advance(seconds);
+    return true;
+}
+
+bool Until(PlayDriver& driver, const PlayLine& line, std::string& error) {
+    double seconds = DefaultUntilSeconds;
+    if (line.args.empty() || line.args.size() > 2 ||
+        (line.args.size() == 2 && !ReadSeconds(line.args[1], seconds))) {
+        error = "until takes a target and at most a number of seconds";
+        return false;
+    }
+    const std::string& target = line.args[0];
+    if (!driver.RunUntil([&] { return PlayTargets::Find(target) != nullptr; }, seconds)) {
+        error = target + " did not appear within " + line.args.back() + " s";
+        if (line.args.size() == 1) error = target + " did not appear within 30 s";
+        return false;
+    }
+    return true;
+}
+
+bool Expect(PlayDriver&, const PlayLine& line, std::string& error) {
+    if (line.args.size() != 1) {
+        error = line.verb + " takes one target";
+        return false;
+    }
+    bool visible = PlayTargets::Find(line.args[0]) != nullptr;
+    bool wanted = line.verb == "expect";
+    if (visible != wanted) {
+        error = line.args[0] + (wanted ? " is not visible" : " is visible");
+        return false;
+    }
+    return true;
+}
+
+bool PrintStats(PlayDriver& driver, const PlayLine&, std::string&) {
+    double updateMs = PlayTiming::TakeUpdateMs();
+    PlayTiming::Frame(0.0, true);
+    nlohmann::ordered_json line = {
+        {"scene", SceneManager::ActiveName()},
+        {"works", Stats::Counter("works")},
+        {"cats", Stats::Counter("cats")},
+        {"update_ms", updateMs},
+        {"draw_ms", PlayTiming::TakeDrawMs()},
+        {"draw_calls", Stats::LastDraw().drawCalls},
+        {"triangles", Stats::LastDraw().triangles},
+        {"objects", CountObjects()},
+        {"rss_mb", ResidentMegabytes()},
+        {"faults", Faults::Count()},
+    };
+    std::printf("%s\n", line.dump().c_str());
+    std::fflush(stdout);
+    return true;
+}
+
+struct Registration {
+    Registration() {
+        PlayDriver::Register("wait", Wait);
+        PlayDriver::Register("until", Until);
+        PlayDriver::Register("expect", Expect);
+        PlayDriver::Register("expect-no", Expect);
+        PlayDriver::Register("stats", PrintStats);
+    }
+} registration;
+
+} // namespace
+} // namespace mb

@@ -1,0 +1,75 @@
+#pragma once
+#include "app/GameOptions.h"
+#include "engine/core/Clock.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mb {
+
+class GameObject;
+
+// One line of a play script, split into its verb and words ("until text:\"Build\" 10").
+struct PlayLine {
+    int number = 0;
+    std::string text;
+    std::string verb;
+    std::vector<std::string> args;
+};
+
+// The whole game with no window, a fixed step and a virtual clock, driven by a script.
+class PlayDriver {
+public:
+    static constexpr double Step = 1.0 / 30.0;
+    // Fails the line; returned by commands.
+    using Command = std::function<bool(PlayDriver&, const PlayLine&, std::string& error)>;
+
+    struct Settings {
+        GameOptions game;
+        std::string date = "2027-01-31T12:00:00Z";
+        int width = 540;
+        int height = 960;
+    };
+
+    explicit PlayDriver(Settings settings);
+    ~PlayDriver();
+
+    // Runs a whole script; returns the process exit code.
+    int Run(const std::string& script, const std::string& name);
+
+    void Boot();
+    void Shutdown();
+    // Runs frames for that much game time.
+    void Advance(double seconds);
+    // Runs frames until test passes or the time runs out; false on time-out.
+    bool RunUntil(const std::function<bool()>& test, double seconds);
+    VirtualClock& clock() { return *clock_; }
+    const Settings& settings() const { return settings_; }
+
+    static void Register(std::string verb, Command command);
+
+private:
+    bool Execute(const PlayLine& line, std::string& error);
+
+    Settings settings_;
+    VirtualClock* clock_ = nullptr;
+    bool booted_ = false;
+};
+
+// What a TARGET names. The default is an object whose path ends with the words given; later folders
+// add their kinds ("text:", "work:", "guide", "at:") and a better test of what is visible.
+class PlayTargets {
+public:
+    using Resolver = std::function<GameObject*(const std::string& target)>;
+    static void Register(std::string prefix, Resolver resolver);
+    // Replaces the test of whether an object can be seen (by default: active in the scene).
+    static void SetVisibility(std::function<bool(const GameObject&)> visible);
+    // The visible object a target names, or null.
+    static GameObject* Find(const std::string& target);
+    static bool IsVisible(const GameObject& object);
+};
+
+} // namespace mb

@@ -1,0 +1,62 @@
+#include "PlayDriver.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace mb {
+namespace {
+
+std::map<std::string, PlayTargets::Resolver>& Resolvers() {
+    static std::map<std::string, PlayTargets::Resolver> resolvers;
+    return resolvers;
+}
+
+std::function<bool(const GameObject&)>& Visibility() {
+    static std::function<bool(const GameObject&)> visible = [](const GameObject& o) {
+        return o.activeInHierarchy();
+    };
+    return visible;
+}
+
+bool PathEndsWith(const GameObject& object, const std::string& tail) {
+    std::string path = object.Path();
+    if (path.size() < tail.size() || path.compare(path.size() - tail.size(), tail.size(), tail) != 0)
+        return false;
+    return path.size() == tail.size() || path[path.size() - tail.size() - 1] == '/';
+}
+
+GameObject* FindByPath(const std::string& tail) {
+    for (GameObject* root : AllSceneRoots()) {
+        std::vector<GameObject*> stack{root};
+        while (!stack.empty()) {
+            GameObject* at = stack.back();
+            stack.pop_back();
+            if (!at->activeInHierarchy()) continue;
+            if (PathEndsWith(*at, tail) && PlayTargets::IsVisible(*at)) return at;
+            for (auto it = at->Children().rbegin(); it != at->Children().rend(); ++it)
+                stack.push_back(it->get());
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void PlayTargets::Register(std::string prefix, Resolver resolver) {
+    Resolvers()[std::move(prefix)] = std::move(resolver);
+}
+
+void PlayTargets::SetVisibility(std::function<bool(const GameObject&)> visible) {
+    Visibility() = std::move(visible);
+}
+
+bool PlayTargets::IsVisible(const GameObject& object) {
+    return Visibility()(object);
+}
+
+GameObject* PlayTargets::Find(const std::string& target) {
+    for (auto& [prefix, resolve] : Resolvers())
+        if (target.rfind(prefix, 0) == 0) return resolve(target.substr(prefix.size()));
+    return FindByPath(target);
+}
+
+} // namespace mb

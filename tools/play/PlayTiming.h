@@ -1,0 +1,14 @@
+#pragma once
+
+namespace mb {
+
+// Runs frames for the driver and keeps the means that `stats` prints.
+class PlayTiming {
+public:
+    static void Frame(double step, bool draw);
+    // Means in milliseconds since the last call, then starts counting afresh.
+    static double TakeUpdateMs();
+    static double TakeDrawMs();
+};
+
+} // namespace mb

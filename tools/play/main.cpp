@@ -1,0 +1,63 @@
+// mossbrook-play: plays a script against the whole game with no window (see docs/play.md).
+#include "PlayDriver.h"
+
+#include "engine/core/Content.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+using namespace mb;
+
+namespace {
+
+std::string FreshFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "mossbrook-play-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return "mossbrook-play-data";
+    return pattern;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    return std::sscanf(text.c_str(), "%dx%d", &width, &height) == 2 && width > 0 && height > 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Plays a script against the whole game with no window."};
+    PlayDriver::Settings settings;
+    std::string size = "540x960", script;
+    settings.game.dataDir.clear();
+    app.add_option("--data-dir", settings.game.dataDir, "Data folder (default: a fresh temporary one)");
+    app.add_option("--seed", settings.game.seed, "Seed of the random generator");
+    app.add_option("--date", settings.date, "Starting date and time, UTC");
+    app.add_option("--size", size, "Screen size in pixels, WIDTHxHEIGHT");
+    app.add_flag("--tester", settings.game.tester, "Allow the tester panel");
+    app.add_option("script", script, "Script file, or - for standard input")->required();
+    CLI11_PARSE(app, argc, argv);
+    if (!ParseSize(size, settings.width, settings.height)) {
+        std::fprintf(stderr, "mossbrook-play: --size takes WIDTHxHEIGHT\n");
+        return 2;
+    }
+    if (!DateTime::ParseIso(settings.date)) {
+        std::fprintf(stderr, "mossbrook-play: --date takes 2027-01-31T12:00:00Z\n");
+        return 2;
+    }
+    if (settings.game.dataDir.empty()) settings.game.dataDir = FreshFolder();
+    std::ostringstream text;
+    if (script == "-") {
+        text << std::cin.rdbuf();
+    } else {
+        auto file = Content::ReadFile(script);
+        if (!file) {
+            std::fprintf(stderr, "mossbrook-play: cannot read %s\n", script.c_str());
+            return 2;
+        }
+        text << *file;
+    }
+    PlayDriver driver(settings);
+    return driver.Run(text.str(),
+                      script == "-" ? "stdin" : std::filesystem::path(script).filename().string());
+}
