@@ -117,7 +117,7 @@ std::string FormatValue(const FormatArg& arg, std::string_view spec) {
     }
 }
 
-std::string Format(std::string_view pattern, const std::vector<FormatArg>& args) {
+std::string FormatList(std::string_view pattern, const std::vector<FormatArg>& args) {
     std::string out;
     out.reserve(pattern.size() + 16);
     for (size_t i = 0; i < pattern.size(); ++i) {

@@ -30,11 +30,11 @@ private:
 // Formats the game's text patterns: "{0}", "{1:D2}", "{0:N0}", "{0:F1}", "{0:P0}", "{0:X}", "{0,-6}",
 // custom digits such as "{0:00}" or "{0:#,0}", and "{{" for a brace. A missing argument or a
 // malformed place is written out as it stands.
-std::string Format(std::string_view pattern, const std::vector<FormatArg>& args);
+std::string FormatList(std::string_view pattern, const std::vector<FormatArg>& args);
 
 template <class... Args>
 std::string Format(std::string_view pattern, Args&&... args) {
-    return Format(pattern, std::vector<FormatArg>{FormatArg(std::forward<Args>(args))...});
+    return FormatList(pattern, std::vector<FormatArg>{FormatArg(std::forward<Args>(args))...});
 }
 
 // One value with one format specifier ("D2", "N0", ...).

@@ -311,7 +311,7 @@ private:
             }
             const ComponentType::Field* field = type->FindField(name);
             if (!field) {
-                Fault("unknown field " + std::string(typeName) + ".", name);
+                Fault("unknown field", std::string(typeName) + "." + std::string(name));
                 continue;
             }
             if (!field->read(*component, value, *this))
