@@ -13,3 +13,7 @@ find_package(benchmark REQUIRED)
 add_library(mb_deps INTERFACE)
 target_link_libraries(mb_deps INTERFACE PkgConfig::SDL2 pugixml::pugixml fmt::fmt glm::glm nlohmann_json::nlohmann_json)
 target_compile_definitions(mb_deps INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
+
+# libcsv ships no CMake or pkg-config file: a plain header and a static library.
+find_library(MB_CSV_LIBRARY NAMES csv REQUIRED)
+target_link_libraries(mb_deps INTERFACE ${MB_CSV_LIBRARY})
