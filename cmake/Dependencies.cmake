@@ -1,6 +1,9 @@
 # Every third-party library comes from Debian; nothing is vendored.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 find_package(pugixml REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
@@ -11,7 +14,7 @@ find_package(benchmark REQUIRED)
 
 # Libraries the whole program links; each tier adds what it uses.
 add_library(mb_deps INTERFACE)
-target_link_libraries(mb_deps INTERFACE PkgConfig::SDL2 pugixml::pugixml fmt::fmt glm::glm nlohmann_json::nlohmann_json)
+target_link_libraries(mb_deps INTERFACE PkgConfig::SDL2 PkgConfig::SDL2_IMAGE PkgConfig::GLES PkgConfig::STB pugixml::pugixml fmt::fmt glm::glm nlohmann_json::nlohmann_json)
 target_compile_definitions(mb_deps INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
 
 # libcsv ships no CMake or pkg-config file: a plain header and a static library.

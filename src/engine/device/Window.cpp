@@ -1,12 +1,16 @@
 #include "engine/device/Window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
+#include <cstdio>
+#include <cstdlib>
 
 namespace mb {
 namespace {
 
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
+bool hidden = false;
 int width = Window::DefaultWidth;
 int height = Window::DefaultHeight;
 
@@ -83,7 +87,28 @@ void Translate(const SDL_Event& e) {
 
 } // namespace
 
-bool Window::Open(int w, int h, const std::string& title, std::string& error) {
+namespace {
+
+constexpr int MinimumGlesMajor = 3;
+
+// With no display at all, SDL's off-screen driver still gives an OpenGL ES context through EGL.
+void PickVideoDriver() {
+    bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (!hasDisplay && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // EGL on X11 too, so that the same GL library serves every driver.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+}
+
+// The context's version string starts "OpenGL ES 3.2 Mesa ..." when it is what the game needs.
+bool IsGles3(std::string& version) {
+    const char* text = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    version = text ? text : "none";
+    int major = 0;
+    return text && std::sscanf(text, "OpenGL ES %d", &major) == 1 && major >= MinimumGlesMajor;
+}
+
+bool CreateWindowAndContext(int w, int h, const std::string& title, Uint32 flags, std::string& error) {
+    PickVideoDriver();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display: ") + SDL_GetError();
         return false;
@@ -93,22 +118,45 @@ bool Window::Open(int w, int h, const std::string& title, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+                              SDL_WINDOW_OPENGL | flags);
     if (!window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
     context = SDL_GL_CreateContext(window);
-    if (!context) {
-        error = std::string("OpenGL ES 3 is not available: ") + SDL_GetError();
-        SDL_DestroyWindow(window);
-        window = nullptr;
+    std::string version;
+    if (!context || !IsGles3(version)) {
+        error = context ? "No OpenGL ES 3: the driver offers " + version
+                        : std::string("No OpenGL ES 3: ") + SDL_GetError();
+        Window::Close();
         return false;
     }
-    SDL_GL_SetSwapInterval(1);
     width = w;
     height = h;
     return true;
+}
+
+} // namespace
+
+bool Window::Open(int w, int h, const std::string& title, std::string& error) {
+    if (!CreateWindowAndContext(w, h, title, SDL_WINDOW_RESIZABLE, error)) return false;
+    hidden = false;
+    SDL_GL_SetSwapInterval(1);
+    return true;
+}
+
+bool Window::OpenHidden(int w, int h, std::string& error) {
+    if (!CreateWindowAndContext(w, h, "Mossbrook", SDL_WINDOW_HIDDEN, error)) return false;
+    hidden = true;
+    return true;
+}
+
+bool Window::HasContext() {
+    return context != nullptr;
+}
+
+bool Window::IsHidden() {
+    return hidden;
 }
 
 bool Window::IsOpen() {
@@ -122,10 +170,11 @@ void Window::PollEvents() {
 }
 
 void Window::Present() {
-    if (window) SDL_GL_SwapWindow(window);
+    if (window && !hidden) SDL_GL_SwapWindow(window);
 }
 
 void Window::Close() {
+    if (context) ContextClosing().Invoke();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     context = nullptr;
@@ -140,6 +189,10 @@ int Window::Height() {
 }
 Callbacks<const WindowEvent&>& Window::Events() {
     return EventList();
+}
+Callbacks<>& Window::ContextClosing() {
+    static Callbacks<> closing;
+    return closing;
 }
 
 } // namespace mb

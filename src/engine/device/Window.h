@@ -42,6 +42,12 @@ public:
 
     // Opens the window; on failure says why in error and returns false.
     static bool Open(int width, int height, const std::string& title, std::string& error);
+    // Opens a hidden window whose context draws only into off-screen targets: the play driver and
+    // the tools draw with it. With no display it uses SDL's off-screen video driver.
+    static bool OpenHidden(int width, int height, std::string& error);
+    // A window or hidden context is open and current.
+    static bool HasContext();
+    static bool IsHidden();
     static bool IsOpen();
     // Delivers every pending event to Events().
     static void PollEvents();
@@ -50,6 +56,8 @@ public:
     static int Width();
     static int Height();
     static Callbacks<const WindowEvent&>& Events();
+    // Told just before the GL context goes, so that GL objects are let go while it is current.
+    static Callbacks<>& ContextClosing();
 };
 
 } // namespace mb

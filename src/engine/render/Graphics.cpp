@@ -1,0 +1,155 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Faults.h"
+#include "engine/core/Stats.h"
+#include "engine/device/Window.h"
+#include "engine/render/Png.h"
+#include "engine/render/RenderTarget.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+namespace mb {
+namespace {
+
+struct NamedPass {
+    int order;
+    std::string name;
+    Graphics::Pass run;
+};
+
+struct State {
+    std::vector<NamedPass> passes;
+    std::unique_ptr<RenderTarget> output;
+    int width = Window::DefaultWidth;
+    int height = Window::DefaultHeight;
+    unsigned generation = 0;
+    bool reportedMissing = false;
+    Stats::Draw counting;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+void ForgetContext() {
+    S().output.reset();
+    ++S().generation;
+}
+
+// Sizes follow the visible window; a hidden context draws at the size it was given.
+void FollowWindow() {
+    if (Window::IsOpen() && !Window::IsHidden()) {
+        S().width = Window::Width();
+        S().height = Window::Height();
+    }
+}
+
+struct Registration {
+    Registration() {
+        Engine::AddSystem(Engine::Phase::Draw, "graphics", [] { Graphics::DrawFrame(); });
+        Window::ContextClosing().Add(ForgetContext);
+    }
+} registration;
+
+} // namespace
+
+void Graphics::AddPass(int order, std::string name, Pass pass) {
+    RemovePass(name);
+    auto& passes = S().passes;
+    auto at = std::upper_bound(passes.begin(), passes.end(), order,
+                               [](int o, const NamedPass& p) { return o < p.order; });
+    passes.insert(at, {order, std::move(name), std::move(pass)});
+}
+
+void Graphics::RemovePass(const std::string& name) {
+    std::erase_if(S().passes, [&](const NamedPass& p) { return p.name == name; });
+}
+
+bool Graphics::EnsureContext(std::string& error) {
+    if (Window::HasContext()) return true;
+    if (!Window::OpenHidden(S().width, S().height, error)) return false;
+    ++S().generation;
+    return true;
+}
+
+bool Graphics::HasContext() {
+    return Window::HasContext();
+}
+
+unsigned Graphics::ContextGeneration() {
+    return S().generation;
+}
+
+bool Graphics::IsCurrent(unsigned generation) {
+    return Window::HasContext() && generation == S().generation;
+}
+
+void Graphics::SetScreenSize(int width, int height) {
+    S().width = width;
+    S().height = height;
+}
+
+int Graphics::ScreenWidth() {
+    FollowWindow();
+    return S().width;
+}
+
+int Graphics::ScreenHeight() {
+    FollowWindow();
+    return S().height;
+}
+
+RenderTarget& Graphics::Output() {
+    FollowWindow();
+    auto& output = S().output;
+    if (!output || !output->Fits(S().width, S().height, 1))
+        output = std::make_unique<RenderTarget>(S().width, S().height, 1);
+    return *output;
+}
+
+bool Graphics::DrawFrame() {
+    std::string error;
+    if (!EnsureContext(error)) {
+        if (!S().reportedMissing) Faults::Report("graphics", "context", error);
+        S().reportedMissing = true;
+        return false;
+    }
+    S().counting = {};
+    RenderTarget& output = Output();
+    output.Clear(0, 0, 0, 1);
+    // Passes may add or remove passes; run a copy.
+    std::vector<NamedPass> passes = S().passes;
+    for (const NamedPass& pass : passes) {
+        pass.run();
+        output.Bind();
+    }
+    if (Window::IsOpen() && !Window::IsHidden()) output.BlitToScreen(Window::Width(), Window::Height());
+    Stats::LastDraw() = S().counting;
+    return true;
+}
+
+std::vector<uint8_t> Graphics::ReadFrame() {
+    if (!HasContext()) return {};
+    return Output().ReadPixels();
+}
+
+bool Graphics::SaveFrame(const std::string& path, std::string& error) {
+    if (!HasContext() || !S().output) {
+        error = "no frame has been drawn";
+        return false;
+    }
+    return Png::Write(path, Output().width(), Output().height(), ReadFrame(), error);
+}
+
+void Graphics::CountDraw(int triangles) {
+    S().counting.drawCalls += 1;
+    S().counting.triangles += triangles;
+}
+
+} // namespace mb

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace mb {
+
+// An off-screen picture to draw into: colour and depth, optionally multisampled. A plain target
+// (one sample) can be sampled as a texture and read back exactly: with no smoothing a key colour
+// comes back as it was drawn. A multisampled one is resolved into a plain one.
+class RenderTarget {
+public:
+    RenderTarget(int width, int height, int samples = 1);
+    ~RenderTarget();
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int samples() const { return samples_; }
+    // Draws go here from now on, over the whole target.
+    void Bind() const;
+    void Clear(float r, float g, float b, float a, bool colour = true, bool depth = true) const;
+    // Copies (and resolves) the colour into another target of any size.
+    void BlitTo(const RenderTarget& other, bool smooth) const;
+    // Copies the colour into the window's own framebuffer.
+    void BlitToScreen(int width, int height) const;
+    // RGBA rows bottom-up.
+    std::vector<uint8_t> ReadPixels() const;
+    // The colour as a GL texture (plain targets only) for sampling in a later pass.
+    unsigned ColorTexture() const { return colorTexture_; }
+    unsigned Framebuffer() const { return framebuffer_; }
+    bool Fits(int width, int height, int samples) const;
+
+private:
+    int width_, height_, samples_;
+    unsigned framebuffer_ = 0, colorTexture_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;
+    unsigned generation_ = 0;
+};
+
+} // namespace mb

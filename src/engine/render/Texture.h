@@ -1,0 +1,57 @@
+#pragma once
+#include "engine/core/Color.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mb {
+
+// An RGBA picture that lives both as pixels (readable and writable) and, once drawn, on the GPU.
+// Rows run bottom-up: pixel (0, 0) is the bottom left. Pixel edits reach the GPU on Apply().
+// Made from pixels, or from SVG art rasterised at a chosen size. Works with no GL context at all;
+// the GPU copy is made on the first GlId() while one is current.
+class Texture {
+public:
+    Texture(int width, int height, std::vector<uint8_t> rgba = {});
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba);
+    // SVG text rasterised at width x height; null when it cannot be read (the caller reports it).
+    static std::shared_ptr<Texture> FromSvgText(std::string_view svg, int width, int height);
+    // An SVG under content/ ("art/ui/button.svg"); null and a fault when it is missing or broken.
+    static std::shared_ptr<Texture> FromSvgFile(std::string_view relative, int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+    const std::vector<uint8_t>& Pixels() const { return pixels_; }
+    std::vector<uint8_t>& MutablePixels() { return pixels_; }
+    // Sends pixel edits to the GPU.
+    void Apply() { dirty_ = true; }
+
+    // Bilinear or nearest sampling; nearest keeps a key colour exact.
+    void SetSmooth(bool smooth);
+    bool smooth() const { return smooth_; }
+    void SetRepeat(bool repeat);
+
+    // The GL texture name, uploaded or refreshed as needed; 0 with no context.
+    unsigned GlId();
+
+private:
+    int width_ = 0, height_ = 0;
+    std::vector<uint8_t> pixels_;
+    unsigned id_ = 0;
+    // The context the GPU copy belongs to; a newer context makes it afresh.
+    unsigned generation_ = 0;
+    bool dirty_ = true;
+    bool smooth_ = true;
+    bool repeat_ = false;
+};
+
+} // namespace mb

@@ -1,0 +1,65 @@
+#include "engine/render/Texture.h"
+#include "engine/core/Faults.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Png.h"
+#include "engine/render/RenderTarget.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using namespace mb;
+
+namespace {
+
+// A picture whose bottom half is honey and top half sky, drawn in SVG's top-down coordinates.
+constexpr const char* TwoBands = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4">
+<rect x="0" y="0" width="4" height="2" fill="#7fc3ea"/><rect x="0" y="2" width="4" height="2" fill="#ffc247"/></svg>)";
+
+} // namespace
+
+TEST(Texture, SvgRowsRunBottomUpAndPixelsAreEditable) {
+    auto texture = Texture::FromSvgText(TwoBands, 8, 8);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 8);
+    EXPECT_EQ(texture->GetPixel(3, 0).ToHtmlRGBA(), "FFC247FF");
+    EXPECT_EQ(texture->GetPixel(3, 7).ToHtmlRGBA(), "7FC3EAFF");
+    texture->SetPixel(1, 1, Color::FromBytes(90, 58, 48));
+    EXPECT_EQ(texture->GetPixel(1, 1).ToHtmlRGB(), "5A3A30");
+    EXPECT_EQ(texture->GetPixel(-1, 99), Color::Clear());
+    EXPECT_FALSE(Texture::FromSvgText("not a picture", 8, 8));
+}
+
+TEST(Texture, MissingSvgIsAFault) {
+    Faults::Clear();
+    EXPECT_FALSE(Texture::FromSvgFile("art/none-such.svg", 8, 8));
+    ASSERT_EQ(Faults::Count(), 1u);
+    EXPECT_EQ(Faults::Entries()[0].path, "art/none-such.svg");
+    Faults::Clear();
+}
+
+TEST(Png, WritesAndReadsBackTheSameRows) {
+    std::vector<uint8_t> pixels = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 90, 58, 48, 128};
+    auto path = (std::filesystem::temp_directory_path() / "mb-png-test.png").string();
+    std::string error;
+    ASSERT_TRUE(Png::Write(path, 2, 2, pixels, error)) << error;
+    int w = 0, h = 0;
+    std::vector<uint8_t> back;
+    ASSERT_TRUE(Png::Read(path, w, h, back));
+    EXPECT_EQ(w, 2);
+    EXPECT_EQ(h, 2);
+    EXPECT_EQ(back, pixels);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(Png::Write("/no/such/folder/x.png", 2, 2, pixels, error));
+}
+
+TEST(RenderTarget, PlainTargetGivesAKeyColourBackExactly) {
+    std::string error;
+    ASSERT_TRUE(Graphics::EnsureContext(error)) << error;
+    RenderTarget target(4, 3);
+    target.Clear(1.0f, 194 / 255.0f, 71 / 255.0f, 1.0f);
+    std::vector<uint8_t> pixels = target.ReadPixels();
+    ASSERT_EQ(pixels.size(), 4u * 3u * 4u);
+    EXPECT_EQ(pixels[0], 255);
+    EXPECT_EQ(pixels[1], 194);
+    EXPECT_EQ(pixels[2], 71);
+}
