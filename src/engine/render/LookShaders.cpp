@@ -1,0 +1,179 @@
+#include "engine/render/LookShaders.h"
+
+namespace mb::look_glsl {
+
+const char* const SurfaceVertex = R"(#version 300 es
+precision highp float;
+in vec3 aPosition;
+in vec3 aNormal;
+in vec3 aHull;
+in vec4 aColor;
+in vec4 aInk;
+in vec4 aParams;
+in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat4 uBones[32];
+uniform vec3 uCameraForward;
+uniform float uOutline;
+uniform float uNight;
+uniform float uFat;
+uniform float uTime;
+uniform float uGrass;
+uniform float uWaves;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec4 vInk;
+out vec2 vUv;
+out vec3 vSurface;
+void main() {
+    mat4 place = uModel * uBones[int(aParams.w + 0.5)];
+    mat3 turn = transpose(inverse(mat3(place)));
+    vec4 world = place * vec4(aPosition + aNormal * uFat, 1.0);
+    // Grass leans with height and waves rise and fall, each by its own place in the world.
+    world.x += uGrass * aPosition.y * sin(uTime * 2.1 + world.x * 3.0 + world.z * 2.0);
+    world.y += uWaves * sin(uTime * 1.6 + world.x * 4.0 + world.z * 3.0);
+    float show = aParams.z;
+    bool hidden = (show > 0.5 && show < 1.5 && uNight > 0.5) || (show > 1.5 && uNight < 0.5);
+    bool hull = dot(aHull, aHull) > 0.25;
+    if (hull) {
+        float width = uOutline * aInk.a;
+        hidden = hidden || width <= 0.0;
+        vec3 ground = world.xyz;
+        world.xyz += normalize(turn * aHull) * width + uCameraForward * (1.2 * width);
+        // The hull never sinks below the ground its surface stands on.
+        world.y = max(world.y, min(ground.y, 0.0));
+    }
+    vWorld = world.xyz;
+    vNormal = normalize(turn * aNormal);
+    vColor = aColor;
+    vInk = vec4(aInk.rgb, hull ? 1.0 : 0.0);
+    vUv = aUv;
+    vSurface = vec3(aParams.x, aParams.y, 0.0);
+    gl_Position = hidden ? vec4(2.0, 2.0, 2.0, 1.0) : uViewProj * world;
+}
+)";
+
+const char* const SurfaceFragment = R"(#version 300 es
+precision highp float;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec4 vInk;
+in vec2 vUv;
+in vec3 vSurface;
+uniform sampler2D uAtlas;
+uniform sampler2D uGround;
+uniform mat4 uViewProj;
+uniform vec3 uLight;
+uniform vec3 uCameraForward;
+uniform vec4 uColor;
+uniform float uAlpha;
+uniform float uGlow;
+uniform vec4 uRim;
+uniform float uSlice;
+uniform vec2 uScroll;
+uniform vec4 uTexturePlace;
+uniform float uTime;
+uniform vec3 uAmbient;
+uniform float uAmbientFactor;
+uniform float uNightAmount;
+uniform float uTintShare;
+uniform vec3 uNightTint;
+uniform vec3 uLampTint;
+uniform vec3 uShadowTint;
+out vec4 outColor;
+
+float Noise(vec2 p) {
+    return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453);
+}
+
+void main() {
+    vec4 base = vColor;
+    if (vUv.x >= 0.0) base = texture(uAtlas, vUv * uTexturePlace.zw + uTexturePlace.xy + uScroll * uTime);
+    base *= uColor;
+    if (uSlice > 0.0 && Noise(floor(vWorld.xz * 60.0) + floor(vWorld.y * 60.0)) < uSlice) discard;
+    vec3 a = base.rgb;
+    vec3 c;
+    bool glow = vSurface.y > 0.5 || uGlow > 0.5;
+    if (vInk.a > 0.5) {
+        c = mix(0.55 * a * a, vInk.rgb, 0.62);
+    } else {
+        vec3 n = normalize(vNormal);
+        float d = dot(n, uLight);
+        vec3 shade = a * mix(a, vec3(1.0), 0.72) * vec3(0.86, 0.81, 0.90);
+        c = mix(shade, a, smoothstep(0.10, 0.28, d));
+        c += (1.0 - a) * vec3(0.20, 0.17, 0.06) * smoothstep(0.80, 0.88, d);
+        c = mix(c, a, vSurface.x);
+        float facing = 1.0 - max(dot(n, -uCameraForward), 0.0);
+        c += uRim.rgb * pow(facing, 3.0) * uRim.a;
+        c = mix(c, c * uAmbient, uAmbientFactor);
+    }
+    if (!glow) {
+        vec4 g = uViewProj * vec4(vWorld.x, 0.0, vWorld.z, 1.0);
+        vec4 map = texture(uGround, g.xy / g.w * 0.5 + 0.5);
+        float low = 1.0 - smoothstep(0.0, 0.1, vWorld.y);
+        c *= mix(vec3(1.0), uShadowTint, map.a * low);
+        vec3 pool = map.rgb * (1.0 - smoothstep(0.5, 1.4, vWorld.y));
+        vec3 night = mix(vec3(1.0), uNightTint, uNightAmount * uTintShare);
+        c *= mix(night, uLampTint, pool * uNightAmount);
+    }
+    outColor = vec4(c, base.a * uAlpha);
+}
+)";
+
+const char* const GroundVertex = R"(#version 300 es
+precision highp float;
+in vec3 aPosition;
+in vec4 aColor;
+in vec2 aUv;
+uniform mat4 uViewProj;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    vColor = aColor;
+    vUv = aUv;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+// Shadows write only alpha (kept by MAX), pools only colour (added by screen blending).
+const char* const GroundFragment = R"(#version 300 es
+precision highp float;
+in vec4 vColor;
+in vec2 vUv;
+out vec4 outColor;
+void main() {
+    float r = length(vUv);
+    if (r > 1.0) discard;
+    float fade = 1.0 - smoothstep(0.55, 1.0, r);
+    outColor = vec4(vColor.rgb * fade, vColor.a * fade);
+}
+)";
+
+const char* const PostVertex = R"(#version 300 es
+precision highp float;
+in vec3 aPosition;
+out vec2 vUv;
+void main() {
+    vUv = aPosition.xy * 0.5 + 0.5;
+    gl_Position = vec4(aPosition.xy, 0.0, 1.0);
+}
+)";
+
+const char* const PostFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uPicture;
+uniform vec4 uTint;
+uniform float uContrast;
+out vec4 outColor;
+void main() {
+    vec3 c = texture(uPicture, vUv).rgb * uTint.rgb;
+    c = (c - 0.5) * uContrast + 0.5;
+    outColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
+)";
+
+} // namespace mb::look_glsl

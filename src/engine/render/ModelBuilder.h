@@ -1,0 +1,47 @@
+#pragma once
+#include "engine/render/Mesh.h"
+#include "engine/render/Model.h"
+
+#include <pugixml.hpp>
+
+namespace mb {
+
+// Walks a model's XML into one mesh: groups, includes with their variables, repeats and mirrors,
+// colours from the palette, bones. Faults name the file and line.
+class ModelBuilder {
+public:
+    // The files the builder reads models from, by model name.
+    struct Source {
+        virtual ~Source() = default;
+        // The model element and the file it came from; null element when there is none.
+        virtual pugi::xml_node Find(const std::string& name, std::string& file, std::string& text) = 0;
+        // A colour name from the palette, or nothing.
+        virtual const std::string* PaletteColour(const std::string& name) = 0;
+    };
+
+    ModelBuilder(Source& source, float quality);
+    std::shared_ptr<Model> Build(const std::string& name, const Models::Variables& variables);
+
+private:
+    struct Style;
+    struct Scope;
+    void Walk(pugi::xml_node node, const Scope& scope);
+    void WalkChildren(pugi::xml_node node, const Scope& scope);
+    void Place(pugi::xml_node node, const Scope& scope);
+    void Use(pugi::xml_node node, const Scope& scope);
+    void Shape(pugi::xml_node node, const Scope& scope);
+    void Fault(pugi::xml_node node, const std::string& reason);
+    std::string Attribute(pugi::xml_node node, const char* name, const Scope& scope);
+    bool Colour(const std::string& token, Vec4& out, pugi::xml_node node);
+
+    Source& source_;
+    float quality_;
+    std::shared_ptr<Model> model_;
+    std::vector<Vertex> vertices_;
+    std::vector<uint32_t> indices_;
+    // The file being walked, for fault lines.
+    std::string file_, text_;
+    int depth_ = 0;
+};
+
+} // namespace mb

@@ -1,0 +1,114 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace mb {
+namespace {
+
+// How far a bone may swing a part beyond the rest mesh's box.
+constexpr float BoneReach = 0.15f;
+
+std::vector<MeshRenderer*>& Enabled() {
+    static std::vector<MeshRenderer*> renderers;
+    return renderers;
+}
+
+const RegisterComponent<MeshRenderer> registration("MeshRenderer");
+
+void RefreshAll() {
+    std::vector<MeshRenderer*> renderers = Enabled();
+    for (MeshRenderer* renderer : renderers)
+        renderer->RefreshVisibility();
+}
+
+struct Hooks {
+    Hooks() {
+        Engine::OnReset([] { Enabled().clear(); });
+        // After animation, so that balloons and guests steer by this frame's poses.
+        Engine::AddSystem(Engine::Phase::Animation, "visibility", RefreshAll);
+    }
+} hooks;
+
+} // namespace
+
+void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    shared_ = std::move(material);
+    own_.reset();
+}
+
+Material& MeshRenderer::material() {
+    if (!own_) {
+        own_ = shared_ ? shared_->Clone() : Material::Create(gameObject().GetName() + " (Instance)");
+        shared_ = own_;
+    }
+    return *own_;
+}
+
+std::vector<Mat4> MeshRenderer::BoneMatrices() const {
+    std::vector<Mat4> out;
+    out.reserve(bones_.size() + 1);
+    out.push_back(Mat4(1));
+    Mat4 toLocal = transform().worldToLocal();
+    for (const Bone& bone : bones_) {
+        GameObject* object = bone.object.TryGet();
+        out.push_back(object ? toLocal * object->localToWorld() * bone.restInverse : Mat4(1));
+    }
+    return out;
+}
+
+void MeshRenderer::WorldBounds(Vec3& min, Vec3& max) const {
+    if (!mesh_) {
+        min = max = transform().position();
+        return;
+    }
+    Vec3 lo = mesh_->boundsMin(), hi = mesh_->boundsMax();
+    if (!bones_.empty()) {
+        lo -= Vec3(BoneReach);
+        hi += Vec3(BoneReach);
+    }
+    const Mat4& world = transform().localToWorld();
+    min = Vec3(1e9f);
+    max = Vec3(-1e9f);
+    for (int i = 0; i < 8; ++i) {
+        Vec3 corner((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
+        Vec3 w = Vec3(world * Vec4(corner, 1));
+        min = glm::min(min, w);
+        max = glm::max(max, w);
+    }
+}
+
+void MeshRenderer::RefreshVisibility() {
+    bool now = false;
+    if (mesh_ && isActiveAndEnabled()) {
+        Vec3 lo, hi;
+        WorldBounds(lo, hi);
+        for (Camera* camera : Camera::AllByDepth())
+            if (camera->Sees(gameObject().layer()) && camera->SeesBox(lo, hi)) now = true;
+    }
+    if (now == visible_) return;
+    visible_ = now;
+    visibilityChanged_.Invoke(now);
+}
+
+const std::vector<MeshRenderer*>& MeshRenderer::All() {
+    return Enabled();
+}
+
+void MeshRenderer::OnEnable() {
+    Enabled().push_back(this);
+}
+
+void MeshRenderer::OnDisable() {
+    std::erase(Enabled(), this);
+    if (visible_) {
+        visible_ = false;
+        visibilityChanged_.Invoke(false);
+    }
+}
+
+} // namespace mb

@@ -1,0 +1,89 @@
+#pragma once
+#include "engine/core/Callbacks.h"
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mb {
+
+class Material;
+class Mesh;
+
+// A soft dark disc on the ground under a thing, in the renderer's own space.
+struct BlobShadow {
+    Vec3 position{0};
+    Vec2 radius{0.2f};
+    float alpha = 1;
+};
+
+// A pool of lamplight on the ground, and the halo round the lamp at night.
+struct LampLight {
+    Vec3 position{0};
+    float radius = 1.25f;
+    float alpha = 1;
+    float halo = 0;
+};
+
+// Draws a mesh with a material at its object's pose. Moving parts follow bones: objects whose pose,
+// relative to their rest pose, carries the corners tagged with their index. Visibility is worked out
+// every frame, drawn or not, and changes are told to VisibilityChanged().
+class MeshRenderer : public Component {
+public:
+    // Sprites and the like sort by layer, then order; meshes by queue.
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+    // A share of the night tint: cats take half so that they do not turn blue.
+    float tintShare = 1;
+    MB_FIELDS(MeshRenderer, MB_FIELD(sortingLayer), MB_FIELD(sortingOrder), MB_FIELD(tintShare))
+
+    void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
+    const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
+    // The shared material, as handed out; editing it changes every renderer that uses it.
+    const std::shared_ptr<Material>& sharedMaterial() const { return shared_; }
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    // This renderer's own material: copied from the shared one on first use.
+    Material& material();
+
+    struct Bone {
+        Ref<GameObject> object;
+        // From the renderer's space to the bone's rest frame.
+        Mat4 restInverse{1};
+    };
+    void SetBones(std::vector<Bone> bones) { bones_ = std::move(bones); }
+    const std::vector<Bone>& bones() const { return bones_; }
+    // Each bone's present pose relative to its rest, in the renderer's space.
+    std::vector<Mat4> BoneMatrices() const;
+
+    std::vector<BlobShadow>& shadows() { return shadows_; }
+    std::vector<LampLight>& lights() { return lights_; }
+
+    // World box round the mesh (bones may reach a little beyond their rest).
+    void WorldBounds(Vec3& min, Vec3& max) const;
+    bool isVisible() const { return visible_; }
+    Callbacks<bool>& VisibilityChanged() { return visibilityChanged_; }
+    // Works out visibility against the enabled cameras; the frame does it for every renderer.
+    void RefreshVisibility();
+
+    static const std::vector<MeshRenderer*>& All();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::shared_ptr<Mesh> mesh_;
+    std::shared_ptr<Material> shared_;
+    std::shared_ptr<Material> own_;
+    std::vector<Bone> bones_;
+    std::vector<BlobShadow> shadows_;
+    std::vector<LampLight> lights_;
+    bool visible_ = false;
+    Callbacks<bool> visibilityChanged_;
+};
+
+} // namespace mb

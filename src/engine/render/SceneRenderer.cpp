@@ -1,0 +1,301 @@
+#include "engine/render/SceneRenderer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/LookShaders.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TileAtlas.h"
+
+#include <GLES3/gl3.h>
+#include <algorithm>
+
+namespace mb {
+namespace {
+
+constexpr int MaxBones = 32;
+constexpr GLint AtlasUnit = 0, GroundUnit = 1;
+
+struct State {
+    std::unique_ptr<ShaderProgram> surface, ground, post;
+    std::unique_ptr<RenderTarget> scene, resolved, groundMap;
+    Mesh groundMarks, halos, screenQuad;
+};
+
+State& S() {
+    static State state;
+    if (!state.surface) {
+        state.surface = std::make_unique<ShaderProgram>("look surface", look_glsl::SurfaceVertex,
+                                                        look_glsl::SurfaceFragment);
+        state.ground = std::make_unique<ShaderProgram>("look ground", look_glsl::GroundVertex,
+                                                       look_glsl::GroundFragment);
+        state.post =
+            std::make_unique<ShaderProgram>("look post", look_glsl::PostVertex, look_glsl::PostFragment);
+        for (Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)})
+            state.screenQuad.Vertices().push_back({.position = Vec3(corner, 0)});
+        state.screenQuad.Indices() = {0, 1, 2, 0, 2, 3};
+        state.screenQuad.Changed();
+    }
+    return state;
+}
+
+void EnsureTarget(std::unique_ptr<RenderTarget>& target, int width, int height, int samples) {
+    if (!target || !target->Fits(width, height, samples))
+        target = std::make_unique<RenderTarget>(width, height, samples);
+}
+
+// A flat quad on the ground (or facing the camera) whose corners carry -1..1 coordinates.
+void AddQuad(Mesh& mesh, Vec3 centre, Vec3 along, Vec3 across, Vec4 color) {
+    auto base = uint32_t(mesh.Vertices().size());
+    const Vec2 corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (Vec2 c : corners)
+        mesh.Vertices().push_back({.position = centre + along * c.x + across * c.y, .color = color, .uv = c});
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
+        mesh.Indices().push_back(base + i);
+}
+
+struct Drawn {
+    MeshRenderer* renderer;
+    Material* material;
+    int queue;
+    float distance;
+};
+
+std::vector<Drawn> Gather(Camera& camera) {
+    std::vector<Drawn> out;
+    Vec3 forward = camera.transform().forward();
+    for (MeshRenderer* renderer : MeshRenderer::All()) {
+        if (!renderer->mesh() || !camera.Sees(renderer->gameObject().layer())) continue;
+        Vec3 lo, hi;
+        renderer->WorldBounds(lo, hi);
+        if (!camera.SeesBox(lo, hi)) continue;
+        Material* material = renderer->sharedMaterial().get();
+        int queue = material ? material->renderQueue() : Material::OpaqueQueue;
+        out.push_back({renderer, material, queue, glm::dot((lo + hi) * 0.5f, forward)});
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Drawn& a, const Drawn& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        bool transparent = a.queue >= Material::TransparentQueue;
+        if (transparent) return a.distance > b.distance;
+        if (a.renderer->sortingLayer != b.renderer->sortingLayer)
+            return a.renderer->sortingLayer < b.renderer->sortingLayer;
+        return a.renderer->sortingOrder < b.renderer->sortingOrder;
+    });
+    return out;
+}
+
+// Shadows and pools of every renderer the camera may touch, on the ground plane.
+void DrawGroundMap(Camera& camera, const Mat4& viewProj, int width, int height) {
+    State& s = S();
+    EnsureTarget(s.groundMap, std::max(1, width / 2), std::max(1, height / 2), 1);
+    s.groundMap->Clear(0, 0, 0, 0);
+    Mesh& marks = s.groundMarks;
+    marks.Vertices().clear();
+    marks.Indices().clear();
+    for (MeshRenderer* renderer : MeshRenderer::All()) {
+        if (!camera.Sees(renderer->gameObject().layer())) continue;
+        const Mat4& world = renderer->transform().localToWorld();
+        Vec3 scale = renderer->transform().lossyScale();
+        for (const BlobShadow& shadow : renderer->shadows()) {
+            Vec3 at = Vec3(world * Vec4(shadow.position, 1));
+            at.y = 0;
+            Vec3 along = Vec3(world * Vec4(shadow.radius.x, 0, 0, 0));
+            Vec3 across = Vec3(world * Vec4(0, 0, shadow.radius.y, 0));
+            along.y = across.y = 0;
+            AddQuad(marks, at, along, across, Vec4(0, 0, 0, shadow.alpha));
+        }
+        for (const LampLight& light : renderer->lights()) {
+            Vec3 at = Vec3(world * Vec4(light.position, 1));
+            at.y = 0;
+            float r = light.radius * std::max(scale.x, scale.z);
+            AddQuad(marks, at, Vec3(r, 0, 0), Vec3(0, 0, r), Vec4(Vec3(light.alpha), 0));
+        }
+    }
+    if (marks.Vertices().empty()) return;
+    marks.Changed();
+    if (!s.ground->Use()) return;
+    s.ground->Set("uViewProj", viewProj);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendEquationSeparate(GL_FUNC_ADD, GL_MAX);
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_COLOR, GL_ONE, GL_ONE);
+    marks.Draw();
+    glBlendEquation(GL_FUNC_ADD);
+    glDisable(GL_BLEND);
+}
+
+// The look's program reads the material's named properties; unset ones leave the surface as it is.
+void ApplyMaterial(ShaderProgram& p, const Material* m) {
+    auto f = [&](const char* name, float fallback) { return m ? m->GetFloat(name, fallback) : fallback; };
+    Color color = m ? m->GetColor("_Color") : Color::White();
+    p.Set("uColor", Vec4(color.r, color.g, color.b, color.a));
+    p.Set("uAlpha", f("_Alpha", 1));
+    p.Set("uGlow", f("_Glow", 0));
+    p.Set("uFat", f("_Fat", 0));
+    p.Set("uSlice", f("_SliceAmount", 0));
+    p.Set("uGrass", f("_Grass", 0));
+    p.Set("uWaves", f("_Waves", 0));
+    p.Set("uAmbientFactor", f("_AmbientFactor", 0));
+    Color rim = m ? m->GetColor("_RimColor", Color::Clear()) : Color::Clear();
+    p.Set("uRim", Vec4(rim.r, rim.g, rim.b, f("_Rim", 0)));
+    p.Set("uScroll", Vec2(f("_ScrollX", 0), f("_ScrollY", 0)));
+    Vec2 offset = m ? m->textureOffset() : Vec2(0), scale = m ? m->textureScale() : Vec2(1);
+    p.Set("uTexturePlace", Vec4(offset, scale));
+}
+
+void DrawRenderers(Camera& camera, const Mat4& viewProj) {
+    State& s = S();
+    ShaderProgram& p = *s.surface;
+    if (!p.Use()) return;
+    glActiveTexture(GL_TEXTURE0 + AtlasUnit);
+    glBindTexture(GL_TEXTURE_2D, TileAtlas::texture()->GlId());
+    glActiveTexture(GL_TEXTURE0 + GroundUnit);
+    glBindTexture(GL_TEXTURE_2D, s.groundMap->ColorTexture());
+    p.SetInt("uAtlas", AtlasUnit);
+    p.SetInt("uGround", GroundUnit);
+    p.Set("uViewProj", viewProj);
+    p.Set("uLight", Lighting::sunDirection());
+    p.Set("uCameraForward", camera.transform().forward());
+    p.Set("uOutline", camera.outlineWidth);
+    p.Set("uTime", float(Time::time()));
+    float night = Lighting::night();
+    p.Set("uNight", night > 0.5f ? 1.0f : 0.0f);
+    p.Set("uNightAmount", night);
+    p.Set("uNightTint", Lighting::NightTint);
+    p.Set("uLampTint", Lighting::LampTint);
+    p.Set("uShadowTint", Lighting::ShadowTint);
+    Color ambient = Lighting::ambient();
+    p.Set("uAmbient", Vec3(ambient.r, ambient.g, ambient.b));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    for (const Drawn& d : Gather(camera)) {
+        bool transparent = d.queue >= Material::TransparentQueue;
+        if (transparent) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        const Mat4& model = d.renderer->transform().localToWorld();
+        // A mirrored object turns its faces inside out; its front is then the other winding.
+        glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
+        std::vector<Mat4> bones = d.renderer->BoneMatrices();
+        bones.resize(std::min<size_t>(bones.size(), MaxBones));
+        p.Set("uModel", model);
+        p.SetMatrices("uBones", bones.data(), int(bones.size()));
+        p.Set("uTintShare", d.renderer->tintShare);
+        ApplyMaterial(p, d.material);
+        d.renderer->mesh()->Draw();
+        if (transparent) {
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+        }
+    }
+    glFrontFace(GL_CCW);
+    glDisable(GL_CULL_FACE);
+}
+
+// Soft light round each lamp at night, in screen-facing discs.
+void DrawHalos(Camera& camera, const Mat4& viewProj) {
+    float night = Lighting::night();
+    if (night <= 0) return;
+    State& s = S();
+    Mesh& halos = s.halos;
+    halos.Vertices().clear();
+    halos.Indices().clear();
+    Vec3 right = camera.transform().right(), up = camera.transform().up();
+    Color lamp = Lighting::LampColor;
+    for (MeshRenderer* renderer : MeshRenderer::All()) {
+        if (!camera.Sees(renderer->gameObject().layer())) continue;
+        for (const LampLight& light : renderer->lights()) {
+            if (light.halo <= 0) continue;
+            Vec3 at = renderer->transform().TransformPoint(light.position);
+            Vec4 color(lamp.r, lamp.g, lamp.b, 0.55f * night * light.alpha);
+            AddQuad(halos, at, right * light.halo, up * light.halo, color);
+        }
+    }
+    if (halos.Vertices().empty() || !s.ground->Use()) return;
+    halos.Changed();
+    s.ground->Set("uViewProj", viewProj);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    halos.Draw();
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+void ScenePass() {
+    std::vector<Camera*> cameras = Camera::AllByDepth();
+    if (cameras.empty()) return;
+    State& s = S();
+    int width = Graphics::ScreenWidth(), height = Graphics::ScreenHeight();
+    EnsureTarget(s.scene, width, height, SceneRenderer::Samples);
+    EnsureTarget(s.resolved, width, height, 1);
+    s.scene->Clear(0, 0, 0, 1);
+    for (Camera* camera : cameras) {
+        s.scene->Bind();
+        SceneRenderer::DrawCamera(*camera);
+    }
+    s.scene->BlitTo(*s.resolved, false);
+    Camera* main = Camera::main();
+    Graphics::Output().Bind();
+    if (!s.post->Use()) return;
+    glDisable(GL_DEPTH_TEST);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, s.resolved->ColorTexture());
+    s.post->SetInt("uPicture", 0);
+    Color tint = main ? main->tint : Color::White();
+    s.post->Set("uTint", Vec4(tint.r, tint.g, tint.b, 1));
+    s.post->Set("uContrast", main ? main->contrast : 1.0f);
+    s.screenQuad.Draw();
+}
+
+struct Registration {
+    Registration() {
+        Graphics::AddPass(Graphics::ScenePass, "scene", ScenePass);
+        Engine::OnReset([] {
+            State& s = S();
+            s.scene.reset();
+            s.resolved.reset();
+            s.groundMap.reset();
+        });
+    }
+} registration;
+
+} // namespace
+
+void SceneRenderer::DrawCamera(Camera& camera) {
+    GLint framebuffer = 0, box[4] = {};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_VIEWPORT, box);
+    Vec4 rect = camera.PixelRect();
+    Mat4 viewProj = camera.viewProjection();
+    DrawGroundMap(camera, viewProj, int(rect.z), int(rect.w));
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(framebuffer));
+    glViewport(GLint(rect.x), GLint(rect.y), GLsizei(rect.z), GLsizei(rect.w));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(GLint(rect.x), GLint(rect.y), GLsizei(rect.z), GLsizei(rect.w));
+    glDepthMask(GL_TRUE);
+    const Color& bg = camera.background;
+    glClearColor(bg.r, bg.g, bg.b, 1);
+    if (camera.clear == int(Camera::Clear::Solid)) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (camera.clear == int(Camera::Clear::Depth)) glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    DrawRenderers(camera, viewProj);
+    DrawHalos(camera, viewProj);
+    glViewport(box[0], box[1], box[2], box[3]);
+}
+
+} // namespace mb

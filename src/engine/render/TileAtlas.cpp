@@ -1,0 +1,105 @@
+#include "engine/render/TileAtlas.h"
+
+#include "engine/core/Content.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Faults.h"
+#include "engine/render/Texture.h"
+
+#include <map>
+
+namespace mb {
+namespace {
+
+constexpr int AtlasSize = TileAtlas::TileSize * TileAtlas::Columns;
+// Keeps smoothing from reaching into the neighbouring tile.
+constexpr float Inset = 1.5f / float(AtlasSize);
+
+struct State {
+    std::shared_ptr<Texture> atlas;
+    std::map<std::string, Vec4> places;
+    int next = 0;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+struct ResetHook {
+    ResetHook() { Engine::OnReset(TileAtlas::Reset); }
+} resetHook;
+
+// Lays a tile's pixels over the slot, blending by the tile's alpha.
+void Lay(const Texture& tile, int slot) {
+    Texture& atlas = *S().atlas;
+    int x0 = (slot % TileAtlas::Columns) * TileAtlas::TileSize;
+    int y0 = (slot / TileAtlas::Columns) * TileAtlas::TileSize;
+    auto& to = atlas.MutablePixels();
+    const auto& from = tile.Pixels();
+    for (int y = 0; y < TileAtlas::TileSize; ++y)
+        for (int x = 0; x < TileAtlas::TileSize; ++x) {
+            const uint8_t* s = &from[(size_t(y) * TileAtlas::TileSize + size_t(x)) * 4];
+            uint8_t* d = &to[(size_t(y0 + y) * AtlasSize + size_t(x0 + x)) * 4];
+            int alpha = s[3];
+            for (int c = 0; c < 3; ++c)
+                d[c] = uint8_t((s[c] * alpha + d[c] * (255 - alpha)) / 255);
+            d[3] = uint8_t(std::max<int>(d[3], alpha));
+        }
+}
+
+std::shared_ptr<Texture> LoadTile(const std::string& name) {
+    std::string path = "models/tiles/" + name + ".svg";
+    if (!Content::Exists(path)) {
+        Faults::Report("tile", path, "missing tile");
+        return nullptr;
+    }
+    return Texture::FromSvgFile(path, TileAtlas::TileSize, TileAtlas::TileSize);
+}
+
+} // namespace
+
+std::shared_ptr<Texture> TileAtlas::texture() {
+    if (!S().atlas) {
+        S().atlas = std::make_shared<Texture>(AtlasSize, AtlasSize);
+        // Slot 0 stays plain white: the blank tile.
+        Place("");
+    }
+    return S().atlas;
+}
+
+Vec4 TileAtlas::Place(const std::string& name) {
+    texture();
+    auto it = S().places.find(name);
+    if (it != S().places.end()) return it->second;
+    int slot = S().next;
+    if (slot >= Columns * Columns) {
+        Faults::Report("tile", name, "the tile atlas is full");
+        return S().places[""];
+    }
+    ++S().next;
+    if (name.empty()) {
+        for (int y = 0; y < TileSize; ++y)
+            for (int x = 0; x < TileSize; ++x)
+                S().atlas->SetPixel(x, y, Color::White());
+    } else {
+        for (size_t start = 0; start != std::string::npos;) {
+            size_t end = name.find('+', start);
+            auto tile = LoadTile(name.substr(start, end == std::string::npos ? end : end - start));
+            if (tile) Lay(*tile, slot);
+            start = end == std::string::npos ? end : end + 1;
+        }
+    }
+    S().atlas->Apply();
+    float u0 = float((slot % Columns) * TileSize) / float(AtlasSize);
+    float v0 = float((slot / Columns) * TileSize) / float(AtlasSize);
+    float size = float(TileSize) / float(AtlasSize);
+    Vec4 place(u0 + Inset, v0 + Inset, u0 + size - Inset, v0 + size - Inset);
+    S().places[name] = place;
+    return place;
+}
+
+void TileAtlas::Reset() {
+    S() = State{};
+}
+
+} // namespace mb

@@ -1,0 +1,103 @@
+#include "ViewStage.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Model.h"
+#include "engine/render/ShaderProgram.h"
+
+#include <GLES3/gl3.h>
+#include <stb/stb_easy_font.h>
+
+namespace mb {
+namespace {
+
+constexpr float CameraPitch = 30;
+constexpr float CameraYaw = 135;
+constexpr float CameraDistance = 30;
+constexpr float LabelScale = 2;
+const Vec4 LabelInk{0x5a / 255.0f, 0x3a / 255.0f, 0x30 / 255.0f, 1};
+
+std::vector<ViewStage::Label>& Labels() {
+    static std::vector<ViewStage::Label> labels;
+    return labels;
+}
+
+const char* const LabelVertex = R"(#version 300 es
+precision highp float;
+in vec3 aPosition;
+uniform vec2 uScreen;
+void main() { gl_Position = vec4(aPosition.xy / uScreen * 2.0 - 1.0, 0.0, 1.0); }
+)";
+const char* const LabelFragment = R"(#version 300 es
+precision highp float;
+uniform vec4 uInk;
+out vec4 outColor;
+void main() { outColor = uInk; }
+)";
+
+// Labels in a plain built-in face, centred under their pictures.
+void DrawLabels() {
+    static ShaderProgram program("view labels", LabelVertex, LabelFragment);
+    Mesh mesh;
+    for (const ViewStage::Label& label : Labels()) {
+        static char buffer[99999];
+        int quads =
+            stb_easy_font_print(0, 0, const_cast<char*>(label.text.c_str()), nullptr, buffer, sizeof buffer);
+        float width = float(stb_easy_font_width(const_cast<char*>(label.text.c_str()))) * LabelScale;
+        auto* corners = reinterpret_cast<float*>(buffer);
+        for (int q = 0; q < quads; ++q) {
+            auto base = uint32_t(mesh.Vertices().size());
+            for (int c = 0; c < 4; ++c) {
+                float* v = corners + (q * 4 + c) * 4;
+                Vec3 at(label.at.x - width / 2 + v[0] * LabelScale, label.at.y - v[1] * LabelScale, 0);
+                mesh.Vertices().push_back({.position = at});
+            }
+            for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
+                mesh.Indices().push_back(base + i);
+        }
+    }
+    if (mesh.Vertices().empty() || !program.Use()) return;
+    mesh.Changed();
+    program.Set("uScreen", Vec2(float(Graphics::ScreenWidth()), float(Graphics::ScreenHeight())));
+    program.Set("uInk", LabelInk);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    mesh.Draw();
+}
+
+} // namespace
+
+Camera* ViewStage::AddCamera(Vec3 lookAt, float orthographicSize, Vec4 viewport, float outline) {
+    GameObject* object = GameObject::Create("camera");
+    object->SetLocalEulerAngles(Vec3(CameraPitch, CameraYaw, 0));
+    object->SetPosition(lookAt - object->forward() * CameraDistance);
+    auto* camera = object->AddComponent<Camera>();
+    camera->orthographicSize = orthographicSize;
+    camera->viewport = viewport;
+    camera->outlineWidth = outline;
+    camera->farClip = CameraDistance * 2;
+    return camera;
+}
+
+GameObject* ViewStage::AddModel(const std::string& name, Vec3 at, float quality, float yaw) {
+    GameObject* object = Models::Instantiate(name, {}, nullptr, quality);
+    object->SetPosition(at);
+    object->SetLocalEulerAngles(Vec3(0, yaw, 0));
+    return object;
+}
+
+void ViewStage::AddLabel(Label label) {
+    if (Labels().empty()) Graphics::AddPass(Graphics::InterfacePass, "view labels", DrawLabels);
+    Labels().push_back(std::move(label));
+}
+
+bool ViewStage::Save(const std::string& path, std::string& error) {
+    if (!Graphics::EnsureContext(error)) return false;
+    Engine::Frame(0.0, true);
+    return Graphics::SaveFrame(path, error);
+}
+
+} // namespace mb

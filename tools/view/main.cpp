@@ -1,0 +1,101 @@
+// mossbrook-view: renders a model, a folder of models as a labelled contact sheet, or the clearing,
+// from the game camera, to PNG. It reads content/ at run time, so art needs no rebuild.
+#include "ViewStage.h"
+
+#include "engine/core/Content.h"
+#include "engine/core/Faults.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Model.h"
+
+#include <CLI/CLI.hpp>
+#include <cmath>
+#include <cstdio>
+
+using namespace mb;
+
+namespace {
+
+constexpr float SheetCell = 300;
+constexpr float LabelRoom = 36;
+constexpr float SheetSpacing = 40;
+const Color Paper = Color::FromBytes(0xb9, 0xdc, 0x82);
+
+struct Options {
+    std::string target, out = "view.png", size;
+    float quality = 2.5f, zoom = 0;
+    bool night = false;
+};
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    return std::sscanf(text.c_str(), "%dx%d", &width, &height) == 2 && width > 0 && height > 0;
+}
+
+void One(const Options& o) {
+    int w = 540, h = 540;
+    if (!o.size.empty()) ParseSize(o.size, w, h);
+    Graphics::SetScreenSize(w, h);
+    ViewStage::AddModel(o.target, Vec3(0), o.quality);
+    Camera* camera =
+        ViewStage::AddCamera(Vec3(0, 0.4f, 0), o.zoom > 0 ? o.zoom : 0.8f, Vec4(0, 0, 1, 1), 0.007f);
+    camera->background = Paper;
+}
+
+void Sheet(const Options& o, const std::vector<std::string>& names) {
+    int columns = int(std::ceil(std::sqrt(double(names.size()))));
+    int rows = int((names.size() + size_t(columns) - 1) / size_t(columns));
+    float cellH = SheetCell + LabelRoom;
+    int w = int(SheetCell) * columns, h = int(cellH) * rows;
+    Graphics::SetScreenSize(w, h);
+    for (size_t k = 0; k < names.size(); ++k) {
+        int column = int(k) % columns, row = rows - 1 - int(k) / columns;
+        Vec3 at(float(k) * SheetSpacing, 0, 0);
+        ViewStage::AddModel(names[k], at, o.quality);
+        Vec4 viewport(float(column) * SheetCell / float(w), (float(row) * cellH + LabelRoom) / float(h),
+                      SheetCell / float(w), SheetCell / float(h));
+        Camera* camera =
+            ViewStage::AddCamera(at + Vec3(0, 0.4f, 0), o.zoom > 0 ? o.zoom : 0.85f, viewport, 0.007f);
+        camera->background = Paper;
+        ViewStage::AddLabel(
+            {names[k], Vec2((float(column) + 0.5f) * SheetCell, float(row) * cellH + LabelRoom - 8)});
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Renders models from the game camera to PNG."};
+    Options o;
+    std::string content = MB_CONTENT_DIR;
+    app.add_option("target", o.target, "A model name, or a folder under content/models/")->required();
+    app.add_option("-o,--out", o.out, "PNG to write");
+    app.add_option("--size", o.size, "Picture size WIDTHxHEIGHT (one model)");
+    app.add_option("--quality", o.quality, "Segments scale: 1 on the stage, 2-3 for close-ups");
+    app.add_option("--zoom", o.zoom, "Orthographic size: half the height seen, in world units");
+    app.add_option("--content", content, "The content folder");
+    app.add_flag("--night", o.night, "Draw by night");
+    CLI11_PARSE(app, argc, argv);
+    Content::SetRoot(content);
+    Faults::SetEcho(true);
+    Lighting::SetNight(o.night ? 1.0f : 0.0f);
+    std::string error;
+    if (!Graphics::EnsureContext(error)) {
+        std::fprintf(stderr, "mossbrook-view: %s\n", error.c_str());
+        return 1;
+    }
+    std::vector<std::string> folder = Models::Names(o.target);
+    if (Models::Exists(o.target))
+        One(o);
+    else if (!folder.empty())
+        Sheet(o, folder);
+    else {
+        std::fprintf(stderr, "mossbrook-view: no model or folder named '%s'\n", o.target.c_str());
+        return 1;
+    }
+    if (!ViewStage::Save(o.out, error)) {
+        std::fprintf(stderr, "mossbrook-view: %s\n", error.c_str());
+        return 1;
+    }
+    return Faults::Count() > 0 ? 1 : 0;
+}
