@@ -20,3 +20,7 @@ target_compile_definitions(mb_deps INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPE
 # libcsv ships no CMake or pkg-config file: a plain header and a static library.
 find_library(MB_CSV_LIBRARY NAMES csv REQUIRED)
 target_link_libraries(mb_deps INTERFACE ${MB_CSV_LIBRARY})
+
+# Text: shaping, bidirectional runs and line breaks, fallback fonts.
+pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET freetype2 harfbuzz icu-uc icu-i18n fontconfig)
+target_link_libraries(mb_deps INTERFACE PkgConfig::TEXT)

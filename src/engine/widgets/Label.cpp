@@ -1,0 +1,182 @@
+#include "engine/widgets/Label.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/widgets/Fonts.h"
+#include "engine/widgets/GlyphCache.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/SpriteAtlas.h"
+#include "engine/widgets/TextTable.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mb {
+namespace {
+
+const RegisterComponent<Label, Widget> registration("Label");
+
+// The face is Quicksand Bold, thickened by this share of the size; [b] adds more.
+constexpr float BaseEmbolden = 0.035f;
+constexpr float BoldEmbolden = 0.07f;
+// Shrinking to fit stops at this share of the size.
+constexpr float SmallestShare = 0.3f;
+constexpr int ShrinkSteps = 8;
+
+} // namespace
+
+void Label::Awake() {
+    if (!key.empty()) text = TextTable::Get(key);
+}
+
+TextAlignment Label::Align() const {
+    switch (alignment) {
+    case LabelAlignment::Left:
+        return TextAlignment::Left;
+    case LabelAlignment::Right:
+        return TextAlignment::Right;
+    case LabelAlignment::Center:
+        return TextAlignment::Center;
+    default:
+        return pivot.x < 0.25f ? TextAlignment::Left : pivot.x > 0.75f ? TextAlignment::Right : TextAlignment::Center;
+    }
+}
+
+TextRequest Label::Request(const std::string& value, float size) const {
+    TextRequest r;
+    r.text = value;
+    r.slot = Fonts::MainSlot;
+    r.size = size;
+    r.bold = bold;
+    r.markup = markup;
+    r.symbols = symbols;
+    r.maxWidth = overflow == LabelOverflow::ResizeFreely ? 0 : width;
+    r.maxLines = maxLines;
+    r.alignment = Align();
+    r.spacingX = spacing.x;
+    r.spacingY = spacing.y;
+    return r;
+}
+
+void Label::Refresh() {
+    TextRequest wanted = Request(text, fontSize);
+    if (shaped_ && *shaped_ == wanted && shapedOverflow_ == overflow &&
+        (overflow != LabelOverflow::ShrinkContent || shapedHeight_ == height))
+        return;
+    shaped_ = wanted;
+    shapedOverflow_ = overflow;
+    shapedHeight_ = height;
+    layout_ = TextLayout::Build(wanted);
+    finalSize_ = fontSize;
+    if (overflow == LabelOverflow::ShrinkContent && (layout_.size.y > height + 0.5f || layout_.truncated)) {
+        // The largest size that fits, found by halving the range.
+        float low = fontSize * SmallestShare, high = fontSize;
+        TextLayout best = TextLayout::Build(Request(text, low));
+        for (int i = 0; i < ShrinkSteps; ++i) {
+            float mid = (low + high) * 0.5f;
+            TextLayout trial = TextLayout::Build(Request(text, mid));
+            if (trial.size.y <= height + 0.5f && !trial.truncated) {
+                low = mid;
+                best = std::move(trial);
+            } else {
+                high = mid;
+            }
+        }
+        layout_ = std::move(best);
+        finalSize_ = low;
+    }
+    if (overflow == LabelOverflow::ResizeFreely) SetSize(layout_.size.x, layout_.size.y);
+    if (overflow == LabelOverflow::ResizeHeight) SetSize(width, layout_.size.y);
+}
+
+Vec2 Label::printedSize() {
+    Refresh();
+    return layout_.size;
+}
+
+float Label::FinalFontSize() {
+    Refresh();
+    return finalSize_;
+}
+
+Vec2 Label::CalculatePrintedSize(const std::string& value) {
+    return TextLayout::Build(Request(value, fontSize)).size;
+}
+
+// The block's top left in the label's units: the block sits in the rectangle as the pivot says.
+Vec2 Label::Origin() const {
+    Rect r = LocalRect();
+    float blockWidth = layout_.size.x;
+    float x = r.x;
+    if (overflow == LabelOverflow::ResizeFreely || blockWidth < r.width) {
+        float share = Align() == TextAlignment::Center ? 0.5f : Align() == TextAlignment::Right ? 1.0f : 0.0f;
+        x = r.x + (r.width - blockWidth) * share;
+    }
+    float free = r.height - layout_.size.y;
+    float top = r.yMax() - free * (1 - pivot.y);
+    return {x, top};
+}
+
+std::string Label::GetUrlAtPosition(Vec2 point) {
+    Refresh();
+    Vec3 local = transform().InverseTransformPoint(Vec3(point, 0));
+    Vec2 p = Vec2(local.x, local.y) - Origin();
+    for (const auto& box : layout_.linkBoxes)
+        if (box.rect.Contains(p) && box.link >= 0 && box.link < int(layout_.links.size()))
+            return layout_.links[size_t(box.link)];
+    return {};
+}
+
+void Label::Fill(UiMesh& mesh, Vec4 clip, float alpha) {
+    Refresh();
+    if (layout_.glyphs.empty() && layout_.symbols.empty()) return;
+    Vec2 origin = Origin();
+    float scale = std::abs(transform().lossyScale().y);
+    float ppu = Canvas::PixelsPerUnit() * std::max(scale, 1e-3f);
+    const UiTexture* glyphs = GlyphCache::Texture();
+    auto emit = [&](const TextLayout::Glyph& g, float rim, Color c) {
+        int pixelSize = std::max(1, int(std::lround(g.size * ppu)));
+        float embolden = (g.bold ? BoldEmbolden : BaseEmbolden) * g.size * ppu;
+        GlyphCache::Key key{g.face, g.glyph, pixelSize, int(embolden * 64), int(rim * 64)};
+        GlyphCache::Entry e = GlyphCache::Get(key);
+        if (e.width == 0 || e.height == 0) return;
+        float unit = 1.0f / ppu;
+        Vec2 pen = origin + g.pen;
+        float x0 = pen.x + float(e.left) * unit, y1 = pen.y + float(e.top) * unit;
+        float x1 = x0 + float(e.width) * unit, y0 = y1 - float(e.height) * unit;
+        const Vec2 corners[4] = {ToCanvas({x0, y0}), ToCanvas({x0, y1}), ToCanvas({x1, y1}), ToCanvas({x1, y0})};
+        mesh.AddQuad(corners, e.uv, c, glyphs, UiEffect::Glyph, clip);
+    };
+    auto tinted = [&](const TextLayout::Glyph& g) {
+        Color c = g.hasColor ? (g.ignoreTint ? g.color : g.color * color) : color;
+        c.a = (g.hasColor ? g.color.a : 1) * alpha;
+        return c;
+    };
+    if (outline > 0) {
+        Color rim = outlineColor;
+        rim.a *= alpha;
+        for (const auto& g : layout_.glyphs)
+            emit(g, outline * g.size * ppu, rim);
+    }
+    for (const auto& g : layout_.glyphs)
+        emit(g, 0, tinted(g));
+    for (const auto& s : layout_.symbols) {
+        SpriteAtlas* atlas = SpriteAtlas::Get(s.atlas);
+        const SpriteInfo* info = atlas ? atlas->Find(s.sprite) : nullptr;
+        if (!info) continue;
+        Rect r = s.rect;
+        r.x += origin.x;
+        r.y += origin.y;
+        // Keep the sprite's own proportions inside the square the layout kept for it.
+        float aspect = info->size.y > 0 ? info->size.x / info->size.y : 1;
+        float w = r.height * aspect;
+        r.x += (r.width - w) * 0.5f;
+        r.width = w;
+        const Vec2 corners[4] = {ToCanvas({r.x, r.y}), ToCanvas({r.x, r.yMax()}), ToCanvas({r.xMax(), r.yMax()}),
+                                 ToCanvas({r.xMax(), r.y})};
+        Color c = s.hasColor ? s.color : Color::White();
+        c.a *= alpha;
+        mesh.AddQuad(corners, info->uv, c, atlas->Texture(), UiEffect::Normal, clip);
+    }
+}
+
+} // namespace mb

@@ -1,0 +1,208 @@
+#include "engine/widgets/SpriteAtlas.h"
+
+#include "engine/core/Content.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Faults.h"
+#include "engine/widgets/UiTexture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <pugixml.hpp>
+#include <sstream>
+
+namespace mb {
+namespace {
+
+constexpr int MinimumTextureSize = 256;
+constexpr int MaximumTextureSize = 4096;
+constexpr int Padding = 2;
+
+std::map<std::string, std::unique_ptr<SpriteAtlas>, std::less<>>& All() {
+    static std::map<std::string, std::unique_ptr<SpriteAtlas>, std::less<>> atlases;
+    return atlases;
+}
+
+const bool resetHook = [] {
+    Engine::OnReset([] { SpriteAtlas::Reset(); });
+    return true;
+}();
+
+std::string Folder(std::string_view atlas) {
+    return "ui/" + std::string(atlas);
+}
+
+// The SVG's own size in canvas units, from its width and height.
+Vec2 SvgSize(const std::string& text) {
+    pugi::xml_document doc;
+    if (!doc.load_string(text.c_str())) return {0, 0};
+    pugi::xml_node svg = doc.child("svg");
+    return {svg.attribute("width").as_float(), svg.attribute("height").as_float()};
+}
+
+// PENDING(Drawing): rasterise with Texture::FromSvgFile(relative, width, height) once it is on
+// main, copying its bottom-up RGBA rows into rgba. Until then sprites are empty.
+bool RasterizeSvg(const std::string& relative, int width, int height, std::vector<uint8_t>& rgba) {
+    (void)relative;
+    rgba.assign(size_t(width) * size_t(height) * 4, 0);
+    return true;
+}
+
+} // namespace
+
+struct SpriteAtlas::Image {
+    Vec2 size{0};
+    Vec4 border{0};
+    std::string file; // empty for pixels given by code
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    int rasterVersion = -1;
+};
+
+SpriteAtlas::SpriteAtlas(std::string name) : name_(std::move(name)) {}
+SpriteAtlas::~SpriteAtlas() = default;
+
+SpriteAtlas* SpriteAtlas::TryGet(std::string_view name) {
+    auto& all = All();
+    auto it = all.find(name);
+    if (it != all.end()) return it->second.get();
+    std::string folder = Content::PathOf(Folder(name));
+    if (!std::filesystem::is_directory(folder)) return nullptr;
+    auto atlas = std::make_unique<SpriteAtlas>(std::string(name));
+    SpriteAtlas* raw = atlas.get();
+    all.emplace(std::string(name), std::move(atlas));
+    return raw;
+}
+
+SpriteAtlas* SpriteAtlas::Get(std::string_view name) {
+    SpriteAtlas* atlas = TryGet(name);
+    if (!atlas) Faults::Report("sprite", "content/" + Folder(name), "no such atlas");
+    return atlas;
+}
+
+void SpriteAtlas::Reset() {
+    All().clear();
+}
+
+void SpriteAtlas::Load() {
+    if (loaded_) return;
+    loaded_ = true;
+    std::map<std::string, Vec4> slices;
+    std::string slicesFile = Folder(name_) + "/slices.csv";
+    if (auto text = Content::ReadText(slicesFile)) {
+        std::istringstream in(*text);
+        std::string line;
+        int number = 0;
+        while (std::getline(in, line)) {
+            if (++number == 1 || line.empty()) continue;
+            std::istringstream row(line);
+            std::string sprite, value;
+            std::getline(row, sprite, ',');
+            float v[4] = {};
+            int count = 0;
+            while (count < 4 && std::getline(row, value, ','))
+                v[count++] = std::strtof(value.c_str(), nullptr);
+            if (count != 4) {
+                Faults::Report("sprite", "content/" + slicesFile + ":" + std::to_string(number),
+                               "a slice needs name,left,right,top,bottom");
+                continue;
+            }
+            // The file says left, right, top, bottom; sprites keep left, bottom, right, top.
+            slices[sprite] = {v[0], v[3], v[1], v[2]};
+        }
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(Content::PathOf(Folder(name_)))) {
+        if (entry.path().extension() != ".svg") continue;
+        std::string sprite = entry.path().stem().string();
+        std::string relative = Folder(name_) + "/" + entry.path().filename().string();
+        auto text = Content::ReadText(relative);
+        Vec2 size = text ? SvgSize(*text) : Vec2(0);
+        if (size.x <= 0 || size.y <= 0) {
+            Faults::Report("sprite", "content/" + relative, "an SVG needs its width and height");
+            continue;
+        }
+        auto image = std::make_shared<Image>();
+        image->size = size;
+        image->file = relative;
+        if (auto it = slices.find(sprite); it != slices.end()) image->border = it->second;
+        images_[sprite] = std::move(image);
+    }
+}
+
+void SpriteAtlas::AddPixels(const std::string& sprite, int width, int height, const uint8_t* rgba, Vec2 size) {
+    Load();
+    auto image = std::make_shared<Image>();
+    image->size = size;
+    image->width = width;
+    image->height = height;
+    image->rgba.assign(rgba, rgba + size_t(width) * size_t(height) * 4);
+    images_[sprite] = std::move(image);
+    canvasVersion_ = -1;
+}
+
+void SpriteAtlas::Pack() {
+    float scale = Canvas::PixelsPerUnit();
+    std::vector<std::pair<std::string, Image*>> order;
+    for (auto& [sprite, image] : images_) {
+        if (!image->file.empty() && image->rasterVersion != Canvas::Version()) {
+            image->width = std::max(1, int(std::ceil(image->size.x * scale)));
+            image->height = std::max(1, int(std::ceil(image->size.y * scale)));
+            RasterizeSvg(image->file, image->width, image->height, image->rgba);
+            image->rasterVersion = Canvas::Version();
+        }
+        order.push_back({sprite, image.get()});
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.second->height > b.second->height; });
+    // Shelves in the smallest square that holds them all.
+    for (int side = MinimumTextureSize; side <= MaximumTextureSize; side *= 2) {
+        std::vector<std::pair<int, int>> places;
+        int x = Padding, y = Padding, shelf = 0;
+        bool fits = true;
+        for (auto& [sprite, image] : order) {
+            if (x + image->width + Padding > side) {
+                x = Padding;
+                y += shelf + Padding;
+                shelf = 0;
+            }
+            if (image->width + 2 * Padding > side || y + image->height + Padding > side) {
+                fits = false;
+                break;
+            }
+            places.push_back({x, y});
+            x += image->width + Padding;
+            shelf = std::max(shelf, image->height);
+        }
+        if (!fits && side < MaximumTextureSize) continue;
+        texture_ = std::make_unique<UiTexture>(side, side, UiTexture::Format::Rgba);
+        sprites_.clear();
+        for (size_t i = 0; i < places.size(); ++i) {
+            auto& [sprite, image] = order[i];
+            auto [px, py] = places[i];
+            texture_->Write(px, py, image->width, image->height, image->rgba.data(), image->width * 4);
+            float inv = 1.0f / float(side);
+            sprites_[sprite] = {{float(px) * inv, float(py) * inv, float(image->width) * inv,
+                                 float(image->height) * inv},
+                                image->size,
+                                image->border};
+        }
+        if (!fits) Faults::Report("sprite", "content/" + Folder(name_), "the atlas does not fit one texture");
+        break;
+    }
+    canvasVersion_ = Canvas::Version();
+}
+
+const SpriteInfo* SpriteAtlas::Find(std::string_view sprite) {
+    Load();
+    if (canvasVersion_ != Canvas::Version()) Pack();
+    auto it = sprites_.find(sprite);
+    return it == sprites_.end() ? nullptr : &it->second;
+}
+
+const UiTexture* SpriteAtlas::Texture() {
+    Load();
+    if (canvasVersion_ != Canvas::Version()) Pack();
+    return texture_.get();
+}
+
+} // namespace mb

@@ -1,0 +1,58 @@
+#pragma once
+#include "engine/widgets/Canvas.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace mb {
+
+class UiTexture;
+
+// One sprite of an atlas: where it is in the texture, its size in canvas units, and the border
+// insets that stay unstretched when it is sliced (left, bottom, right, top).
+struct SpriteInfo {
+    Rect uv;
+    Vec2 size{0};
+    Vec4 border{0};
+    bool HasBorder() const { return border != Vec4(0); }
+};
+
+// Sprites by name, packed into one texture. An atlas is a folder of SVG files under content/ui/
+// (content/ui/kit/button_blue.svg is the sprite "button_blue" of the atlas "kit"), with its slices
+// in slices.csv beside them. It is rasterised at the window's scale, so it stays sharp at any size,
+// and packed again when the window's size changes. Renders of models join an atlas under their own
+// names.
+class SpriteAtlas {
+public:
+    explicit SpriteAtlas(std::string name);
+    ~SpriteAtlas();
+
+    const std::string& name() const { return name_; }
+    // The sprite, or null: a normal answer ("has this sprite").
+    const SpriteInfo* Find(std::string_view sprite);
+    const UiTexture* Texture();
+    // Adds or replaces a sprite from RGBA pixels (rows bottom up) drawn at the given canvas size.
+    void AddPixels(const std::string& sprite, int width, int height, const uint8_t* rgba, Vec2 size);
+
+    // The atlas of that name, loaded on first use; null (and a fault) when there is no such folder.
+    static SpriteAtlas* Get(std::string_view name);
+    // The atlas of that name if it exists, without a fault.
+    static SpriteAtlas* TryGet(std::string_view name);
+    static void Reset();
+
+private:
+    struct Image;
+    void Load();
+    void Pack();
+
+    std::string name_;
+    std::map<std::string, SpriteInfo, std::less<>> sprites_;
+    std::map<std::string, std::shared_ptr<Image>, std::less<>> images_;
+    std::unique_ptr<UiTexture> texture_;
+    int canvasVersion_ = -1;
+    bool loaded_ = false;
+};
+
+} // namespace mb

@@ -1,0 +1,64 @@
+#include "engine/widgets/UiTexture.h"
+
+#include "engine/widgets/UiRenderer.h" // for the context generation
+
+#include <GLES3/gl3.h>
+#include <algorithm>
+#include <cstring>
+
+namespace mb {
+
+UiTexture::UiTexture(int width, int height, Format format)
+    : width_(width), height_(height), format_(format),
+      pixels_(size_t(width) * size_t(height) * (format == Format::Rgba ? 4 : 1), 0) {}
+
+UiTexture::~UiTexture() {
+    if (handle_ && contextGeneration_ == UiRenderer::ContextGeneration()) {
+        GLuint handle = handle_;
+        glDeleteTextures(1, &handle);
+    }
+}
+
+void UiTexture::Write(int x, int y, int width, int height, const uint8_t* source, int sourceStride) {
+    int bpp = BytesPerPixel();
+    for (int row = 0; row < height; ++row) {
+        int ty = y + row;
+        if (ty < 0 || ty >= height_) continue;
+        int start = std::max(0, -x), end = std::min(width, width_ - x);
+        if (end <= start) continue;
+        std::memcpy(&pixels_[(size_t(ty) * size_t(width_) + size_t(x + start)) * size_t(bpp)],
+                    source + size_t(row) * size_t(sourceStride) + size_t(start * bpp), size_t((end - start) * bpp));
+    }
+    changed_ = true;
+}
+
+uint32_t UiTexture::Bind() const {
+    if (contextGeneration_ != UiRenderer::ContextGeneration()) {
+        handle_ = 0;
+        changed_ = true;
+        contextGeneration_ = UiRenderer::ContextGeneration();
+    }
+    if (!handle_) {
+        GLuint handle = 0;
+        glGenTextures(1, &handle);
+        handle_ = handle;
+        glBindTexture(GL_TEXTURE_2D, handle);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, handle_);
+    }
+    if (changed_) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        GLenum internal = format_ == Format::Rgba ? GL_RGBA8 : GL_R8;
+        GLenum layout = format_ == Format::Rgba ? GL_RGBA : GL_RED;
+        glTexImage2D(GL_TEXTURE_2D, 0, GLint(internal), width_, height_, 0, layout, GL_UNSIGNED_BYTE,
+                     pixels_.data());
+        changed_ = false;
+    }
+    return handle_;
+}
+
+} // namespace mb

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace mb {
+
+// A texture the widgets draw from: its pixels are kept here, rows from the bottom up, and sent to
+// the graphics card when the renderer next needs them changed.
+class UiTexture {
+public:
+    enum class Format { Rgba, Coverage };
+
+    UiTexture(int width, int height, Format format);
+    ~UiTexture();
+    UiTexture(const UiTexture&) = delete;
+    UiTexture& operator=(const UiTexture&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Format format() const { return format_; }
+    int BytesPerPixel() const { return format_ == Format::Rgba ? 4 : 1; }
+    std::vector<uint8_t>& Pixels() { return pixels_; }
+    const std::vector<uint8_t>& Pixels() const { return pixels_; }
+    // Copies a block of rows (bottom row first) to (x, y).
+    void Write(int x, int y, int width, int height, const uint8_t* source, int sourceStride);
+    void MarkChanged() { changed_ = true; }
+
+    // The card's handle, uploaded first when the pixels changed; needs a current context.
+    uint32_t Bind() const;
+
+private:
+    int width_, height_;
+    Format format_;
+    std::vector<uint8_t> pixels_;
+    mutable uint32_t handle_ = 0;
+    mutable bool changed_ = true;
+    mutable int contextGeneration_ = -1;
+};
+
+} // namespace mb

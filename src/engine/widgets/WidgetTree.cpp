@@ -1,0 +1,130 @@
+#include "engine/widgets/WidgetTree.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Touchable.h"
+#include "engine/widgets/Widget.h"
+
+#include <algorithm>
+
+namespace mb {
+namespace {
+
+constexpr unsigned AllLayers = ~0u;
+unsigned eventMask = AllLayers;
+
+const bool resetHook = [] {
+    Engine::OnReset([] { eventMask = AllLayers; });
+    return true;
+}();
+
+struct Walk {
+    std::vector<WidgetTree::Item> items;
+    bool touchables = false;
+    int order = 0;
+
+    void Visit(GameObject& object, Panel* panel, Vec4 clip, float alpha) {
+        if (!object.activeInHierarchy()) return;
+        if (auto* own = object.GetComponent<Panel>(); own && own->enabled()) {
+            panel = own;
+            clip = own->FinalClip();
+            alpha *= own->alpha;
+        }
+        Widget* widget = object.GetComponent<Widget>();
+        if (widget && !widget->enabled()) widget = nullptr;
+        if (widget) alpha *= widget->color.a;
+        int panelDepth = panel ? panel->depth : 0;
+        int widgetDepth = widget ? widget->depth : 0;
+        if (touchables) {
+            bool layerOn = object.layer() < 32 && (eventMask & (1u << unsigned(object.layer()))) != 0;
+            Touchable* touchable = object.GetComponent<Touchable>();
+            if (touchable && !touchable->enabled()) touchable = nullptr;
+            if (layerOn && (touchable || (widget && widget->raycast)))
+                items.push_back({widget, touchable, panel, clip, alpha, panelDepth, widgetDepth, order});
+        } else if (widget && alpha > 0) {
+            items.push_back({widget, nullptr, panel, clip, alpha, panelDepth, widgetDepth, order});
+        }
+        ++order;
+        for (const auto& child : object.Children())
+            Visit(*child, panel, clip, alpha);
+    }
+};
+
+std::vector<WidgetTree::Item> Gather(bool touchables) {
+    Walk walk;
+    walk.touchables = touchables;
+    for (GameObject* root : AllSceneRoots())
+        walk.Visit(*root, nullptr, NoClip, 1.0f);
+    std::stable_sort(walk.items.begin(), walk.items.end(),
+                     [](const WidgetTree::Item& a, const WidgetTree::Item& b) { return a.Before(b); });
+    return std::move(walk.items);
+}
+
+bool InClip(Vec4 clip, Vec2 p) {
+    return p.x >= clip.x && p.x <= clip.z && p.y >= clip.y && p.y <= clip.w;
+}
+
+bool ItemHit(const WidgetTree::Item& item, Vec2 point) {
+    if (!InClip(item.clip, point)) return false;
+    Vec2 corners[4];
+    if (item.touchable && item.touchable->HitCorners(corners)) return PointInQuad(corners, point);
+    if (item.widget) {
+        item.widget->WorldCorners(corners);
+        return PointInQuad(corners, point);
+    }
+    return false;
+}
+
+} // namespace
+
+bool WidgetTree::Item::Before(const Item& other) const {
+    if (panelDepth != other.panelDepth) return panelDepth < other.panelDepth;
+    if (depth != other.depth) return depth < other.depth;
+    return order < other.order;
+}
+
+bool PointInQuad(const Vec2 c[4], Vec2 p) {
+    // The quad is convex; the point is inside when it is on one side of every edge.
+    bool positive = false, negative = false;
+    for (int i = 0; i < 4; ++i) {
+        Vec2 a = c[i], b = c[(i + 1) % 4];
+        float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        positive |= cross > 0;
+        negative |= cross < 0;
+    }
+    return !(positive && negative);
+}
+
+std::vector<WidgetTree::Item> WidgetTree::Collect() {
+    return Gather(false);
+}
+
+std::vector<WidgetTree::Item> WidgetTree::HitItems() {
+    return Gather(true);
+}
+
+GameObject* WidgetTree::TopmostAt(Vec2 point) {
+    std::vector<Item> items = HitItems();
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+        if (ItemHit(*it, point)) return it->touchable ? &it->touchable->gameObject() : &it->widget->gameObject();
+    return nullptr;
+}
+
+Touchable* WidgetTree::HitTest(Vec2 point) {
+    GameObject* top = TopmostAt(point);
+    if (!top) return nullptr;
+    for (GameObject* at = top; at; at = at->parent())
+        if (auto* t = at->GetComponent<Touchable>(); t && t->enabled()) return t;
+    return nullptr;
+}
+
+void WidgetTree::SetEventMask(unsigned mask) {
+    eventMask = mask;
+}
+
+unsigned WidgetTree::EventMask() {
+    return eventMask;
+}
+
+} // namespace mb

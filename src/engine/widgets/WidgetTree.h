@@ -1,0 +1,48 @@
+#pragma once
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/UiMesh.h"
+
+#include <vector>
+
+namespace mb {
+
+class GameObject;
+class Panel;
+class Touchable;
+class Widget;
+
+// The canvas as it stands this frame: every visible widget and touchable in drawing order, and the
+// hit test that finds what a press at a point reaches.
+class WidgetTree {
+public:
+    struct Item {
+        Widget* widget = nullptr;       // drawn, or hit when it catches presses
+        Touchable* touchable = nullptr; // hit
+        Panel* panel = nullptr;
+        Vec4 clip = NoClip;
+        float alpha = 1;
+        int panelDepth = 0;
+        int depth = 0;
+        int order = 0;
+        bool Before(const Item& other) const;
+    };
+
+    // Visible widgets of every scene, in drawing order (the last is drawn on top).
+    static std::vector<Item> Collect();
+    // The items that catch presses, in drawing order: touchables and widgets that catch presses,
+    // on layers the event mask lets through.
+    static std::vector<Item> HitItems();
+    // What a press at a canvas point reaches: the touchable at or above the topmost item hit;
+    // null when nothing is hit or what is hit only covers.
+    static Touchable* HitTest(Vec2 point);
+    // The object of the topmost item hit (a covering widget too); null when none.
+    static GameObject* TopmostAt(Vec2 point);
+
+    // Layers (bits) whose widgets take presses; the polled input answers whatever it is.
+    static void SetEventMask(unsigned mask);
+    static unsigned EventMask();
+};
+
+bool PointInQuad(const Vec2 corners[4], Vec2 point);
+
+} // namespace mb
