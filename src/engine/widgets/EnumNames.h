@@ -31,8 +31,12 @@ bool ReadEnumName(std::string_view text, T& out, const EnumName<T> (&names)[N]) 
     template <>                                                                                              \
     struct FieldCodec<Type> {                                                                                \
         static constexpr bool Supported = true;                                                              \
-        static bool Read(std::string_view text, Type& out, FieldLinker&) { return ReadEnumName(text, out, table); } \
-        static void Copy(const Type& from, Type& to, const IdMap&) { to = from; }                            \
+        static bool Read(std::string_view text, Type& out, FieldLinker&) {                                   \
+            return ReadEnumName(text, out, table);                                                           \
+        }                                                                                                    \
+        static void Copy(const Type& from, Type& to, const IdMap&) {                                         \
+            to = from;                                                                                       \
+        }                                                                                                    \
     };
 
 } // namespace mb

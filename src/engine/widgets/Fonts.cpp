@@ -198,7 +198,8 @@ GlyphBitmap Fonts::Render(int faceIndex, uint32_t glyph, int pixelSize, float em
     if (outline > 0 && image->format == FT_GLYPH_FORMAT_OUTLINE) {
         FT_Stroker stroker = nullptr;
         FT_Stroker_New(L().ft, &stroker);
-        FT_Stroker_Set(stroker, FT_Fixed(outline * 64), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Stroker_Set(stroker, FT_Fixed(outline * 64), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                       0);
         FT_Glyph_Stroke(&image, stroker, 1);
         FT_Stroker_Done(stroker);
     }
@@ -211,7 +212,8 @@ GlyphBitmap Fonts::Render(int faceIndex, uint32_t glyph, int pixelSize, float em
         out.pixels.resize(size_t(out.width) * size_t(out.height));
         for (int row = 0; row < out.height; ++row)
             for (int col = 0; col < out.width; ++col)
-                out.pixels[size_t(row * out.width + col)] = bitmap->bitmap.buffer[row * bitmap->bitmap.pitch + col];
+                out.pixels[size_t(row * out.width + col)] =
+                    bitmap->bitmap.buffer[row * bitmap->bitmap.pitch + col];
     }
     FT_Done_Glyph(image);
     return out;

@@ -29,7 +29,8 @@ struct Cache {
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
 
     void Start() {
-        if (!texture) texture = std::make_unique<UiTexture>(AtlasSize, AtlasSize, UiTexture::Format::Coverage);
+        if (!texture)
+            texture = std::make_unique<UiTexture>(AtlasSize, AtlasSize, UiTexture::Format::Coverage);
         std::fill(texture->Pixels().begin(), texture->Pixels().end(), uint8_t(0));
         // The bottom left corner is a solid block that plain quads sample.
         for (int y = 0; y < 4; ++y)

@@ -20,9 +20,9 @@ public:
         friend bool operator==(const Key&, const Key&) = default;
     };
     struct Entry {
-        Rect uv;                 // in the texture, 0..1
+        Rect uv; // in the texture, 0..1
         int width = 0, height = 0;
-        int left = 0, top = 0;   // from the pen to the bitmap's top left, in pixels
+        int left = 0, top = 0; // from the pen to the bitmap's top left, in pixels
     };
 
     static Entry Get(const Key& key);

@@ -16,10 +16,11 @@ inline constexpr EnumName<LabelAlignment> LabelAlignmentNames[] = {{"automatic",
                                                                    {"left", LabelAlignment::Left},
                                                                    {"center", LabelAlignment::Center},
                                                                    {"right", LabelAlignment::Right}};
-inline constexpr EnumName<LabelOverflow> LabelOverflowNames[] = {{"shrink", LabelOverflow::ShrinkContent},
-                                                                 {"clamp", LabelOverflow::ClampContent},
-                                                                 {"resize", LabelOverflow::ResizeFreely},
-                                                                 {"resizeHeight", LabelOverflow::ResizeHeight}};
+inline constexpr EnumName<LabelOverflow> LabelOverflowNames[] = {
+    {"shrink", LabelOverflow::ShrinkContent},
+    {"clamp", LabelOverflow::ClampContent},
+    {"resize", LabelOverflow::ResizeFreely},
+    {"resizeHeight", LabelOverflow::ResizeHeight}};
 MB_ENUM_CODEC(LabelAlignment, LabelAlignmentNames)
 MB_ENUM_CODEC(LabelOverflow, LabelOverflowNames)
 
@@ -43,9 +44,10 @@ public:
     // A rim of this share of the font size; the kit's cream labels use 0.12.
     float outline = 0;
     Color outlineColor{0.353f, 0.227f, 0.188f, 1};
-    MB_FIELDS_OF(Label, Widget, MB_FIELD(text), MB_FIELD(key), MB_FIELD(font), MB_FIELD(fontSize), MB_FIELD(bold),
-                 MB_FIELD(alignment), MB_FIELD(overflow), MB_FIELD(spacing), MB_FIELD(maxLines), MB_FIELD(markup),
-                 MB_FIELD(symbols), MB_FIELD(outline), MB_FIELD(outlineColor))
+    MB_FIELDS_OF(Label, Widget, MB_FIELD(text), MB_FIELD(key), MB_FIELD(font), MB_FIELD(fontSize),
+                 MB_FIELD(bold), MB_FIELD(alignment), MB_FIELD(overflow), MB_FIELD(spacing),
+                 MB_FIELD(maxLines), MB_FIELD(markup), MB_FIELD(symbols), MB_FIELD(outline),
+                 MB_FIELD(outlineColor))
 
     void SetText(std::string value) { text = std::move(value); }
     const std::string& Text() const { return text; }

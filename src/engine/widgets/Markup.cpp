@@ -74,10 +74,14 @@ private:
         bool closing = !tag.empty() && tag[0] == U'/';
         std::u32string_view name = closing ? tag.substr(1) : tag;
         bool known = true;
-        if (name == U"b") known = Count(bold_, closing);
-        else if (name == U"sup") known = Count(sup_, closing);
-        else if (name == U"sub") known = Count(sub_, closing);
-        else if (name == U"c") known = Count(ignore_, closing);
+        if (name == U"b")
+            known = Count(bold_, closing);
+        else if (name == U"sup")
+            known = Count(sup_, closing);
+        else if (name == U"sub")
+            known = Count(sub_, closing);
+        else if (name == U"c")
+            known = Count(ignore_, closing);
         else if (!closing && tag == U"-") {
             if (colors_.empty()) return false;
             colors_.pop_back();
@@ -128,16 +132,26 @@ char32_t UnpositionThaiMark(char32_t c) {
     if (c >= 0xF713 && c <= 0xF717) return c - 0xF713 + 0x0E48;
     if (c >= 0xF718) return c - 0xF718 + 0x0E38;
     switch (c) {
-    case 0xF700: return 0x0E10;
-    case 0xF701: return 0x0E34;
-    case 0xF702: return 0x0E35;
-    case 0xF703: return 0x0E36;
-    case 0xF704: return 0x0E37;
-    case 0xF70F: return 0x0E0D;
-    case 0xF710: return 0x0E31;
-    case 0xF711: return 0x0E4D;
-    case 0xF712: return 0x0E47;
-    default: return c;
+    case 0xF700:
+        return 0x0E10;
+    case 0xF701:
+        return 0x0E34;
+    case 0xF702:
+        return 0x0E35;
+    case 0xF703:
+        return 0x0E36;
+    case 0xF704:
+        return 0x0E37;
+    case 0xF70F:
+        return 0x0E0D;
+    case 0xF710:
+        return 0x0E31;
+    case 0xF711:
+        return 0x0E4D;
+    case 0xF712:
+        return 0x0E47;
+    default:
+        return c;
     }
 }
 

@@ -10,9 +10,8 @@ namespace mb {
 
 enum class PanelClipping { None, Rect };
 inline constexpr EnumName<PanelClipping> PanelClippingNames[] = {{"none", PanelClipping::None},
-                                                                  {"rect", PanelClipping::Rect}};
+                                                                 {"rect", PanelClipping::Rect}};
 MB_ENUM_CODEC(PanelClipping, PanelClippingNames)
-
 
 // A group of widgets drawn together. Panels are drawn by depth, their widgets by theirs; a
 // panel's alpha multiplies everything below it, and a clipping panel hides what lies outside its
@@ -43,6 +42,5 @@ public:
     void SetClipOffset(Vec2 offset);
     void NotifyMoved() { onMove.Invoke(*this); }
 };
-
 
 } // namespace mb

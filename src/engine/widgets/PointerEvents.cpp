@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Graphics.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/Touchable.h"
 #include "engine/widgets/WidgetTree.h"
@@ -29,6 +30,7 @@ struct State {
 
 const bool hooks = [] {
     Engine::AddSystem(Engine::Phase::Input, "widgets", [] {
+        Canvas::SetScreen(Graphics::ScreenWidth(), Graphics::ScreenHeight());
         Input::BeginFrame();
         PointerEvents::Process();
     });
@@ -119,8 +121,9 @@ void Wheel() {
 } // namespace
 
 void PointerEvents::Process() {
-    Track(MousePointer, Input::GetMouseButtonDown(Input::LeftButton), Input::GetMouseButton(Input::LeftButton),
-          Input::GetMouseButtonUp(Input::LeftButton), Input::mousePosition());
+    Track(MousePointer, Input::GetMouseButtonDown(Input::LeftButton),
+          Input::GetMouseButton(Input::LeftButton), Input::GetMouseButtonUp(Input::LeftButton),
+          Input::mousePosition());
     for (int i = 0; i < Input::touchCount(); ++i) {
         Touch t = Input::GetTouch(i);
         if (t.fingerId < 0) continue;

@@ -104,10 +104,10 @@ Vec2 ScrollView::ConstrainOffset() const {
     if (!p || p->clipping == PanelClipping::None) return {0, 0};
     Rect clip = p->LocalClipRect(), content = Bounds();
     auto axis = [](float clipMin, float clipSize, float contentMin, float contentSize, float pivot) {
-        if (contentSize <= clipSize)
-            return (clipMin + pivot * clipSize) - (contentMin + pivot * contentSize);
+        if (contentSize <= clipSize) return (clipMin + pivot * clipSize) - (contentMin + pivot * contentSize);
         if (contentMin > clipMin) return clipMin - contentMin;
-        if (contentMin + contentSize < clipMin + clipSize) return clipMin + clipSize - (contentMin + contentSize);
+        if (contentMin + contentSize < clipMin + clipSize)
+            return clipMin + clipSize - (contentMin + contentSize);
         return 0.0f;
     };
     Vec2 offset{axis(clip.x, clip.width, content.x, content.width, contentPivot.x),
@@ -207,8 +207,10 @@ void ScrollView::OnDrag(Vec2 delta) {
     Vec2 offset = ToLocal(delta) * AxisMask();
     bool spring = restrictWithinPanel && dragEffect == DragEffect::MomentumAndSpring;
     MoveRelative(offset);
-    if (spring && ConstrainOffset() != Vec2(0)) MoveRelative(-offset * (1 - OverDragShare));
-    else if (restrictWithinPanel && dragEffect != DragEffect::MomentumAndSpring) MoveRelative(ConstrainOffset());
+    if (spring && ConstrainOffset() != Vec2(0))
+        MoveRelative(-offset * (1 - OverDragShare));
+    else if (restrictWithinPanel && dragEffect != DragEffect::MomentumAndSpring)
+        MoveRelative(ConstrainOffset());
     float dt = std::max(Time::unscaledDeltaTime(), 1e-3f);
     if (dragEffect != DragEffect::None) currentMomentum = math::Lerp(currentMomentum, offset / dt, 0.5f);
 }

@@ -9,11 +9,13 @@ class Panel;
 
 enum class ScrollMovement { Horizontal, Vertical, Unrestricted };
 enum class DragEffect { None, Momentum, MomentumAndSpring };
-inline constexpr EnumName<ScrollMovement> ScrollMovementNames[] = {{"horizontal", ScrollMovement::Horizontal},
-                                                                   {"vertical", ScrollMovement::Vertical},
-                                                                   {"unrestricted", ScrollMovement::Unrestricted}};
-inline constexpr EnumName<DragEffect> DragEffectNames[] = {
-    {"none", DragEffect::None}, {"momentum", DragEffect::Momentum}, {"spring", DragEffect::MomentumAndSpring}};
+inline constexpr EnumName<ScrollMovement> ScrollMovementNames[] = {
+    {"horizontal", ScrollMovement::Horizontal},
+    {"vertical", ScrollMovement::Vertical},
+    {"unrestricted", ScrollMovement::Unrestricted}};
+inline constexpr EnumName<DragEffect> DragEffectNames[] = {{"none", DragEffect::None},
+                                                           {"momentum", DragEffect::Momentum},
+                                                           {"spring", DragEffect::MomentumAndSpring}};
 MB_ENUM_CODEC(ScrollMovement, ScrollMovementNames)
 MB_ENUM_CODEC(DragEffect, DragEffectNames)
 
@@ -32,8 +34,9 @@ public:
     // Where content that fits the window rests: (0, 1) top left, (0.5, 0.5) centre.
     Vec2 contentPivot{0, 1};
     float wheelStep = 120;
-    MB_FIELDS_OF(ScrollView, Touchable, MB_FIELD(movement), MB_FIELD(dragEffect), MB_FIELD(restrictWithinPanel),
-                 MB_FIELD(disableDragIfFits), MB_FIELD(contentPivot), MB_FIELD(wheelStep))
+    MB_FIELDS_OF(ScrollView, Touchable, MB_FIELD(movement), MB_FIELD(dragEffect),
+                 MB_FIELD(restrictWithinPanel), MB_FIELD(disableDragIfFits), MB_FIELD(contentPivot),
+                 MB_FIELD(wheelStep))
 
     Callbacks<> onDragStarted;
     Callbacks<> onDragFinished;

@@ -13,9 +13,10 @@ enum class SpriteType { Simple, Sliced, Tiled, Filled };
 enum class FillDirection { Horizontal, Vertical, Radial360 };
 enum class SpriteFlip { Nothing, Horizontally, Vertically, Both };
 
-inline constexpr EnumName<SpriteType> SpriteTypeNames[] = {
-    {"simple", SpriteType::Simple}, {"sliced", SpriteType::Sliced}, {"tiled", SpriteType::Tiled},
-    {"filled", SpriteType::Filled}};
+inline constexpr EnumName<SpriteType> SpriteTypeNames[] = {{"simple", SpriteType::Simple},
+                                                           {"sliced", SpriteType::Sliced},
+                                                           {"tiled", SpriteType::Tiled},
+                                                           {"filled", SpriteType::Filled}};
 inline constexpr EnumName<FillDirection> FillDirectionNames[] = {{"horizontal", FillDirection::Horizontal},
                                                                  {"vertical", FillDirection::Vertical},
                                                                  {"radial", FillDirection::Radial360}};

@@ -3,6 +3,7 @@
 #include "engine/core/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Faults.h"
+#include "engine/render/Texture.h"
 #include "engine/widgets/UiTexture.h"
 
 #include <algorithm>
@@ -40,12 +41,14 @@ Vec2 SvgSize(const std::string& text) {
     return {svg.attribute("width").as_float(), svg.attribute("height").as_float()};
 }
 
-// PENDING(Drawing): rasterise with Texture::FromSvgFile(relative, width, height) once it is on
-// main, copying its bottom-up RGBA rows into rgba. Until then sprites are empty.
-bool RasterizeSvg(const std::string& relative, int width, int height, std::vector<uint8_t>& rgba) {
-    (void)relative;
-    rgba.assign(size_t(width) * size_t(height) * 4, 0);
-    return true;
+// The SVG drawn at a pixel size; a sprite that cannot be drawn stays clear (the texture has
+// reported why).
+void RasterizeSvg(const std::string& relative, int width, int height, std::vector<uint8_t>& rgba) {
+    std::shared_ptr<mb::Texture> texture = mb::Texture::FromSvgFile(relative, width, height);
+    if (texture && texture->width() == width && texture->height() == height)
+        rgba = texture->Pixels();
+    else
+        rgba.assign(size_t(width) * size_t(height) * 4, 0);
 }
 
 } // namespace
@@ -129,7 +132,8 @@ void SpriteAtlas::Load() {
     }
 }
 
-void SpriteAtlas::AddPixels(const std::string& sprite, int width, int height, const uint8_t* rgba, Vec2 size) {
+void SpriteAtlas::AddPixels(const std::string& sprite, int width, int height, const uint8_t* rgba,
+                            Vec2 size) {
     Load();
     auto image = std::make_shared<Image>();
     image->size = size;
@@ -181,10 +185,10 @@ void SpriteAtlas::Pack() {
             auto [px, py] = places[i];
             texture_->Write(px, py, image->width, image->height, image->rgba.data(), image->width * 4);
             float inv = 1.0f / float(side);
-            sprites_[sprite] = {{float(px) * inv, float(py) * inv, float(image->width) * inv,
-                                 float(image->height) * inv},
-                                image->size,
-                                image->border};
+            sprites_[sprite] = {
+                {float(px) * inv, float(py) * inv, float(image->width) * inv, float(image->height) * inv},
+                image->size,
+                image->border};
         }
         if (!fits) Faults::Report("sprite", "content/" + Folder(name_), "the atlas does not fit one texture");
         break;

@@ -76,7 +76,9 @@ private:
     float maxLineWidth_ = 0;
     std::vector<float> lineWidths_;
 
-    float SizeOf(int style) const { return req_.size * (styles_[size_t(style)].shift != 0 ? ShiftedScale : 1); }
+    float SizeOf(int style) const {
+        return req_.size * (styles_[size_t(style)].shift != 0 ? ShiftedScale : 1);
+    }
     float SymbolWidth(int style) const { return SizeOf(style) * (SymbolHeight + 2 * SymbolGap); }
 
     void Read() {
@@ -119,8 +121,8 @@ private:
         levels_.assign(text_.size(), 0);
         UErrorCode status = U_ZERO_ERROR;
         UBiDi* bidi = ubidi_openSized(int32_t(utf16.size()), 0, &status);
-        ubidi_setPara(bidi, reinterpret_cast<const UChar*>(utf16.data()), int32_t(utf16.size()), UBIDI_DEFAULT_LTR,
-                      nullptr, &status);
+        ubidi_setPara(bidi, reinterpret_cast<const UChar*>(utf16.data()), int32_t(utf16.size()),
+                      UBIDI_DEFAULT_LTR, nullptr, &status);
         if (U_SUCCESS(status)) {
             const UBiDiLevel* levels = ubidi_getLevels(bidi, &status);
             if (U_SUCCESS(status))
@@ -217,7 +219,8 @@ private:
         for (auto [end, hard] : breaks) {
             if (end <= segmentStart) continue;
             float segment = Width(segmentStart, end, true);
-            if (req_.maxWidth > 0 && lineStart < segmentStart && width + segment > req_.maxWidth) emit(segmentStart);
+            if (req_.maxWidth > 0 && lineStart < segmentStart && width + segment > req_.maxWidth)
+                emit(segmentStart);
             // A word longer than the line is cut between its characters.
             if (req_.maxWidth > 0 && segment > req_.maxWidth) {
                 for (size_t i = segmentStart; i < end; ++i) {
@@ -265,19 +268,24 @@ private:
                 i = j;
             }
         float baseline = -Ascent() * req_.size - float(line) * LineHeight();
-        size_t firstGlyph = out_.glyphs.size(), firstSymbol = out_.symbols.size(), firstBox = out_.linkBoxes.size();
+        size_t firstGlyph = out_.glyphs.size(), firstSymbol = out_.symbols.size(),
+               firstBox = out_.linkBoxes.size();
         float pen = 0;
         for (const Piece& p : pieces) {
             const TextStyle& style = styles_[size_t(p.style)];
             float size = SizeOf(p.style);
-            float y = baseline + (style.shift > 0 ? RaisedBy * req_.size : style.shift < 0 ? -LoweredBy * req_.size : 0);
+            float y = baseline + (style.shift > 0   ? RaisedBy * req_.size
+                                  : style.shift < 0 ? -LoweredBy * req_.size
+                                                    : 0);
             float pieceStart = pen;
             if (chars_[p.start].symbol >= 0) {
                 const Symbols::Entry* entry = symbolEntries_[size_t(chars_[p.start].symbol)];
                 float h = size * SymbolHeight;
-                out_.symbols.push_back({entry->atlas, entry->sprite,
+                out_.symbols.push_back({entry->atlas,
+                                        entry->sprite,
                                         {pen + size * SymbolGap, y + Descent() * size, h, h},
-                                        style.color.has_value(), style.color.value_or(Color::White())});
+                                        style.color.has_value(),
+                                        style.color.value_or(Color::White())});
                 pen += SymbolWidth(p.style) + req_.spacingX;
             } else {
                 std::vector<ShapedGlyph> glyphs;
@@ -298,9 +306,9 @@ private:
                 }
             }
             if (style.link >= 0)
-                out_.linkBoxes.push_back({style.link,
-                                          {pieceStart, y + Descent() * size, pen - pieceStart,
-                                           (Ascent() - Descent()) * size}});
+                out_.linkBoxes.push_back(
+                    {style.link,
+                     {pieceStart, y + Descent() * size, pen - pieceStart, (Ascent() - Descent()) * size}});
         }
         lineWidths_.push_back(pen);
         lineGlyphs_.push_back({firstGlyph, firstSymbol, firstBox});
@@ -313,11 +321,15 @@ private:
 
     TextLayout Finish() {
         float blockWidth = req_.maxWidth > 0 ? req_.maxWidth : maxLineWidth_;
-        float share = req_.alignment == TextAlignment::Center ? 0.5f : req_.alignment == TextAlignment::Right ? 1 : 0;
+        float share = req_.alignment == TextAlignment::Center  ? 0.5f
+                      : req_.alignment == TextAlignment::Right ? 1
+                                                               : 0;
         for (size_t line = 0; line < lineGlyphs_.size(); ++line) {
             float shift = (blockWidth - lineWidths_[line]) * share;
-            size_t glyphEnd = line + 1 < lineGlyphs_.size() ? lineGlyphs_[line + 1].glyph : out_.glyphs.size();
-            size_t symbolEnd = line + 1 < lineGlyphs_.size() ? lineGlyphs_[line + 1].symbol : out_.symbols.size();
+            size_t glyphEnd =
+                line + 1 < lineGlyphs_.size() ? lineGlyphs_[line + 1].glyph : out_.glyphs.size();
+            size_t symbolEnd =
+                line + 1 < lineGlyphs_.size() ? lineGlyphs_[line + 1].symbol : out_.symbols.size();
             size_t boxEnd = line + 1 < lineGlyphs_.size() ? lineGlyphs_[line + 1].box : out_.linkBoxes.size();
             for (size_t i = lineGlyphs_[line].glyph; i < glyphEnd; ++i)
                 out_.glyphs[i].pen.x += shift;

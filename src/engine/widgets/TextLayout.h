@@ -32,7 +32,7 @@ struct TextLayout {
     struct Glyph {
         int face = 0;
         uint32_t glyph = 0;
-        Vec2 pen{0};  // on the baseline
+        Vec2 pen{0}; // on the baseline
         float size = 0;
         bool bold = false;
         bool hasColor = false;

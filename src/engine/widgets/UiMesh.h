@@ -12,12 +12,12 @@ class UiTexture;
 
 // How a quad's texel becomes its colour.
 enum class UiEffect : uint8_t {
-    Normal,  // texel times colour
-    Glyph,   // coverage in the red channel times colour
-    Gray,    // texel's luminance times colour
-    Bright,  // texel brightened, times colour
-    Solid,   // the colour alone
-    Cutout,  // texel times colour, clear where the cut mask is clear (scratch cards)
+    Normal, // texel times colour
+    Glyph,  // coverage in the red channel times colour
+    Gray,   // texel's luminance times colour
+    Bright, // texel brightened, times colour
+    Solid,  // the colour alone
+    Cutout, // texel times colour, clear where the cut mask is clear (scratch cards)
 };
 
 struct UiVertex {

@@ -1,10 +1,12 @@
 #include "engine/widgets/UiRenderer.h"
 
 #include "engine/core/Faults.h"
-#include "engine/core/Stats.h"
+#include "engine/render/Graphics.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/UiMesh.h"
 #include "engine/widgets/UiTexture.h"
+#include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetTree.h"
 
 #include <GLES3/gl3.h>
 #include <string>
@@ -80,13 +82,28 @@ void main() {
 )";
 
 struct Gl {
+    unsigned generation = ~0u;
     GLuint program = 0;
     GLuint vao = 0;
     GLuint buffer = 0;
     GLint halfSize = -1;
-    int generation = 0;
     int lastDraws = 0;
 } gl;
+
+UiMesh& FrameMesh() {
+    static UiMesh mesh;
+    return mesh;
+}
+
+const bool registration = [] {
+    Graphics::AddPass(Graphics::InterfacePass, "widgets", [] {
+        Canvas::SetScreen(Graphics::ScreenWidth(), Graphics::ScreenHeight());
+        UiMesh& mesh = FrameMesh();
+        UiRenderer::Build(mesh);
+        UiRenderer::Draw(mesh);
+    });
+    return true;
+}();
 
 GLuint Compile(GLenum kind, const char* source) {
     GLuint shader = glCreateShader(kind);
@@ -103,7 +120,10 @@ GLuint Compile(GLenum kind, const char* source) {
 }
 
 bool Prepare() {
-    if (gl.program) return true;
+    if (gl.program && Graphics::IsCurrent(gl.generation)) return true;
+    // A new context: what the old one held is gone with it.
+    gl = Gl{};
+    gl.generation = Graphics::ContextGeneration();
     GLuint vs = Compile(GL_VERTEX_SHADER, VertexShader);
     GLuint fs = Compile(GL_FRAGMENT_SHADER, FragmentShader);
     gl.program = glCreateProgram();
@@ -144,14 +164,10 @@ bool Prepare() {
 
 } // namespace
 
-int UiRenderer::ContextGeneration() {
-    return gl.generation;
-}
-
-void UiRenderer::Forget() {
-    int generation = gl.generation + 1;
-    gl = Gl{};
-    gl.generation = generation;
+void UiRenderer::Build(UiMesh& mesh) {
+    mesh.Clear();
+    for (const WidgetTree::Item& item : WidgetTree::Collect())
+        item.widget->Fill(mesh, item.clip, item.alpha);
 }
 
 int UiRenderer::LastDrawCalls() {
@@ -172,8 +188,8 @@ void UiRenderer::Draw(const UiMesh& mesh) {
     glUniform2f(gl.halfSize, half.x, half.y);
     glBindVertexArray(gl.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gl.buffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.Vertices().size() * sizeof(UiVertex)), mesh.Vertices().data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.Vertices().size() * sizeof(UiVertex)),
+                 mesh.Vertices().data(), GL_STREAM_DRAW);
     for (const UiMesh::Batch& batch : mesh.Batches()) {
         if (batch.vertexCount == 0) continue;
         for (size_t i = 0; i < batch.textures.size(); ++i) {
@@ -181,12 +197,11 @@ void UiRenderer::Draw(const UiMesh& mesh) {
             batch.textures[i]->Bind();
         }
         glDrawArrays(GL_TRIANGLES, GLint(batch.firstVertex), GLsizei(batch.vertexCount));
+        Graphics::CountDraw(int(batch.vertexCount / 3));
         ++gl.lastDraws;
     }
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(0);
-    Stats::LastDraw().drawCalls += gl.lastDraws;
-    Stats::LastDraw().triangles += int(mesh.Vertices().size() / 3);
 }
 
 } // namespace mb

@@ -4,16 +4,15 @@ namespace mb {
 
 class UiMesh;
 
-// Draws the frame's widget mesh with one small shader: each batch of quads is one draw.
+// Draws the canvas on top of the scene's cameras: every visible widget, in order, into one mesh
+// whose batches are each one draw.
 class UiRenderer {
 public:
-    // Draws the mesh over the view; needs a current OpenGL ES 3 context.
+    // Collects the widgets of every scene into mesh, in drawing order.
+    static void Build(UiMesh& mesh);
+    // Draws a mesh over the view; needs a current OpenGL ES 3 context.
     static void Draw(const UiMesh& mesh);
-    // Grows when the context is made anew, so textures know to upload again.
-    static int ContextGeneration();
-    // Forgets the card's objects (the context went away).
-    static void Forget();
-    // Draws of the last frame.
+    // Draws of the last frame's interface.
     static int LastDrawCalls();
 };
 

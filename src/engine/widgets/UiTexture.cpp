@@ -1,6 +1,6 @@
 #include "engine/widgets/UiTexture.h"
 
-#include "engine/widgets/UiRenderer.h" // for the context generation
+#include "engine/render/Graphics.h"
 
 #include <GLES3/gl3.h>
 #include <algorithm>
@@ -13,7 +13,7 @@ UiTexture::UiTexture(int width, int height, Format format)
       pixels_(size_t(width) * size_t(height) * (format == Format::Rgba ? 4 : 1), 0) {}
 
 UiTexture::~UiTexture() {
-    if (handle_ && contextGeneration_ == UiRenderer::ContextGeneration()) {
+    if (handle_ && Graphics::IsCurrent(contextGeneration_)) {
         GLuint handle = handle_;
         glDeleteTextures(1, &handle);
     }
@@ -27,16 +27,17 @@ void UiTexture::Write(int x, int y, int width, int height, const uint8_t* source
         int start = std::max(0, -x), end = std::min(width, width_ - x);
         if (end <= start) continue;
         std::memcpy(&pixels_[(size_t(ty) * size_t(width_) + size_t(x + start)) * size_t(bpp)],
-                    source + size_t(row) * size_t(sourceStride) + size_t(start * bpp), size_t((end - start) * bpp));
+                    source + size_t(row) * size_t(sourceStride) + size_t(start * bpp),
+                    size_t((end - start) * bpp));
     }
     changed_ = true;
 }
 
 uint32_t UiTexture::Bind() const {
-    if (contextGeneration_ != UiRenderer::ContextGeneration()) {
+    if (!Graphics::IsCurrent(contextGeneration_)) {
         handle_ = 0;
         changed_ = true;
-        contextGeneration_ = UiRenderer::ContextGeneration();
+        contextGeneration_ = Graphics::ContextGeneration();
     }
     if (!handle_) {
         GLuint handle = 0;

@@ -34,7 +34,7 @@ private:
     std::vector<uint8_t> pixels_;
     mutable uint32_t handle_ = 0;
     mutable bool changed_ = true;
-    mutable int contextGeneration_ = -1;
+    mutable unsigned contextGeneration_ = ~0u;
 };
 
 } // namespace mb

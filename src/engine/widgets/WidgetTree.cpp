@@ -7,6 +7,7 @@
 #include "engine/widgets/Widget.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace mb {
 namespace {
@@ -107,7 +108,8 @@ std::vector<WidgetTree::Item> WidgetTree::HitItems() {
 GameObject* WidgetTree::TopmostAt(Vec2 point) {
     std::vector<Item> items = HitItems();
     for (auto it = items.rbegin(); it != items.rend(); ++it)
-        if (ItemHit(*it, point)) return it->touchable ? &it->touchable->gameObject() : &it->widget->gameObject();
+        if (ItemHit(*it, point))
+            return it->touchable ? &it->touchable->gameObject() : &it->widget->gameObject();
     return nullptr;
 }
 
@@ -117,6 +119,49 @@ Touchable* WidgetTree::HitTest(Vec2 point) {
     for (GameObject* at = top; at; at = at->parent())
         if (auto* t = at->GetComponent<Touchable>(); t && t->enabled()) return t;
     return nullptr;
+}
+
+bool WidgetTree::CenterOf(const GameObject& object, Vec2& out) {
+    Vec2 corners[4];
+    auto* touchable = object.GetComponent<Touchable>();
+    if (touchable && touchable->HitCorners(corners)) {
+        out = (corners[0] + corners[2]) * 0.5f;
+        return true;
+    }
+    if (auto* widget = object.GetComponent<Widget>()) {
+        widget->WorldCorners(corners);
+        out = (corners[0] + corners[2]) * 0.5f;
+        return true;
+    }
+    return false;
+}
+
+bool WidgetTree::IsShown(const GameObject& object) {
+    if (!object.activeInHierarchy()) return false;
+    bool isWidget = object.GetComponent<Widget>() || object.GetComponent<Touchable>();
+    if (!isWidget) return true;
+    Vec2 centre;
+    if (!CenterOf(object, centre)) return false;
+    Vec2 half = Canvas::Size() * 0.5f;
+    if (std::abs(centre.x) > half.x || std::abs(centre.y) > half.y) return false;
+    // Its own place in the drawing order, its clip and alpha.
+    const Item* own = nullptr;
+    std::vector<Item> drawn = Gather(false), hits = Gather(true);
+    for (const Item& item : drawn)
+        if (&item.widget->gameObject() == &object) own = &item;
+    if (!own)
+        for (const Item& item : hits)
+            if ((item.touchable ? &item.touchable->gameObject() : &item.widget->gameObject()) == &object)
+                own = &item;
+    if (!own || own->alpha <= 0.001f || !InClip(own->clip, centre)) return false;
+    for (auto it = hits.rbegin(); it != hits.rend(); ++it) {
+        if (!ItemHit(*it, centre)) continue;
+        GameObject& top = it->touchable ? it->touchable->gameObject() : it->widget->gameObject();
+        // Itself, something of its own, or what holds it (a label on its button) does not hide it.
+        if (&top == &object || top.IsChildOf(object) || object.IsChildOf(top)) return true;
+        return !own->Before(*it);
+    }
+    return true;
 }
 
 void WidgetTree::SetEventMask(unsigned mask) {

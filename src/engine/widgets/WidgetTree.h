@@ -38,6 +38,14 @@ public:
     // The object of the topmost item hit (a covering widget too); null when none.
     static GameObject* TopmostAt(Vec2 point);
 
+    // Where a press on the object lands: its hit box's or its widget's centre; false when it has
+    // neither.
+    static bool CenterOf(const GameObject& object, Vec2& out);
+    // The object is drawn where it can be seen: active, not fully clear, inside its panel's
+    // region and the canvas, and not under a widget drawn above it that catches presses. An object
+    // that is no widget is judged by its activity alone.
+    static bool IsShown(const GameObject& object);
+
     // Layers (bits) whose widgets take presses; the polled input answers whatever it is.
     static void SetEventMask(unsigned mask);
     static unsigned EventMask();
