@@ -2,8 +2,9 @@
 """Checks the data sheets in content/sheets and the English texts in content/text/en.
 
 Every sheet must have exactly the columns listed below, in this order; every cell must fit its column's
-kind; row keys must be unique; comma lists must have no empty piece; dates must be real days. It also
-checks that every text file has the header "key,text" and no key twice.
+kind; row keys must be unique; comma lists must have no empty piece; dates must be real days. Every text
+file must have the header "key,text" and no key twice. Then the rules in sheet_rules.py: the rows the game
+relies on exist, references between sheets resolve and the calendar has no gap.
 
 usage: tools/check-sheets.py [CONTENT_DIR]     (default: content beside this script's folder)
 """
@@ -116,7 +117,7 @@ class Report:
 
     def __call__(self, path, line, reason):
         self.errors += 1
-        print(f"{path}:{line}: {reason}")
+        print(f"{path}:{line}: {reason}" if line else f"{path}: {reason}")
 
 
 def is_int(text):
@@ -217,6 +218,31 @@ def check_texts(folder, report):
                 report(path, line, f"key {row[0]} already in {keys[row[0]]}")
             else:
                 keys[row[0]] = f"{path.name}:{line}"
+    return keys
+
+
+def load(path):
+    """The rows of a sheet as dicts of typed values, in sheet order."""
+    name = path.stem
+    kinds = dict(c.split(":") for c in COLUMNS[name].split())
+    rows = []
+    with open(path, newline="", encoding="utf-8") as f:
+        for raw in csv.DictReader(f):
+            row = {}
+            for column, cell in raw.items():
+                kind = kinds[column]
+                if kind in ("i", "d"):
+                    row[column] = int(cell)
+                elif kind == "f":
+                    row[column] = float(cell)
+                elif kind in ("l", "p"):
+                    row[column] = [int(p) for p in cell.split(",")] if cell else []
+                elif kind == "w":
+                    row[column] = cell if "-" in cell[1:] else int(cell)
+                else:
+                    row[column] = cell
+            rows.append(row)
+    return rows
 
 
 def main(argv):
@@ -230,7 +256,14 @@ def main(argv):
         report(folder / f"{name}.csv", 0, "sheet missing")
     for name in sorted(present & COLUMNS.keys()):
         check_sheet(folder / f"{name}.csv", COLUMNS[name], KEYS.get(name, ("index",)), report)
-    check_texts(content / "text" / "en", report)
+    texts = check_texts(content / "text" / "en", report)
+    if not report.errors:
+        sys.path.insert(0, str(Path(__file__).resolve().parent))
+        import sheet_rules
+
+        sheets = {name: load(folder / f"{name}.csv") for name in COLUMNS}
+        for problem in sheet_rules.check(sheets, texts):
+            report(folder / f"{problem[0]}.csv", 0, problem[1])
     print(f"{len(present)} sheets, {report.errors} problems")
     return 1 if report.errors else 0
 
