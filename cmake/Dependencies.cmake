@@ -11,10 +11,12 @@ find_package(CLI11 REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+find_package(OpenSSL REQUIRED)
 
 # Libraries the whole program links; each tier adds what it uses.
 add_library(mb_deps INTERFACE)
-target_link_libraries(mb_deps INTERFACE PkgConfig::SDL2 PkgConfig::SDL2_IMAGE PkgConfig::GLES PkgConfig::STB pugixml::pugixml fmt::fmt glm::glm nlohmann_json::nlohmann_json)
+target_link_libraries(mb_deps INTERFACE PkgConfig::SDL2 PkgConfig::SDL2_IMAGE PkgConfig::GLES PkgConfig::STB pugixml::pugixml fmt::fmt glm::glm nlohmann_json::nlohmann_json
+    OpenSSL::Crypto)
 target_compile_definitions(mb_deps INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)
 
 # libcsv ships no CMake or pkg-config file: a plain header and a static library.

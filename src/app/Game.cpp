@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/device/DataFolder.h"
+#include "platform/desktop/DravellSdkDesktopImpl.h"
 
 namespace mb {
 namespace {
@@ -16,6 +17,9 @@ void Game::Boot(const GameOptions& given) {
     options = given;
     DataFolder::Set(options.dataDir.empty() ? DataFolder::Default() : options.dataDir);
     Random::Seed(options.seed);
+    // With no window there are no logos to wait for, and every run must start alike.
+    dravell::DravellSdkDesktopImpl::SetFirstLaunchDelay(
+        options.headless ? 0.0 : dravell::DravellSdkDesktopImpl::FirstLaunchLogInSeconds);
     running = true;
     SceneManager::LoadScene(FirstScene);
     // The first scene loads at the end of the first frame, like every later one.

@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/Event.h"
+
+#include <string>
+
+namespace mb::dravell {
+
+// The road of platform events: queued from any thread, delivered on the main thread once a frame.
+class DravellEventSenderImpl {
+public:
+    // Any thread. Parses the event's JSON text and queues it; a text that is not JSON fails back
+    // to the caller and queues nothing.
+    static void AddDravellEvent(const std::string& eventJson);
+    static void RegisterEventReceiver(Event::DravellEventReceiver* receiver);
+    static Event::DravellEventReceiver* Receiver();
+    // Main thread, once a frame: hands every queued event to the receiver in arrival order. An
+    // event of unknown kind is dropped with a fault, and the rest wait for the next frame. While
+    // no receiver is registered the events wait for one.
+    static void DispatchEventsToGameApp();
+    // The JSON text of an event, as the platform sends it.
+    static std::string WriteEvent(const Event::DravellEvent& event);
+    static size_t QueuedCount();
+    static void Reset();
+};
+
+} // namespace mb::dravell

@@ -1,0 +1,63 @@
+#include "platform/DravellSdkTypes.h"
+
+#include <nlohmann/json.hpp>
+
+namespace mb::dravell {
+namespace {
+
+using nlohmann::json;
+
+std::string Text(const json& object, const char* key) {
+    auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+json Object(const json& object, const char* key) {
+    auto it = object.find(key);
+    return it != object.end() && it->is_object() ? *it : json::object();
+}
+
+json WriteProfile(const std::optional<DravellProfile>& profile) {
+    if (!profile) return nullptr;
+    return {{"gamerProfileId", profile->gamerProfileId},
+            {"loggingId", profile->loggingId},
+            {"dravellAccessToken", profile->dravellAccessToken},
+            {"locale",
+             {{"language", profile->locale.language},
+              {"country", profile->locale.country},
+              {"variant", profile->locale.variant}}},
+            {"playerId", profile->playerId}};
+}
+
+DravellProfile ReadProfile(const json& object) {
+    json locale = Object(object, "locale");
+    return {Text(object, "gamerProfileId"),
+            Text(object, "loggingId"),
+            Text(object, "dravellAccessToken"),
+            {Text(locale, "language"), Text(locale, "country"), Text(locale, "variant")},
+            Text(object, "playerId")};
+}
+
+} // namespace
+
+std::string SdkStateJson::Write(const DravellSdkState& state) {
+    json object = {{"currentProfile", WriteProfile(state.currentProfile)},
+                   {"previousProfile", WriteProfile(state.previousProfile)}};
+    return object.dump();
+}
+
+DravellSdkState SdkStateJson::Read(const std::string& text) {
+    json object = json::parse(text);
+    if (!object.is_object()) object = json::object();
+    DravellSdkState state{ReadProfile(Object(object, "currentProfile")),
+                          ReadProfile(Object(object, "previousProfile"))};
+    FixEmptyObjects(state);
+    return state;
+}
+
+void SdkStateJson::FixEmptyObjects(DravellSdkState& state) {
+    if (state.currentProfile && state.currentProfile->playerId.empty()) state.currentProfile.reset();
+    if (state.previousProfile && state.previousProfile->playerId.empty()) state.previousProfile.reset();
+}
+
+} // namespace mb::dravell

@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/DravellSdkTypes.h"
+
+#include <string>
+
+namespace mb::dravell {
+
+// The desktop's platform profile, <data>/profile.json: made once, on the first launch, with a
+// player id that every later launch on the same data folder reads back. It holds no secret.
+struct DesktopProfile {
+    std::string playerId;
+    std::string gamerProfileId;
+    std::string handle;
+    Locale locale;
+    // True when this launch made the profile.
+    bool firstLaunch = false;
+
+    static constexpr const char* FileName = "profile.json";
+
+    // Reads the profile of the data folder, or makes and stores a new one. A profile that cannot
+    // be read is reported and set aside, never overwritten.
+    static DesktopProfile LoadOrCreate();
+    DravellProfile ToPlatformProfile() const;
+};
+
+} // namespace mb::dravell

@@ -1,0 +1,179 @@
+#include "PlatformFixture.h"
+#include "platform/DravellCloudSave.h"
+#include "platform/desktop/DesktopCloudSaveApi.h"
+
+#include <fstream>
+#include <sys/stat.h>
+
+namespace mb::dravell {
+namespace {
+
+Bytes BytesOf(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
+
+SaveSlotResult Save(const std::string& slot, const std::string& text) {
+    return DravellCloudSave::SaveSlot(slot, SlotInfo(BytesOf(text))).Wait();
+}
+
+std::optional<Bytes> Read(const std::string& slot) {
+    ReadSlotResult result = DravellCloudSave::ReadSlot(slot).Wait();
+    EXPECT_EQ(result.status, CloudSaveStatus::Ok);
+    EXPECT_TRUE(result.slotInfo.has_value());
+    return result.slotInfo ? result.slotInfo->data : std::nullopt;
+}
+
+DravellSdkDesktopImpl& Desktop() {
+    return dynamic_cast<DravellSdkDesktopImpl&>(SdkProvider::GetSdk());
+}
+
+std::string SlotPath(const std::string& file) {
+    return Desktop().CloudFolder() + "/" + file;
+}
+
+using DesktopCloudSave = PlatformTest;
+
+TEST_F(DesktopCloudSave, TwoRunsOnOneFolderSeeTheSamePlayerAndSlot) {
+    auto first = DravellPlayerIdentity::GetCurrentPlayer();
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->playerId.size(), 26u);
+    EXPECT_TRUE(Desktop().Profile().firstLaunch);
+    EXPECT_EQ(Save("GameData", "the first run's town").status, CloudSaveStatus::Ok);
+
+    Engine::Reset(); // the game closes; the next run opens the same folder
+    auto second = DravellPlayerIdentity::GetCurrentPlayer();
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(second->playerId, first->playerId);
+    EXPECT_FALSE(Desktop().Profile().firstLaunch);
+    EXPECT_EQ(Read("GameData"), BytesOf("the first run's town"));
+    EXPECT_TRUE(std::filesystem::exists(Folder() + "/cloud/" + first->playerId + "/GameData.slot"));
+}
+
+TEST_F(DesktopCloudSave, AnUnwritableSlotGivesErrorIOAndTheOldSlotStaysWhole) {
+    ASSERT_EQ(Save("GameData", "old and whole").status, CloudSaveStatus::Ok);
+    // The new copy cannot be made beside the old one: its place is taken by a folder.
+    std::filesystem::create_directories(SlotPath("GameData.slot.new"));
+    SaveSlotResult failed = Save("GameData", "new, never written");
+    EXPECT_EQ(failed.status, CloudSaveStatus::ErrorIO);
+    EXPECT_FALSE(failed.errorDescription.empty());
+    EXPECT_EQ(Read("GameData"), BytesOf("old and whole"));
+    std::filesystem::remove_all(SlotPath("GameData.slot.new"));
+    EXPECT_EQ(Save("GameData", "new").status, CloudSaveStatus::Ok);
+    EXPECT_EQ(Read("GameData"), BytesOf("new"));
+}
+
+TEST_F(DesktopCloudSave, APlayerFolderThatCannotBeMadeGivesErrorIO) {
+    std::filesystem::create_directories(Folder() + "/cloud");
+    std::ofstream(Desktop().CloudFolder()) << "a file where the folder belongs";
+    EXPECT_EQ(Save("GameData", "town").status, CloudSaveStatus::ErrorIO);
+}
+
+TEST_F(DesktopCloudSave, AMissingSlotIsOkWithNoDataAndAnUnreadableOneIsErrorIO) {
+    EXPECT_EQ(Read("GameData"), std::nullopt);
+    std::filesystem::create_directories(SlotPath("GameData.slot"));
+    ReadSlotResult unreadable = DravellCloudSave::ReadSlot("GameData").Wait();
+    EXPECT_EQ(unreadable.status, CloudSaveStatus::ErrorIO);
+    ASSERT_TRUE(unreadable.slotInfo.has_value());
+    EXPECT_FALSE(unreadable.slotInfo->data.has_value());
+    EXPECT_FALSE(unreadable.conflictResolution.has_value());
+}
+
+TEST_F(DesktopCloudSave, ASlotIdIsNeverARawPath) {
+    const std::string ids[] = {"../../escape", "a/b", ".hidden", "Game Data", "%41", "GameData"};
+    for (const auto& id : ids)
+        ASSERT_EQ(Save(id, "slot " + id).status, CloudSaveStatus::Ok) << id;
+    for (const auto& id : ids)
+        EXPECT_EQ(Read(id), BytesOf("slot " + id)) << id;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder())) {
+        std::string name = entry.path().filename().string();
+        EXPECT_FALSE(name.starts_with(".")) << entry.path();
+        EXPECT_TRUE(entry.path().string().starts_with(Folder())) << entry.path();
+    }
+    GetSlotIdsResult listed = DravellCloudSave::GetSlotIds().Wait();
+    EXPECT_EQ(listed.status, CloudSaveStatus::Ok);
+    std::vector<std::string> expected(std::begin(ids), std::end(ids));
+    std::sort(expected.begin(), expected.end());
+    std::sort(listed.slotIds.begin(), listed.slotIds.end());
+    EXPECT_EQ(listed.slotIds, expected);
+    EXPECT_EQ(Save("", "nameless").status, CloudSaveStatus::ErrorValidation);
+    EXPECT_EQ(Save(std::string(300, 'x'), "too long").status, CloudSaveStatus::ErrorValidation);
+}
+
+TEST_F(DesktopCloudSave, WritesKeepTheirOrderAndAreFinishedAtExit) {
+    constexpr int Writes = 40;
+    std::vector<Task<SaveSlotResult>> tasks;
+    for (int i = 0; i < Writes; ++i)
+        tasks.push_back(
+            DravellCloudSave::SaveSlot("GameData", SlotInfo(BytesOf("save " + std::to_string(i)))));
+    Task<ReadSlotResult> read = DravellCloudSave::ReadSlot("GameData");
+    // The read was asked after every write, so it sees the last one.
+    EXPECT_EQ(read.Wait().slotInfo->data, BytesOf("save " + std::to_string(Writes - 1)));
+    for (int i = 0; i < Writes; ++i)
+        tasks.push_back(
+            DravellCloudSave::SaveSlot("GameData", SlotInfo(BytesOf("late " + std::to_string(i)))));
+    std::string path = SlotPath("GameData.slot");
+    Engine::Reset(); // closing does not wait for the game to ask
+    for (auto& task : tasks)
+        EXPECT_TRUE(task.IsCompleted());
+    std::ifstream file(path);
+    std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(content, "late " + std::to_string(Writes - 1));
+}
+
+TEST_F(DesktopCloudSave, TestsCanStageAConflictAndResolveEitherWay) {
+    ASSERT_EQ(Save("GameData", "this device").status, CloudSaveStatus::Ok);
+    auto& cloud = dynamic_cast<DesktopCloudSaveApi&>(SdkProvider::GetSdk().GetCloudSaveApi());
+    std::string error;
+    ASSERT_TRUE(cloud.StageRemoteCopy("GameData", BytesOf("another device"), error)) << error;
+
+    ReadSlotResult read = DravellCloudSave::ReadSlot("GameData").Wait();
+    EXPECT_EQ(read.status, CloudSaveStatus::SlotConflict);
+    ASSERT_TRUE(read.slotInfo && read.conflictResolution);
+    EXPECT_FALSE(read.slotInfo->data.has_value());
+    EXPECT_EQ(read.conflictResolution->local.data, BytesOf("this device"));
+    EXPECT_EQ(read.conflictResolution->remote.data, BytesOf("another device"));
+    EXPECT_TRUE(read.conflictResolution->remote.serverSyncTimestamp.has_value());
+
+    SaveSlotResult saved = Save("GameData", "this device, later");
+    EXPECT_EQ(saved.status, CloudSaveStatus::SlotConflict);
+    ASSERT_TRUE(saved.conflictResolution.has_value());
+    EXPECT_EQ(saved.conflictResolution->local.data, BytesOf("this device, later"));
+
+    EXPECT_EQ(DravellCloudSave::ResolveConflict("GameData", CloudSaveResolution::KeepRemote).Wait().status,
+              CloudSaveStatus::Ok);
+    EXPECT_EQ(Read("GameData"), BytesOf("another device"));
+
+    ASSERT_TRUE(cloud.StageRemoteCopy("GameData", BytesOf("yet another"), error));
+    EXPECT_EQ(DravellCloudSave::ResolveConflict("GameData", CloudSaveResolution::KeepLocal).Wait().status,
+              CloudSaveStatus::Ok);
+    EXPECT_EQ(Read("GameData"), BytesOf("another device"));
+}
+
+TEST_F(DesktopCloudSave, TestsCanStageAnErrorForTheNextCall) {
+    ASSERT_EQ(Save("GameData", "kept").status, CloudSaveStatus::Ok);
+    DesktopCloudSaveApi::StageFailure(CloudSaveStatus::ErrorNetwork, "no network");
+    SaveSlotResult failed = Save("GameData", "lost");
+    EXPECT_EQ(failed.status, CloudSaveStatus::ErrorNetwork);
+    EXPECT_EQ(failed.errorDescription, "no network");
+    EXPECT_EQ(Read("GameData"), BytesOf("kept"));
+    EXPECT_EQ(DravellCloudSave::DeleteSlot("GameData").Wait().status, CloudSaveStatus::Ok);
+    EXPECT_EQ(Read("GameData"), std::nullopt);
+}
+
+TEST_F(DesktopCloudSave, TheIdentityOfTheOnePlayerIsFoundAndNoOtherIs) {
+    std::string me = DravellPlayerIdentity::GetCurrentPlayer()->playerId;
+    GetPlayerIdentitiesResult result =
+        DravellPlayerIdentity::GetPlayerIdentities({me, "someone else"}).Wait();
+    EXPECT_EQ(result.status, RequestStatus::Ok);
+    ASSERT_TRUE(result.identities.has_value());
+    EXPECT_EQ(result.identities->at(me).status, PlayerIdentityStatus::Ok);
+    EXPECT_EQ(result.identities->at(me).playerIdentity->playerId, me);
+    EXPECT_EQ(result.identities->at("someone else").status, PlayerIdentityStatus::NotFound);
+    SdkApi& sdk = SdkProvider::GetSdk();
+    EXPECT_TRUE(sdk.IsFeatureSupported(Feature::CloudSave));
+    EXPECT_TRUE(sdk.IsFeatureSupported(Feature::PlayerIdentity));
+    EXPECT_FALSE(sdk.IsFeatureSupported(Feature::Leaderboards));
+}
+
+} // namespace
+} // namespace mb::dravell
