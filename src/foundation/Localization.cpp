@@ -21,24 +21,25 @@ struct LanguageFolder {
     int index;
     std::string_view name;
 };
-constexpr std::array<LanguageFolder, 18> folders{{{0, "English"},
-                                                  {1, "Korean"},
-                                                  {Japanese, "Japanese"},
-                                                  {ChineseSimplified, "ChineseSimplified"},
-                                                  {ChineseTraditional, "ChineseTraditional"},
-                                                  {German, "German"},
-                                                  {French, "French"},
-                                                  {Spanish, "Spanish"},
-                                                  {Portuguese, "Portuguese"},
-                                                  {Russian, "Russian"},
-                                                  {Indonesian, "Indonesian"},
-                                                  {Italian, "Italian"},
-                                                  {Thai, "Thai"},
-                                                  {Vietnamese, "Vietnamese"},
-                                                  {Turkish, "Turkey"},
-                                                  {SpanishLatam, "Spanish_Latam"},
-                                                  {16, "Polish"},
-                                                  {Arabic, "Arab"}}};
+// The text folder of each language. Brazil has none of its own and reads English.
+constexpr std::array<LanguageFolder, 18> folders{{{0, "en"},
+                                                  {1, "ko"},
+                                                  {Japanese, "ja"},
+                                                  {ChineseSimplified, "zh-Hans"},
+                                                  {ChineseTraditional, "zh-Hant"},
+                                                  {German, "de"},
+                                                  {French, "fr"},
+                                                  {Spanish, "es"},
+                                                  {Portuguese, "pt"},
+                                                  {Russian, "ru"},
+                                                  {Indonesian, "id"},
+                                                  {Italian, "it"},
+                                                  {Thai, "th"},
+                                                  {Vietnamese, "vi"},
+                                                  {Turkish, "tr"},
+                                                  {SpanishLatam, "es-419"},
+                                                  {16, "pl"},
+                                                  {Arabic, "ar"}}};
 
 std::optional<int> languageIndex;
 

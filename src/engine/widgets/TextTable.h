@@ -5,12 +5,13 @@
 namespace mb {
 
 // Every text a player reads, by key, in the chosen language. The texts live in
-// content/text/<language>/<area>.csv, each with the header "key,text"; any number of areas make up
-// one language. A key with no text in the chosen language shows the English text; a key that
-// English lacks too shows as itself and goes to the fault log.
+// content/text/<language>/<area>.csv, the language named by its code (en, ko, fr ...), each file
+// with the header "key,text"; any number of areas make up one language. A key with no text in the
+// chosen language shows the English text; a key that English lacks too shows as itself and goes
+// to the fault log.
 class TextTable {
 public:
-    static constexpr std::string_view English = "English";
+    static constexpr std::string_view English = "en";
 
     // The language whose folder texts come from; English until told otherwise.
     static const std::string& Language();

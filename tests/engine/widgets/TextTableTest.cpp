@@ -21,9 +21,9 @@ protected:
         Content::SetRoot(root_.string());
         Engine::Reset();
         Faults::Clear();
-        Write("English/common.csv", "key,text\nhello,Hello\nonly_en,Only English\nempty_fr,Filled\n");
-        Write("English/shop.csv", "key,text\nbuy,\"Buy, now\"\n");
-        Write("French/common.csv", "key,text\nhello,Bonjour\nempty_fr,\n");
+        Write("en/common.csv", "key,text\nhello,Hello\nonly_en,Only English\nempty_fr,Filled\n");
+        Write("en/shop.csv", "key,text\nbuy,\"Buy, now\"\n");
+        Write("fr/common.csv", "key,text\nhello,Bonjour\nempty_fr,\n");
     }
     void TearDown() override {
         Engine::Reset();
@@ -45,7 +45,7 @@ protected:
 
 TEST_F(TextTableTest, FallsBackToEnglishThenToTheKey) {
     EXPECT_EQ(TextTable::Get("buy"), "Buy, now");
-    TextTable::SetLanguage("French");
+    TextTable::SetLanguage("fr");
     EXPECT_EQ(TextTable::Get("hello"), "Bonjour");
     EXPECT_EQ(TextTable::Get("only_en"), "Only English");
     EXPECT_EQ(TextTable::Get("empty_fr"), "Filled");
@@ -66,18 +66,18 @@ TEST_F(TextTableTest, AskingWhetherAKeyExistsLogsNothing) {
 }
 
 TEST_F(TextTableTest, ALanguageWithoutAFolderShowsEnglish) {
-    TextTable::SetLanguage("Thai");
+    TextTable::SetLanguage("th");
     EXPECT_EQ(TextTable::Get("hello"), "Hello");
     EXPECT_EQ(Faults::Count(), 0u);
 }
 
 TEST_F(TextTableTest, MalformedFilesAreFaultsWithFileAndLine) {
-    Write("German/a.csv", "key,words\nhello,Hallo\n");
-    Write("German/b.csv", "key,text\nhello,Hallo\nhello,Servus\nlonely\n");
-    TextTable::SetLanguage("German");
+    Write("de/a.csv", "key,words\nhello,Hallo\n");
+    Write("de/b.csv", "key,text\nhello,Hallo\nhello,Servus\nlonely\n");
+    TextTable::SetLanguage("de");
     EXPECT_EQ(TextTable::Get("hello"), "Hallo");
     ASSERT_EQ(Faults::Count(), 3u);
-    EXPECT_EQ(Faults::Entries()[0].path, "text/German/a.csv:1");
-    EXPECT_EQ(Faults::Entries()[1].path, "text/German/b.csv:3");
-    EXPECT_EQ(Faults::Entries()[2].path, "text/German/b.csv:4");
+    EXPECT_EQ(Faults::Entries()[0].path, "text/de/a.csv:1");
+    EXPECT_EQ(Faults::Entries()[1].path, "text/de/b.csv:3");
+    EXPECT_EQ(Faults::Entries()[2].path, "text/de/b.csv:4");
 }

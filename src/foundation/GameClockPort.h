@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+
+namespace mb {
+
+// What the game clock asks of the game: the server's time, and telling the game manager the
+// offset once the server answered. The server client and the game manager attach themselves
+// while they live; with none attached, nothing is asked and nobody is told.
+class GameClockPort {
+public:
+    virtual ~GameClockPort() = default;
+    // Asks the game server for its time; its reply comes back through UnbiasedTime::SetServerTime.
+    virtual void GetServerTime() {}
+    virtual void ServerTimeOn(int64_t timeOffset) {}
+
+    static void Attach(GameClockPort* port);
+    static void Detach(GameClockPort* port);
+    static GameClockPort& Attached();
+};
+
+} // namespace mb

@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/core/Fields.h"
+#include "foundation/SheetList.h"
+
+namespace mb {
+
+// Steps of a season pass.
+struct Entity_EventSeasonPass {
+    struct Param {
+        int index = 0;
+        int season = 0;
+        int unlockValue = 0;
+        int costType = 0;
+        int costValue = 0;
+        int rewardType = 0;
+        int rewardValue = 0;
+        int rewardTypeP = 0;
+        int rewardValueP = 0;
+
+        MB_FIELDS(Param, MB_FIELD(index), MB_FIELD(season), MB_FIELD(unlockValue), MB_FIELD(costType),
+                  MB_FIELD(costValue), MB_FIELD(rewardType), MB_FIELD(rewardValue), MB_FIELD(rewardTypeP),
+                  MB_FIELD(rewardValueP))
+    };
+
+    SheetList<Param> list{"EventSeasonPass"};
+};
+
+} // namespace mb

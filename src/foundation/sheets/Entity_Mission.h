@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/core/Fields.h"
+#include "foundation/SheetList.h"
+
+#include <string>
+
+namespace mb {
+
+// Daily missions.
+struct Entity_Mission {
+    struct Param {
+        int index = 0;
+        std::string name;
+        int type = 0;
+        int rewardType = 0;
+        int rewardValue = 0;
+        int maxValue = 0;
+
+        MB_FIELDS(Param, MB_FIELD(index), MB_FIELD(name), MB_FIELD(type), MB_FIELD(rewardType),
+                  MB_FIELD(rewardValue), MB_FIELD(maxValue))
+    };
+
+    SheetList<Param> list{"Mission"};
+};
+
+} // namespace mb
