@@ -26,3 +26,21 @@ target_link_libraries(mb_deps INTERFACE ${MB_CSV_LIBRARY})
 # Text: shaping, bidirectional runs and line breaks, fallback fonts.
 pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET freetype2 harfbuzz icu-uc icu-i18n fontconfig)
 target_link_libraries(mb_deps INTERFACE PkgConfig::TEXT)
+
+# Device services, navigation and sound.
+pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+find_package(OpenSSL REQUIRED)
+find_package(Threads REQUIRED)
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+add_library(mb_recast INTERFACE)
+target_include_directories(mb_recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+target_link_libraries(mb_recast INTERFACE ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
+target_link_libraries(mb_deps INTERFACE PkgConfig::SQLITE3 PkgConfig::CURL PkgConfig::SDL2_MIXER
+    OpenSSL::Crypto Threads::Threads mb_recast)
+
+# Tests only: a real web server on a loopback port.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

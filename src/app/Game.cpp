@@ -3,8 +3,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/device/Application.h"
 #include "engine/device/DataFolder.h"
+#include "engine/device/Preferences.h"
+#include "engine/device/Settings.h"
+#include "engine/device/SystemInfo.h"
 #include "platform/desktop/DravellSdkDesktopImpl.h"
+
+#include <cstdio>
 
 namespace mb {
 namespace {
@@ -13,9 +19,23 @@ bool running = false;
 Callbacks<> closing;
 } // namespace
 
-void Game::Boot(const GameOptions& given) {
+bool Game::Claim(const GameOptions& given, std::string& error) {
+    DataFolder::Set(given.dataDir.empty() ? DataFolder::Default() : given.dataDir);
+    return DataFolder::Lock(error);
+}
+
+bool Game::Boot(const GameOptions& given) {
     options = given;
-    DataFolder::Set(options.dataDir.empty() ? DataFolder::Default() : options.dataDir);
+    std::string error;
+    if (!Claim(options, error)) {
+        std::fprintf(stderr, "mossbrook: %s\n", error.c_str());
+        return false;
+    }
+    Application::SetHeadless(options.headless);
+    // With no window the machine's language and zone would make runs differ.
+    if (options.headless) SystemInfo::Override("en-US", "UTC");
+    Settings::Load();
+    Preferences::Open();
     Random::Seed(options.seed);
     // With no window there are no logos to wait for, and every run must start alike.
     dravell::DravellSdkDesktopImpl::SetFirstLaunchDelay(
@@ -24,6 +44,7 @@ void Game::Boot(const GameOptions& given) {
     SceneManager::LoadScene(FirstScene);
     // The first scene loads at the end of the first frame, like every later one.
     Engine::Frame(0.0, false);
+    return true;
 }
 
 void Game::Frame(double realDelta, bool draw) {
@@ -34,7 +55,9 @@ void Game::Close() {
     if (!running) return;
     closing.Invoke();
     running = false;
+    Preferences::Close();
     Engine::Reset();
+    DataFolder::Unlock();
 }
 
 bool Game::IsRunning() {

@@ -1,6 +1,7 @@
 // The shipped program: parses the options, opens the window and runs the game until it closes.
 #include "app/Game.h"
 #include "engine/core/Clock.h"
+#include "engine/device/Application.h"
 #include "engine/device/Window.h"
 
 #include <CLI/CLI.hpp>
@@ -10,8 +11,15 @@ using namespace mb;
 
 namespace {
 
+constexpr int ExitFolderTaken = 3;
+
 int RunWindowed(const GameOptions& options) {
     std::string error;
+    // A second game on the same folder says so before any window opens.
+    if (!Game::Claim(options, error)) {
+        std::fprintf(stderr, "mossbrook: %s\n", error.c_str());
+        return ExitFolderTaken;
+    }
     if (!Window::Open(Window::DefaultWidth, Window::DefaultHeight, "Mossbrook", error)) {
         std::fprintf(stderr, "mossbrook: %s\n", error.c_str());
         return 1;
@@ -21,10 +29,15 @@ int RunWindowed(const GameOptions& options) {
         if (e.kind == WindowEvent::Kind::Quit) quit = true;
         if (e.kind == WindowEvent::Kind::Minimized) minimized = true;
         if (e.kind == WindowEvent::Kind::Restored) minimized = false;
+        if (e.kind == WindowEvent::Kind::Minimized || e.kind == WindowEvent::Kind::Restored)
+            Application::SetFocus(!minimized);
     });
-    Game::Boot(options);
+    if (!Game::Boot(options)) {
+        Window::Close();
+        return ExitFolderTaken;
+    }
     double last = Clock::Current().RealtimeSeconds();
-    while (!quit) {
+    while (!quit && !Application::QuitRequested()) {
         Window::PollEvents();
         double now = Clock::Current().RealtimeSeconds();
         // While minimised no frame runs, as on a phone in the background.

@@ -64,8 +64,7 @@ void PlayDriver::Boot() {
         Clock::Install(std::move(clock));
     }
     settings_.game.headless = true;
-    Game::Boot(settings_.game);
-    booted_ = true;
+    booted_ = Game::Boot(settings_.game);
 }
 
 void PlayDriver::Shutdown() {
@@ -104,6 +103,7 @@ bool PlayDriver::Execute(const PlayLine& line, std::string& error) {
 int PlayDriver::Run(const std::string& script, const std::string& name) {
     Faults::Clear();
     Boot();
+    if (!booted_) return 1;
     std::istringstream in(script);
     std::string text;
     int number = 0;

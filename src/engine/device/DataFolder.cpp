@@ -1,14 +1,31 @@
 #include "engine/device/DataFolder.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace mb {
 namespace {
+
+constexpr const char* LockFileName = "lock";
+
 std::string& Slot() {
     static std::string path = DataFolder::Default();
     return path;
 }
+
+int lockFd = -1;
+
+std::string ReadHolder(int fd) {
+    char text[32] = {};
+    ssize_t read = ::pread(fd, text, sizeof text - 1, 0);
+    return read > 0 ? std::string(text, size_t(read)) : std::string();
+}
+
 } // namespace
 
 std::string DataFolder::Default() {
@@ -30,6 +47,40 @@ void DataFolder::Set(std::string path) {
 
 std::string DataFolder::File(const std::string& name) {
     return Slot() + "/" + name;
+}
+
+bool DataFolder::Lock(std::string& error) {
+    if (lockFd >= 0) return true;
+    std::string path = File(LockFileName);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = "cannot open " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    // The lock belongs to this open file, so the system drops it when the process dies, however it dies.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        std::string holder = ReadHolder(fd);
+        error = "another Mossbrook is already playing on " + Slot() +
+                (holder.empty() ? std::string() : " (process " + holder + ")");
+        ::close(fd);
+        return false;
+    }
+    std::string pid = std::to_string(::getpid());
+    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) < 0) {
+        // The pid is only for the message a second game prints; the lock itself holds.
+    }
+    lockFd = fd;
+    return true;
+}
+
+void DataFolder::Unlock() {
+    if (lockFd < 0) return;
+    ::close(lockFd);
+    lockFd = -1;
+}
+
+bool DataFolder::IsLocked() {
+    return lockFd >= 0;
 }
 
 } // namespace mb

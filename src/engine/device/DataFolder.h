@@ -3,7 +3,8 @@
 
 namespace mb {
 
-// The player's data folder: $XDG_DATA_HOME/mossbrook, or what --data-dir names.
+// The player's data folder: $XDG_DATA_HOME/mossbrook, or what --data-dir names. One process plays on
+// a folder at a time; it holds the folder's lock while it runs.
 class DataFolder {
 public:
     static const std::string& Path();
@@ -12,6 +13,12 @@ public:
     static std::string Default();
     // A file inside it.
     static std::string File(const std::string& name);
+
+    // --- The lock. Taken before anything is read; released when the game closes or the process ends.
+    // False, with a sentence for the player in error, when another game holds the folder.
+    static bool Lock(std::string& error);
+    static void Unlock();
+    static bool IsLocked();
 };
 
 } // namespace mb

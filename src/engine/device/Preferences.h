@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace mb {
+
+// Local preferences in <data>/preferences.sqlite: texts, ints and floats by key. There is no save
+// call: a change is kept in memory at once and written off the main thread, at most once a second,
+// in one transaction, so a process killed mid-write leaves the old values or the new. The whole saved
+// game lives here, so no frame ever waits for the disk.
+class Preferences {
+public:
+    static constexpr const char* FileName = "preferences.sqlite";
+    // Shortest time between two writes.
+    static constexpr double WriteInterval = 1.0;
+
+    // Reads every value. A file that cannot be read is kept aside under a new name, never overwritten,
+    // and the game starts with no preferences.
+    static void Open();
+    // Writes whatever is pending and closes the file.
+    static void Close();
+    static bool IsOpen();
+
+    static void SetString(std::string_view key, std::string_view value);
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    // The stored value, or the fallback when the key is absent or holds another kind.
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    // Waits until every change so far is on disk, ignoring the interval (closing, and tests).
+    static void Flush();
+    // Where the last unreadable file was put; empty when none was.
+    static const std::string& SetAsidePath();
+};
+
+} // namespace mb

@@ -1,0 +1,170 @@
+#include "engine/device/Http.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <optional>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace mb;
+using Outcome = HttpResponse::Outcome;
+
+namespace {
+
+constexpr const char* Loopback = "127.0.0.1";
+
+// A real server on a loopback port, run on its own thread for the length of a test.
+class HttpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server_.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("hello cats", "text/plain");
+        });
+        server_.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.get_header_value("Content-Type") + "|" + req.body, "text/plain");
+        });
+        server_.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            res.set_content("late", "text/plain");
+        });
+        server_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(300 * 1024, 'x'), "text/plain");
+        });
+        server_.Get("/big-chunked", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+                std::string chunk(16 * 1024, 'y');
+                if (offset >= 300 * 1024) {
+                    sink.done();
+                    return true;
+                }
+                return sink.write(chunk.data(), chunk.size());
+            });
+        });
+        server_.Get("/moved",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
+        // One request per connection, so stopping never waits for an idle kept-alive one.
+        server_.set_keep_alive_max_count(1);
+        port_ = server_.bind_to_any_port(Loopback);
+        ASSERT_GT(port_, 0);
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    void TearDown() override {
+        server_.stop();
+        thread_.join();
+        Http::CancelAll();
+    }
+
+    std::string Url(const std::string& path) const {
+        return "http://" + std::string(Loopback) + ":" + std::to_string(port_) + path;
+    }
+
+    // Runs frames' worth of polling until the answer arrives.
+    static HttpResponse Await(std::optional<HttpResponse>& answer, double seconds = 5) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!answer && std::chrono::steady_clock::now() < end) {
+            Http::Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_TRUE(answer.has_value()) << "no answer";
+        return answer.value_or(HttpResponse{Outcome::Failed, 0, {}, "no answer"});
+    }
+
+    static HttpResponse Fetch(HttpRequest request) {
+        std::optional<HttpResponse> answer;
+        Http::Send(std::move(request), [&](const HttpResponse& r) { answer = r; });
+        return Await(answer);
+    }
+
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+};
+
+// A loopback port that was free a moment ago, with nobody listening on it.
+int FreePort() {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    bind(fd, reinterpret_cast<sockaddr*>(&address), length);
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    close(fd);
+    return ntohs(address.sin_port);
+}
+
+HttpRequest Get(std::string url, double timeout = HttpRequest::DefaultTimeoutSeconds,
+                size_t maxBytes = HttpRequest::DefaultMaxBytes) {
+    HttpRequest request;
+    request.url = std::move(url);
+    request.timeoutSeconds = timeout;
+    request.maxBytes = maxBytes;
+    return request;
+}
+
+} // namespace
+
+TEST_F(HttpTest, GetAndRedirectSucceed) {
+    for (const char* path : {"/hello", "/moved"}) {
+        HttpResponse response = Fetch(Get(Url(path)));
+        EXPECT_TRUE(response.Succeeded()) << path << ": " << response.error;
+        EXPECT_EQ(response.status, 200);
+        EXPECT_EQ(response.body, "hello cats");
+    }
+}
+
+TEST_F(HttpTest, FormAndJsonPostsArrive) {
+    std::optional<HttpResponse> form, json;
+    Http::PostForm(Url("/echo"), {{"name", "Miso & Tofu"}, {"level", "3"}},
+                   [&](const HttpResponse& r) { form = r; });
+    Http::PostJson(Url("/echo"), R"({"cats":2})", [&](const HttpResponse& r) { json = r; });
+    EXPECT_EQ(Await(form).body, "application/x-www-form-urlencoded|name=Miso%20%26%20Tofu&level=3");
+    EXPECT_EQ(Await(json).body, R"(application/json|{"cats":2})");
+}
+
+TEST_F(HttpTest, RefusalTimeOutAndOversizedReplies) {
+    int closedPort = FreePort();
+    struct Case {
+        HttpRequest request;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {Get("http://127.0.0.1:" + std::to_string(closedPort) + "/"), Outcome::Refused},
+        {Get(Url("/slow"), 0.3), Outcome::TimedOut},
+        {Get(Url("/big"), 5, 100 * 1024), Outcome::TooLarge},
+        {Get(Url("/big-chunked"), 5, 100 * 1024), Outcome::TooLarge},
+    };
+    for (const Case& c : cases) {
+        HttpResponse response = Fetch(c.request);
+        EXPECT_EQ(response.outcome, c.outcome) << c.request.url << ": " << response.error;
+        EXPECT_FALSE(response.Succeeded());
+        EXPECT_FALSE(response.error.empty());
+        EXPECT_TRUE(response.body.empty());
+    }
+}
+
+TEST_F(HttpTest, OnlyWebAddressesAreSpoken) {
+    for (const char* url :
+         {"file:///etc/passwd", "FILE:///etc/hostname", "ftp://127.0.0.1/", "gopher://x", ""}) {
+        HttpResponse response = Fetch(Get(url));
+        EXPECT_EQ(response.outcome, Outcome::BadAddress) << url;
+        EXPECT_TRUE(response.body.empty()) << url;
+    }
+}
+
+TEST_F(HttpTest, AnInProcessHandlerStandsForAServer) {
+    Http::Mount("local://game/", [](const HttpRequest& request) {
+        return HttpResponse{Outcome::Ok, 200, request.method + " " + request.url + " " + request.body, {}};
+    });
+    std::optional<HttpResponse> answer;
+    Http::PostForm("local://game/login", {{"id", "7"}}, [&](const HttpResponse& r) { answer = r; });
+    // Answers are handed over on the next poll, never inside the call.
+    EXPECT_FALSE(answer.has_value());
+    EXPECT_EQ(Await(answer).body, "POST local://game/login id=7");
+    Http::Unmount("local://game/");
+}
