@@ -405,6 +405,14 @@ def quests(s):
                 yield name, f"season {season}: steps from 0 with index = requireValue"
     if sorted({r["season"] for r in s["EventBeginner"]}) != list(range(6)):
         yield "EventBeginner", "tracks 0 to 5"
+    steps = {}
+    for r in s["StepGacha"]:
+        steps.setdefault((r["season"], r["level"]), []).append(r["index"])
+    for (season, level), slots in steps.items():
+        if sorted(slots) != list(range(1, len(slots) + 1)):
+            yield "StepGacha", f"season {season} step {level}: prizes are numbered 1 to {len(slots)}"
+        if not any(r["season"] == season and r["level"] == level and r["type"] == 1 for r in s["StepGacha"]):
+            yield "StepGacha", f"season {season} step {level} needs a way on (Proceed)"
     month0 = [r for r in s["Montly28Rewards"] if r["month"] == 0]
     if [r["index"] for r in month0] != list(range(28)):
         yield "Montly28Rewards", "a full default month of 28 days"
