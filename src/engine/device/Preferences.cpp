@@ -27,6 +27,9 @@ struct State {
     bool open = false;
     PreferenceStore::Values values; // the main thread's copy, always current
     std::string setAside;
+    // This frame's changes, not yet handed to the writer (main thread only).
+    PreferenceStore::Changes staged;
+    bool stagedClear = false;
 
     std::mutex mutex;
     std::condition_variable wake;
@@ -90,9 +93,22 @@ void Queue(std::string_view key, std::optional<PreferenceStore::Value> value) {
         s.values[std::string(key)] = *value;
     else
         s.values.erase(std::string(key));
-    if (!s.open) return;
+    if (s.open) s.staged[std::string(key)] = std::move(value);
+}
+
+// The frame's changes go to the writer together, so they land in one transaction.
+void HandOver() {
+    State& s = S();
+    if (!s.open || (s.staged.empty() && !s.stagedClear)) return;
     std::lock_guard lock(s.mutex);
-    s.pending[std::string(key)] = std::move(value);
+    if (s.stagedClear) {
+        s.pending.clear();
+        s.clearPending = true;
+    }
+    for (auto& [key, change] : s.staged)
+        s.pending[key] = std::move(change);
+    s.staged.clear();
+    s.stagedClear = false;
     s.wake.notify_all();
 }
 
@@ -142,7 +158,10 @@ void ReportWriteErrors() {
 }
 
 const bool registered = [] {
-    Engine::AddSystem(Engine::Phase::EndOfFrame, "preferences", ReportWriteErrors);
+    Engine::AddSystem(Engine::Phase::EndOfFrame, "preferences", [] {
+        HandOver();
+        ReportWriteErrors();
+    });
     Engine::OnReset([] { S().values.clear(); });
     return true;
 }();
@@ -162,8 +181,9 @@ void Preferences::Open() {
             return;
         }
     }
-    s.stop = s.urgent = s.clearPending = false;
+    s.stop = s.urgent = s.clearPending = s.stagedClear = false;
     s.pending.clear();
+    s.staged.clear();
     s.open = true;
     s.writer = std::thread(WriteLoop, std::ref(s));
 }
@@ -171,6 +191,7 @@ void Preferences::Open() {
 void Preferences::Close() {
     State& s = S();
     if (!s.open) return;
+    HandOver();
     {
         std::lock_guard lock(s.mutex);
         s.stop = true;
@@ -189,6 +210,7 @@ bool Preferences::IsOpen() {
 void Preferences::Flush() {
     State& s = S();
     if (!s.open) return;
+    HandOver();
     std::unique_lock lock(s.mutex);
     s.urgent = true;
     s.wake.notify_all();
@@ -229,11 +251,8 @@ void Preferences::DeleteKey(std::string_view key) {
 void Preferences::DeleteAll() {
     State& s = S();
     s.values.clear();
-    if (!s.open) return;
-    std::lock_guard lock(s.mutex);
-    s.pending.clear();
-    s.clearPending = true;
-    s.wake.notify_all();
+    s.staged.clear();
+    s.stagedClear = s.open;
 }
 
 const std::string& Preferences::SetAsidePath() {

@@ -5,8 +5,9 @@
 namespace mb {
 
 // Local preferences in <data>/preferences.sqlite: texts, ints and floats by key. There is no save
-// call: a change is kept in memory at once and written off the main thread, at most once a second,
-// in one transaction, so a process killed mid-write leaves the old values or the new. The whole saved
+// call: a change is kept in memory at once; at the frame's end the frame's changes go to a writer
+// thread, which writes at most once a second, in one transaction, so a process killed mid-write
+// leaves the old values or the new, never half of a frame's changes. The whole saved
 // game lives here, so no frame ever waits for the disk.
 class Preferences {
 public:
