@@ -73,6 +73,16 @@ def rewards(s):
             if name == "Recommend" and row[type_col] == -1:
                 continue
             yield from check_reward(name, row, type_col, value_col, targets, plain=name not in ("Package", "Shop"))
+    packages = {p["index"]: p for p in s["Package"]}
+    for row in s["SeasonEvent"]:
+        if row["rewardType"] in (9, 20) and row["rewardValue"] != 0:
+            bundle = packages.get(row["rewardValue"])
+            if not bundle or not bundle["subIndex"]:
+                yield "SeasonEvent", f"row {row['index']} of season {row['season']}: bundle {row['rewardValue']} " \
+                    "must be a package that lists its pieces"
+        for part in row["subIndex"]:
+            if part not in packages:
+                yield "SeasonEvent", f"row {row['index']} of season {row['season']}: package {part} has no row"
     for row in s["Package"]:
         sub = PACKAGE_SUB_TYPE.get(row["rewardType"])
         if row["rewardType"] in (1301, 1302):
