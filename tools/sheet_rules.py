@@ -525,6 +525,8 @@ def texts(s, keys):
         wanted += [a["name"], a["category"], a["description"]]
     for name in ("Quest", "Mission", "SeasonMission", "EventPassMission"):
         wanted += [f"quest{r['type']}" for r in s[name] if r["maxValue"] > 0]
+    wanted += [f"quest{r['langtype']}" for r in s["ChapterMission"]]
+    wanted += [k for c in s["ChapterInfo"] for k in (c["chapterNameKey"], c["chapterRewardKey"])]
     for r in s["Shop"]:
         wanted += [r["resName"]]
     for sheet in ("Fish", "Furniture", "Package"):
