@@ -32,6 +32,8 @@ namespace mb {
 class GameData {
 public:
     GameData();
+    GameData(const GameData&) = default;
+    GameData& operator=(const GameData&) = default;
     // Gives every field its new value.
     void InitData();
     // The id of a new player state: the platform's current player.
@@ -135,6 +137,11 @@ public:
     int travelPoint = 0;
     std::vector<std::shared_ptr<TravelPhotoData>> ltPhotoData;
 
+private:
+    struct NoInit {};
+    explicit GameData(NoInit) {}
+
+public:
     // Every saved field with the key it is stored under, in the order of the table of keys.
     static constexpr auto Fields() {
         using G = GameData;
