@@ -17,7 +17,7 @@ namespace {
 constexpr float CameraPitch = 30;
 constexpr float CameraYaw = 135;
 constexpr float CameraDistance = 30;
-constexpr float LabelScale = 2;
+constexpr float LabelScale = 2.5f;
 const Vec4 LabelInk{0x5a / 255.0f, 0x3a / 255.0f, 0x30 / 255.0f, 1};
 
 std::vector<ViewStage::Label>& Labels() {

@@ -48,6 +48,11 @@ void Sheet(const Options& o, const std::vector<std::string>& names) {
     float cellH = SheetCell + LabelRoom;
     int w = int(SheetCell) * columns, h = int(cellH) * rows;
     Graphics::SetScreenSize(w, h);
+    // A sheet of paper behind the pictures and their labels.
+    Camera* paper = ViewStage::AddCamera(Vec3(-SheetSpacing, 0, 0), 1, Vec4(0, 0, 1, 1), 0);
+    paper->depth = -1;
+    paper->cullingMask = 0;
+    paper->background = Color::FromBytes(0xff, 0xf4, 0xdc);
     for (size_t k = 0; k < names.size(); ++k) {
         int column = int(k) % columns, row = rows - 1 - int(k) / columns;
         Vec3 at(float(k) * SheetSpacing, 0, 0);

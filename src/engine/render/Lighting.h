@@ -19,7 +19,7 @@ public:
     static constexpr Vec3 NightTint{0.33f, 0.43f, 0.70f};
     static constexpr Vec3 LampTint{1.16f, 0.90f, 0.68f};
     static constexpr Vec3 ShadowTint{0.70f, 0.79f, 0.82f};
-    static constexpr Color LampColor{1.0f, 0.77f, 0.42f, 1.0f};
+    static constexpr Color LampColor{1.0f, 0.62f, 0.28f, 1.0f};
 };
 
 } // namespace mb

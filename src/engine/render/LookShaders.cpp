@@ -118,6 +118,8 @@ void main() {
         vec3 pool = map.rgb * (1.0 - smoothstep(0.5, 1.4, vWorld.y));
         vec3 night = mix(vec3(1.0), uNightTint, uNightAmount * uTintShare);
         c *= mix(night, uLampTint, pool * uNightAmount);
+        // A little warmth added as well, so that lamplight reads orange on green.
+        c += pool * uNightAmount * vec3(0.12, 0.05, 0.0);
     }
     outColor = vec4(c, base.a * uAlpha);
 }
@@ -147,8 +149,9 @@ out vec4 outColor;
 void main() {
     float r = length(vUv);
     if (r > 1.0) discard;
-    float fade = 1.0 - smoothstep(0.55, 1.0, r);
-    outColor = vec4(vColor.rgb * fade, vColor.a * fade);
+    float shadow = 1.0 - smoothstep(0.55, 1.0, r);
+    float pool = (1.0 - r * r) * (1.0 - r * r);
+    outColor = vec4(vColor.rgb * pool, vColor.a * shadow);
 }
 )";
 

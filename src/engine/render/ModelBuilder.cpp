@@ -353,7 +353,8 @@ void ModelBuilder::Shape(pugi::xml_node node, const Scope& given) {
         if (front.x >= 0) {
             bool fromBehind = p.z < 0 && !back.empty();
             Vec4 tile = fromBehind ? behind : front;
-            float u = fromBehind ? 1 - share.x : share.x;
+            // Seen from the front, the model's +x is on the viewer's left.
+            float u = fromBehind ? share.x : 1 - share.x;
             v.uv = Vec2(glm::mix(tile.x, tile.z, u), glm::mix(tile.y, tile.w, share.y));
         }
         vertices_.push_back(v);

@@ -220,7 +220,7 @@ void DrawHalos(Camera& camera, const Mat4& viewProj) {
         for (const LampLight& light : renderer->lights()) {
             if (light.halo <= 0) continue;
             Vec3 at = renderer->transform().TransformPoint(light.position);
-            Vec4 color(lamp.r, lamp.g, lamp.b, 0.55f * night * light.alpha);
+            Vec4 color(lamp.r, lamp.g, lamp.b, 0.4f * night * light.alpha);
             AddQuad(halos, at, right * light.halo, up * light.halo, color);
         }
     }

@@ -3,6 +3,7 @@
 #include "engine/core/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Faults.h"
+#include "engine/render/NumberPlate.h"
 #include "engine/render/Texture.h"
 
 #include <map>
@@ -49,6 +50,8 @@ void Lay(const Texture& tile, int slot) {
 
 std::shared_ptr<Texture> LoadTile(const std::string& name) {
     std::string path = "models/tiles/" + name + ".svg";
+    if (auto plate = NumberPlateSvg(name); plate && !Content::Exists(path))
+        return Texture::FromSvgText(*plate, TileAtlas::TileSize, TileAtlas::TileSize);
     if (!Content::Exists(path)) {
         Faults::Report("tile", path, "missing tile");
         return nullptr;
