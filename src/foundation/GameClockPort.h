@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/Port.h"
+
 #include <cstdint>
 
 namespace mb {
@@ -6,16 +8,11 @@ namespace mb {
 // What the game clock asks of the game: the server's time, and telling the game manager the
 // offset once the server answered. The server client and the game manager attach themselves
 // while they live; with none attached, nothing is asked and nobody is told.
-class GameClockPort {
+class GameClockPort : public Port<GameClockPort> {
 public:
-    virtual ~GameClockPort() = default;
-    // Asks the game server for its time; its reply comes back through UnbiasedTime::SetServerTime.
+    // Asks the game server for its time; the reply comes back through UnbiasedTime::SetServerTime.
     virtual void GetServerTime() {}
     virtual void ServerTimeOn(int64_t timeOffset) {}
-
-    static void Attach(GameClockPort* port);
-    static void Detach(GameClockPort* port);
-    static GameClockPort& Attached();
 };
 
 } // namespace mb

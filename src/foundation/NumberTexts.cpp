@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Math.h"
 #include "engine/core/Utf.h"
+#include "foundation/BALANCE.h"
 #include "foundation/Localization.h"
 #include "foundation/NumberTextsPort.h"
 #include "foundation/defMoneyType.h"
@@ -90,7 +91,7 @@ std::string NumberTexts::GetStringNumber(float _num, int _moneyType) const {
 }
 
 std::string NumberTexts::GetMoeyTypeString(int _moneyType) const {
-    if (_moneyType == defMoneyType::EVENT) return NumberTextsPort::AttachedSeasonEventName();
+    if (_moneyType == defMoneyType::EVENT) return NumberTextsPort::Current().SeasonEventName();
     for (const SymbolWord& symbol : symbolWords)
         if (symbol.moneyType == _moneyType) return std::string(symbol.word);
     return {};
@@ -99,17 +100,19 @@ std::string NumberTexts::GetMoeyTypeString(int _moneyType) const {
 std::string NumberTexts::GetMoneyCost(int _moneyType, int _cost) const {
     switch (_moneyType) {
     case defMoneyType::ADS:
-        // PENDING(BALANCE): quote the play-point price of an advertisement choice.
-        return GetMoneyCost(defMoneyType::PLAY_POINT, _cost);
+        // Every advertisement choice is paid with play points instead.
+        return GetMoneyCost(defMoneyType::PLAY_POINT, Singleton<BALANCE>::Instance().UseAds_PlayPoint);
     case defMoneyType::EVENT:
-        return mb::Format("{0} {1}", NumberTextsPort::AttachedSeasonEventName(),
+        return mb::Format("{0} {1}", NumberTextsPort::Current().SeasonEventName(),
                           Localization::Change_ThousandSeparator(_cost));
     case defMoneyType::GOLD_TIME:
-        return mb::Format("{0} {1}", "gold",
-                          GetStringNumber(NumberTextsPort::AttachedAverageGoldIncome() * float(_cost), 0));
+        return mb::Format(
+            "{0} {1}", "gold",
+            GetStringNumber(NumberTextsPort::Current().GetAverageGoldIncome() * float(_cost), 0));
     case defMoneyType::ENERGY_TIME:
-        return mb::Format("{0} {1}", "energy",
-                          GetStringNumber(NumberTextsPort::AttachedAverageEnergyIncome() * float(_cost), 0));
+        return mb::Format(
+            "{0} {1}", "energy",
+            GetStringNumber(NumberTextsPort::Current().GetAverageEnergyIncome() * float(_cost), 0));
     default:
         if (_cost == 0) return "0";
         return mb::Format("{0} {1}", GetMoeyTypeString(_moneyType),

@@ -1,6 +1,6 @@
 #pragma once
+#include "engine/core/MethodGroup.h"
 #include "foundation/BigNumber.h"
-#include "foundation/MethodGroup.h"
 
 #include <array>
 #include <optional>
@@ -35,7 +35,6 @@ public:
     // In Korean, the object particle that follows a word (을 after a closed syllable, else 를).
     std::string KoreanSuffix(std::string_view _str) const;
 
-protected:
     NumberTexts();
 
 private:

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Math.h"
+#include "engine/core/MethodGroup.h"
 #include "engine/core/Random.h"
-#include "foundation/MethodGroup.h"
 
 #include <optional>
 #include <string_view>

@@ -33,7 +33,7 @@ void UnbiasedTime::Awake() {
 
 void UnbiasedTime::SessionStart() {
     thisIsServerTime = false;
-    GameClockPort::Attached().GetServerTime();
+    GameClockPort::Current().GetServerTime();
 }
 
 DateTime UnbiasedTime::Now() const {
@@ -48,7 +48,7 @@ void UnbiasedTime::SetServerTime(DateTime serverTime) {
     DateTime wholeSeconds{device.ticks - device.ticks % TimeSpan::TicksPerSecond};
     timeOffset = (wholeSeconds - serverTime).ticks / TimeSpan::TicksPerSecond;
     thisIsServerTime = true;
-    GameClockPort::Attached().ServerTimeOn(timeOffset);
+    GameClockPort::Current().ServerTimeOn(timeOffset);
 }
 
 } // namespace mb
