@@ -78,8 +78,12 @@ bool PressPoint(PlayDriver& driver, const std::string& target, Vec2& pixels, std
         return false;
     }
     Touchable* wanted = TouchableOf(*object);
+    if (!wanted) {
+        error = target + " takes no presses";
+        return false;
+    }
     Touchable* hit = WidgetTree::HitTest(centre);
-    if (!wanted || hit != wanted) {
+    if (hit != wanted) {
         GameObject* top = WidgetTree::TopmostAt(centre);
         error = target + (top ? " is covered by " + top->Path() : " takes no presses (locked)");
         return false;

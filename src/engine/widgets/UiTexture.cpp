@@ -12,6 +12,9 @@ UiTexture::UiTexture(int width, int height, Format format)
     : width_(width), height_(height), format_(format),
       pixels_(size_t(width) * size_t(height) * (format == Format::Rgba ? 4 : 1), 0) {}
 
+UiTexture::UiTexture(int width, int height, std::function<unsigned()> external)
+    : width_(width), height_(height), format_(Format::Rgba), external_(std::move(external)) {}
+
 UiTexture::~UiTexture() {
     if (handle_ && Graphics::IsCurrent(contextGeneration_)) {
         GLuint handle = handle_;
@@ -34,6 +37,11 @@ void UiTexture::Write(int x, int y, int width, int height, const uint8_t* source
 }
 
 uint32_t UiTexture::Bind() const {
+    if (external_) {
+        GLuint id = external_();
+        glBindTexture(GL_TEXTURE_2D, id);
+        return id;
+    }
     if (!Graphics::IsCurrent(contextGeneration_)) {
         handle_ = 0;
         changed_ = true;

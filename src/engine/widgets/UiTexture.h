@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace mb {
@@ -11,6 +12,9 @@ public:
     enum class Format { Rgba, Coverage };
 
     UiTexture(int width, int height, Format format);
+    // A texture that lives on the card only, made elsewhere (another camera's picture): external
+    // answers its GL name when it is drawn.
+    UiTexture(int width, int height, std::function<unsigned()> external);
     ~UiTexture();
     UiTexture(const UiTexture&) = delete;
     UiTexture& operator=(const UiTexture&) = delete;
@@ -32,6 +36,7 @@ private:
     int width_, height_;
     Format format_;
     std::vector<uint8_t> pixels_;
+    std::function<unsigned()> external_;
     mutable uint32_t handle_ = 0;
     mutable bool changed_ = true;
     mutable unsigned contextGeneration_ = ~0u;

@@ -12,8 +12,8 @@ const char* const Sentences[] = {
     "[b]English:[/b] the soup pot earns gold 12a and a [c][58a066]fresh[-][/c] t_c1 x 3.",
     "[b]Русский:[/b] котята сварили суп и получили gold 12a, [c][ee6f62]ура[-][/c]!",
     "[b]Tiếng Việt:[/b] mèo con nấu súp và nhận được gold 12a [sup]mới[/sup].",
-    "[b]ไทย:[/b] แมวต\uF70Bมซุปอร\uF70Aอยและได\uF70Bรับ gold 12a "
-    "[c][5a96cf]มากมาย[-][/c]แล\uF70Aวแบ\uF70Aงให\uF70Bเพื\uF70Aอนทุกคน",
+    ("[b]ไทย:[/b] แมวต\uF70Bมซุปอร\uF70Aอยและได\uF70Bรับ gold 12a "
+     "[c][5a96cf]มากมาย[-][/c]แล\uF70Aวแบ\uF70Aงให\uF70Bเพื\uF70Aอนทุกคน"),
     "[b]العربية:[/b] القطط تطبخ الحساء وتكسب gold 12a [c][ee6f62]اليوم[-][/c]",
     "[b]한국어:[/b] 고양이가 수프를 끓여 gold 12a 를 벌었어요 [c][3f8c6c]최고[-][/c]!",
     "[b]中文:[/b] 小猫们在森林里煮了一锅热汤，赚了 gold 12a，[c][fb9440]真棒[-][/c]！",

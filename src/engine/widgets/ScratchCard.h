@@ -1,0 +1,45 @@
+#pragma once
+#include "engine/core/Callbacks.h"
+#include "engine/core/Color.h"
+#include "engine/widgets/Touchable.h"
+
+#include <memory>
+
+namespace mb {
+
+class UiTexture;
+
+// A cover over a prize that the player rubs away. It draws through the texture widget on its
+// object, which it fills with the cover colour; pressing and dragging clear a round brush, and
+// the erased share (0 to 1) is told to onErased after each stroke.
+class ScratchCard : public Touchable {
+public:
+    Color coverColor{0.788f, 0.769f, 0.753f, 1};
+    float brushRadius = 40;
+    // Canvas units per cover pixel.
+    float resolution = 4;
+    MB_FIELDS_OF(ScratchCard, Touchable, MB_FIELD(coverColor), MB_FIELD(brushRadius), MB_FIELD(resolution))
+
+    Callbacks<float> onErased;
+
+    float ErasedShare() const;
+    // Covers it all again.
+    void Cover();
+    // Clears a brush at a canvas point.
+    void EraseAt(Vec2 point);
+
+    bool TakesDrag(Vec2) const override { return isActiveAndEnabled(); }
+
+protected:
+    void Awake() override;
+    void OnPress(bool pressed, Vec2 point) override;
+    void OnDragStart(Vec2 point) override;
+    void OnDrag(Vec2 delta) override;
+
+private:
+    std::shared_ptr<UiTexture> cover_;
+    int cleared_ = 0;
+    Vec2 last_{0};
+};
+
+} // namespace mb

@@ -1,0 +1,123 @@
+#include "WidgetFixture.h"
+#include "engine/widgets/Grid.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/ScratchCard.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/TextureWidget.h"
+
+using namespace mb;
+using namespace mb::test;
+
+namespace {
+
+void Key(int key) {
+    WindowEvent e;
+    e.kind = WindowEvent::Kind::KeyDown;
+    e.key = key;
+    Window::Events().Invoke(e);
+    Engine::Frame(1.0 / 30.0, false);
+    e.kind = WindowEvent::Kind::KeyUp;
+    Window::Events().Invoke(e);
+    Engine::Frame(1.0 / 30.0, false);
+}
+
+void Typed(const std::string& text) {
+    WindowEvent e;
+    e.kind = WindowEvent::Kind::TextInput;
+    e.text = text;
+    Window::Events().Invoke(e);
+    Engine::Frame(1.0 / 30.0, false);
+}
+
+} // namespace
+
+TEST_F(WidgetTest, InputFieldTakesTypingWhileSelected) {
+    GameObject* o = Object("input_name");
+    AddSprite(o, "box", {500, 100});
+    Label* label = AddLabel(Object("txt", o), "", {460, 80});
+    label->markup = false;
+    auto* field = o->AddComponent<InputField>();
+    field->label = label;
+    field->placeholder = "Name";
+    field->maxLength = 6;
+    std::vector<std::string> submitted;
+    field->onSubmit.Add([&](const std::string& v) { submitted.push_back(v); });
+    Frames();
+    EXPECT_EQ(label->text, "Name");
+    Typed("ignored");
+    EXPECT_EQ(field->value, "");
+    Tap({0, 0});
+    EXPECT_EQ(InputField::current(), field);
+    Typed("Mochi[b]cat");
+    EXPECT_EQ(field->value, "Mochi[");
+    Key(Input::BackspaceKey);
+    Typed("é");
+    EXPECT_EQ(field->value, "Mochié");
+    Key(Input::EnterKey);
+    EXPECT_EQ(submitted, std::vector<std::string>{"Mochié"});
+    EXPECT_FALSE(field->IsSelected());
+    EXPECT_EQ(label->text, "Mochié");
+}
+
+TEST_F(WidgetTest, SliderFollowsThePressAndSnapsToSteps) {
+    GameObject* o = Object("slider_volume");
+    AddSprite(o, "gauge_back", {400, 44});
+    GameObject* fill = Object("fg", o, {-194, 0});
+    Sprite* fg = AddSprite(fill, "gauge_fill", {388, 32});
+    fg->pivot = {0, 0.5f};
+    auto* bar = o->AddComponent<ProgressBar>();
+    bar->foreground = fg;
+    auto* slider = o->AddComponent<Slider>();
+    slider->SetHitSize({400, 80});
+    float told = -1;
+    slider->onChange.Add([&](float v) { told = v; });
+    Frames();
+    Tap({100, 0});
+    EXPECT_NEAR(slider->Value(), 0.75f, 0.01f);
+    EXPECT_NEAR(told, 0.75f, 0.01f);
+    EXPECT_NEAR(fg->width, 388 * 0.75f, 1);
+    Drag({100, 0}, {-150, 0});
+    EXPECT_NEAR(slider->Value(), 0.375f, 0.02f);
+    slider->steps = 5;
+    slider->SetValue(0.4f);
+    EXPECT_FLOAT_EQ(slider->Value(), 0.5f);
+}
+
+TEST_F(WidgetTest, ScratchCardErasesWhereItIsRubbed) {
+    GameObject* o = Object("scratch");
+    auto* cover = o->AddComponent<TextureWidget>();
+    cover->SetSize(400, 200);
+    auto* card = o->AddComponent<ScratchCard>();
+    float share = 0;
+    card->onErased.Add([&](float s) { share = s; });
+    Frames();
+    EXPECT_EQ(card->ErasedShare(), 0);
+    Drag({-150, 0}, {300, 0});
+    EXPECT_GT(share, 0.25f);
+    EXPECT_LT(share, 0.6f);
+    float once = card->ErasedShare();
+    Drag({-150, 0}, {300, 0});
+    EXPECT_FLOAT_EQ(card->ErasedShare(), once) << "rubbing the same stroke again erases nothing more";
+    card->Cover();
+    EXPECT_EQ(card->ErasedShare(), 0);
+}
+
+TEST_F(WidgetTest, GridLaysOutActiveChildrenInLines) {
+    GameObject* o = Object("grid");
+    for (int i = 0; i < 5; ++i)
+        Object("cell" + std::to_string(i), o);
+    o->Find("cell1")->SetActive(false);
+    auto* grid = o->AddComponent<Grid>();
+    grid->cellWidth = 100;
+    grid->cellHeight = 50;
+    grid->maxPerLine = 3;
+    Frames();
+    EXPECT_EQ(o->Find("cell2")->localPosition(), Vec3(100, 0, 0));
+    EXPECT_EQ(o->Find("cell3")->localPosition(), Vec3(200, 0, 0));
+    EXPECT_EQ(o->Find("cell4")->localPosition(), Vec3(0, -50, 0));
+    grid->vertical = true;
+    grid->Reposition();
+    EXPECT_EQ(o->Find("cell4")->localPosition(), Vec3(100, 0, 0));
+}
