@@ -8,12 +8,15 @@
 #include "engine/device/Preferences.h"
 #include "engine/device/Settings.h"
 #include "engine/device/SystemInfo.h"
+#include "engine/navigation/NavMeshBuilder.h"
 #include "platform/desktop/DravellSdkDesktopImpl.h"
 
 #include <cstdio>
 
 namespace mb {
 namespace {
+// With no window a background bake lands this many frames after it starts.
+constexpr int FixedBakeFrames = 2;
 GameOptions options;
 bool running = false;
 Callbacks<> closing;
@@ -34,6 +37,8 @@ bool Game::Boot(const GameOptions& given) {
     Application::SetHeadless(options.headless);
     // With no window the machine's language and zone would make runs differ.
     if (options.headless) SystemInfo::Override("en-US", "UTC");
+    // ...and so would a navigation bake that lands whenever its thread happens to finish.
+    NavMeshBuilder::SetCompletionFrames(options.headless ? FixedBakeFrames : 0);
     Settings::Load();
     Preferences::Open();
     Random::Seed(options.seed);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Faults.h"
 #include "engine/device/DataFolder.h"
+#include "engine/device/SystemInfo.h"
 #include "platform/desktop/AtomicFile.h"
 
 #include <cstdlib>
@@ -34,9 +35,12 @@ std::string Handle() {
     return user && *user ? user : DefaultHandle;
 }
 
+// "en-GB" from the device becomes language "en", country "GB".
 Locale SystemLocale() {
-    // PENDING(DeviceLocale): take the language and country from the device's locale service.
-    return {"en", "US", ""};
+    std::string tag = SystemInfo::Locale();
+    auto dash = tag.find('-');
+    if (dash == std::string::npos) return {tag, "", ""};
+    return {tag.substr(0, dash), tag.substr(dash + 1), ""};
 }
 
 std::string Text(const nlohmann::json& object, const char* key) {

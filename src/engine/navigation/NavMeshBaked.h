@@ -1,0 +1,42 @@
+#pragma once
+#include "engine/core/Math.h"
+#include "engine/navigation/NavMeshBuildSettings.h"
+#include "engine/physics/Bounds.h"
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+class dtNavMesh;
+class dtNavMeshQuery;
+
+namespace mb {
+
+class NavMeshPath;
+
+// The result of one bake: a tiled mesh and its query object. Never changed once made, so a bake on
+// another thread can hand it over whole.
+class NavMeshBaked {
+public:
+    ~NavMeshBaked();
+
+    // Bakes from sources inside bounds; stops early, returning null, once cancelled turns true.
+    static std::shared_ptr<NavMeshBaked> Bake(const NavMeshBuildSettings& settings,
+                                              const std::vector<NavMeshBuildSource>& sources, Bounds bounds,
+                                              const std::atomic<bool>& cancelled);
+
+    // The nearest point on the mesh within a box of half size extents around point.
+    bool Nearest(Vec3 point, Vec3 extents, Vec3& nearest) const;
+    // Corners from start to end (both snapped within extents); false when either is off the mesh.
+    bool FindPath(Vec3 start, Vec3 end, Vec3 extents, std::vector<Vec3>& corners, bool& partial) const;
+    // Every walkable triangle, three corners each.
+    std::vector<Vec3> Triangles() const;
+    int PolygonCount() const;
+
+private:
+    NavMeshBaked() = default;
+    dtNavMesh* mesh_ = nullptr;
+    dtNavMeshQuery* query_ = nullptr;
+};
+
+} // namespace mb

@@ -1,0 +1,173 @@
+#include "engine/core/EngineFixture.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshBuilder.h"
+#include "engine/navigation/NavMeshSourceTag.h"
+#include "engine/physics/BoxCollider.h"
+
+namespace mb::test {
+namespace {
+
+// The forest stage's bake: a 0.3 radius, 2 high agent on 0.05 voxels in 64-voxel tiles.
+NavMeshBuildSettings StageSettings() {
+    NavMeshBuildSettings settings;
+    settings.agentRadius = 0.3f;
+    settings.agentHeight = 2;
+    settings.voxelSize = 0.05f;
+    settings.tileSize = 64;
+    settings.minRegionArea = 400;
+    return settings;
+}
+
+const Bounds Volume{{0, 0, 0}, {16, 6, 16}};
+
+// Distance on the ground: the mesh lies within a voxel of the boxes' tops.
+float Across(Vec3 a, Vec3 b) {
+    return math::Distance(Vec2(a.x, a.z), Vec2(b.x, b.z));
+}
+constexpr int BakeFrames = 3;
+
+class NavigationTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        NavMeshBuilder::SetCompletionFrames(BakeFrames);
+        instance_ = NavMesh::AddNavMeshData(data_);
+    }
+    void TearDown() override {
+        NavMeshBuilder::SetCompletionFrames(0);
+        EngineTest::TearDown();
+    }
+
+    static GameObject* Ground(const char* name, Vec3 position, Vec3 size) {
+        GameObject* object = GameObject::Create(name);
+        object->SetPosition(position);
+        object->AddComponent<BoxCollider>()->size = size;
+        object->AddComponent<NavMeshSourceTag>();
+        return object;
+    }
+    NavMeshAsyncOperation Rebake() {
+        return NavMeshBuilder::UpdateNavMeshDataAsync(data_, StageSettings(), NavMeshSourceTag::Collect(),
+                                                      Volume);
+    }
+    static NavMeshAgent* Agent(Vec3 position) {
+        GameObject* cat = GameObject::Create("cat");
+        cat->SetPosition(position);
+        return cat->AddComponent<NavMeshAgent>();
+    }
+
+    NavMeshData data_;
+    NavMesh::Instance instance_ = 0;
+};
+
+TEST_F(NavigationTest, AnAgentOffTheMeshBeforeTheBakeReachesItsGoalAndGoesRoundANewBox) {
+    // A 10 x 10 clearing; after erosion its walkable edge is at x = -4.7.
+    Ground("ground", {0, -0.1f, 0}, {10, 0.2f, 10});
+    NavMeshAsyncOperation first = Rebake();
+    NavMeshAgent* cat = Agent({-6.2f, 0, 0}); // 1.5 units beyond the edge
+    const Vec3 goal{4, 0, 0};
+    EXPECT_FALSE(cat->SetDestination(goal));
+    EXPECT_FALSE(cat->isOnNavMesh());
+    EXPECT_EQ(cat->remainingDistance(), 0);
+
+    Frames(BakeFrames + 1);
+    ASSERT_TRUE(first.isDone());
+    ASSERT_TRUE(cat->isOnNavMesh());
+    ASSERT_TRUE(cat->hasPath());
+    EXPECT_GT(cat->transform().position().x, -4.75f);
+
+    // Halfway, a crate lands across the route and the mesh is baked again.
+    int frames = 0;
+    while (cat->transform().position().x < -2 && frames++ < 300)
+        Frames(1);
+    Ground("crate", {1.5f, 0.5f, 0}, {1, 1, 4});
+    Rebake();
+    float widest = 0;
+    bool enteredCrate = false;
+    for (frames = 0; frames < 600 && Across(cat->transform().position(), goal) > 0.01f; ++frames) {
+        Frames(1);
+        Vec3 at = cat->transform().position();
+        widest = std::max(widest, std::abs(at.z));
+        // The crate's footprint, narrowed by a hair for rounding at its corners.
+        enteredCrate |= at.x > 1.05f && at.x < 1.95f && std::abs(at.z) < 1.95f;
+    }
+    EXPECT_LT(Across(cat->transform().position(), goal), 0.01f);
+    EXPECT_NEAR(cat->transform().position().y, 0, 0.06f);
+    EXPECT_FALSE(enteredCrate);
+    EXPECT_GT(widest, 2.0f); // it went round the end of the crate
+    EXPECT_EQ(Faults::Count(), 0u);
+}
+
+TEST_F(NavigationTest, PathsStoppingAndRemainingDistance) {
+    Ground("ground", {0, -0.1f, 0}, {10, 0.2f, 10});
+    Ground("island", {0, -0.1f, 7}, {4, 0.2f, 1.5f}); // walkable but cut off from the ground
+    ASSERT_TRUE(
+        NavMeshBuilder::UpdateNavMeshData(data_, StageSettings(), NavMeshSourceTag::Collect(), Volume));
+    NavMeshAgent* cat = Agent({-3, 0, 0});
+    Frames(1);
+    ASSERT_TRUE(cat->isOnNavMesh());
+
+    // A route worked out ahead, handed over later.
+    NavMeshPath path;
+    ASSERT_TRUE(cat->CalculatePath({3, 0, 0}, path));
+    EXPECT_EQ(path.status(), NavMeshPathStatus::PathComplete);
+    EXPECT_NEAR(path.Length(), 6, 0.05f);
+    EXPECT_FALSE(NavMesh::CalculatePath({40, 0, 40}, {3, 0, 0}, path)); // starts nowhere near a mesh
+    EXPECT_EQ(path.status(), NavMeshPathStatus::PathInvalid);
+    ASSERT_TRUE(cat->CalculatePath({3, 0, 0}, path));
+    ASSERT_TRUE(cat->SetPath(path));
+    EXPECT_NEAR(cat->remainingDistance(), 6, 0.05f); // valid at once
+
+    // Stopped, it stays; resumed, it walks at its speed.
+    cat->Stop();
+    Frames(10);
+    EXPECT_NEAR(cat->transform().position().x, -3, 1e-3f);
+    cat->Resume();
+    cat->speed = 3;
+    Frames(10);
+    EXPECT_NEAR(cat->transform().position().x, -2, 0.02f);
+    EXPECT_TRUE(math::Approximately(cat->steeringTarget(), path.corners().back()));
+
+    // A stopping distance ends the walk short of the goal.
+    cat->stoppingDistance = 1;
+    Frames(90);
+    EXPECT_NEAR(cat->remainingDistance(), 1, 0.02f);
+    EXPECT_NEAR(cat->transform().position().x, 2, 0.02f);
+
+    // The island is out of reach: the route is partial and ends at the ground's far edge.
+    cat->stoppingDistance = 0;
+    EXPECT_TRUE(cat->SetDestination({0, 0, 7}));
+    EXPECT_EQ(cat->pathStatus(), NavMeshPathStatus::PathPartial);
+    EXPECT_GT(cat->pathCorners().back().z, 4.5f);
+    EXPECT_LT(cat->pathCorners().back().z, 5.0f);
+    cat->ResetPath();
+    EXPECT_FALSE(cat->hasPath());
+    EXPECT_EQ(cat->remainingDistance(), 0);
+}
+
+TEST_F(NavigationTest, OverlappingAndCancelledBakesLandInStartOrder) {
+    GameObject* ground = Ground("ground", {0, -0.1f, 0}, {10, 0.2f, 10});
+    NavMeshAsyncOperation wide = Rebake();
+    ground->SetLocalScale({0.5f, 1, 0.5f});
+    NavMeshAsyncOperation narrow = Rebake();
+    Frames(BakeFrames + 1);
+    ASSERT_TRUE(wide.isDone() && narrow.isDone());
+    NavMeshHit hit;
+    EXPECT_FALSE(NavMesh::SamplePosition({4, 0, 0}, hit, 0.2f)); // the later, narrower bake stands
+    EXPECT_TRUE(NavMesh::SamplePosition({2, 0, 0}, hit, 0.2f));
+
+    uint64_t version = data_.version();
+    ground->SetLocalScale({1, 1, 1});
+    NavMeshAsyncOperation cancelled = Rebake();
+    cancelled.Cancel();
+    Frames(BakeFrames + 1);
+    EXPECT_TRUE(cancelled.isDone());
+    EXPECT_EQ(data_.version(), version);
+    EXPECT_FALSE(NavMesh::SamplePosition({4, 0, 0}, hit, 0.2f));
+
+    NavMesh::RemoveNavMeshData(instance_);
+    EXPECT_FALSE(NavMesh::SamplePosition({2, 0, 0}, hit, 0.2f));
+}
+
+} // namespace
+} // namespace mb::test
