@@ -1,0 +1,66 @@
+#include "engine/animation/PlayingClip.h"
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
+
+namespace mb {
+
+void PlayingClip::Advance(double delta, GameObject& receiver) {
+    if (!clip) return;
+    double from = time, to = time + delta * double(speed);
+    time = to;
+    Ref<GameObject> still(&receiver);
+    clip->ForEachEvent(from, to, [&](const AnimationClip::Event& e) {
+        // A handler may destroy the object; then the rest of the events have nobody to go to.
+        if (GameObject* target = still.TryGet())
+            target->SendMessage(e.function, e.argument.empty() ? MessageArg{} : MessageArg{e.argument});
+    });
+}
+
+double PlayingClip::NormalizedTime() const {
+    return clip ? std::max(time, 0.0) / double(clip->length) : 0.0;
+}
+
+GameObject* PoseWriter::Target(GameObject& root, const std::string& path) {
+    auto it = targets_.find(path);
+    if (it != targets_.end())
+        if (GameObject* found = it->second.TryGet()) return found;
+    GameObject* found = path.empty() ? &root : root.Find(path);
+    if (!found) found = root.FindDeep(path);
+    targets_[path] = found;
+    return found;
+}
+
+bool PoseWriter::Wanted(GameObject& root) {
+    auto renderers = root.GetComponentsInChildren<MeshRenderer>();
+    if (renderers.empty()) return true;
+    for (MeshRenderer* renderer : renderers)
+        if (renderer->isVisible()) return true;
+    return false;
+}
+
+void PoseWriter::Write(GameObject& root, const std::vector<const PlayingClip*>& clips) {
+    struct Sum {
+        GameObject* target;
+        const AnimationClip::Setter* setter;
+        float value = 0, weight = 0;
+    };
+    std::map<std::pair<std::string, std::string>, Sum> sums;
+    for (const PlayingClip* playing : clips) {
+        if (!playing->clip || playing->weight <= 0) continue;
+        float local = playing->clip->LocalTime(playing->time);
+        for (const auto& track : playing->clip->tracks) {
+            const auto* setter = AnimationClip::FindProperty(track.property);
+            GameObject* target = setter ? Target(root, track.path) : nullptr;
+            if (!target) continue;
+            Sum& sum = sums.try_emplace({track.path, track.property}, Sum{target, setter}).first->second;
+            sum.value += track.curve.Evaluate(local) * playing->weight;
+            sum.weight += playing->weight;
+        }
+    }
+    for (auto& [key, sum] : sums)
+        if (sum.weight > 0) (*sum.setter)(*sum.target, sum.value / sum.weight);
+}
+
+} // namespace mb

@@ -1,0 +1,42 @@
+#pragma once
+#include "engine/core/Ref.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mb {
+
+class AnimationClip;
+class GameObject;
+
+// A clip being played: where it is, how fast it goes and how much it counts in a blend. Time is in
+// seconds since it started and keeps growing past the clip's length.
+struct PlayingClip {
+    std::shared_ptr<const AnimationClip> clip;
+    // Just before the start, so that an event at time 0 fires on the first step.
+    double time = -1e-9;
+    float speed = 1;
+    float weight = 1;
+
+    // Moves on by delta seconds (times speed), sending each event passed, in order, as a message
+    // to the receiver's components.
+    void Advance(double delta, GameObject& receiver);
+    // Time as a share of the clip's length; past 1 once it has gone round.
+    double NormalizedTime() const;
+};
+
+// Writes the blended pose of the clips into the object's parts. Targets are found by path once.
+class PoseWriter {
+public:
+    void Write(GameObject& root, const std::vector<const PlayingClip*>& clips);
+    // Whether anything needs a pose now: a visible renderer in the object, or no renderer at all.
+    static bool Wanted(GameObject& root);
+
+private:
+    GameObject* Target(GameObject& root, const std::string& path);
+    std::map<std::string, Ref<GameObject>> targets_;
+};
+
+} // namespace mb

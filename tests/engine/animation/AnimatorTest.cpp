@@ -1,0 +1,122 @@
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/EngineFixture.h"
+
+using namespace mb;
+
+namespace {
+
+// Notes every event message it is sent, in order.
+class EventLog : public Component {
+public:
+    static inline std::vector<std::string> heard;
+    void OnBeat(std::string arg) { heard.push_back(arg); }
+};
+const RegisterComponent<EventLog> registration("AnimationTestEventLog", {{"OnBeat", &EventLog::OnBeat}});
+
+class AnimationTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        EventLog::heard.clear();
+        // One second, looping, with beats at the start, a quarter and the very end.
+        WriteContent("clips/beat.xml", R"(<clip name="beat" length="1" loop="1">
+            <curve path="arm" property="rot.z" keys="0 0, 1 90"/>
+            <event time="0" fn="OnBeat" arg="a"/><event time=".25" fn="OnBeat" arg="b"/>
+            <event time="1" fn="OnBeat" arg="c"/></clip>)");
+        WriteContent("clips/once.xml", R"(<clip name="once" length=".5" loop="0">
+            <event time=".5" fn="OnBeat" arg="end"/></clip>)");
+        WriteContent("animators/cook.xml", R"(<animator name="cook">
+            <param name="Stir" type="bool"/><param name="Cheer" type="trigger"/><param name="Mood" type="int"/>
+            <state name="idle" clip="beat" default="1"/><state name="stir" clip="beat" speed="2"/>
+            <state name="cheer" clip="once"/>
+            <transition from="idle" to="stir" when="Stir" duration=".1" seconds="1"/>
+            <transition from="any" to="cheer" when="Cheer;Mood==2"/>
+            <transition from="cheer" to="idle" exit="1"/></animator>)");
+    }
+    GameObject* Body() {
+        GameObject* body = GameObject::Create("body");
+        GameObject::Create("arm", body);
+        body->AddComponent<EventLog>();
+        return body;
+    }
+};
+
+} // namespace
+
+TEST_F(AnimationTest, EventsFireOnceEachInOrderAcrossLongStepsAndWraps) {
+    auto clip = AnimationClip::Get("beat");
+    ASSERT_TRUE(clip);
+    struct Case {
+        double from, to;
+        std::string heard;
+    };
+    const Case cases[] = {
+        {-1e-9, 0.1, "a"},     // the start fires on the first step
+        {0.1, 0.2, ""},        // nothing between
+        {0.2, 2.3, "bcabcab"}, // two wraps in one long step: each beat once per lap, in order
+        {0.25, 0.25, ""},      // a step of no length fires nothing
+        {0.9, 1.0, "ca"},      // the end of a lap and the start of the next both fall on 1
+    };
+    for (const Case& c : cases) {
+        std::string heard;
+        clip->ForEachEvent(c.from, c.to, [&](const AnimationClip::Event& e) { heard += e.argument; });
+        EXPECT_EQ(heard, c.heard) << c.from << " .. " << c.to;
+    }
+}
+
+TEST_F(AnimationTest, PlayerEventsRunWithNothingDrawnAndPosesWait) {
+    GameObject* body = Body();
+    auto* player = body->AddComponent<ClipPlayer>();
+    player->clips = {"beat", "once"};
+    player->Play("beat");
+    Frames(45); // 1.5 s, never drawn
+    EXPECT_EQ(EventLog::heard, (std::vector<std::string>{"a", "b", "c", "a", "b"}));
+    EXPECT_TRUE(player->IsPlaying("beat"));
+    EXPECT_FLOAT_EQ(player->Length("once"), 0.5f);
+    // No renderer at all: the pose is written (widgets are keyed this way).
+    EXPECT_NEAR(body->Find("arm")->localEulerAngles().z, 45.0f, 1.5f);
+    player->Play("once");
+    Frames(30);
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_EQ(EventLog::heard.back(), "end");
+    EXPECT_FALSE(player->Play("none"));
+    EXPECT_EQ(Faults::Count(), 1u);
+    Faults::Clear();
+}
+
+TEST_F(AnimationTest, AnimatorStatesTransitionsTriggersAndFades) {
+    GameObject* body = Body();
+    auto* animator = body->AddComponent<Animator>();
+    std::vector<std::string> entered;
+    animator->StateEntered().Add([&](const std::string& s) { entered.push_back(s); });
+    animator->SetController("cook");
+    EXPECT_EQ(animator->currentState(), "idle");
+    Frames(60);
+    EXPECT_GT(animator->normalizedTime(), 1.9); // grows past 1
+    animator->SetBool("Stir", true);
+    Frames(1);
+    EXPECT_TRUE(animator->IsInTransition());
+    EXPECT_EQ(animator->currentState(), "idle"); // the source until the fade ends
+    Frames(4);
+    EXPECT_EQ(animator->currentState(), "stir");
+    animator->SetBool("Stir", false);
+    // A trigger latches until its whole condition holds, then is taken once.
+    animator->SetTrigger("Cheer");
+    Frames(3);
+    EXPECT_EQ(animator->currentState(), "stir");
+    animator->SetInteger("Mood", 2);
+    Frames(1);
+    EXPECT_EQ(animator->currentState(), "cheer");
+    Frames(20); // exit time at the end of the clip goes back to idle
+    EXPECT_EQ(animator->currentState(), "idle");
+    EXPECT_EQ(entered, (std::vector<std::string>{"idle", "stir", "cheer", "idle"}));
+    // Two fades asked for in one frame: the second replaces the first.
+    animator->CrossFadeInFixedTime("stir", 1);
+    animator->CrossFadeInFixedTime("cheer", 1);
+    ASSERT_NE(animator->nextState(), nullptr);
+    EXPECT_EQ(*animator->nextState(), "cheer");
+    EXPECT_EQ(Faults::Count(), 0u);
+}
