@@ -9,18 +9,18 @@ void UiMesh::Clear() {
     batches_.clear();
 }
 
-void UiMesh::Break() {
-    if (!batches_.empty() && batches_.back().vertexCount > 0) batches_.push_back({vertices_.size(), 0, {}});
+void UiMesh::Insert(std::function<void()> draw) {
+    batches_.push_back({vertices_.size(), 0, {}, std::move(draw)});
 }
 
 float UiMesh::SlotOf(const UiTexture* texture) {
-    if (batches_.empty()) batches_.push_back({vertices_.size(), 0, {}});
+    if (batches_.empty()) batches_.push_back({vertices_.size(), 0, {}, {}});
     Batch* batch = &batches_.back();
     if (!texture) return 0;
     auto found = std::find(batch->textures.begin(), batch->textures.end(), texture);
     if (found != batch->textures.end()) return float(found - batch->textures.begin());
     if (int(batch->textures.size()) == MaxTexturesPerDraw) {
-        batches_.push_back({vertices_.size(), 0, {}});
+        batches_.push_back({vertices_.size(), 0, {}, {}});
         batch = &batches_.back();
     }
     batch->textures.push_back(texture);

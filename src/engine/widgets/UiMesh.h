@@ -4,6 +4,7 @@
 #include "engine/widgets/Canvas.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace mb {
@@ -40,11 +41,13 @@ public:
         size_t firstVertex = 0;
         size_t vertexCount = 0;
         std::vector<const UiTexture*> textures;
+        // Drawn before the batch's quads: something that is not a quad (another camera's picture).
+        std::function<void()> before;
     };
 
     void Clear();
-    // Starts a new draw: the next quads are drawn after whatever else (a 3D object) comes between.
-    void Break();
+    // Starts a new draw whose quads come after draw (another camera's picture between widgets).
+    void Insert(std::function<void()> draw);
     // A quad from four corners in canvas units (bottom left, top left, top right, bottom right).
     void AddQuad(const Vec2 corners[4], Rect uv, Color color, const UiTexture* texture, UiEffect effect,
                  Vec4 clip);

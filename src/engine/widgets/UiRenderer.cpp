@@ -162,6 +162,21 @@ bool Prepare() {
     return true;
 }
 
+// The state the widgets draw with, set again after anything else drew between them.
+void Restore() {
+    Rect view = Canvas::Viewport();
+    glViewport(GLint(view.x), GLint(view.y), GLsizei(view.width), GLsizei(view.height));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(gl.program);
+    Vec2 half = Canvas::Size() * 0.5f;
+    glUniform2f(gl.halfSize, half.x, half.y);
+    glBindVertexArray(gl.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gl.buffer);
+}
+
 } // namespace
 
 void UiRenderer::Build(UiMesh& mesh) {
@@ -176,21 +191,15 @@ int UiRenderer::LastDrawCalls() {
 
 void UiRenderer::Draw(const UiMesh& mesh) {
     gl.lastDraws = 0;
-    if (mesh.Vertices().empty() || !Prepare()) return;
-    Rect view = Canvas::Viewport();
-    glViewport(GLint(view.x), GLint(view.y), GLsizei(view.width), GLsizei(view.height));
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(gl.program);
-    Vec2 half = Canvas::Size() * 0.5f;
-    glUniform2f(gl.halfSize, half.x, half.y);
-    glBindVertexArray(gl.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, gl.buffer);
+    if (mesh.Batches().empty() || !Prepare()) return;
+    Restore();
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.Vertices().size() * sizeof(UiVertex)),
                  mesh.Vertices().data(), GL_STREAM_DRAW);
     for (const UiMesh::Batch& batch : mesh.Batches()) {
+        if (batch.before) {
+            batch.before();
+            Restore();
+        }
         if (batch.vertexCount == 0) continue;
         for (size_t i = 0; i < batch.textures.size(); ++i) {
             glActiveTexture(GLenum(GL_TEXTURE0 + i));

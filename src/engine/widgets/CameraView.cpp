@@ -1,0 +1,33 @@
+#include "engine/widgets/CameraView.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SceneRenderer.h"
+
+#include <algorithm>
+
+namespace mb {
+namespace {
+const RegisterComponent<CameraView, Widget> registration("CameraView");
+} // namespace
+
+void CameraView::Fill(UiMesh& mesh, Vec4 clip, float alpha) {
+    if (!camera || alpha <= 0) return;
+    Rect r = WorldBounds();
+    // Only the part inside the panels' regions shows.
+    float x0 = std::max(r.x, clip.x), y0 = std::max(r.y, clip.y);
+    float x1 = std::min(r.xMax(), clip.z), y1 = std::min(r.yMax(), clip.w);
+    if (x1 <= x0 || y1 <= y0) return;
+    Vec2 low = Canvas::CanvasToScreen({x0, y0}), high = Canvas::CanvasToScreen({x1, y1});
+    Ref<Camera> view = camera;
+    mesh.Insert([view, low, high] {
+        Camera* c = view.TryGet();
+        if (!c) return;
+        float w = float(Graphics::ScreenWidth()), h = float(Graphics::ScreenHeight());
+        c->viewport = {low.x / w, low.y / h, (high.x - low.x) / w, (high.y - low.y) / h};
+        SceneRenderer::DrawCamera(*c);
+    });
+}
+
+} // namespace mb

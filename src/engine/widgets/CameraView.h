@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/core/Ref.h"
+#include "engine/widgets/Widget.h"
+
+namespace mb {
+
+class Camera;
+
+// Another camera's picture inside a screen: a cat in its card, a work place in the facility
+// window. The camera draws at this widget's place in the drawing order, into its rectangle, so the
+// screen's frame lies under it and the widgets drawn after it lie over it. Give the camera
+// enabled="false" so that the scene does not draw it on its own as well.
+class CameraView : public Widget {
+public:
+    Ref<Camera> camera;
+    MB_FIELDS_OF(CameraView, Widget, MB_FIELD(camera))
+
+    void Fill(UiMesh& mesh, Vec4 clip, float alpha) override;
+};
+
+} // namespace mb

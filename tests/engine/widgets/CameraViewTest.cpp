@@ -1,0 +1,40 @@
+#include "engine/widgets/CameraView.h"
+#include "WidgetFixture.h"
+#include "engine/core/Stats.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Model.h"
+
+using namespace mb;
+using namespace mb::test;
+
+// A work place seen by a second camera, shown inside a window: over the frame, under the
+// caption drawn after it.
+TEST_F(WidgetTest, SecondCameraShowsInsideAScreenBetweenItsWidgets) {
+    GameObject* place = Models::Instantiate("soup");
+    ASSERT_TRUE(place);
+    place->SetPosition({100, 0, 100});
+    GameObject* eye = Object("card_camera");
+    auto* camera = eye->AddComponent<Camera>();
+    camera->orthographicSize = 0.7f;
+    camera->clear = int(Camera::Clear::Solid);
+    camera->background = Color::FromBytes(0xb9, 0xdc, 0x82);
+    camera->SetEnabled(false);
+    eye->SetPosition({100 + 3.5f, 3.2f, 100 - 3.5f});
+    eye->LookAt({100, 0.35f, 100});
+
+    GameObject* screen = Object("screen");
+    screen->AddComponent<Panel>();
+    AddSprite(Object("frame", screen), "panel", {900, 900});
+    GameObject* card = Object("card", screen, {0, 60});
+    auto* view = card->AddComponent<CameraView>();
+    view->camera = camera;
+    view->SetSize(760, 560);
+    GameObject* caption = Object("txt", screen, {0, -320});
+    Label* label = AddLabel(caption, "[b]Soup Pot[/b]", {700, 80}, 56);
+    label->color = Color::FromBytes(0x5a, 0x3a, 0x30);
+    Frames(2);
+    Picture("camera-view.png");
+    EXPECT_EQ(Faults::Count(), 0u) << (Faults::Count() ? Faults::Describe(Faults::Entries()[0]) : "");
+    // The camera's picture splits the widgets into the part under it and the part over it.
+    EXPECT_LE(Stats::LastDraw().drawCalls, 30);
+}
