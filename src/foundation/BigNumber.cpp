@@ -25,16 +25,6 @@ constexpr float CountLimit = 2147483648.0f;
 // rounding of the mantissa itself (13 is kept as 1.3 x 10, which is 12.999999), not a fraction.
 constexpr float WholeTolerance = 4e-6f;
 
-// 10^k for every k whose power is a finite, non-zero float; the rest are 0 or infinity.
-constexpr int LowestPower = -45;
-constexpr int HighestPower = 38;
-const std::array<float, HighestPower - LowestPower + 1> powersOfTen = [] {
-    std::array<float, HighestPower - LowestPower + 1> table{};
-    for (int k = LowestPower; k <= HighestPower; ++k)
-        table[size_t(k - LowestPower)] = std::pow(10.0f, float(k));
-    return table;
-}();
-
 BigNumber Make(float f, int64_t e, int integer) {
     BigNumber value;
     value._f = f;
@@ -49,6 +39,21 @@ int WholeCount(float x) {
     float nearest = math::Round(x);
     if (std::fabs(x - nearest) <= std::fabs(nearest) * WholeTolerance) return math::ToInt(nearest);
     return math::ToInt(x);
+}
+
+// A float-form amount whose mantissa is already in [1, 10): the common case, kept on a short path.
+inline bool NormalFloatForm(const BigNumber& value) {
+    float m = std::fabs(value._f);
+    return value._e > LargestWholeExponent && m >= 1.0f && m < Ten;
+}
+
+// Normalize with check, with that common case inline.
+inline BigNumber Checked(BigNumber value) {
+    if (NormalFloatForm(value)) {
+        value._integer = 0;
+        return value;
+    }
+    return BigNumber::Normalize(value, true);
 }
 
 int SignOf(float f) {
@@ -86,24 +91,22 @@ BigNumber FromFloatOperand(float x) {
 }
 
 BigNumber Sum(const BigNumber& left, const BigNumber& right, bool subtract) {
-    BigNumber a = Prepared(left), b = Prepared(right);
-    if (WholeUnits(a) && WholeUnits(b))
+    bool normal = NormalFloatForm(left) && NormalFloatForm(right);
+    BigNumber a = normal ? left : Prepared(left), b = normal ? right : Prepared(right);
+    if (!normal && WholeUnits(a) && WholeUnits(b))
         return FromCount(a, subtract ? int64_t(a._integer) - b._integer : int64_t(a._integer) + b._integer);
-    BigNumber A = BigNumber::Normalize(a, true), B = BigNumber::Normalize(b, true);
+    BigNumber A = Checked(a), B = Checked(b);
     int64_t d = int64_t(A._e) - B._e;
     constexpr int64_t SwallowedDigits = 11;
     if (d >= SwallowedDigits) return A;
     if (d <= -SwallowedDigits) return subtract ? Make(-B._f, B._e, -B._integer) : B;
     float shifted = PowerOfTen(-d) * B._f;
     A._f = subtract ? A._f - shifted : A._f + shifted;
-    return BigNumber::Normalize(A, true);
+    return Checked(A);
 }
 
-// -1, 0 or 1 as a is less than, equal to or more than b; signs are compared before exponents.
-int Compare(const BigNumber& left, const BigNumber& right) {
-    BigNumber a = Prepared(left), b = Prepared(right);
-    if (WholeUnits(a) && WholeUnits(b)) return (a._integer > b._integer) - (a._integer < b._integer);
-    BigNumber A = BigNumber::Normalize(a, true), B = BigNumber::Normalize(b, true);
+// The order of two normalised amounts: signs first, then exponents, then mantissas.
+inline int CompareNormal(const BigNumber& A, const BigNumber& B) {
     int signA = SignOf(A._f), signB = SignOf(B._f);
     if (signA != signB) return signA < signB ? -1 : 1;
     int magnitude = A._e != B._e                        ? (A._e < B._e ? -1 : 1)
@@ -113,6 +116,14 @@ int Compare(const BigNumber& left, const BigNumber& right) {
     return signA >= 0 ? magnitude : -magnitude;
 }
 
+// -1, 0 or 1 as a is less than, equal to or more than b; signs are compared before exponents.
+int Compare(const BigNumber& left, const BigNumber& right) {
+    if (NormalFloatForm(left) && NormalFloatForm(right)) return CompareNormal(left, right);
+    BigNumber a = Prepared(left), b = Prepared(right);
+    if (WholeUnits(a) && WholeUnits(b)) return (a._integer > b._integer) - (a._integer < b._integer);
+    return CompareNormal(Checked(a), Checked(b));
+}
+
 int SignInPlace(BigNumber& value) {
     value = Prepared(value);
     return WholeUnits(value) ? SignOf(value._integer) : SignOf(value._f);
@@ -120,11 +131,16 @@ int SignInPlace(BigNumber& value) {
 
 } // namespace
 
-float PowerOfTen(int64_t k) {
-    if (k < LowestPower) return 0.0f;
-    if (k > HighestPower) return INFINITY;
-    return powersOfTen[size_t(k - LowestPower)];
-}
+namespace big_number {
+// 10^k for every k whose power is a finite, non-zero float, filled by the float power function
+// itself when the program starts; the rest are 0 or infinity.
+const std::array<float, PowerCount> powersOfTen = [] {
+    std::array<float, PowerCount> table{};
+    for (int k = LowestPower; k <= HighestPower; ++k)
+        table[size_t(k - LowestPower)] = std::pow(10.0f, float(k));
+    return table;
+}();
+} // namespace big_number
 
 BigNumber::BigNumber(float _initF, int _initE) : _f(_initF), _e(_initE), _integer(0) {
     ValidCheck();
@@ -149,10 +165,18 @@ void BigNumber::ValidCheck() {
 }
 
 BigNumber BigNumber::Normalize(BigNumber n, bool check) {
+    // Most amounts arrive normalised already; NaN and infinity fail this test.
+    float m = std::fabs(n._f);
+    if (m >= 1.0f && m < Ten && (!check || n._e > LargestWholeExponent)) {
+        if (check) n._integer = 0;
+        return n;
+    }
     // A zero or a mantissa that is not a number is the whole-unit zero; an infinite one the largest.
     if (n._f == 0 || std::isnan(n._f)) return BigNumber();
-    if (std::isinf(n._f)) n._f = std::copysign(FLT_MAX, n._f);
-    float m = std::fabs(n._f);
+    if (std::isinf(n._f)) {
+        n._f = std::copysign(FLT_MAX, n._f);
+        m = FLT_MAX;
+    }
     int64_t e = n._e;
     while (m >= Ten) {
         m *= Tenth;
@@ -212,11 +236,8 @@ float BigNumber::ToFloat() const {
     return _f * PowerOfTen(_e);
 }
 
-BigNumber operator+(const BigNumber& a, const BigNumber& b) {
-    return Sum(a, b, false);
-}
-BigNumber operator-(const BigNumber& a, const BigNumber& b) {
-    return Sum(a, b, true);
+BigNumber BigNumber::SumOf(const BigNumber& a, const BigNumber& b, bool subtract) {
+    return Sum(a, b, subtract);
 }
 BigNumber operator+(const BigNumber& a, float x) {
     return Sum(a, FromFloatOperand(x), false);
@@ -225,10 +246,10 @@ BigNumber operator-(const BigNumber& a, float x) {
     return Sum(a, FromFloatOperand(x), true);
 }
 
-BigNumber operator*(const BigNumber& left, const BigNumber& right) {
+BigNumber BigNumber::ProductOf(const BigNumber& left, const BigNumber& right) {
     BigNumber a = Prepared(left), b = Prepared(right);
     if (WholeUnits(a) && WholeUnits(b)) return FromCount(a, int64_t(a._integer) * b._integer);
-    return BigNumber::Normalize(Make(left._f * right._f, int64_t(left._e) + right._e, 0), true);
+    return Checked(Make(left._f * right._f, int64_t(left._e) + right._e, 0));
 }
 
 BigNumber operator*(const BigNumber& left, float x) {
@@ -253,20 +274,8 @@ BigNumber operator/(const BigNumber& a, const BigNumber& b) {
     return Make(a._f / b._f, int64_t(a._e) - b._e, a._integer);
 }
 
-bool operator>(const BigNumber& a, const BigNumber& b) {
-    return Compare(a, b) > 0;
-}
-bool operator<(const BigNumber& a, const BigNumber& b) {
-    return Compare(a, b) < 0;
-}
-bool operator>=(const BigNumber& a, const BigNumber& b) {
-    return Compare(a, b) >= 0;
-}
-bool operator<=(const BigNumber& a, const BigNumber& b) {
-    return Compare(a, b) <= 0;
-}
-bool operator==(const BigNumber& a, const BigNumber& b) {
-    return Compare(a, b) == 0;
+int BigNumber::Order(const BigNumber& a, const BigNumber& b) {
+    return mb::Compare(a, b);
 }
 
 } // namespace mb
