@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Lighting.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Model.h"
 
 #include <CLI/CLI.hpp>
@@ -33,6 +34,10 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }
 
 void One(const Options& o) {
+    for (float q : Models::Qualities)
+        if (auto model = Models::Get(o.target, {}, q))
+            std::printf("%s at quality %.1f: %d triangles, outline hull included\n", o.target.c_str(), q,
+                        model->mesh->TriangleCount());
     int w = 540, h = 540;
     if (!o.size.empty()) ParseSize(o.size, w, h);
     Graphics::SetScreenSize(w, h);

@@ -47,9 +47,12 @@ public:
     static bool Exists(const std::string& name);
     // Every model name under content/models/, or under one folder of it ("places").
     static std::vector<std::string> Names(const std::string& folder = "");
+    // Below this many pixels tall on screen a model is drawn at the far quality.
+    static constexpr float FarPixels = 90;
     // A new object drawing the model, with a child object per bone (named as the bone) that moves it.
+    // Quality 0 picks the level of detail by size on screen: stage quality, far quality when small.
     static GameObject* Instantiate(const std::string& name, const Variables& variables = {},
-                                   GameObject* parent = nullptr, float quality = 1);
+                                   GameObject* parent = nullptr, float quality = 0);
     // Forgets every file and built model, so that edited content is read afresh.
     static void Reset();
 };

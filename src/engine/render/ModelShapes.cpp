@@ -8,9 +8,19 @@ namespace mb::shapes {
 namespace {
 
 constexpr int MinimumAround = 6;
+constexpr int MinimumRows = 4;
 constexpr int CornerSteps = 3;
-// Longer straight runs are cut so that light and outline bend smoothly along them.
-constexpr float LongestRun = 0.05f;
+// Longer straight runs are cut so that light and outline bend smoothly along them; finer at higher
+// quality.
+constexpr float LongestRunAtQualityOne = 0.12f;
+float longestRun = LongestRunAtQualityOne;
+int cornerSteps = CornerSteps;
+
+// Close-ups round their corners in more steps than the stage does.
+void SetQuality(float quality) {
+    longestRun = LongestRunAtQualityOne / std::max(quality, 0.1f);
+    cornerSteps = quality < 1.5f ? 2 : CornerSteps;
+}
 constexpr float Degenerate = 1e-10f;
 
 // A grid of corners, wrapped round in i; rows j run along. Normals come from the neighbours and
@@ -66,7 +76,7 @@ std::vector<Vec2> CutLongRuns(const std::vector<Vec2>& points) {
     for (size_t k = 0; k < points.size(); ++k) {
         if (k > 0) {
             Vec2 a = points[k - 1], b = points[k];
-            int pieces = int(glm::length(b - a) / LongestRun);
+            int pieces = int(glm::length(b - a) / longestRun);
             for (int p = 1; p < pieces; ++p)
                 out.push_back(glm::mix(a, b, float(p) / float(pieces)));
         }
@@ -107,8 +117,8 @@ std::vector<Vec2> RoundCorners(const std::vector<Vec2>& points, float radius, bo
         if (toPrev < 1e-6f || toNext < 1e-6f) continue;
         float cut = std::min({radius, 0.45f * toPrev, 0.45f * toNext});
         Vec2 a = p + (prev - p) / toPrev * cut, b = p + (next - p) / toNext * cut;
-        for (int s = 0; s <= CornerSteps; ++s) {
-            float t = float(s) / float(CornerSteps);
+        for (int s = 0; s <= cornerSteps; ++s) {
+            float t = float(s) / float(cornerSteps);
             out.push_back((1 - t) * (1 - t) * a + 2 * (1 - t) * t * p + t * t * b);
         }
     }
@@ -116,9 +126,10 @@ std::vector<Vec2> RoundCorners(const std::vector<Vec2>& points, float radius, bo
 }
 
 ShapeSurface Ball(Vec3 r, float sq, float pear, Scallop scallop, float quality) {
+    SetQuality(quality);
     Grid g;
     g.around = SegmentsAround(std::max(r.x, r.z), quality);
-    g.rows = std::max(MinimumAround, g.around / 2) + 1;
+    g.rows = std::max(MinimumRows, g.around / 2) + 1;
     float exponent = sq > 0 ? sq : 1;
     auto power = [&](float c) { return std::copysign(std::pow(std::abs(c), exponent), c); };
     for (int j = 0; j < g.rows; ++j) {
@@ -143,6 +154,7 @@ ShapeSurface Ball(Vec3 r, float sq, float pear, Scallop scallop, float quality) 
 }
 
 ShapeSurface Lathe(std::vector<Vec2> profile, float round, Scallop scallop, float quality) {
+    SetQuality(quality);
     profile = CutLongRuns(RoundCorners(profile, round, false));
     float largest = 0, low = 1e9f, high = -1e9f;
     for (Vec2 p : profile) {
@@ -172,8 +184,8 @@ ShapeSurface Lathe(std::vector<Vec2> profile, float round, Scallop scallop, floa
 
 ShapeSurface Torus(float radius, float thickness, float quality) {
     Grid g;
-    g.around = SegmentsAround(radius, quality) + 4;
-    int tubeAround = std::max(MinimumAround, SegmentsAround(thickness, quality * 2));
+    g.around = SegmentsAround(radius, quality) + 2;
+    int tubeAround = std::max(MinimumRows, SegmentsAround(thickness, quality));
     // Rows go round the tube and close on the first again.
     g.rows = tubeAround + 1;
     for (int j = 0; j < g.rows; ++j) {
@@ -198,6 +210,7 @@ ShapeSurface Torus(float radius, float thickness, float quality) {
 }
 
 ShapeSurface Tube(const std::vector<Vec3>& given, const std::vector<float>& radii, float quality) {
+    SetQuality(quality);
     std::vector<Vec3> points = given;
     if (points.size() == 1) points.push_back(points[0] + Vec3(0, 1e-3f, 0));
     // The spline through the points, sampled evenly enough to bend smoothly.
@@ -205,8 +218,8 @@ ShapeSurface Tube(const std::vector<Vec3>& given, const std::vector<float>& radi
     for (size_t k = 0; k + 1 < points.size(); ++k) {
         Vec3 p0 = points[k == 0 ? 0 : k - 1], p1 = points[k], p2 = points[k + 1];
         Vec3 p3 = points[std::min(k + 2, points.size() - 1)];
-        int steps = std::max(1, int(glm::length(p2 - p1) / (LongestRun * 0.6f)));
-        if (points.size() > 2) steps = std::max(steps, 4);
+        int steps = std::max(1, int(glm::length(p2 - p1) / longestRun));
+        if (points.size() > 2) steps = std::max(steps, 2 + int(quality));
         for (int s = 0; s < steps; ++s)
             path.push_back(CatmullRom(p0, p1, p2, p3, float(s) / float(steps)));
     }
@@ -227,7 +240,7 @@ ShapeSurface Tube(const std::vector<Vec3>& given, const std::vector<float>& radi
     };
     float largest = *std::max_element(radii.begin(), radii.end());
     Grid g;
-    g.around = SegmentsAround(largest, quality) + 2;
+    g.around = SegmentsAround(largest, quality);
     struct Row {
         Vec3 centre, tangent, side;
         float radius;
@@ -243,8 +256,8 @@ ShapeSurface Tube(const std::vector<Vec3>& given, const std::vector<float>& radi
     // Round caps: rings that shrink to a point beyond each end.
     auto cap = [&](const Row& end, float direction, bool before) {
         std::vector<Row> ring;
-        for (int s = CornerSteps + 1; s >= 1; --s) {
-            float phi = float(s) / float(CornerSteps + 1) * math::Pi / 2;
+        for (int s = cornerSteps + 1; s >= 1; --s) {
+            float phi = float(s) / float(cornerSteps + 1) * math::Pi / 2;
             Row r = end;
             r.centre = end.centre + end.tangent * (direction * end.radius * std::sin(phi));
             r.radius = end.radius * std::cos(phi);
@@ -271,22 +284,19 @@ ShapeSurface Tube(const std::vector<Vec3>& given, const std::vector<float>& radi
 }
 
 ShapeSurface Box(Vec3 size, float round, float quality) {
+    SetQuality(quality);
     Vec3 half = size * 0.5f;
     float r = std::min({round, half.x, half.y, half.z});
     Vec3 core = half - Vec3(r);
     // Along each axis: the rounded rim in a few steps, the flat between in one run.
     auto samples = [&](float h) {
         std::vector<float> s;
-        for (int k = 0; k <= CornerSteps; ++k)
-            s.push_back(-h + r * (1 - std::cos(float(k) / float(CornerSteps) * math::Pi / 2)));
-        int middle = std::max(1, int(2 * (h - r) / (LongestRun * 2)));
-        for (int k = 1; k < middle; ++k)
-            s.push_back(-(h - r) + 2 * (h - r) * float(k) / float(middle));
-        for (int k = CornerSteps; k >= 0; --k)
-            s.push_back(h - r * (1 - std::cos(float(k) / float(CornerSteps) * math::Pi / 2)));
+        for (int k = 0; k <= cornerSteps; ++k)
+            s.push_back(-h + r * (1 - std::cos(float(k) / float(cornerSteps) * math::Pi / 2)));
+        for (int k = cornerSteps; k >= 0; --k)
+            s.push_back(h - r * (1 - std::cos(float(k) / float(cornerSteps) * math::Pi / 2)));
         return s;
     };
-    (void)quality;
     ShapeSurface out;
     for (int axis = 0; axis < 3; ++axis)
         for (float sign : {-1.0f, 1.0f}) {
@@ -317,6 +327,7 @@ ShapeSurface Box(Vec3 size, float round, float quality) {
 }
 
 ShapeSurface Slab(std::vector<Vec2> outline, float depth, float round, float quality) {
+    SetQuality(quality);
     // Outlines run either way round; make them anticlockwise so that outward is to the right.
     float area = 0;
     for (size_t k = 0; k < outline.size(); ++k) {
@@ -340,10 +351,10 @@ ShapeSurface Slab(std::vector<Vec2> outline, float depth, float round, float qua
     ShapeSurface out;
     // Rows across the edge: from the back face's rim round to the front face's rim.
     std::vector<std::pair<float, float>> rows; // angle, z of the arc's centre
-    for (int s = 0; s <= CornerSteps; ++s)
-        rows.push_back({-math::Pi / 2 + float(s) / float(CornerSteps) * math::Pi / 2, -(half - rr)});
-    for (int s = 0; s <= CornerSteps; ++s)
-        rows.push_back({float(s) / float(CornerSteps) * math::Pi / 2, half - rr});
+    for (int s = 0; s <= cornerSteps; ++s)
+        rows.push_back({-math::Pi / 2 + float(s) / float(cornerSteps) * math::Pi / 2, -(half - rr)});
+    for (int s = 0; s <= cornerSteps; ++s)
+        rows.push_back({float(s) / float(cornerSteps) * math::Pi / 2, half - rr});
     for (auto [phi, z] : rows)
         for (size_t k = 0; k < n; ++k) {
             Vec2 rim = curve[k] - out2[k] * rr + out2[k] * (rr * std::cos(phi));
@@ -369,7 +380,6 @@ ShapeSurface Slab(std::vector<Vec2> outline, float depth, float round, float qua
             out.indices.insert(out.indices.end(),
                                {centre, centre + 1 + k, centre + 1 + (k + 1) % uint32_t(n)});
     }
-    (void)quality;
     return out;
 }
 

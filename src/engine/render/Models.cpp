@@ -143,11 +143,14 @@ std::vector<std::string> Models::Names(const std::string& folder) {
 
 GameObject* Models::Instantiate(const std::string& name, const Variables& variables, GameObject* parent,
                                 float quality) {
-    auto model = Get(name, variables, quality);
+    bool bySize = quality <= 0;
+    auto model = Get(name, variables, bySize ? Qualities[1] : quality);
     GameObject* object = GameObject::Create(name, parent);
     if (!model) return object;
     auto* renderer = object->AddComponent<MeshRenderer>();
     renderer->SetMesh(model->mesh);
+    if (bySize)
+        if (auto far = Get(name, variables, Qualities[0])) renderer->SetCoarseMesh(far->mesh, FarPixels);
     if (!L().material) L().material = Material::Create("Look", "Look/Toon");
     renderer->SetSharedMaterial(L().material);
     renderer->shadows() = model->shadows;

@@ -61,6 +61,12 @@ std::vector<Mat4> MeshRenderer::BoneMatrices() const {
     return out;
 }
 
+Mesh& MeshRenderer::MeshAt(float pixelsPerUnit) const {
+    if (!coarse_) return *mesh_;
+    Vec3 size = (mesh_->boundsMax() - mesh_->boundsMin()) * transform().lossyScale();
+    return size.y * pixelsPerUnit < coarsePixels_ ? *coarse_ : *mesh_;
+}
+
 void MeshRenderer::WorldBounds(Vec3& min, Vec3& max) const {
     if (!mesh_) {
         min = max = transform().position();

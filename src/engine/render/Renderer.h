@@ -43,6 +43,13 @@ public:
 
     void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
     const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
+    // A coarser mesh for when the thing is small on screen: below pixels tall, it is drawn instead.
+    void SetCoarseMesh(std::shared_ptr<Mesh> mesh, float pixels) {
+        coarse_ = std::move(mesh);
+        coarsePixels_ = pixels;
+    }
+    // The mesh to draw at a size on screen (pixels per world unit).
+    Mesh& MeshAt(float pixelsPerUnit) const;
     // The shared material, as handed out; editing it changes every renderer that uses it.
     const std::shared_ptr<Material>& sharedMaterial() const { return shared_; }
     void SetSharedMaterial(std::shared_ptr<Material> material);
@@ -76,7 +83,8 @@ protected:
     void OnDisable() override;
 
 private:
-    std::shared_ptr<Mesh> mesh_;
+    std::shared_ptr<Mesh> mesh_, coarse_;
+    float coarsePixels_ = 0;
     std::shared_ptr<Material> shared_;
     std::shared_ptr<Material> own_;
     std::vector<Bone> bones_;

@@ -175,6 +175,7 @@ void DrawRenderers(Camera& camera, const Mat4& viewProj) {
     p.Set("uShadowTint", Lighting::ShadowTint);
     Color ambient = Lighting::ambient();
     p.Set("uAmbient", Vec3(ambient.r, ambient.g, ambient.b));
+    float pixelsPerUnit = camera.PixelRect().w / (2 * camera.orthographicSize);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -195,7 +196,7 @@ void DrawRenderers(Camera& camera, const Mat4& viewProj) {
         p.SetMatrices("uBones", bones.data(), int(bones.size()));
         p.Set("uTintShare", d.renderer->tintShare);
         ApplyMaterial(p, d.material);
-        d.renderer->mesh()->Draw();
+        d.renderer->MeshAt(pixelsPerUnit).Draw();
         if (transparent) {
             glDisable(GL_BLEND);
             glDepthMask(GL_TRUE);
