@@ -3,6 +3,7 @@
 #include "engine/core/Stats.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
+#include "engine/widgets/ModelView.h"
 
 using namespace mb;
 using namespace mb::test;
@@ -37,4 +38,28 @@ TEST_F(WidgetTest, SecondCameraShowsInsideAScreenBetweenItsWidgets) {
     EXPECT_EQ(Faults::Count(), 0u) << (Faults::Count() ? Faults::Describe(Faults::Entries()[0]) : "");
     // The camera's picture splits the widgets into the part under it and the part over it.
     EXPECT_LE(Stats::LastDraw().drawCalls, 30);
+}
+
+// A model posed in canvas units stands among the widgets: over the card behind it, under the plate
+// drawn after it.
+TEST_F(WidgetTest, ModelStandsAmongWidgets) {
+    GameObject* screen = Object("screen");
+    screen->AddComponent<Panel>();
+    AddSprite(Object("card", screen), "box", {700, 700});
+    GameObject* stand = Object("stand", screen);
+    stand->AddComponent<ModelView>()->SetSize(600, 600);
+    GameObject* place = Models::Instantiate("soup", {}, stand, 2.5f);
+    ASSERT_TRUE(place);
+    place->SetLocalPosition({0, -120, 0});
+    place->SetLocalScale(Vec3(420));
+    place->SetLocalEulerAngles({-30, 45, 0});
+    place->SetLayerRecursively(Canvas::UiLayer);
+    GameObject* plate = Object("plate", screen, {0, -260});
+    AddSprite(plate, "toast", {420, 76});
+    Label* label = AddLabel(Object("txt", plate), "lv. 128", {400, 60}, 36, 0);
+    label->color = Color::FromBytes(0xff, 0xfa, 0xf0);
+    Frames(2);
+    Picture("model-view.png");
+    EXPECT_EQ(Faults::Count(), 0u) << (Faults::Count() ? Faults::Describe(Faults::Entries()[0]) : "");
+    EXPECT_EQ(place->layer(), Canvas::UiLayer);
 }
