@@ -120,7 +120,7 @@ bool CreateWindowAndContext(int w, int h, const std::string& title, Uint32 flags
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                               SDL_WINDOW_OPENGL | flags);
     if (!window) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
+        error = std::string("No OpenGL ES 3 window: ") + SDL_GetError();
         return false;
     }
     context = SDL_GL_CreateContext(window);

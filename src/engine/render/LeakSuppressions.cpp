@@ -5,5 +5,6 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libSDL2-2.0.so\n"
            "leak:swrast_dri.so\n"
            "leak:libLLVM\n"
-           "leak:libfontconfig.so\n";
+           "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n";
 }

@@ -1,0 +1,80 @@
+#include "engine/render/Model.h"
+#include "engine/core/EngineFixture.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+using namespace mb;
+
+namespace {
+
+class ModelTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        WriteContent("models/palette.xml",
+                     R"(<palette ink="#5a3a30" honey="#ffc247" calico.fur="#fffaf0"/>)");
+        WriteContent("models/bead.xml",
+                     R"(<model name="bead" c="honey"><ball r=".05" col="$c" line="0"/></model>)");
+    }
+    static int Corners(const Model& model) { return int(model.mesh->Vertices().size()); }
+};
+
+} // namespace
+
+TEST_F(ModelTest, RepeatsMirrorsAndIncludesMultiplyTheParts) {
+    WriteContent("models/one.xml", R"(<model name="one"><use model="bead"/></model>)");
+    WriteContent("models/ring.xml",
+                 R"(<model name="ring"><use model="bead" pos=".2 0 0" repeat="5"/></model>)");
+    WriteContent("models/pair.xml",
+                 R"(<model name="pair"><g mirror="1"><use model="bead" pos=".2 0 0"/></g></model>)");
+    auto one = Models::Get("one"), ring = Models::Get("ring"), pair = Models::Get("pair");
+    ASSERT_TRUE(one && ring && pair);
+    EXPECT_EQ(Corners(*ring), 5 * Corners(*one));
+    EXPECT_EQ(Corners(*pair), 2 * Corners(*one));
+    // The mirrored twin lies across x.
+    EXPECT_NEAR(pair->mesh->boundsMin().x, -0.25f, 1e-3f);
+    EXPECT_NEAR(pair->mesh->boundsMax().x, 0.25f, 1e-3f);
+    EXPECT_EQ(Faults::Count(), 0u);
+}
+
+TEST_F(ModelTest, VariablesReachPaletteColoursAndBonesBecomeObjects) {
+    WriteContent("models/pet.xml", R"(<model name="pet" breed="ginger">
+  <shadow r=".2 0 .1"/>
+  <g bone="tail" pos="0 .1 0"><ball r=".04" col="$breed.fur"/></g>
+</model>)");
+    auto pet = Models::Get("pet", {{"breed", "calico"}});
+    ASSERT_TRUE(pet);
+    ASSERT_EQ(pet->bones.size(), 1u);
+    EXPECT_EQ(pet->shadows.size(), 1u);
+    Vec4 colour = pet->mesh->Vertices().front().color;
+    EXPECT_NEAR(colour.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(colour.z, 240 / 255.0f, 1e-3f);
+    GameObject* object = Models::Instantiate("pet", {{"breed", "calico"}});
+    ASSERT_NE(object->Find("tail"), nullptr);
+    EXPECT_NEAR(object->Find("tail")->localPosition().y, 0.1f, 1e-5f);
+    // At rest every bone matrix is the identity; a bone scaled to zero by code stays so.
+    auto* renderer = object->GetComponent<MeshRenderer>();
+    EXPECT_TRUE(math::Approximately(Vec3(renderer->BoneMatrices()[1][3]), Vec3(0)));
+    object->Find("tail")->SetLocalScale(Vec3(0));
+    EXPECT_EQ(renderer->BoneMatrices()[1][0][0], 0.0f);
+    EXPECT_EQ(Faults::Count(), 0u);
+}
+
+TEST_F(ModelTest, MistakesAreFaultsWithFileAndLine) {
+    WriteContent("models/broken.xml",
+                 "<model name=\"broken\">\n  <ball col=\"nosuch\"/>\n  <use model=\"gone\"/>\n"
+                 "  <blob/>\n  <ball col=\"$nobody\"/>\n</model>");
+    Models::Get("broken");
+    std::vector<std::string> where;
+    for (const auto& e : Faults::Entries())
+        where.push_back(e.path + " " + e.message);
+    ASSERT_EQ(where.size(), 4u);
+    EXPECT_EQ(where[0], "models/broken.xml:2 unknown colour 'nosuch'");
+    EXPECT_EQ(where[1], "models/broken.xml:3 missing model 'gone'");
+    EXPECT_EQ(where[2], "models/broken.xml:4 unknown shape 'blob'");
+    EXPECT_EQ(where[3], "models/broken.xml:5 unknown variable $nobody");
+    Faults::Clear();
+    Models::Get("nothing-here");
+    EXPECT_EQ(Faults::Count(), 1u);
+    Faults::Clear();
+}
