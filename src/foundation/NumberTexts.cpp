@@ -97,7 +97,7 @@ std::string NumberTexts::GetMoeyTypeString(int _moneyType) const {
     return {};
 }
 
-std::string NumberTexts::GetMoneyCost(int _moneyType, int _cost) const {
+std::string NumberTexts::GetMoneyCost(int _moneyType, int _cost, const Entity_Shop::Param*) const {
     switch (_moneyType) {
     case defMoneyType::ADS:
         // Every advertisement choice is paid with play points instead.

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/MethodGroup.h"
 #include "foundation/BigNumber.h"
+#include "foundation/sheets/Entity_Shop.h"
 
 #include <array>
 #include <optional>
@@ -25,8 +26,8 @@ public:
     // The symbol word of a currency, which labels draw as its icon ("gold", "gem_n"); empty for none.
     std::string GetMoeyTypeString(int _moneyType) const;
     // "0" for a free cost, else the symbol word and the grouped cost; time-priced costs are quoted
-    // as that many seconds of average income.
-    std::string GetMoneyCost(int _moneyType, int _cost) const;
+    // as that many seconds of average income. The shop row is not read.
+    std::string GetMoneyCost(int _moneyType, int _cost, const Entity_Shop::Param* _shopAsset = nullptr) const;
     // The amount that a label of digits and unit letters stands for ("12b" is 12 x 10^6); none when
     // the text does not start with digits that fit 32 bits or has a digit after a letter.
     std::optional<BigNumber> StrToBigNumber(std::string_view _string) const;

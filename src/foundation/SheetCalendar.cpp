@@ -58,6 +58,10 @@ void SheetCalendar::Add(Window window) {
     if (state.datedFor.ticks >= 0) Apply(window, state.datedFor);
 }
 
+void SheetCalendar::Forget(const void* owner) {
+    std::erase_if(Current().windows, [owner](const Window& window) { return window.owner == owner; });
+}
+
 void SheetCalendar::Follow(DateTime today) {
     State& state = Current();
     DateTime day = today.Date();

@@ -14,6 +14,7 @@ class SheetCalendar {
 public:
     // Month and day of both ends, as written.
     struct Window {
+        const void* owner; // the sheet whose rows hold the dates
         SheetDate* start;
         SheetDate* end;
         int startMonthDay; // mmdd
@@ -21,6 +22,8 @@ public:
     };
 
     static void Add(Window window);
+    // Drops the windows of a sheet that goes away.
+    static void Forget(const void* owner);
     // Dates every window for the day of today; does nothing when that day is already done.
     static void Follow(DateTime today);
     // The two yyyymmdd days of a window on a given day.

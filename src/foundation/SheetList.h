@@ -1,4 +1,5 @@
 #pragma once
+#include "foundation/SheetCalendar.h"
 #include "foundation/SheetReader.h"
 
 #include <algorithm>
@@ -16,6 +17,9 @@ template <class Row>
 class SheetList {
 public:
     explicit SheetList(std::string_view name) : name_(name) {}
+    ~SheetList() { SheetCalendar::Forget(this); }
+    SheetList(const SheetList&) = delete;
+    SheetList& operator=(const SheetList&) = delete;
 
     auto begin() const { return Rows().begin(); }
     auto end() const { return Rows().end(); }
@@ -52,7 +56,7 @@ public:
 private:
     void Load() const {
         loaded_ = true;
-        if (!ReadSheet<Row>(name_, rows_)) rows_.clear();
+        if (!ReadSheet<Row>(name_, rows_, this)) rows_.clear();
         for (const Row& row : rows_)
             order_.push_back(&row);
     }

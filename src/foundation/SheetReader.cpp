@@ -142,8 +142,8 @@ std::optional<std::string> Read(std::string_view text, SheetDate& out, int& mont
     return std::nullopt;
 }
 
-void AddWindow(SheetDate& start, int startMonthDay, SheetDate& end, int endMonthDay) {
-    SheetCalendar::Add({&start, &end, startMonthDay, endMonthDay});
+void AddWindow(const void* owner, SheetDate& start, int startMonthDay, SheetDate& end, int endMonthDay) {
+    SheetCalendar::Add({owner, &start, &end, startMonthDay, endMonthDay});
     SheetCalendar::Follow(UnbiasedTime::Instance().Now());
 }
 

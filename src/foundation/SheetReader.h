@@ -55,7 +55,7 @@ std::optional<std::string> Read(std::string_view text, E& out) {
 }
 
 // Dates a row's two MM-DD dates as one window; either both ends are yearless or neither.
-void AddWindow(SheetDate& start, int startMonthDay, SheetDate& end, int endMonthDay);
+void AddWindow(const void* owner, SheetDate& start, int startMonthDay, SheetDate& end, int endMonthDay);
 
 template <class Row>
 std::vector<std::string_view> FieldNames() {
@@ -68,7 +68,7 @@ std::vector<std::string_view> FieldNames() {
 } // namespace sheet
 
 template <class Row>
-bool ReadSheet(std::string_view name, std::deque<Row>& rows) {
+bool ReadSheet(std::string_view name, std::deque<Row>& rows, const void* owner) {
     sheet::Reading reading(name);
     if (!reading.Opened() || !reading.MatchColumns(sheet::FieldNames<Row>())) return false;
     struct Yearless {
@@ -103,7 +103,7 @@ bool ReadSheet(std::string_view name, std::deque<Row>& rows) {
     if (reading.Refused()) return false;
     for (size_t i = 0; i + 1 < yearless.size(); i += 2)
         if (yearless[i].monthDay != 0)
-            sheet::AddWindow(*yearless[i].date, yearless[i].monthDay, *yearless[i + 1].date,
+            sheet::AddWindow(owner, *yearless[i].date, yearless[i].monthDay, *yearless[i + 1].date,
                              yearless[i + 1].monthDay);
     return true;
 }
