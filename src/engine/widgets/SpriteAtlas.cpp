@@ -156,8 +156,11 @@ void SpriteAtlas::Pack() {
         }
         order.push_back({sprite, image.get()});
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.second->height > b.second->height; });
+    // Tallest first; names break ties, so the packing is the same every run.
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+        if (a.second->height != b.second->height) return a.second->height > b.second->height;
+        return a.first < b.first;
+    });
     // Shelves in the smallest square that holds them all.
     for (int side = MinimumTextureSize; side <= MaximumTextureSize; side *= 2) {
         std::vector<std::pair<int, int>> places;

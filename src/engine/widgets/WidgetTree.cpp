@@ -57,8 +57,9 @@ std::vector<WidgetTree::Item> Gather(bool touchables) {
     walk.touchables = touchables;
     for (GameObject* root : AllSceneRoots())
         walk.Visit(*root, nullptr, NoClip, 1.0f);
-    std::stable_sort(walk.items.begin(), walk.items.end(),
-                     [](const WidgetTree::Item& a, const WidgetTree::Item& b) { return a.Before(b); });
+    // Tree order is unique, so a plain sort keeps it among equals.
+    std::sort(walk.items.begin(), walk.items.end(),
+              [](const WidgetTree::Item& a, const WidgetTree::Item& b) { return a.Before(b); });
     return std::move(walk.items);
 }
 
