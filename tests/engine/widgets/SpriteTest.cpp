@@ -1,0 +1,65 @@
+#include "WidgetFixture.h"
+#include "engine/widgets/SpriteAtlas.h"
+
+using namespace mb;
+using namespace mb::test;
+
+// Every way of drawing a sprite, side by side: whole, sliced, tiled, filled three ways, flipped,
+// tinted, grey and bright.
+TEST_F(WidgetTest, SpritesDrawInEveryMode) {
+    GameObject* root = Object("ui");
+    root->AddComponent<Panel>();
+    struct Case {
+        const char* name;
+        const char* sprite;
+        SpriteType type;
+        Vec2 size;
+    };
+    const Case cases[] = {
+        {"simple", "button_green", SpriteType::Simple, {300, 104}},
+        {"sliced", "button_green", SpriteType::Sliced, {300, 104}},
+        {"tiled", "bg_paws", SpriteType::Tiled, {300, 300}},
+        {"filled", "gauge_fill", SpriteType::Filled, {300, 32}},
+        {"filledVertical", "box", SpriteType::Filled, {200, 200}},
+        {"radial", "ring_fill", SpriteType::Filled, {150, 150}},
+        {"flipped", "arrow_left", SpriteType::Simple, {88, 104}},
+        {"tinted", "button_circle0", SpriteType::Simple, {104, 104}},
+        {"grey", "icon_gold", SpriteType::Simple, {100, 100}},
+        {"bright", "icon_gem", SpriteType::Simple, {100, 100}},
+        {"empty", "", SpriteType::Simple, {100, 100}},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        GameObject* o = Object(c.name, root, {-250 + float(i % 2) * 500, 700 - float(i / 2) * 300});
+        Sprite* s = AddSprite(o, c.sprite, c.size);
+        s->type = c.type;
+        if (std::string(c.sprite).rfind("icon", 0) == 0) s->atlas = "icons";
+        ++i;
+    }
+    root->Find("filled")->GetComponent<Sprite>()->fillAmount = 0.6f;
+    auto* vertical = root->Find("filledVertical")->GetComponent<Sprite>();
+    vertical->fillDirection = FillDirection::Vertical;
+    vertical->fillAmount = 0.5f;
+    auto* radial = root->Find("radial")->GetComponent<Sprite>();
+    radial->fillDirection = FillDirection::Radial360;
+    radial->fillAmount = 0.3f;
+    root->Find("flipped")->GetComponent<Sprite>()->flip = SpriteFlip::Horizontally;
+    root->Find("tinted")->GetComponent<Sprite>()->color = Color::FromBytes(0xa9, 0x8a, 0xd4);
+    root->Find("grey")->GetComponent<Sprite>()->GrayScale(true);
+    auto* bright = root->Find("bright")->GetComponent<Sprite>();
+    bright->GrayScale(true);
+    bright->Bright(true);
+    bright->GrayScale(false);
+    Frames();
+    Picture("sprites.png");
+    EXPECT_EQ(Faults::Count(), 0u) << (Faults::Count() ? Faults::Describe(Faults::Entries()[0]) : "");
+    EXPECT_TRUE(root->Find("simple")->GetComponent<Sprite>()->HasSprite("button_red"));
+    EXPECT_FALSE(root->Find("simple")->GetComponent<Sprite>()->HasSprite("no_such_sprite"));
+    EXPECT_EQ(Faults::Count(), 0u) << "asking whether a sprite exists logs nothing";
+    // A name the atlas lacks is drawn as nothing, and is a fault with the object's path.
+    root->Find("empty")->GetComponent<Sprite>()->sprite = "no_such_sprite";
+    Picture("sprites.png");
+    ASSERT_EQ(Faults::Count(), 1u);
+    EXPECT_EQ(Faults::Entries()[0].path, "ui/empty");
+    Faults::Clear();
+}
