@@ -20,7 +20,8 @@ namespace {
 
 constexpr int Places = 140, Cats = 90, TreeSprites = 260;
 constexpr int Columns = 10;
-constexpr float Spacing = 1.7f;
+// Places stand about as far apart as on the stage.
+constexpr float Spacing = 2.4f;
 constexpr float StartZoom = 4.75f, FarZoom = 13.0f;
 
 // A flat picture of a clump of trees: two triangles facing the camera.

@@ -19,7 +19,7 @@ int cornerSteps = CornerSteps;
 // Close-ups round their corners in more steps than the stage does.
 void SetQuality(float quality) {
     longestRun = LongestRunAtQualityOne / std::max(quality, 0.1f);
-    cornerSteps = quality < 1.5f ? 2 : CornerSteps;
+    cornerSteps = quality < 0.8f ? 1 : quality < 1.5f ? 2 : CornerSteps;
 }
 constexpr float Degenerate = 1e-10f;
 
@@ -69,20 +69,6 @@ void AppendGrid(Grid& g, ShapeSurface& out) {
 float ScallopWave(float angle, const Scallop& s) {
     if (s.lobes <= 0) return 0;
     return std::abs(std::sin(angle * s.lobes * 0.5f)) - 0.6f;
-}
-
-std::vector<Vec2> CutLongRuns(const std::vector<Vec2>& points) {
-    std::vector<Vec2> out;
-    for (size_t k = 0; k < points.size(); ++k) {
-        if (k > 0) {
-            Vec2 a = points[k - 1], b = points[k];
-            int pieces = int(glm::length(b - a) / longestRun);
-            for (int p = 1; p < pieces; ++p)
-                out.push_back(glm::mix(a, b, float(p) / float(pieces)));
-        }
-        out.push_back(points[k]);
-    }
-    return out;
 }
 
 Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
@@ -155,7 +141,8 @@ ShapeSurface Ball(Vec3 r, float sq, float pear, Scallop scallop, float quality) 
 
 ShapeSurface Lathe(std::vector<Vec2> profile, float round, Scallop scallop, float quality) {
     SetQuality(quality);
-    profile = CutLongRuns(RoundCorners(profile, round, false));
+    // Straight runs keep one normal along their length, so they need no cutting.
+    profile = RoundCorners(profile, round, false);
     float largest = 0, low = 1e9f, high = -1e9f;
     for (Vec2 p : profile) {
         largest = std::max(largest, p.x);
