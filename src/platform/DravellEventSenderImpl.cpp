@@ -99,6 +99,13 @@ void DravellEventSenderImpl::DispatchEventsToGameApp() {
     }
 }
 
+std::string DravellEventSenderImpl::EventIdOf(const std::string& eventJson) {
+    nlohmann::json object = nlohmann::json::parse(eventJson, nullptr, false);
+    if (object.is_object() && object.contains("eventId") && object["eventId"].is_string())
+        return object["eventId"].get<std::string>();
+    return "(unreadable)";
+}
+
 std::string DravellEventSenderImpl::WriteEvent(const Event::DravellEvent& event) {
     return nlohmann::json{{"eventId", event.eventId}, {"eventMsg", event.eventMsg}}.dump();
 }

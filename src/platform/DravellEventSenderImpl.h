@@ -17,6 +17,9 @@ public:
     // event of unknown kind is dropped with a fault, and the rest wait for the next frame. While
     // no receiver is registered the events wait for one.
     static void DispatchEventsToGameApp();
+    // The id of an event's JSON text, for the log: the message of a user-state event carries the
+    // player's access token, so nothing else of it is ever written.
+    static std::string EventIdOf(const std::string& eventJson);
     // The JSON text of an event, as the platform sends it.
     static std::string WriteEvent(const Event::DravellEvent& event);
     static size_t QueuedCount();

@@ -1,5 +1,7 @@
 #include "platform/InGameEvent.h"
 
+#include "platform/StatusName.h"
+
 #include <cmath>
 #include <fmt/format.h>
 
@@ -20,13 +22,6 @@ std::string NumberText(double value) {
     if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15)
         return fmt::format("{}", int64_t(value));
     return fmt::format("{}", value);
-}
-
-std::string Joined(const std::vector<std::string>& parts) {
-    std::string text;
-    for (size_t i = 0; i < parts.size(); ++i)
-        text += (i ? "," : "") + parts[i];
-    return text;
 }
 
 } // namespace
@@ -76,13 +71,13 @@ std::optional<std::string> InGameEvent::GetJsonKey(const Value& value,
         std::vector<std::string> items;
         for (const auto& item : *list)
             items.push_back(Quoted(item));
-        return "[" + Joined(items) + "]";
+        return "[" + Joined(items, ",") + "]";
     }
     if (auto* table = std::get_if<std::map<std::string, std::string>>(&value)) {
         std::vector<std::string> entries;
         for (const auto& [key, text] : *table)
             entries.push_back(Quoted(key) + ":" + Quoted(text));
-        return "{" + Joined(entries) + "}";
+        return "{" + Joined(entries, ",") + "}";
     }
     return std::nullopt;
 }
@@ -94,7 +89,7 @@ std::string InGameEvent::ToJson() const {
         if (auto text = GetJsonKey(property.value, property.defaultValue))
             members.push_back("\"" + property.key + "\":" + *text);
     }
-    return "{" + Joined(members) + "}";
+    return "{" + Joined(members, ",") + "}";
 }
 
 std::vector<InGameEvent::Property> FirstTimeUserExperienceStepComplete::Properties() const {

@@ -26,14 +26,6 @@ std::atomic<SdkApi*> holderCache{nullptr};
 std::optional<std::thread::id> mainThread;
 std::optional<SdkKind> preferred;
 
-// Only the event's id: the message of a user-state event carries the player's access token.
-std::string EventIdOf(const std::string& eventMessage) {
-    nlohmann::json object = nlohmann::json::parse(eventMessage, nullptr, false);
-    if (object.is_object() && object.contains("eventId") && object["eventId"].is_string())
-        return object["eventId"].get<std::string>();
-    return "(unreadable)";
-}
-
 struct Registration {
     Registration() {
         Engine::AddSystem(Engine::Phase::Input, "platform events", SdkProvider::PumpFrame);
@@ -104,7 +96,7 @@ void SdkProvider::Awake() {
 }
 
 void SdkProvider::OnDvEvent(const std::string& eventMessage) {
-    DvLog::Log("SdkBridge OnDvEvent eventId=" + EventIdOf(eventMessage));
+    DvLog::Log("SdkBridge OnDvEvent eventId=" + DravellEventSenderImpl::EventIdOf(eventMessage));
     DravellEventSenderImpl::AddDravellEvent(eventMessage);
 }
 

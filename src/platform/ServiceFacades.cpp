@@ -4,14 +4,9 @@
 #include "platform/DravellSdk.h"
 #include "platform/DvLog.h"
 #include "platform/SdkProvider.h"
+#include "platform/StatusName.h"
 
 namespace mb::dravell {
-namespace {
-const char* TrueFalse(bool value) {
-    return value ? "True" : "False";
-}
-} // namespace
-
 Task<LeaderboardEntriesResult> Leaderboards::GetTopEntries(const std::string& leaderboardName,
                                                            int32_t maxEntries) {
     return SdkHolder::dvsdk().GetLeaderboardsApi().GetTopEntries(leaderboardName, maxEntries);

@@ -8,4 +8,17 @@ std::string StatusName(int32_t value, std::initializer_list<std::pair<int32_t, s
     return std::to_string(value);
 }
 
+const char* TrueFalse(bool value) {
+    return value ? "True" : "False";
+}
+
+std::string Joined(const std::vector<std::string>& parts, std::string_view separator) {
+    std::string text;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i) text += separator;
+        text += parts[i];
+    }
+    return text;
+}
+
 } // namespace mb::dravell

@@ -1,6 +1,6 @@
 #include "PlatformFixture.h"
 #include "ScriptedJava.h"
-#include "platform/Base64.h"
+#include "engine/device/Codec.h"
 #include "platform/DravellCloudSave.h"
 #include "platform/DravellSdk.h"
 #include "platform/InGameEvent.h"
@@ -113,11 +113,13 @@ TEST_F(AndroidBridge, SaveSendsBase64OrNullAndReadDecodesIt) {
     auto saves = Sdk().CallsOf("saveSlot");
     ASSERT_EQ(saves.size(), 2u);
     EXPECT_EQ(java::AsString(saves[0].args[0]), "GameData");
-    EXPECT_EQ(Base64::Decode(*java::AsString(saves[0].args[1])), payload);
+    EXPECT_EQ(BytesOf(Codec::Base64Decode(*java::AsString(saves[0].args[1])).value_or("?")), payload);
     EXPECT_FALSE(java::AsString(saves[1].args[1]).has_value());
 
     Sdk().answers["readSlot"] = {
-        Answer({{"status", int32_t(0)}, {"remote", SlotCopy(Base64::Encode(payload), "2027-01-31")}})};
+        Answer({{"status", int32_t(0)},
+                {"remote",
+                 SlotCopy(Codec::Base64Encode(std::string(payload.begin(), payload.end())), "2027-01-31")}})};
     ReadSlotResult read = DravellCloudSave::ReadSlot("GameData").Wait();
     ASSERT_TRUE(read.slotInfo.has_value());
     EXPECT_EQ(read.slotInfo->data, payload);
@@ -153,8 +155,8 @@ TEST_F(AndroidBridge, EveryCloudSaveAnswerCompletesItsTask) {
          false},
         {"a conflict",
          {Answer({{"status", int32_t(1)},
-                  {"local", SlotCopy(Base64::Encode(BytesOf("mine")), "t1")},
-                  {"remote", SlotCopy(Base64::Encode(BytesOf("theirs")), "t2")}})},
+                  {"local", SlotCopy(Codec::Base64Encode("mine"), "t1")},
+                  {"remote", SlotCopy(Codec::Base64Encode("theirs"), "t2")}})},
          CloudSaveStatus::SlotConflict,
          std::nullopt,
          true},

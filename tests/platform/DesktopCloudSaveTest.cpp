@@ -52,12 +52,13 @@ TEST_F(DesktopCloudSave, TwoRunsOnOneFolderSeeTheSamePlayerAndSlot) {
 TEST_F(DesktopCloudSave, AnUnwritableSlotGivesErrorIOAndTheOldSlotStaysWhole) {
     ASSERT_EQ(Save("GameData", "old and whole").status, CloudSaveStatus::Ok);
     // The new copy cannot be made beside the old one: its place is taken by a folder.
-    std::filesystem::create_directories(SlotPath("GameData.slot.new"));
+    std::string blocked = SlotPath("GameData.slot.tmp" + std::to_string(::getpid()));
+    std::filesystem::create_directories(blocked);
     SaveSlotResult failed = Save("GameData", "new, never written");
     EXPECT_EQ(failed.status, CloudSaveStatus::ErrorIO);
     EXPECT_FALSE(failed.errorDescription.empty());
     EXPECT_EQ(Read("GameData"), BytesOf("old and whole"));
-    std::filesystem::remove_all(SlotPath("GameData.slot.new"));
+    std::filesystem::remove_all(blocked);
     EXPECT_EQ(Save("GameData", "new").status, CloudSaveStatus::Ok);
     EXPECT_EQ(Read("GameData"), BytesOf("new"));
 }

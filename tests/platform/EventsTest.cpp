@@ -1,6 +1,7 @@
 #include "PlatformFixture.h"
 #include "engine/core/GameObject.h"
 #include "platform/DravellCloudSave.h"
+#include "platform/DravellDeepLinkHandler.h"
 #include "platform/DravellSdk.h"
 #include "platform/ResponseManager.h"
 
@@ -181,6 +182,29 @@ TEST_F(PlatformEvents, AProviderInTheFirstSceneRecordsTheMainThread) {
     EXPECT_TRUE(SdkProvider::IsInitialized());
     EXPECT_EQ(SdkProvider::GetMainThread(), std::this_thread::get_id());
     EXPECT_EQ(log.CountContaining("SdkProvider on object platform"), 1u);
+}
+
+} // namespace
+} // namespace mb::dravell
+
+namespace mb::dravell {
+namespace {
+
+using DeepLinks = PlatformTest;
+
+TEST_F(DeepLinks, TheFirstHolderKeepsTheLinkAndALaterOneRemovesItself) {
+    GameObject* first = GameObject::Create("links");
+    auto* holder = first->AddComponent<DravellDeepLinkHandler>();
+    EXPECT_EQ(DravellDeepLinkHandler::Instance(), holder);
+    EXPECT_EQ(holder->deeplinkURL, "[none]");
+    DravellDeepLinkHandler::DeepLinkActivated().Invoke("mossbrook://gift/7");
+    EXPECT_EQ(holder->deeplinkURL, "mossbrook://gift/7");
+    GameObject* second = GameObject::Create("links again");
+    Ref<GameObject> secondRef = second;
+    second->AddComponent<DravellDeepLinkHandler>();
+    RunFrames();
+    EXPECT_FALSE(secondRef);
+    EXPECT_EQ(DravellDeepLinkHandler::Instance(), holder);
 }
 
 } // namespace

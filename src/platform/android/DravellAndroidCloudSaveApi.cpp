@@ -1,21 +1,12 @@
 #include "platform/android/DravellAndroidCloudSaveApi.h"
 
-#include "platform/Base64.h"
+#include "platform/StatusName.h"
+
+#include "engine/device/Codec.h"
 #include "platform/android/DravellAndroidCloudSaveCallback.h"
 #include "platform/android/DravellJavaConverter.h"
 
 namespace mb::dravell {
-namespace {
-
-std::string Joined(const std::vector<std::string>& ids) {
-    std::string text;
-    for (size_t i = 0; i < ids.size(); ++i)
-        text += (i ? ", " : "") + ids[i];
-    return text;
-}
-
-} // namespace
-
 DravellAndroidCloudSaveApi::DravellAndroidCloudSaveApi(java::Ref sdk) : dvgSdk(std::move(sdk)) {}
 
 Task<GetSlotIdsResult> DravellAndroidCloudSaveApi::GetSlotIds() {
@@ -28,7 +19,8 @@ Task<SaveSlotResult> DravellAndroidCloudSaveApi::SaveSlot(const std::string& slo
     DvLog::Log("SaveSlot id: " + slotId);
     java::Value data;
     if (slotInfo.data) {
-        std::string base64 = Base64::Encode(*slotInfo.data);
+        std::string base64 = Codec::Base64Encode(
+            std::string_view(reinterpret_cast<const char*>(slotInfo.data->data()), slotInfo.data->size()));
         DvLog::Log("  base64String :" + base64);
         data = std::move(base64);
     }
@@ -80,7 +72,7 @@ public:
 
 Task<GetPlayerIdentitiesResult>
 DravellAndroidPlayerIdentitiesApi::GetPlayerIdentities(const std::vector<std::string>& playerIds) {
-    DvLog::Log("calling GetPlayerIdentities " + Joined(playerIds));
+    DvLog::Log("calling GetPlayerIdentities " + Joined(playerIds, ", "));
     return CallWithProxy<DravellAndroidGetPlayerIdentitiesCallback>(*dvgSdk, "getPlayerIdentities",
                                                                     {playerIds});
 }

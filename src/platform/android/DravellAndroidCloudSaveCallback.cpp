@@ -1,6 +1,6 @@
 #include "platform/android/DravellAndroidCloudSaveCallback.h"
 
-#include "platform/Base64.h"
+#include "engine/device/Codec.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -25,8 +25,9 @@ SlotInfo DecodeCopy(const WireCopy& wire) {
     SlotInfo copy;
     copy.serverSyncTimestamp = wire.timestamp;
     if (!wire.base64) return copy;
-    copy.data = Base64::Decode(*wire.base64);
-    if (!copy.data) throw std::invalid_argument("slot data is not Base64");
+    std::optional<std::string> bytes = Codec::Base64Decode(*wire.base64);
+    if (!bytes) throw std::invalid_argument("slot data is not Base64");
+    copy.data = Bytes(bytes->begin(), bytes->end());
     return copy;
 }
 

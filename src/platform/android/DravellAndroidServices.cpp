@@ -1,5 +1,6 @@
 #include "platform/android/DravellAndroidServices.h"
 
+#include "platform/StatusName.h"
 #include "platform/android/CallbackProxy.h"
 #include "platform/android/DravellJavaConverter.h"
 
@@ -40,10 +41,6 @@ using DravellAndroidGetAchievementsCallback =
     ConvertingCallback<AchievementsResult, &DravellJavaConverter::ToAchievementsResult>;
 using DravellAndroidUnlockAchievementCallback =
     ConvertingCallback<UnlockAchievementResult, &DravellJavaConverter::ToUnlockAchievementResult>;
-
-const char* TrueFalse(bool value) {
-    return value ? "True" : "False";
-}
 
 std::string EntriesLine(const char* signature, const std::string& name, int32_t count) {
     return std::string(signature) + " leaderboardName " + name + " maxEntries " + std::to_string(count);

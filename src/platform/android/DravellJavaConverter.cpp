@@ -1,6 +1,7 @@
 #include "platform/android/DravellJavaConverter.h"
 
 #include "platform/DvLog.h"
+#include "platform/StatusName.h"
 
 #include <stdexcept>
 
@@ -16,10 +17,6 @@ using java::AsString;
 
 std::string Shown(const std::optional<std::string>& text) {
     return text.value_or("");
-}
-
-const char* TrueFalse(bool value) {
-    return value ? "True" : "False";
 }
 
 } // namespace

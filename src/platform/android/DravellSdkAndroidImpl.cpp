@@ -15,14 +15,6 @@ namespace {
 // Kept for the life of the process, as the platform holds on to it.
 std::shared_ptr<DravellAndroidCallback> gDravellCallback;
 
-// Only the event's id is logged: a user-state message carries the player's access token.
-std::string EventIdOf(const std::string& eventMessage) {
-    nlohmann::json object = nlohmann::json::parse(eventMessage, nullptr, false);
-    if (object.is_object() && object.contains("eventId") && object["eventId"].is_string())
-        return object["eventId"].get<std::string>();
-    return "(unreadable)";
-}
-
 } // namespace
 
 java::Value DravellAndroidCallback::Call(const std::string& method, const std::vector<java::Value>& args) {
@@ -32,7 +24,7 @@ java::Value DravellAndroidCallback::Call(const std::string& method, const std::v
 }
 
 void DravellAndroidCallback::onDvEvent(const std::string& eventMessage) {
-    DvLog::Log("DravellAndroidCallback onDvEvent " + EventIdOf(eventMessage));
+    DvLog::Log("DravellAndroidCallback onDvEvent " + DravellEventSenderImpl::EventIdOf(eventMessage));
     DravellEventSenderImpl::AddDravellEvent(eventMessage);
 }
 

@@ -44,10 +44,10 @@ DecodedSlotAnswer UnusableId(const std::string& slotId) {
 bool ReadCopy(const SlotFolder& folder, const std::string& fileName, SlotInfo& copy, std::string& error) {
     std::string path = folder.PathOf(fileName);
     std::optional<Bytes> bytes;
-    if (!AtomicFile::Read(path, bytes, error)) return false;
+    if (!SlotFile::Read(path, bytes, error)) return false;
     copy = SlotInfo();
     copy.data = std::move(bytes);
-    if (copy.data) copy.serverSyncTimestamp = AtomicFile::ModifiedTime(path);
+    if (copy.data) copy.serverSyncTimestamp = SlotFile::ModifiedTime(path);
     return true;
 }
 
@@ -68,7 +68,7 @@ bool DesktopCloudSaveApi::StageRemoteCopy(const std::string& slotId, const Bytes
         error = "unusable slot id";
         return false;
     }
-    return folder_.Prepare(error) && AtomicFile::Write(folder_.PathOf(*name), bytes, error);
+    return folder_.Prepare(error) && SlotFile::Write(folder_.PathOf(*name), bytes, error);
 }
 
 template <class Result>
@@ -135,7 +135,7 @@ DecodedSlotAnswer DesktopCloudSaveApi::Save(const std::string& slotId, const Slo
     std::string error;
     if (!folder_.Prepare(error)) return Failed(error);
     const Bytes empty;
-    if (!AtomicFile::Write(folder_.PathOf(*local), slotInfo.data ? *slotInfo.data : empty, error))
+    if (!SlotFile::Write(folder_.PathOf(*local), slotInfo.data ? *slotInfo.data : empty, error))
         return Failed(error);
     if (!folder_.HasRemote(slotId)) return Answer(CloudSaveStatus::Ok);
     // The device's copy is kept, and the player is asked which of the two wins.
@@ -147,8 +147,7 @@ DecodedSlotAnswer DesktopCloudSaveApi::Delete(const std::string& slotId) const {
     auto remote = SlotFolder::FileNameOf(slotId, Copy::Remote);
     if (!local || !remote) return UnusableId(slotId);
     std::string error;
-    if (!AtomicFile::Remove(folder_.PathOf(*local), error) ||
-        !AtomicFile::Remove(folder_.PathOf(*remote), error))
+    if (!SlotFile::Remove(folder_.PathOf(*local), error) || !SlotFile::Remove(folder_.PathOf(*remote), error))
         return Failed(error);
     return Answer(CloudSaveStatus::Ok);
 }
@@ -163,10 +162,10 @@ DecodedSlotAnswer DesktopCloudSaveApi::Resolve(const std::string& slotId,
     if (resolution == CloudSaveResolution::KeepRemote) {
         SlotInfo copy;
         if (!ReadCopy(folder_, *remote, copy, error)) return Failed(error);
-        if (!AtomicFile::Write(folder_.PathOf(*local), copy.data.value_or(Bytes{}), error))
+        if (!SlotFile::Write(folder_.PathOf(*local), copy.data.value_or(Bytes{}), error))
             return Failed(error);
     }
-    if (!AtomicFile::Remove(folder_.PathOf(*remote), error)) return Failed(error);
+    if (!SlotFile::Remove(folder_.PathOf(*remote), error)) return Failed(error);
     return Answer(CloudSaveStatus::Ok);
 }
 

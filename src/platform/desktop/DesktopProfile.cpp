@@ -3,7 +3,7 @@
 #include "engine/core/Faults.h"
 #include "engine/device/DataFolder.h"
 #include "engine/device/SystemInfo.h"
-#include "platform/desktop/AtomicFile.h"
+#include "platform/desktop/SlotFile.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -91,10 +91,10 @@ void SetAside(const std::string& path) {
 
 DesktopProfile DesktopProfile::LoadOrCreate() {
     std::string path = DataFolder::File(FileName);
-    std::optional<AtomicFile::Bytes> bytes;
+    std::optional<SlotFile::Bytes> bytes;
     std::string error;
     DesktopProfile profile;
-    if (!AtomicFile::Read(path, bytes, error)) {
+    if (!SlotFile::Read(path, bytes, error)) {
         Faults::Report("profile", path, error);
         SetAside(path);
     } else if (bytes) {
@@ -105,7 +105,7 @@ DesktopProfile DesktopProfile::LoadOrCreate() {
     profile = {NewId(), "", Handle(), SystemLocale(), true};
     profile.gamerProfileId = profile.playerId;
     std::string text = Write(profile);
-    if (!AtomicFile::Write(path, AtomicFile::Bytes(text.begin(), text.end()), error))
+    if (!SlotFile::Write(path, SlotFile::Bytes(text.begin(), text.end()), error))
         Faults::Report("profile", path, error);
     return profile;
 }

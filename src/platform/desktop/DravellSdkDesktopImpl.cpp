@@ -1,5 +1,6 @@
 #include "platform/desktop/DravellSdkDesktopImpl.h"
 
+#include "engine/device/CrashReports.h"
 #include "engine/device/DataFolder.h"
 #include "platform/DravellEventSenderImpl.h"
 #include "platform/DvLog.h"
@@ -27,6 +28,16 @@ DravellSdkDesktopImpl::~DravellSdkDesktopImpl() {
     timerStop_.notify_all();
     if (logInTimer_.joinable()) logInTimer_.join();
     // The worker, a member, finishes the calls already made as it ends.
+}
+
+void DravellSdkDesktopImpl::LogHandledException(const std::exception* exception) {
+    CrashReports::Record("handled", exception ? exception->what() : "");
+    DravellSdkImpl::LogHandledException(exception);
+}
+
+void DravellSdkDesktopImpl::LeaveBreadcrumb(const std::string& message) {
+    CrashReports::Record("breadcrumb", message);
+    DravellSdkImpl::LeaveBreadcrumb(message);
 }
 
 void DravellSdkDesktopImpl::SetFirstLaunchDelay(double seconds) {

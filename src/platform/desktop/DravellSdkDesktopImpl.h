@@ -11,7 +11,8 @@ namespace mb::dravell {
 
 // The desktop as the platform: the profile file says who plays, the player's folder under
 // <data>/cloud holds the cloud slots, and one thread of its own carries out the slot calls in
-// order. Ending it finishes every call already made. Boards, stats and the rest stay the fakes.
+// order. Ending it finishes every call already made. Crash reports stay in <data>; boards, stats
+// and the rest stay the fakes.
 class DravellSdkDesktopImpl : public DravellSdkImpl {
 public:
     // On a profile's first launch the log-in waits this long, so that the logos play first.
@@ -19,6 +20,10 @@ public:
 
     DravellSdkDesktopImpl();
     ~DravellSdkDesktopImpl() override;
+
+    // Handled failures and breadcrumbs stay on the machine, in the crash-report log.
+    void LogHandledException(const std::exception* exception) override;
+    void LeaveBreadcrumb(const std::string& message) override;
 
     // Queues the log-in of the profile: at once, or after the first launch's wait.
     void AnnounceProfile();

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/desktop/AtomicFile.h"
+#include "platform/desktop/SlotFile.h"
 
 #include <optional>
 #include <string>
@@ -16,7 +16,7 @@ namespace mb::dravell {
 class SlotFolder {
 public:
     enum class Copy { Local, Remote };
-    using Bytes = AtomicFile::Bytes;
+    using Bytes = SlotFile::Bytes;
 
     explicit SlotFolder(std::string folder) : folder_(std::move(folder)) {}
     const std::string& Path() const { return folder_; }

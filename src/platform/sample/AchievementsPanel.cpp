@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/widgets/InputField.h"
 #include "platform/ServiceFacades.h"
+#include "platform/StatusName.h"
 
 namespace mb::dravell {
 namespace {
@@ -54,7 +55,7 @@ Routine AchievementsPanel::ShowList(Task<AchievementsResult> task) {
     }
     const auto& list = result.achievements.value_or(std::vector<Achievement>{});
     for (size_t i = 0; i < list.size(); ++i)
-        table_.AddRow(int(i), {{"Name", list[i].name}, {"isLocked", list[i].isLocked ? "True" : "False"}});
+        table_.AddRow(int(i), {{"Name", list[i].name}, {"isLocked", TrueFalse(list[i].isLocked)}});
 }
 
 } // namespace mb::dravell

@@ -4,6 +4,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/device/SystemInfo.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "platform/DravellCloudSave.h"
@@ -11,6 +12,7 @@
 #include "platform/DvLog.h"
 #include "platform/InGameEvent.h"
 #include "platform/ResponseManager.h"
+#include "platform/StatusName.h"
 #include "platform/sample/SampleTexts.h"
 
 #include <future>
@@ -53,9 +55,10 @@ const RegisterComponent<SdkTester> registration("SdkTester",
                                                 {{"ShowLeaderboard", &SdkTester::ShowLeaderboard},
                                                  {"GetSdkVersion", &SdkTester::GetSdkVersion}});
 
+// The local date and time.
 std::string NowText() {
-    // PENDING(DeviceTimeZone): show the local date and time rather than UTC.
-    return Clock::Current().UtcNow().ToIso();
+    DateTime local = Clock::Current().UtcNow() + TimeSpan::FromMinutes(SystemInfo::UtcOffsetMinutes());
+    return local.ToIso();
 }
 
 std::string TextOf(const std::optional<Bytes>& data) {
@@ -262,10 +265,7 @@ void SdkTester::CallGetCurrentPlayer() {
 }
 
 void SdkTester::CallGetPlayerIdentities() {
-    std::string joined;
-    for (const auto& id : SamplePlayerIds)
-        joined += (joined.empty() ? "" : ", ") + id;
-    DvLog::Log("calling GetPlayerIdentities " + joined);
+    DvLog::Log("calling GetPlayerIdentities " + Joined(SamplePlayerIds, ", "));
     ShowWhenDone<GetPlayerIdentitiesResult>(
         DravellPlayerIdentity::GetPlayerIdentities(SamplePlayerIds), [](const GetPlayerIdentitiesResult& r) {
             if (r.status != RequestStatus::Ok) {

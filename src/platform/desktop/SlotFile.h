@@ -6,13 +6,13 @@
 
 namespace mb::dravell {
 
-// Whole files that are either the old content or the new one, never a mixture: the new bytes go to
-// a file beside the old one, reach the disk, and only then take its place.
-class AtomicFile {
+// One file of a player's cloud, always whole: the old bytes or the new, never a mixture.
+class SlotFile {
 public:
     using Bytes = std::vector<uint8_t>;
 
-    // False with the reason when the file could not be replaced; the old file is then untouched.
+    // The new bytes reach the disk beside the old file before they take its place; false with the
+    // reason when the file could not be replaced, and the old file is then untouched.
     static bool Write(const std::string& path, const Bytes& bytes, std::string& error);
     // The file's bytes; none when it does not exist. False with the reason when it exists but
     // cannot be read.
