@@ -32,7 +32,7 @@ std::string Field(const nlohmann::json& object, const char* key) {
 // A log-in or a log-out changes who the crash reports speak of; a switch between two profiles
 // does not.
 void RefreshCrashReporter(const DravellSdkState& state) {
-    bool logIn = state.currentProfile && !state.previousProfile;
+    bool logIn = DravellEventSenderImpl::WasLoggedIn(state);
     bool logOut = !state.currentProfile && state.previousProfile;
     if (logIn || logOut) SdkProvider::GetSdk().UpdateCrashReporterConfig();
 }
@@ -108,6 +108,10 @@ std::string DravellEventSenderImpl::EventIdOf(const std::string& eventJson) {
 
 std::string DravellEventSenderImpl::WriteEvent(const Event::DravellEvent& event) {
     return nlohmann::json{{"eventId", event.eventId}, {"eventMsg", event.eventMsg}}.dump();
+}
+
+bool DravellEventSenderImpl::WasLoggedIn(const DravellSdkState& state) {
+    return state.currentProfile && !state.previousProfile;
 }
 
 size_t DravellEventSenderImpl::QueuedCount() {

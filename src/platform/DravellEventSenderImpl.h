@@ -22,6 +22,8 @@ public:
     static std::string EventIdOf(const std::string& eventJson);
     // The JSON text of an event, as the platform sends it.
     static std::string WriteEvent(const Event::DravellEvent& event);
+    // A log-in: a state with a current profile and no previous one.
+    static bool WasLoggedIn(const DravellSdkState& state);
     static size_t QueuedCount();
     static void Reset();
 };

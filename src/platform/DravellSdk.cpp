@@ -2,6 +2,7 @@
 
 #include "platform/InGameEvent.h"
 #include "platform/SdkProvider.h"
+#include "platform/ServiceFacades.h"
 
 namespace mb::dravell {
 
@@ -40,6 +41,10 @@ std::string DravellSdk::GetSdkVersion() {
 }
 bool DravellSdk::IsFeatureSupported(Feature feature) {
     return SdkHolder::dvsdk().IsFeatureSupported(feature);
+}
+
+Stats DravellSdk::GetDravellStats() {
+    return Stats();
 }
 
 } // namespace mb::dravell

@@ -6,6 +6,7 @@
 namespace mb::dravell {
 
 class InGameEvent;
+class Stats;
 
 // The game's door to the platform: its access button and menu, the locale, events sent to it and
 // the SDK's version. Each call goes to the one implementation, made on first use.
@@ -36,6 +37,8 @@ public:
     static void LogInGameEvent(const InGameEvent& inGameEvent);
     static std::string GetSdkVersion();
     static bool IsFeatureSupported(Feature feature);
+    // A new stats facade on every call.
+    static Stats GetDravellStats();
 };
 
 } // namespace mb::dravell
