@@ -137,8 +137,7 @@ Face* Get(int face) {
 } // namespace
 
 int Fonts::SlotNamed(std::string_view name) {
-    if (name != "main" && !name.empty()) Faults::Report("font", std::string(name), "no such font slot");
-    return MainSlot;
+    return name == "main" || name.empty() ? MainSlot : -1;
 }
 
 int Fonts::FaceFor(int, char32_t c, int prefer) {

@@ -32,7 +32,7 @@ public:
     // The face of a slot's chain that draws c; prefer keeps a mark or a blank with the face of the
     // letter before it when that face has it. -1 when no installed face has it.
     static int FaceFor(int slot, char32_t c, int prefer = -1);
-    // The slot named in templates ("main"); MainSlot for an unknown name, after a fault.
+    // The slot named in templates ("main"); -1 for an unknown name (asking logs nothing).
     static int SlotNamed(std::string_view name);
     // Shapes text[start, end) with one face; rtl for right-to-left runs.
     static void Shape(int face, const std::u32string& text, size_t start, size_t end, bool rtl,

@@ -1,5 +1,6 @@
 #include "engine/widgets/Label.h"
 
+#include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Fonts.h"
 #include "engine/widgets/GlyphCache.h"
@@ -26,6 +27,7 @@ constexpr int ShrinkSteps = 8;
 
 void Label::Awake() {
     if (!key.empty()) text = TextTable::Get(key);
+    if (Fonts::SlotNamed(font) < 0) Faults::Report("font", transform().Path(), "no font slot '" + font + "'");
 }
 
 TextAlignment Label::Align() const {
@@ -46,7 +48,7 @@ TextAlignment Label::Align() const {
 TextRequest Label::Request(const std::string& value, float size) const {
     TextRequest r;
     r.text = value;
-    r.slot = Fonts::MainSlot;
+    r.slot = std::max(Fonts::SlotNamed(font), Fonts::MainSlot);
     r.size = size;
     r.bold = bold;
     r.markup = markup;

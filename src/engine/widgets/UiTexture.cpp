@@ -33,6 +33,14 @@ void UiTexture::Write(int x, int y, int width, int height, const uint8_t* source
                     source + size_t(row) * size_t(sourceStride) + size_t(start * bpp),
                     size_t((end - start) * bpp));
     }
+    int low = std::clamp(y, 0, height_), high = std::clamp(y + height, 0, height_);
+    if (!changed_) {
+        dirtyLow_ = low;
+        dirtyHigh_ = high;
+    } else {
+        dirtyLow_ = std::min(dirtyLow_, low);
+        dirtyHigh_ = std::max(dirtyHigh_, high);
+    }
     changed_ = true;
 }
 
@@ -45,6 +53,7 @@ uint32_t UiTexture::Bind() const {
     if (!Graphics::IsCurrent(contextGeneration_)) {
         handle_ = 0;
         changed_ = true;
+        uploaded_ = false;
         contextGeneration_ = Graphics::ContextGeneration();
     }
     if (!handle_) {
@@ -63,9 +72,18 @@ uint32_t UiTexture::Bind() const {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         GLenum internal = format_ == Format::Rgba ? GL_RGBA8 : GL_R8;
         GLenum layout = format_ == Format::Rgba ? GL_RGBA : GL_RED;
-        glTexImage2D(GL_TEXTURE_2D, 0, GLint(internal), width_, height_, 0, layout, GL_UNSIGNED_BYTE,
-                     pixels_.data());
+        if (!uploaded_) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GLint(internal), width_, height_, 0, layout, GL_UNSIGNED_BYTE,
+                         pixels_.data());
+            uploaded_ = true;
+        } else if (dirtyHigh_ > dirtyLow_) {
+            // Whole rows lie together, so a band of them goes up in one call.
+            size_t offset = size_t(dirtyLow_) * size_t(width_) * size_t(BytesPerPixel());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirtyLow_, width_, dirtyHigh_ - dirtyLow_, layout,
+                            GL_UNSIGNED_BYTE, pixels_.data() + offset);
+        }
         changed_ = false;
+        dirtyLow_ = dirtyHigh_ = 0;
     }
     return handle_;
 }

@@ -27,7 +27,11 @@ public:
     const std::vector<uint8_t>& Pixels() const { return pixels_; }
     // Copies a block of rows (bottom row first) to (x, y).
     void Write(int x, int y, int width, int height, const uint8_t* source, int sourceStride);
-    void MarkChanged() { changed_ = true; }
+    void MarkChanged() {
+        changed_ = true;
+        dirtyLow_ = 0;
+        dirtyHigh_ = height_;
+    }
 
     // The card's handle, uploaded first when the pixels changed; needs a current context.
     uint32_t Bind() const;
@@ -39,6 +43,9 @@ private:
     std::function<unsigned()> external_;
     mutable uint32_t handle_ = 0;
     mutable bool changed_ = true;
+    // The rows written since the last upload; only they are sent again.
+    mutable int dirtyLow_ = 0, dirtyHigh_ = 0;
+    mutable bool uploaded_ = false;
     mutable unsigned contextGeneration_ = ~0u;
 };
 
