@@ -4,8 +4,10 @@
 #include "engine/core/Faults.h"
 #include "foundation/AssetManager.h"
 #include "foundation/BALANCE.h"
+#include "foundation/BigNumber.h"
 #include "foundation/SheetCalendar.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -333,6 +335,12 @@ TEST_F(ShippedSheetsTest, EveryPriceCanBePaid) {
         if (w->eventType != 0) continue;
         if (previous) EXPECT_GT(w->costDigit, previous->costDigit) << "work " << w->index;
         previous = w;
+        // The opening prices are small: they must come out of the amount type whole, not a unit short.
+        const double exact = double(w->cost) * std::pow(10.0, w->costDigit);
+        if (exact < 10000)
+            EXPECT_EQ(BigNumber::Normalize(BigNumber(w->cost, w->costDigit), true)._integer,
+                      int(std::lround(exact)))
+                << "work " << w->index;
     }
 }
 
