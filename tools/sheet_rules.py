@@ -482,19 +482,27 @@ def window(cell, year):
     return datetime.date(cell // 10000, cell // 100 % 100, cell % 100)
 
 
+def holds(row, day):
+    """Whether a row's window holds the day; a yearless window may run across New Year."""
+    start, end = window(row["startDay"], day.year), window(row["endDay"], day.year)
+    if start is None or end is None:
+        return False
+    if isinstance(row["startDay"], str) and end < start:
+        return day >= start or day <= end
+    return start <= day <= end
+
+
 def dates(s):
     yield from missing("SeasonTime", s["SeasonTime"], NAMED_SEASONS, "season")
-    months = s["MonthlyTime"]
     for year in (2027, 2028, 2040):
         day = datetime.date(year, 1, 1)
         while day.year == year:
-            spans = [(window(r["startDay"], year), window(r["endDay"], year)) for r in s["SeasonTime"]
-                     if r["isActive"] >= 0]
-            if not any(a and b and a <= day <= b for a, b in spans):
+            if not any(r["isActive"] >= 0 and holds(r, day) for r in s["SeasonTime"]):
                 yield "SeasonTime", f"no season on {day}"
-            if not any(window(r["startDay"], year) <= day <= window(r["endDay"], year) for r in months):
+            if not any(holds(r, day) for r in s["MonthlyTime"]):
                 yield "MonthlyTime", f"no month on {day}"
             day += datetime.timedelta(days=1)
+    months = s["MonthlyTime"]
     for r in months:
         if not any(p["month"] == r["month"] and p["season"] == r["season"] for p in s["MontlyPass"]):
             yield "MontlyPass", f"month row {r['index']} has no pass steps"
