@@ -1,11 +1,19 @@
 #include "PlatformFixture.h"
 #include "ScriptedJava.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/device/Codec.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "platform/DravellCloudSave.h"
 #include "platform/DravellSdk.h"
 #include "platform/InGameEvent.h"
 #include "platform/ServiceFacades.h"
 #include "platform/android/DravellSdkAndroidImpl.h"
+#include "platform/sample/LeaderboardsPanel.h"
+#include "platform/sample/SdkTester.h"
+
+#include <chrono>
 
 namespace mb::dravell {
 namespace {
@@ -322,6 +330,82 @@ TEST_F(AndroidBridge, NoLogLineHoldsTheAccessTokenOrThePushToken) {
     ASSERT_EQ(Sdk().CallsOf("onPushToken").size(), 1u);
     EXPECT_GT(log.Lines().size(), 10u);
     EXPECT_EQ(log.CountContaining(token), 0u);
+}
+
+} // namespace
+} // namespace mb::dravell
+
+namespace mb::dravell {
+namespace {
+
+std::string TextAt(GameObject& row, const char* child) {
+    GameObject* object = row.FindDeep(child);
+    Label* label = object ? object->GetComponent<Label>() : nullptr;
+    return label ? label->Text() : "(none)";
+}
+
+TEST_F(AndroidBridge, TheSampleBoardDrawsAPageWithCursorsAtItsEnds) {
+    auto entry = [](int32_t rank) {
+        return java::Value(Answer({{"position", rank},
+                                   {"rank", rank},
+                                   {"score", int64_t(100 * rank)},
+                                   {"playerId", std::string("P") + std::to_string(rank)},
+                                   {"handle", std::string("Cat ") + std::to_string(rank)}}));
+    };
+    auto page = [&](std::vector<java::Value> entries) {
+        return std::vector<java::Value>{Answer({{"status", int32_t(0)},
+                                                {"startCursor", std::string("start")},
+                                                {"endCursor", std::string("end")},
+                                                {"hasMoreAfterEnd", true},
+                                                {"hasMoreBeforeStart", false},
+                                                {"entries", JavaList(std::move(entries))}})};
+    };
+    SceneManager::LoadScene("sdk_sample");
+    RunFrames();
+    GameObject* screen = GameObject::FindInScenes("sdk_sample");
+    ASSERT_NE(screen, nullptr);
+    screen->GetComponent<SdkTester>()->ShowLeaderboard();
+    auto* panel = screen->FindDeep("LeaderboardsPanel")->GetComponent<LeaderboardsPanel>();
+    GameObject* content = screen->FindDeep("LeaderboardsPanelContent");
+    auto rowsShown = [&] {
+        std::vector<GameObject*> rows;
+        for (const auto& child : content->Children())
+            if (child->activeSelf() && child->IsAlive()) rows.push_back(child.get());
+        return rows;
+    };
+    auto runUntilRows = [&](size_t count) {
+        auto start = std::chrono::steady_clock::now();
+        while (rowsShown().size() != count &&
+               std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
+            RunFrames();
+        return rowsShown();
+    };
+
+    Sdk().answers["getTopEntries"] = page({entry(1), entry(2), entry(3)});
+    panel->getTopEntries();
+    std::vector<GameObject*> rows = runUntilRows(3);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(TextAt(*rows[0], "Name"), "Cat 1");
+    EXPECT_EQ(TextAt(*rows[2], "Score"), "300");
+    EXPECT_TRUE(rows[0]->FindDeep("CursorButton")->activeSelf());
+    EXPECT_FALSE(rows[1]->FindDeep("CursorButton")->activeSelf());
+    EXPECT_TRUE(rows[2]->FindDeep("CursorButton")->activeSelf());
+    EXPECT_EQ(java::AsInt(Sdk().CallsOf("getTopEntries")[0].args[1]), 10);
+
+    Sdk().answers["getTopEntries"] = page({entry(7)});
+    panel->getTopEntries();
+    RunFrames(); // the old rows go at the frame's end
+    rows = runUntilRows(1);
+    ASSERT_EQ(rows.size(), 1u);
+    GameObject* cursor = rows[0]->FindDeep("CursorButton");
+    EXPECT_TRUE(cursor->activeSelf());
+    cursor->GetComponent<Button>()->Click();
+    EXPECT_EQ(panel->cursorValue, "start");
+
+    panel->onLeaderboardValueChanged("abc");
+    panel->getTopEntries();
+    EXPECT_EQ(Sdk().CallsOf("getTopEntries").size(), 2u);
+    EXPECT_EQ(log.CountContaining("Invalid leaderboard count value abc"), 1u);
 }
 
 } // namespace
