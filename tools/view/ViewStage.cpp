@@ -2,10 +2,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Model.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ShaderProgram.h"
 
 #include <GLES3/gl3.h>
@@ -18,6 +20,8 @@ constexpr float CameraPitch = 30;
 constexpr float CameraYaw = 135;
 constexpr float CameraDistance = 30;
 constexpr float LabelScale = 2.5f;
+constexpr double WarmUpStep = 1.0 / 30.0;
+constexpr uint32_t SteamSeed = 17, FireflySeed = 29;
 const Vec4 LabelInk{0x5a / 255.0f, 0x3a / 255.0f, 0x30 / 255.0f, 1};
 
 std::vector<ViewStage::Label>& Labels() {
@@ -92,6 +96,48 @@ GameObject* ViewStage::AddModel(const std::string& name, Vec3 at, float quality,
 void ViewStage::AddLabel(Label label) {
     if (Labels().empty()) Graphics::AddPass(Graphics::InterfacePass, "view labels", DrawLabels);
     Labels().push_back(std::move(label));
+}
+
+void ViewStage::AddEffects(bool night) {
+    std::vector<MeshRenderer*> renderers = MeshRenderer::All();
+    for (MeshRenderer* renderer : renderers) {
+        auto model = Models::Get(renderer->gameObject().GetName(), {}, 1);
+        if (!model) continue;
+        for (const Model::Mark& mark : model->marks) {
+            if (mark.id != "steam") continue;
+            GameObject* at = GameObject::Create("steam", &renderer->gameObject());
+            at->SetLocalPosition(mark.position);
+            auto* steam = at->AddComponent<ParticleSystem>();
+            steam->seed = SteamSeed;
+            steam->rate = 5;
+            steam->lifetime = 1.8f;
+            steam->speed = 0.22f;
+            steam->angle = 12;
+            steam->radius = 0.05f;
+            steam->startSize = 0.07f;
+            steam->endSize = 0.2f;
+            steam->startColor = Color(1, 0.98f, 0.94f, 0.85f);
+            steam->endColor = Color(1, 0.98f, 0.94f, 0);
+        }
+    }
+    if (!night) return;
+    GameObject* air = GameObject::Create("fireflies");
+    air->SetPosition(Vec3(0, 0.7f, 0));
+    auto* flies = air->AddComponent<ParticleSystem>();
+    flies->seed = FireflySeed;
+    flies->shape = int(ParticleSystem::Shape::Box);
+    flies->boxSize = Vec3(5, 1, 5);
+    flies->rate = 6;
+    flies->lifetime = 4;
+    flies->speed = 0.05f;
+    flies->startSize = flies->endSize = 0.06f;
+    flies->startColor = Color(1, 0.93f, 0.55f, 0.9f);
+    flies->endColor = Color(1, 0.93f, 0.55f, 0.2f);
+}
+
+void ViewStage::WarmUp(double seconds) {
+    for (double t = 0; t < seconds; t += WarmUpStep)
+        Engine::Frame(WarmUpStep, false);
 }
 
 bool ViewStage::Save(const std::string& path, std::string& error) {

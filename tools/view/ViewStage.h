@@ -24,6 +24,10 @@ public:
     // A model on the ground at a point, faced as the stage places it.
     static GameObject* AddModel(const std::string& name, Vec3 at, float quality, float yaw = -45);
     static void AddLabel(Label label);
+    // Steam where models mark it, and fireflies over the ground by night.
+    static void AddEffects(bool night);
+    // Runs the world on for a while undrawn, so that steam has risen and clips have moved.
+    static void WarmUp(double seconds);
     // Draws one frame and saves it; on failure says why.
     static bool Save(const std::string& path, std::string& error);
 };

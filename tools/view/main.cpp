@@ -1,6 +1,10 @@
-// mossbrook-view: renders a model, a folder of models as a labelled contact sheet, or the clearing,
-// from the game camera, to PNG. It reads content/ at run time, so art needs no rebuild.
+// mossbrook-view: renders a model, a folder of models as a labelled contact sheet, or a clip as a
+// strip of frames, from the game camera, to PNG. It reads content/ at run time, so art needs no rebuild.
 #include "ViewStage.h"
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/core/GameObject.h"
 
 #include "engine/core/Content.h"
 #include "engine/core/Faults.h"
@@ -23,9 +27,13 @@ constexpr float LabelRoom = 36;
 constexpr float SheetSpacing = 40;
 const Color Paper = Color::FromBytes(0xb9, 0xdc, 0x82);
 
+constexpr float StripCell = 270;
+constexpr double WarmUpSeconds = 3;
+
 struct Options {
-    std::string target, out = "view.png", size;
+    std::string target, out = "view.png", size, clip;
     float quality = 2.5f, zoom = 0;
+    int frames = 6;
     bool night = false;
 };
 
@@ -45,6 +53,26 @@ void One(const Options& o) {
     Camera* camera =
         ViewStage::AddCamera(Vec3(0, 0.4f, 0), o.zoom > 0 ? o.zoom : 0.8f, Vec4(0, 0, 1, 1), 0.007f);
     camera->background = Paper;
+}
+
+// A strip of frames of a clip played on the model, evenly spaced through its length.
+void Strip(const Options& o) {
+    int w = int(StripCell) * o.frames, h = int(StripCell * 1.2f);
+    Graphics::SetScreenSize(w, h);
+    auto clip = AnimationClip::Get(o.clip);
+    if (!clip) return;
+    for (int k = 0; k < o.frames; ++k) {
+        Vec3 at(float(k) * SheetSpacing, 0, 0);
+        GameObject* model = ViewStage::AddModel(o.target, at, o.quality);
+        auto* player = model->AddComponent<ClipPlayer>();
+        player->clips = {o.clip};
+        player->Play(o.clip);
+        player->State(o.clip)->time = double(clip->length) * k / o.frames;
+        Vec4 viewport(float(k) / float(o.frames), 0, 1.0f / float(o.frames), 1);
+        Camera* camera =
+            ViewStage::AddCamera(at + Vec3(0, 0.4f, 0), o.zoom > 0 ? o.zoom : 0.55f, viewport, 0.007f);
+        camera->background = Paper;
+    }
 }
 
 void Sheet(const Options& o, const std::vector<std::string>& names) {
@@ -85,6 +113,8 @@ int main(int argc, char** argv) {
     app.add_option("--zoom", o.zoom, "Orthographic size: half the height seen, in world units");
     app.add_option("--content", content, "The content folder");
     app.add_flag("--night", o.night, "Draw by night");
+    app.add_option("--clip", o.clip, "Play this clip on the model and draw a strip of frames");
+    app.add_option("--frames", o.frames, "Frames in a strip")->check(CLI::Range(1, 24));
     CLI11_PARSE(app, argc, argv);
     Content::SetRoot(content);
     Faults::SetEcho(true);
@@ -95,7 +125,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<std::string> folder = Models::Names(o.target);
-    if (Models::Exists(o.target))
+    if (Models::Exists(o.target) && !o.clip.empty())
+        Strip(o);
+    else if (Models::Exists(o.target))
         One(o);
     else if (!folder.empty())
         Sheet(o, folder);
@@ -103,6 +135,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "mossbrook-view: no model or folder named '%s'\n", o.target.c_str());
         return 1;
     }
+    ViewStage::AddEffects(o.night);
+    if (o.clip.empty()) ViewStage::WarmUp(WarmUpSeconds);
     if (!ViewStage::Save(o.out, error)) {
         std::fprintf(stderr, "mossbrook-view: %s\n", error.c_str());
         return 1;

@@ -35,8 +35,11 @@ GameObject* PoseWriter::Target(GameObject& root, const std::string& path) {
 bool PoseWriter::Wanted(GameObject& root) {
     auto renderers = root.GetComponentsInChildren<MeshRenderer>();
     if (renderers.empty()) return true;
-    for (MeshRenderer* renderer : renderers)
+    // Worked out now: the frame's own pass may not have reached this object yet.
+    for (MeshRenderer* renderer : renderers) {
+        renderer->RefreshVisibility();
         if (renderer->isVisible()) return true;
+    }
     return false;
 }
 

@@ -141,17 +141,20 @@ void main() {
 )";
 
 // Shadows write only alpha (kept by MAX), pools only colour (added by screen blending).
+// Halos and particles are free discs.
 const char* const GroundFragment = R"(#version 300 es
 precision highp float;
 in vec4 vColor;
 in vec2 vUv;
+uniform float uDiscs;
 out vec4 outColor;
 void main() {
     float r = length(vUv);
     if (r > 1.0) discard;
     float shadow = 1.0 - smoothstep(0.55, 1.0, r);
     float pool = (1.0 - r * r) * (1.0 - r * r);
-    outColor = vec4(vColor.rgb * pool, vColor.a * shadow);
+    // Free discs (particles) fade colour and alpha alike, premultiplied.
+    outColor = uDiscs > 0.5 ? vec4(vColor.rgb, 1.0) * vColor.a * shadow : vec4(vColor.rgb * pool, vColor.a * shadow);
 }
 )";
 

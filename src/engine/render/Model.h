@@ -53,6 +53,9 @@ public:
     // Quality 0 picks the level of detail by size on screen: stage quality, far quality when small.
     static GameObject* Instantiate(const std::string& name, const Variables& variables = {},
                                    GameObject* parent = nullptr, float quality = 0);
+    // The same on an object that exists: it gets the renderer and the bone children.
+    static void Dress(GameObject& object, const std::string& name, const Variables& variables = {},
+                      float quality = 0);
     // Forgets every file and built model, so that edited content is read afresh.
     static void Reset();
 };

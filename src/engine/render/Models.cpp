@@ -143,11 +143,18 @@ std::vector<std::string> Models::Names(const std::string& folder) {
 
 GameObject* Models::Instantiate(const std::string& name, const Variables& variables, GameObject* parent,
                                 float quality) {
+    GameObject* object = GameObject::Create(name, parent);
+    Dress(*object, name, variables, quality);
+    return object;
+}
+
+void Models::Dress(GameObject& target, const std::string& name, const Variables& variables, float quality) {
+    GameObject* object = &target;
     bool bySize = quality <= 0;
     auto model = Get(name, variables, bySize ? Qualities[1] : quality);
-    GameObject* object = GameObject::Create(name, parent);
-    if (!model) return object;
-    auto* renderer = object->AddComponent<MeshRenderer>();
+    if (!model) return;
+    auto* renderer = object->GetComponent<MeshRenderer>();
+    if (!renderer) renderer = object->AddComponent<MeshRenderer>();
     renderer->SetMesh(model->mesh);
     if (bySize)
         if (auto far = Get(name, variables, Qualities[0])) renderer->SetCoarseMesh(far->mesh, FarPixels);
@@ -166,7 +173,6 @@ GameObject* Models::Instantiate(const std::string& name, const Variables& variab
         bones.push_back({child, glm::inverse(bone.rest)});
     }
     renderer->SetBones(std::move(bones));
-    return object;
 }
 
 void Models::Reset() {

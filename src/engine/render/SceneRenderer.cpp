@@ -25,6 +25,7 @@ constexpr int MaxBones = 32;
 constexpr GLint AtlasUnit = 0, GroundUnit = 1;
 
 struct State {
+    std::vector<std::pair<std::string, SceneRenderer::Drawer>> drawers;
     std::unique_ptr<ShaderProgram> surface, ground, post;
     std::unique_ptr<RenderTarget> scene, resolved, groundMap;
     Mesh groundMarks, halos, screenQuad;
@@ -123,6 +124,7 @@ void DrawGroundMap(Camera& camera, const Mat4& viewProj, int width, int height) 
     marks.Changed();
     if (!s.ground->Use()) return;
     s.ground->Set("uViewProj", viewProj);
+    s.ground->Set("uDiscs", 0.0f);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -225,16 +227,7 @@ void DrawHalos(Camera& camera, const Mat4& viewProj) {
             AddQuad(halos, at, right * light.halo, up * light.halo, color);
         }
     }
-    if (halos.Vertices().empty() || !s.ground->Use()) return;
-    halos.Changed();
-    s.ground->Set("uViewProj", viewProj);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    halos.Draw();
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
+    SceneRenderer::DrawSoftDiscs(halos, viewProj, true);
 }
 
 void ScenePass() {
@@ -289,14 +282,41 @@ void SceneRenderer::DrawCamera(Camera& camera) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(GLint(rect.x), GLint(rect.y), GLsizei(rect.z), GLsizei(rect.w));
     glDepthMask(GL_TRUE);
-    const Color& bg = camera.background;
+    // The background darkens with the night like everything else.
+    Vec3 bg = Vec3(camera.background.r, camera.background.g, camera.background.b) *
+              glm::mix(Vec3(1), Lighting::NightTint, Lighting::night());
     glClearColor(bg.r, bg.g, bg.b, 1);
     if (camera.clear == int(Camera::Clear::Solid)) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (camera.clear == int(Camera::Clear::Depth)) glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
     DrawRenderers(camera, viewProj);
+    auto drawers = S().drawers;
+    for (auto& [name, drawer] : drawers)
+        drawer(camera, viewProj);
     DrawHalos(camera, viewProj);
     glViewport(box[0], box[1], box[2], box[3]);
+}
+
+void SceneRenderer::AddDrawer(std::string name, Drawer drawer) {
+    auto& drawers = S().drawers;
+    std::erase_if(drawers, [&](const auto& d) { return d.first == name; });
+    drawers.emplace_back(std::move(name), std::move(drawer));
+}
+
+void SceneRenderer::DrawSoftDiscs(Mesh& quads, const Mat4& viewProj, bool additive) {
+    State& s = S();
+    if (quads.Vertices().empty() || !s.ground->Use()) return;
+    quads.Changed();
+    s.ground->Set("uViewProj", viewProj);
+    s.ground->Set("uDiscs", 1.0f);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    // The disc program writes colour times fade and alpha times fade: premultiplied.
+    glBlendFunc(GL_ONE, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    quads.Draw();
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
 }
 
 } // namespace mb

@@ -1,8 +1,13 @@
 #pragma once
+#include "engine/core/Math.h"
+
+#include <functional>
+#include <string>
 
 namespace mb {
 
 class Camera;
+class Mesh;
 
 // The scene pass of each drawn frame. For every camera by depth: the half-resolution ground map of
 // blob shadows and lamp pools, then its renderers by queue (each mesh carries its outline hull),
@@ -13,6 +18,13 @@ public:
     static constexpr int Samples = 4;
     // Draws what the camera sees into the bound target (used by the pass and by tools).
     static void DrawCamera(Camera& camera);
+
+    // Later folders draw their own things in each camera after its meshes (particles, trails).
+    using Drawer = std::function<void(Camera& camera, const Mat4& viewProjection)>;
+    static void AddDrawer(std::string name, Drawer drawer);
+    // Quads whose corners carry -1..1 in uv, drawn as soft round discs of their colour, blended over
+    // the picture (or added to it), tested against depth but not writing it.
+    static void DrawSoftDiscs(Mesh& quads, const Mat4& viewProjection, bool additive);
 };
 
 } // namespace mb

@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+
+#include <string>
+
+namespace mb {
+
+// Puts a model on its object from a template: <ModelView model="cat" variables="breed=calico;hat=chef"/>.
+// The object gets the model's renderer and a child per bone. Quality 0 picks the detail by size on
+// screen.
+class ModelView : public Component {
+public:
+    std::string model;
+    // "name=value" pairs separated by ';'.
+    std::string variables;
+    float quality = 0;
+    MB_FIELDS(ModelView, MB_FIELD(model), MB_FIELD(variables), MB_FIELD(quality))
+
+    // Builds (or rebuilds) the model on this object.
+    void Show();
+
+protected:
+    void Awake() override { Show(); }
+};
+
+} // namespace mb
