@@ -24,7 +24,7 @@ struct Entity_WorkSkin {
         SheetDate exposePeriod_End;
         int uiQuickOpen = 0;
         int DisplayPriority = 0;
-        int BaseTile = 0;
+        int BaseTile = 0; // -1 keeps the work's own base tile
 
         WorkSkinKind K_index() const { return WorkSkinKind(index); }
         HowAquireKind K_howAquire() const { return HowAquireKind(howAquire); }
@@ -36,7 +36,6 @@ struct Entity_WorkSkin {
         // Read only for rows listed by period, which must carry real days.
         DateTime ExposePeriod_Begin() const { return exposePeriod_Begin.ToDateTime(false); }
         DateTime ExposePeriod_End() const { return exposePeriod_End.ToDateTime(false); }
-        // -1 keeps the work's own base tile.
 
         MB_FIELDS(Param, MB_FIELD(index), MB_FIELD(name), MB_FIELD(resName), MB_FIELD(howAquire),
                   MB_FIELD(howAquire_Value), MB_FIELD(exposePeriod), MB_FIELD(exposePeriod_Season),
