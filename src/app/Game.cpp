@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -41,6 +42,8 @@ bool Game::Boot(const GameOptions& given) {
     NavMeshBuilder::SetCompletionFrames(options.headless ? FixedBakeFrames : 0);
     Settings::Load();
     Preferences::Open();
+    // With no window there is no one to hear; with no device the game runs silent.
+    AudioDevice::Open(!options.headless);
     Random::Seed(options.seed);
     // With no window there are no logos to wait for, and every run must start alike.
     dravell::DravellSdkDesktopImpl::SetFirstLaunchDelay(
@@ -62,6 +65,7 @@ void Game::Close() {
     running = false;
     Preferences::Close();
     Engine::Reset();
+    AudioDevice::Close();
     DataFolder::Unlock();
 }
 

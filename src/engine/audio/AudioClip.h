@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace mb {
+
+// A sound the game can play: a name from content/audio/catalogue.csv, rendered by the build into an
+// OGG file. Its length is known with or without a sound device; its samples are loaded only when
+// there is one.
+class AudioClip {
+public:
+    ~AudioClip();
+
+    const std::string& name() const { return name_; }
+    float length() const { return length_; }
+    // Long sounds (music, long ambient loops) stream instead of sitting in memory whole.
+    bool streams() const { return length_ > StreamAboveSeconds; }
+
+    // A clip by catalogue name, loaded once and shared; null (and a fault) when the name is unknown
+    // or its file was not rendered.
+    static std::shared_ptr<AudioClip> Load(std::string_view name);
+    // A clip from a file outside the catalogue (tests, tools).
+    static std::shared_ptr<AudioClip> FromFile(const std::string& path, std::string name);
+    // Where rendered sounds are read from.
+    static std::string Folder();
+    static void SetFolder(std::string folder);
+    // Forgets every loaded clip; the sound device's samples go with them.
+    static void Unload();
+
+    static constexpr float StreamAboveSeconds = 20.0f;
+
+    // For the device: the loaded samples or stream, null when silent.
+    void* chunk() const { return chunk_; }
+    void* music() const { return music_; }
+
+private:
+    AudioClip() = default;
+    std::string name_;
+    std::string path_;
+    float length_ = 0;
+    void* chunk_ = nullptr;
+    void* music_ = nullptr;
+};
+
+} // namespace mb
