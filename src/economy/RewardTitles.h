@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/core/MethodGroup.h"
+
+#include <string>
+#include <utility>
+
+namespace mb {
+
+// How a reward pair reads on screen: its title and description, and its icon with the atlas that
+// holds it and an amount text. They read the sheets and the average income and change nothing.
+class RewardTitles : public MethodGroup<RewardTitles> {
+public:
+    struct Icon {
+        std::string atlas;
+        std::string sprite;
+        std::string amount;
+    };
+    // With localizationKey false, each string that is a text key is replaced by its text.
+    std::pair<std::string, std::string> GetRewardTitle(int rewardType, int rewardValue, bool localizationKey);
+    Icon GetRewardIcon(int rewardType, int rewardValue, bool forceNum);
+
+private:
+    std::pair<std::string, std::string> BuildTitle(int rewardType, int rewardValue);
+};
+
+} // namespace mb
