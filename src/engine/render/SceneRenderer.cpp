@@ -285,7 +285,7 @@ void SceneRenderer::DrawCamera(Camera& camera) {
     // The background darkens with the night like everything else.
     Vec3 bg = Vec3(camera.background.r, camera.background.g, camera.background.b) *
               glm::mix(Vec3(1), Lighting::NightTint, Lighting::night());
-    glClearColor(bg.r, bg.g, bg.b, 1);
+    glClearColor(bg.x, bg.y, bg.z, 1);
     if (camera.clear == int(Camera::Clear::Solid)) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (camera.clear == int(Camera::Clear::Depth)) glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
