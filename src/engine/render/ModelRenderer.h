@@ -6,16 +6,16 @@
 
 namespace mb {
 
-// Puts a model on its object from a template: <ModelView model="cat" variables="breed=calico;hat=chef"/>.
+// Puts a model on its object from a template: <ModelRenderer model="cat" variables="breed=calico;hat=chef"/>.
 // The object gets the model's renderer and a child per bone. Quality 0 picks the detail by size on
 // screen.
-class ModelView : public Component {
+class ModelRenderer : public Component {
 public:
     std::string model;
     // "name=value" pairs separated by ';'.
     std::string variables;
     float quality = 0;
-    MB_FIELDS(ModelView, MB_FIELD(model), MB_FIELD(variables), MB_FIELD(quality))
+    MB_FIELDS(ModelRenderer, MB_FIELD(model), MB_FIELD(variables), MB_FIELD(quality))
 
     // Builds (or rebuilds) the model on this object.
     void Show();

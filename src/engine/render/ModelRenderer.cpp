@@ -1,4 +1,4 @@
-#include "engine/render/ModelView.h"
+#include "engine/render/ModelRenderer.h"
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/FieldCodec.h"
@@ -7,10 +7,10 @@
 
 namespace mb {
 namespace {
-const RegisterComponent<ModelView> registration("ModelView");
+const RegisterComponent<ModelRenderer> registration("ModelRenderer");
 } // namespace
 
-void ModelView::Show() {
+void ModelRenderer::Show() {
     if (model.empty()) return;
     Models::Variables given;
     for (std::string_view pair : codec::SplitList(variables, ';')) {
