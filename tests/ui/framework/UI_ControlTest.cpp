@@ -69,9 +69,9 @@ TEST_F(ScreenTest, SameLayerScreensStackAndComeBack) {
     EXPECT_TRUE(ui.CloseLastUI());
     EXPECT_TRUE(ui.IsOpenUI(eGUISetID::Build));
     EXPECT_FALSE(ui.IsOpenUI(eGUISetID::Popup_Item));
-    std::vector<std::string> expected = {"build.start",          "popup.start",  "popup.close",
-                                         "build.close(covered)", "recipe.start", "recipe.close",
-                                         "build.start",          "build.reopen"};
+    std::vector<std::string> expected = {"build.start", "popup.start",  "build.close(covered)",
+                                         "popup.close", "recipe.start", "recipe.close",
+                                         "build.start", "build.reopen"};
     EXPECT_EQ(Heard(), expected);
     ui.CloseLastUI();
     EXPECT_EQ(ui.GetOpenUICount(), 0);
