@@ -1,0 +1,79 @@
+#include "engine/render/Camera.h"
+#include "engine/core/EngineFixture.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+using namespace mb;
+
+namespace {
+
+class CameraTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Graphics::SetScreenSize(400, 800);
+        GameObject* eye = GameObject::Create("eye");
+        eye->SetPosition(Vec3(0, 0, -10));
+        camera = eye->AddComponent<Camera>();
+        camera->orthographicSize = 5;
+    }
+    MeshRenderer* Box(Vec3 at) {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->Vertices() = {{.position = Vec3(-0.5f)}, {.position = Vec3(0.5f)}};
+        mesh->Changed();
+        GameObject* object = GameObject::Create("box");
+        object->SetPosition(at);
+        auto* renderer = object->AddComponent<MeshRenderer>();
+        renderer->SetMesh(mesh);
+        return renderer;
+    }
+    Camera* camera = nullptr;
+};
+
+} // namespace
+
+TEST_F(CameraTest, ConversionsGoBothWaysFromTheBottomLeft) {
+    Vec3 centre = camera->WorldToScreenPoint(Vec3(0, 0, 0));
+    EXPECT_TRUE(math::Approximately(centre, Vec3(200, 400, 10)));
+    // Half the height above the middle is the top edge; the width follows the aspect.
+    EXPECT_TRUE(math::Approximately(camera->WorldToViewportPoint(Vec3(2.5f, 5, 0)), Vec3(1, 1, 10)));
+    Vec3 back = camera->ScreenToWorldPoint(Vec3(100, 600, 10));
+    EXPECT_TRUE(math::Approximately(camera->WorldToScreenPoint(back), Vec3(100, 600, 10)));
+    camera->viewport = Vec4(0.5f, 0, 0.5f, 1);
+    EXPECT_TRUE(math::Approximately(camera->ViewportToScreenPoint(Vec3(0, 0, 0)), Vec3(200, 0, 0)));
+    EXPECT_TRUE(math::Approximately(camera->ScreenToViewportPoint(Vec3(300, 400, 0)), Vec3(0.5f, 0.5f, 0)));
+}
+
+TEST_F(CameraTest, VisibilityIsWorkedOutUndrawnAndChangesAreTold) {
+    MeshRenderer* box = Box(Vec3(0));
+    std::vector<bool> told;
+    box->VisibilityChanged().Add([&](bool visible) { told.push_back(visible); });
+    Frames(1);
+    EXPECT_TRUE(box->isVisible());
+    box->transform().SetPosition(Vec3(50, 0, 0)); // far off to the side
+    Frames(1);
+    EXPECT_FALSE(box->isVisible());
+    box->transform().SetPosition(Vec3(0));
+    camera->cullingMask = ~(1 << 3);
+    box->gameObject().SetLayer(3); // a layer the camera leaves out
+    Frames(1);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+}
+
+TEST_F(CameraTest, OwnMaterialsAreCopiesAndShaderSwapsKeepValues) {
+    auto shared = Material::Create("Fur", "Look/Toon");
+    shared->SetFloat("_Fat", 0.01f);
+    MeshRenderer* a = Box(Vec3(0));
+    MeshRenderer* b = Box(Vec3(1, 0, 0));
+    a->SetSharedMaterial(shared);
+    b->SetSharedMaterial(shared);
+    a->material().SetFloat("_Fat", 0.05f);
+    EXPECT_EQ(a->material().name(), "Fur (Instance)");
+    EXPECT_FLOAT_EQ(b->sharedMaterial()->GetFloat("_Fat"), 0.01f);
+    a->material().SetShader("Look/Outline");
+    EXPECT_FLOAT_EQ(a->material().GetFloat("_Fat"), 0.05f);
+    EXPECT_FALSE(a->material().HasProperty("_Glow"));
+}
