@@ -169,5 +169,24 @@ TEST_F(NavigationTest, OverlappingAndCancelledBakesLandInStartOrder) {
     EXPECT_FALSE(NavMesh::SamplePosition({2, 0, 0}, hit, 0.2f));
 }
 
+TEST_F(NavigationTest, MeshSourcesAndMirroredBoxesAreWalkable) {
+    // A 4 x 4 mesh square at x 6..10 (two triangles), and a box mirrored through its scale.
+    NavMeshBuildSource square;
+    square.shape = NavMeshBuildSource::Shape::Mesh;
+    square.transform = glm::translate(Mat4(1), Vec3(-8, 0, -2));
+    square.vertices = {{0, 0, 0}, {0, 0, 4}, {4, 0, 4}, {4, 0, 0}};
+    square.indices = {0, 1, 2, 0, 2, 3};
+    NavMeshBuildSource mirrored;
+    mirrored.transform = glm::scale(glm::translate(Mat4(1), Vec3(4, -0.1f, 0)), Vec3(-1, 1, 1));
+    mirrored.size = {4, 0.2f, 4};
+    ASSERT_TRUE(NavMeshBuilder::UpdateNavMeshData(data_, StageSettings(), {square, mirrored}, Volume));
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition({-6, 0, 0}, hit, 0.1f));
+    EXPECT_TRUE(NavMesh::SamplePosition({4, 0, 0}, hit, 0.1f));
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, hit, 0.1f));
+    EXPECT_FALSE(data_.IsEmpty());
+    EXPECT_FALSE(data_.Triangles().empty());
+}
+
 } // namespace
 } // namespace mb::test
