@@ -155,6 +155,10 @@ TEST_F(HttpTest, OnlyWebAddressesAreSpoken) {
         EXPECT_EQ(response.outcome, Outcome::BadAddress) << url;
         EXPECT_TRUE(response.body.empty()) << url;
     }
+    // Nor does a redirect lead anywhere else.
+    HttpResponse redirected = Fetch(Get(Url("/to-file")));
+    EXPECT_FALSE(redirected.Succeeded()) << redirected.status;
+    EXPECT_TRUE(redirected.body.empty()) << redirected.body;
 }
 
 TEST_F(HttpTest, AnInProcessHandlerStandsForAServer) {
