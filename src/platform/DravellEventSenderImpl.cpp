@@ -6,7 +6,6 @@
 
 #include <deque>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace mb::dravell {
@@ -22,11 +21,6 @@ std::optional<Event::DravellEvent> TakeFirst() {
     Event::DravellEvent event = std::move(eventQueue.front());
     eventQueue.pop_front();
     return event;
-}
-
-std::string Field(const nlohmann::json& object, const char* key) {
-    auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 // A log-in or a log-out changes who the crash reports speak of; a switch between two profiles
@@ -68,9 +62,8 @@ void Event::RegisterEventReceiver(DravellEventReceiver* eventReceiver) {
 }
 
 void DravellEventSenderImpl::AddDravellEvent(const std::string& eventJson) {
-    nlohmann::json object = nlohmann::json::parse(eventJson);
-    if (!object.is_object()) throw std::invalid_argument("a platform event is a JSON object");
-    Event::DravellEvent event{Field(object, "eventId"), Field(object, "eventMsg")};
+    auto [eventId, eventMsg] = SdkStateJson::ReadEvent(eventJson);
+    Event::DravellEvent event{std::move(eventId), std::move(eventMsg)};
     std::lock_guard lock(queueLock);
     eventQueue.push_back(std::move(event));
 }
@@ -100,14 +93,11 @@ void DravellEventSenderImpl::DispatchEventsToGameApp() {
 }
 
 std::string DravellEventSenderImpl::EventIdOf(const std::string& eventJson) {
-    nlohmann::json object = nlohmann::json::parse(eventJson, nullptr, false);
-    if (object.is_object() && object.contains("eventId") && object["eventId"].is_string())
-        return object["eventId"].get<std::string>();
-    return "(unreadable)";
+    return SdkStateJson::EventIdOf(eventJson);
 }
 
 std::string DravellEventSenderImpl::WriteEvent(const Event::DravellEvent& event) {
-    return nlohmann::json{{"eventId", event.eventId}, {"eventMsg", event.eventMsg}}.dump();
+    return SdkStateJson::WriteEvent(event.eventId, event.eventMsg);
 }
 
 bool DravellEventSenderImpl::WasLoggedIn(const DravellSdkState& state) {

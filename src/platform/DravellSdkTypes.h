@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace mb::dravell {
 
@@ -37,6 +38,12 @@ public:
     static DravellSdkState Read(const std::string& text);
     // A profile without a player id is no profile.
     static void FixEmptyObjects(DravellSdkState& state);
+
+    // An event message {"eventId", "eventMsg"}: its two texts, or a failure when it is no JSON object.
+    static std::pair<std::string, std::string> ReadEvent(const std::string& text);
+    static std::string WriteEvent(const std::string& eventId, const std::string& eventMsg);
+    // The id alone, "(unreadable)" for a text that is no event.
+    static std::string EventIdOf(const std::string& text);
 };
 
 } // namespace mb::dravell

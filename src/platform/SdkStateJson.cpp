@@ -1,6 +1,7 @@
 #include "platform/DravellSdkTypes.h"
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 namespace mb::dravell {
 namespace {
@@ -58,6 +59,23 @@ DravellSdkState SdkStateJson::Read(const std::string& text) {
 void SdkStateJson::FixEmptyObjects(DravellSdkState& state) {
     if (state.currentProfile && state.currentProfile->playerId.empty()) state.currentProfile.reset();
     if (state.previousProfile && state.previousProfile->playerId.empty()) state.previousProfile.reset();
+}
+
+std::pair<std::string, std::string> SdkStateJson::ReadEvent(const std::string& text) {
+    json object = json::parse(text);
+    if (!object.is_object()) throw std::invalid_argument("a platform event is a JSON object");
+    return {Text(object, "eventId"), Text(object, "eventMsg")};
+}
+
+std::string SdkStateJson::WriteEvent(const std::string& eventId, const std::string& eventMsg) {
+    return json{{"eventId", eventId}, {"eventMsg", eventMsg}}.dump();
+}
+
+std::string SdkStateJson::EventIdOf(const std::string& text) {
+    json object = json::parse(text, nullptr, false);
+    if (object.is_object() && object.contains("eventId") && object["eventId"].is_string())
+        return object["eventId"].get<std::string>();
+    return "(unreadable)";
 }
 
 } // namespace mb::dravell

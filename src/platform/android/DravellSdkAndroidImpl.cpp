@@ -7,8 +7,6 @@
 #include "platform/android/DravellAndroidServices.h"
 #include "platform/android/DravellJavaConverter.h"
 
-#include <nlohmann/json.hpp>
-
 namespace mb::dravell {
 namespace {
 

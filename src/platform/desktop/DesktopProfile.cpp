@@ -2,6 +2,7 @@
 
 #include "engine/core/Faults.h"
 #include "engine/device/DataFolder.h"
+#include "engine/device/Json.h"
 #include "engine/device/SystemInfo.h"
 #include "platform/desktop/SlotFile.h"
 
@@ -52,8 +53,8 @@ bool Parse(const std::string& text, DesktopProfile& profile, std::string& error)
     nlohmann::json object;
     try {
         object = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        error = e.what();
+    } catch (const nlohmann::json::parse_error&) {
+        error = Json::Check(text).Describe(DesktopProfile::FileName);
         return false;
     }
     if (!object.is_object() || Text(object, "playerId").empty()) {
