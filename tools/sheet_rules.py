@@ -345,6 +345,8 @@ def shops(s):
     if not event:
         yield "InstantEvent", "shop row 31 completes an instant event that must exist"
     for r in s["InstantEvent"]:
+        if r["uiIndex"] < 3100:
+            yield "InstantEvent", f"event {r['index']}: screen ids below 3100 belong to the game's screens"
         for p in r["otherValue"]:
             if p not in packages:
                 yield "InstantEvent", f"event {r['index']}: package {p} has no row"
