@@ -63,7 +63,8 @@ bool PreferenceStore::ReadAll(Values& values, std::string& error) {
             error = "a row of an unknown kind";
             return false;
         }
-        values[key] = {Kind(kind), text};
+        // By length, not to the first zero byte: a saved game may hold any bytes.
+        values[key] = {Kind(kind), std::string(text, size_t(sqlite3_column_bytes(select.handle, 2)))};
     }
     if (step != SQLITE_DONE) error = sqlite3_errmsg(db_);
     return step == SQLITE_DONE;

@@ -30,6 +30,8 @@ protected:
 TEST_F(PreferencesTest, ValuesSurviveReopeningWithTheirKinds) {
     Preferences::Open();
     Preferences::SetString("name", "Mossbrook");
+    const std::string bytes("slot\0\xff\x01end", 10);
+    Preferences::SetString("bytes", bytes);
     Preferences::SetInt("gold", -42);
     Preferences::SetFloat("volume", 0.35f);
     Preferences::SetString("gone", "x");
@@ -40,6 +42,7 @@ TEST_F(PreferencesTest, ValuesSurviveReopeningWithTheirKinds) {
 
     Preferences::Open();
     EXPECT_EQ(Preferences::GetString("name"), "Mossbrook");
+    EXPECT_EQ(Preferences::GetString("bytes"), bytes);
     EXPECT_EQ(Preferences::GetInt("gold"), -42);
     EXPECT_FLOAT_EQ(Preferences::GetFloat("volume"), 0.35f);
     EXPECT_FALSE(Preferences::HasKey("gone"));
