@@ -1,0 +1,307 @@
+#include "ui/framework/CommonPopupManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "foundation/Localization.h"
+#include "ui/framework/UI_Control.h"
+
+namespace mb {
+namespace {
+
+const RegisterComponent<CommonPopupManager> registration("CommonPopupManager");
+
+Ref<CommonPopupManager> cached;
+
+// The template each kind is loaded from; kinds without one show nothing.
+const char* TemplateOf(ePopupType type) {
+    switch (type) {
+    case ePopupType::TOAST:
+    case ePopupType::TOAST_MANUAL:
+        return "UI/CommonPopup/popup_TOAST";
+    case ePopupType::CONFIRM:
+        return "UI/CommonPopup/popup_CONFIRM";
+    case ePopupType::YESNO:
+        return "UI/CommonPopup/popup_YESNO";
+    case ePopupType::ADS:
+        return "UI/CommonPopup/popup_ADS";
+    case ePopupType::SHOWITEM:
+        return "UI/CommonPopup/popup_SHOWITEM";
+    case ePopupType::SHOWITEM_MINI:
+        return "UI/CommonPopup/popup_SHOWITEM_mini";
+    case ePopupType::YESNO2:
+        return "UI/CommonPopup/popup_YESNO2";
+    case ePopupType::YESNO_PRICE:
+        return "UI/CommonPopup/popup_PRICE";
+    case ePopupType::TOAST_PRICE:
+        return "UI/CommonPopup/popup_TOASTPRICE";
+    case ePopupType::PHOTO_AGREE:
+        return "UI/CommonPopup/popup_PhotoAgree";
+    case ePopupType::TOAST_RESIZE:
+        return "UI/CommonPopup/popup_TOASTRESIZE";
+    default:
+        return nullptr;
+    }
+}
+
+void SetText(GameObject& popup, const char* child, const std::string& text) {
+    if (GameObject* at = popup.Find(child))
+        if (auto* label = at->GetComponentInChildren<Label>(true)) label->SetText(text);
+}
+
+// A button's caption is the label on its first child.
+void SetCaption(GameObject& popup, const char* button, const std::string& text) {
+    if (text.empty()) return;
+    if (GameObject* at = popup.Find(button))
+        if (GameObject* first = at->TryGetChild(0))
+            if (auto* label = first->GetComponentInChildren<Label>(true)) label->SetText(text);
+}
+
+void OnlyHandler(GameObject& popup, const char* button, void (CommonPopupManager::*handler)()) {
+    GameObject* at = popup.Find(button);
+    Button* b = at ? at->GetComponent<Button>() : nullptr;
+    if (!b) return;
+    b->onClick.Clear();
+    b->onClick.Add([handler] { (CommonPopupManager::Instance().*handler)(); });
+}
+
+void BlurWhenNoScreen(bool on) {
+    if (UI_Control::Instance().GetOpenUICount() == 0) {
+        // PENDING(Game flow): GameManager::SetCameraBlur(on) blurs the stage behind a lone popup.
+        (void)on;
+    }
+}
+
+} // namespace
+
+CommonPopupManager& CommonPopupManager::Instance() {
+    if (CommonPopupManager* alive = cached.TryGet()) return *alive;
+    if (auto* found = GameObject::FindObjectOfType<CommonPopupManager>(true)) {
+        cached = found;
+        return *found;
+    }
+    GameObject* holder = GameObject::Create("CommonPopupManager");
+    auto* manager = holder->AddComponent<CommonPopupManager>();
+    cached = manager;
+    return *manager;
+}
+
+void CommonPopupManager::Awake() {
+    cached = this;
+    GameObject::DontDestroyOnLoad(&gameObject());
+}
+
+void CommonPopupManager::OnDestroy() {
+    if (cached.TryGet() == this) cached.Reset();
+}
+
+bool CommonPopupManager::Refuses(ePopupType requested) const {
+    return IsOpenPopup() && (requested == ePopupType::SHOWITEM_MINI || cur_type == ePopupType::TOAST_MANUAL);
+}
+
+GameObject* CommonPopupManager::PopupObject(ePopupType type) {
+    auto it = dicPopupTrans.find(int(type));
+    if (it != dicPopupTrans.end() && it->second) return it->second.TryGet();
+    if (it != dicPopupTrans.end()) dicPopupTrans.erase(it);
+    const char* path = TemplateOf(type);
+    if (!path) return nullptr;
+    GameObject* popup = Templates::Instantiate(path, &UI_Control::UIRoot());
+    if (!popup) return nullptr;
+    popup->SetActive(false);
+    Wire(*popup, type);
+    dicPopupTrans[int(type)] = popup;
+    return popup;
+}
+
+void CommonPopupManager::Wire(GameObject& popup, ePopupType type) {
+    OnlyHandler(popup, "bt_yes", &CommonPopupManager::Click_YES);
+    OnlyHandler(popup, "bt_no", &CommonPopupManager::Click_NO);
+    OnlyHandler(popup, "bt_purchase", &CommonPopupManager::Purchase);
+    if (type == ePopupType::YESNO2)
+        OnlyHandler(popup, "bt_black", &CommonPopupManager::Click_BLACK);
+    else if (type != ePopupType::PHOTO_AGREE && type != ePopupType::TOAST_MANUAL)
+        OnlyHandler(popup, "bt_black", &CommonPopupManager::Click_NO);
+}
+
+void CommonPopupManager::StartPopup(ePopupType type, std::string infoTxt, Callback yes, Callback no) {
+    Request request;
+    request.type = type;
+    request.infoTxt = std::move(infoTxt);
+    request.yesCallback = std::move(yes);
+    request.noCallback = std::move(no);
+    StartPopup(std::move(request));
+}
+
+void CommonPopupManager::StartPopup(Request request) {
+    if (Refuses(request.type)) return;
+    if (IsOpenPopup()) ClosePopup();
+    GameObject* popup = PopupObject(request.type);
+    if (!popup) return;
+    Routines::Stop(autoClose);
+    autoClose = {};
+    cur_type = request.type;
+    SetText(*popup, "txt_info", request.infoTxt);
+    yesCallback = std::move(request.yesCallback);
+    noCallback = std::move(request.noCallback);
+    blackCallback = std::move(request.blackCallback);
+    if (GameObject* num = popup->Find("num")) {
+        num->SetActive(false);
+        if (GameObject* info = popup->Find("txt_info")) info->SetLocalPosition({0, 30, 0});
+    }
+    Fill(*popup, request);
+    Show(*popup, request.type);
+}
+
+void CommonPopupManager::Fill(GameObject& popup, const Request& request) {
+    switch (request.type) {
+    case ePopupType::TOAST:
+    case ePopupType::TOAST_RESIZE:
+        autoClose = StartCoroutine(ClosePopupDelay(WaitSeconds{ToastSeconds}), "ClosePopupDelay");
+        break;
+    case ePopupType::ADS:
+    case ePopupType::YESNO_PRICE:
+    case ePopupType::TOAST_PRICE:
+        SetText(popup, "txt_num", request.txt1);
+        break;
+    case ePopupType::SHOWITEM: {
+        GameObject* icon = popup.TryGetChild(0);
+        auto* iconSprite = icon ? icon->GetComponent<Sprite>() : nullptr;
+        GameObject* overlay = icon ? icon->TryGetChild(0) : nullptr;
+        auto* overlaySprite = overlay ? overlay->GetComponent<Sprite>() : nullptr;
+        if (iconSprite) {
+            if (!request.atlas.empty()) iconSprite->SetAtlas(request.atlas);
+            iconSprite->SetSprite(request.etc1);
+        }
+        if (overlaySprite) {
+            if (!request.atlas.empty()) overlaySprite->SetAtlas(request.atlas);
+            overlaySprite->SetSprite(request.etc2);
+            overlaySprite->SetAlpha(request.etc2.empty() ? 0.0f : 1.0f);
+        }
+        if (GameObject* title = popup.TryGetChild(2))
+            if (auto* label = title->GetComponent<Label>()) label->SetText(request.txt1);
+        if (GameObject* description = popup.TryGetChild(3))
+            if (auto* label = description->GetComponent<Label>()) label->SetText(request.txt2);
+        break;
+    }
+    case ePopupType::SHOWITEM_MINI: {
+        if (GameObject* icon = popup.TryGetChild(0))
+            if (auto* sprite = icon->GetComponent<Sprite>()) {
+                if (!request.atlas.empty()) sprite->SetAtlas(request.atlas);
+                sprite->SetSprite(request.etc1);
+            }
+        if (GameObject* count = popup.TryGetChild(1))
+            if (auto* label = count->GetComponent<Label>()) label->SetText(request.txt1);
+        break;
+    }
+    case ePopupType::YESNO2:
+        SetCaption(popup, "bt_yes", request.txt1);
+        SetCaption(popup, "bt_no", request.txt2);
+        if (!request.etc3.empty()) SetText(popup, "txt_etc", request.etc3);
+        break;
+    default:
+        SetCaption(popup, "bt_yes", request.txt1);
+        if (popup.Find("bt_no")) SetCaption(popup, "bt_no", request.txt2);
+        break;
+    }
+}
+
+void CommonPopupManager::Show(GameObject& popup, ePopupType type) {
+    if (type != ePopupType::SHOWITEM_MINI) BlurWhenNoScreen(true);
+    popup.SetActive(true);
+}
+
+void CommonPopupManager::StartPhotoPopup(Callback yes, Callback no, const Texture*, const Texture*) {
+    Request request;
+    request.type = ePopupType::PHOTO_AGREE;
+    request.infoTxt = Localization::Get("msg_updatetravelAlbum");
+    request.yesCallback = std::move(yes);
+    request.noCallback = std::move(no);
+    if (Refuses(request.type)) return;
+    StartPopup(std::move(request));
+    if (GameObject* popup = PopupObject(ePopupType::PHOTO_AGREE)) {
+        // PENDING(Cat screens): "tex1" and "tex2" show the old and the new album page once the album renders
+        // them.
+        SetText(*popup, "txt_pic1", Localization::Get("info_oldtravelAlbum"));
+        SetText(*popup, "txt_pic2", Localization::Get("info_newtravelAlbum"));
+        SetText(*popup, "txt_warning", Localization::Get("info_updatetravelAlbum"));
+    }
+}
+
+bool CommonPopupManager::IsOpenPopup() const {
+    if (cur_type == ePopupType::NONE) return false;
+    auto it = dicPopupTrans.find(int(cur_type));
+    GameObject* popup = it == dicPopupTrans.end() ? nullptr : it->second.TryGet();
+    return popup && popup->activeInHierarchy();
+}
+
+bool CommonPopupManager::ClosePopup() {
+    if (!IsOpenPopup()) return false;
+    dicPopupTrans[int(cur_type)]->SetActive(false);
+    BlurWhenNoScreen(false);
+    Routines::Stop(autoClose);
+    autoClose = {};
+    last_type = cur_type;
+    cur_type = ePopupType::NONE;
+    if (Callback no = std::exchange(noCallback, {})) no();
+    return true;
+}
+
+bool CommonPopupManager::ClosePopupNoInvoke() {
+    ePopupType closing = cur_type;
+    if (!ClosePopup()) return false;
+    if (closing == ePopupType::YESNO2)
+        if (Callback black = std::exchange(blackCallback, {})) black();
+    return true;
+}
+
+void CommonPopupManager::Click_YES() {
+    // Taken before the close, so that a popup the callback opens keeps its own yes callback.
+    Callback yes = std::exchange(yesCallback, {});
+    ClosePopup();
+    if (yes) yes();
+}
+
+void CommonPopupManager::Click_NO() {
+    ClosePopup();
+}
+
+void CommonPopupManager::Click_BLACK() {
+    Callback black = std::exchange(blackCallback, {});
+    ClosePopup();
+    if (black) black();
+}
+
+void CommonPopupManager::Purchase() {
+    // PENDING(The forest): with the sloth's place (Spawn::GetWork(107)) built and shop row 109 not bought
+    // yet, close the popup and every screen, then buy the next unbought step of the chain that starts at 107.
+}
+
+void CommonPopupManager::SimpleError(const std::string& key) {
+    SimpleError_Direct(Localization::Get(key));
+}
+
+void CommonPopupManager::SimpleError_Direct(const std::string& message) {
+    StartPopup(ePopupType::TOAST, message);
+}
+
+void CommonPopupManager::SimpleError_PosY(const std::string& message, int posY) {
+    SimpleError_Direct(message);
+    Vec3 at = gameObject().localPosition();
+    gameObject().SetLocalPosition({at.x, float(posY), at.z});
+}
+
+void CommonPopupManager::ShortGold() {
+    StartPopup(ePopupType::YESNO, Localization::Get("error_notEnoughGold"));
+}
+void CommonPopupManager::ShortGem() {
+    StartPopup(ePopupType::YESNO, Localization::Get("error_notEnoughGem"));
+}
+
+Routine CommonPopupManager::ClosePopupDelay(WaitSeconds wait) {
+    co_await wait;
+    ClosePopup();
+}
+
+} // namespace mb

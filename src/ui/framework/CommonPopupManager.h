@@ -1,0 +1,79 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "ui/framework/ePopupType.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace mb {
+
+class Texture;
+
+// Every transient message: toasts that vanish by themselves, confirmations, yes/no and price
+// questions, small item reveals. At most one is up. Callers pass texts already localised and up
+// to three callbacks, and return at once; the close callback runs exactly once however the popup
+// closes, before the yes callback on a yes.
+class CommonPopupManager : public Component {
+public:
+    using Callback = std::function<void()>;
+
+    static CommonPopupManager& Instance();
+
+    struct Request {
+        ePopupType type = ePopupType::TOAST;
+        std::string infoTxt;
+        Callback yesCallback;
+        Callback noCallback;
+        std::string atlas;
+        std::string txt1, txt2, etc1, etc2;
+        Callback blackCallback;
+        std::string etc3;
+    };
+    void StartPopup(Request request);
+    void StartPopup(ePopupType type, std::string infoTxt, Callback yes = {}, Callback no = {});
+    void StartPhotoPopup(Callback yes, Callback no, const Texture* tex1, const Texture* tex2);
+    bool ClosePopup();
+    // Closing by the back key or by a tap outside the popup.
+    bool ClosePopupNoInvoke();
+    bool IsOpenPopup() const;
+    ePopupType CurrentType() const { return cur_type; }
+    ePopupType LastType() const { return last_type; }
+
+    void SimpleError(const std::string& key);
+    void SimpleError_Direct(const std::string& message);
+    void SimpleError_PosY(const std::string& message, int posY);
+    void ShortGold();
+    void ShortGem();
+
+    // The popups' buttons.
+    void Click_YES();
+    void Click_NO();
+    void Click_BLACK();
+    void Purchase();
+
+    static constexpr float ToastSeconds = 3.0f;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    GameObject* PopupObject(ePopupType type);
+    void Wire(GameObject& popup, ePopupType type);
+    void Fill(GameObject& popup, const Request& request);
+    void Show(GameObject& popup, ePopupType type);
+    bool Refuses(ePopupType requested) const;
+    Routine ClosePopupDelay(WaitSeconds wait);
+
+    std::map<int, Ref<GameObject>> dicPopupTrans;
+    ePopupType cur_type = ePopupType::NONE;
+    ePopupType last_type = ePopupType::NONE;
+    Callback yesCallback;
+    Callback noCallback;
+    Callback blackCallback;
+    RoutineHandle autoClose;
+};
+
+} // namespace mb
