@@ -1,6 +1,7 @@
 #include "engine/widgets/Canvas.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 
 #include <algorithm>
 
@@ -78,6 +79,14 @@ Vec2 Canvas::CanvasToScreen(Vec2 point) {
     Rect view = Viewport();
     float ppu = PixelsPerUnit();
     return {view.center().x + point.x * ppu, view.center().y + point.y * ppu};
+}
+
+void CornersOf(const GameObject& object, Rect r, Vec2 out[4]) {
+    const Vec3 local[4] = {{r.x, r.y, 0}, {r.x, r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.y, 0}};
+    for (int i = 0; i < 4; ++i) {
+        Vec3 world = object.TransformPoint(local[i]);
+        out[i] = {world.x, world.y};
+    }
 }
 
 } // namespace mb

@@ -3,6 +3,8 @@
 
 namespace mb {
 
+class GameObject;
+
 // A rectangle in canvas units or pixels: its lower left corner and its size.
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
@@ -40,5 +42,9 @@ public:
     // Grows with every change of size, so that whatever depends on it can tell.
     static int Version();
 };
+
+// A rectangle of an object's own plane as corners in canvas units: bottom left, top left, top
+// right, bottom right.
+void CornersOf(const GameObject& object, Rect local, Vec2 out[4]);
 
 } // namespace mb

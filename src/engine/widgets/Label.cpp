@@ -147,8 +147,8 @@ void Label::Fill(UiMesh& mesh, Vec4 clip, float alpha) {
         Vec2 pen = origin + g.pen;
         float x0 = pen.x + float(e.left) * unit, y1 = pen.y + float(e.top) * unit;
         float x1 = x0 + float(e.width) * unit, y0 = y1 - float(e.height) * unit;
-        const Vec2 corners[4] = {ToCanvas({x0, y0}), ToCanvas({x0, y1}), ToCanvas({x1, y1}),
-                                 ToCanvas({x1, y0})};
+        Vec2 corners[4];
+        CornersOf(transform(), {x0, y0, x1 - x0, y1 - y0}, corners);
         mesh.AddQuad(corners, e.uv, c, glyphs, UiEffect::Glyph, clip);
     };
     auto tinted = [&](const TextLayout::Glyph& g) {
@@ -176,8 +176,8 @@ void Label::Fill(UiMesh& mesh, Vec4 clip, float alpha) {
         float w = r.height * aspect;
         r.x += (r.width - w) * 0.5f;
         r.width = w;
-        const Vec2 corners[4] = {ToCanvas({r.x, r.y}), ToCanvas({r.x, r.yMax()}),
-                                 ToCanvas({r.xMax(), r.yMax()}), ToCanvas({r.xMax(), r.y})};
+        Vec2 corners[4];
+        CornersOf(transform(), r, corners);
         Color c = s.hasColor ? s.color : Color::White();
         c.a *= alpha;
         mesh.AddQuad(corners, info->uv, c, atlas->Texture(), UiEffect::Normal, clip);

@@ -23,11 +23,7 @@ void Panel::WorldCorners(Vec2 out[4]) const {
         return;
     }
     Rect r = LocalClipRect();
-    const Vec3 local[4] = {{r.x, r.y, 0}, {r.x, r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.y, 0}};
-    for (int i = 0; i < 4; ++i) {
-        Vec3 world = transform().TransformPoint(local[i]);
-        out[i] = {world.x, world.y};
-    }
+    CornersOf(transform(), r, out);
 }
 
 Vec4 Panel::FinalClip() const {

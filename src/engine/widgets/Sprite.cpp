@@ -54,8 +54,8 @@ void Sprite::MakePixelPerfect() {
 
 void Sprite::Quad(UiMesh& mesh, Rect r, Rect uv, Color color, const SpriteInfo&, Vec4 clip) {
     if (r.width <= 0 || r.height <= 0) return;
-    const Vec2 corners[4] = {ToCanvas({r.x, r.y}), ToCanvas({r.x, r.yMax()}), ToCanvas({r.xMax(), r.yMax()}),
-                             ToCanvas({r.xMax(), r.y})};
+    Vec2 corners[4];
+    CornersOf(transform(), r, corners);
     UiEffect effect = isGray ? UiEffect::Gray : isBright ? UiEffect::Bright : UiEffect::Normal;
     mesh.AddQuad(corners, uv, color, SpriteAtlas::TryGet(atlas)->Texture(), effect, clip);
 }

@@ -16,11 +16,7 @@ Rect Widget::LocalRect() const {
 
 void Widget::WorldCorners(Vec2 out[4]) const {
     Rect r = LocalRect();
-    const Vec3 local[4] = {{r.x, r.y, 0}, {r.x, r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.y, 0}};
-    for (int i = 0; i < 4; ++i) {
-        Vec3 world = transform().TransformPoint(local[i]);
-        out[i] = {world.x, world.y};
-    }
+    CornersOf(transform(), r, out);
 }
 
 Rect Widget::WorldBounds() const {
