@@ -3,7 +3,7 @@
 #include "engine/core/Stats.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
-#include "engine/widgets/ModelView.h"
+#include "engine/widgets/ModelSlot.h"
 
 using namespace mb;
 using namespace mb::test;
@@ -47,7 +47,7 @@ TEST_F(WidgetTest, ModelStandsAmongWidgets) {
     screen->AddComponent<Panel>();
     AddSprite(Object("card", screen), "box", {700, 700});
     GameObject* stand = Object("stand", screen);
-    stand->AddComponent<ModelView>()->SetSize(600, 600);
+    stand->AddComponent<ModelSlot>()->SetSize(600, 600);
     GameObject* place = Models::Instantiate("soup", {}, stand, 2.5f);
     ASSERT_TRUE(place);
     place->SetLocalPosition({0, -120, 0});

@@ -1,4 +1,4 @@
-#include "engine/widgets/ModelView.h"
+#include "engine/widgets/ModelSlot.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -10,7 +10,7 @@
 namespace mb {
 namespace {
 
-const RegisterComponent<ModelView, Widget> registration("ModelView");
+const RegisterComponent<ModelSlot, Widget> registration("ModelSlot");
 
 // While one view draws, its objects move to this layer, the only one the canvas camera sees.
 constexpr int DrawingLayer = 31;
@@ -44,7 +44,7 @@ void Relayer(GameObject& object, std::vector<std::pair<GameObject*, int>>& saved
 
 } // namespace
 
-void ModelView::Fill(UiMesh& mesh, Vec4, float alpha) {
+void ModelSlot::Fill(UiMesh& mesh, Vec4, float alpha) {
     if (alpha <= 0 || transform().childCount() == 0) return;
     Camera* camera = CanvasCamera();
     Ref<GameObject> self = &gameObject();
