@@ -128,6 +128,67 @@ public:
     Entity_Recommend asset_Recommend;
     Entity_Sample asset_sample;
 
+    // Calls visit(list) with the list of every sheet the registry holds, in declared order.
+    template <class Visit>
+    void ForEachSheet(Visit&& visit) {
+        visit(asset_work.list);
+        visit(asset_equip.list);
+        visit(asset_food.list);
+        visit(asset_ability.list);
+        visit(asset_shop.list);
+        visit(asset_ball.list);
+        visit(asset_fish.list);
+        visit(asset_furniture.list);
+        visit(asset_unitHeart.list);
+        visit(asset_quest.list);
+        visit(asset_mission.list);
+        visit(asset_catType.list);
+        visit(asset_package.list);
+        visit(asset_dailyReward.list);
+        visit(asset_collection.list);
+        visit(asset_init.list);
+        visit(asset_lFactor.list);
+        visit(asset_eventBeginner.list);
+        visit(asset_pushEvent.list);
+        visit(asset_adsFactor.list);
+        visit(asset_bgm.list);
+        visit(asset_lamp.list);
+        visit(asset_theme.list);
+        visit(asset_seasonEvent.list);
+        visit(asset_seasonTime.list);
+        visit(asset_catGift.list);
+        visit(asset_guest.list);
+        visit(asset_eventPlace.list);
+        visit(asset_instantEvent.list);
+        visit(asset_seasonMission.list);
+        visit(asset_monthlyPass.list);
+        visit(asset_monthlyTime.list);
+        visit(asset_SignSkin.list);
+        visit(asset_TimerSkin.list);
+        visit(asset_WorkSkin.list);
+        visit(asset_BalloonSkin.list);
+        visit(asset_TowerProp.list);
+        visit(asset_TowerInfo.list);
+        visit(asset_eventDaily_Season.list);
+        visit(asset_dailyPlayPoint.list);
+        visit(asset_playPoint.list);
+        visit(asset_montly28Rewards.list);
+        visit(asset_DiceBoard.list);
+        visit(asset_StepGacha.list);
+        visit(asset_PictureBook.list);
+        visit(asset_ShopAds.list);
+        visit(asset_EventSeasonPass.list);
+        visit(asset_EventPassMission.list);
+        visit(asset_EventWork.list);
+        visit(asset_TravelDestination.list);
+        visit(asset_TravelPictureInfo.list);
+        visit(asset_TravelItem.list);
+        visit(asset_ChapterInfo.list);
+        visit(asset_ChapterMission.list);
+        visit(asset_Recommend.list);
+        visit(asset_sample.list);
+    }
+
 private:
     std::vector<const Entity_Shop::Param*> _ltv_Package;
     bool _ltvFound = false;

@@ -215,16 +215,14 @@ TEST(ContentSheets, WrittenSheetsReadAndFillTheBalanceValues) {
     Engine::Reset();
     Faults::Clear();
     AssetManager& assets = AssetManager::Instance();
-    auto check = [](const auto& list) {
-        if (Content::Exists("sheets/" + list.Name() + ".csv")) EXPECT_FALSE(list.empty()) << list.Name();
-    };
-    check(assets.asset_work.list);
-    check(assets.asset_food.list);
-    check(assets.asset_ability.list);
-    check(assets.asset_catType.list);
-    check(assets.asset_equip.list);
-    check(assets.asset_unitHeart.list);
-    check(assets.asset_lFactor.list);
+    // Every sheet the content has written so far reads whole, in the dialect the reader expects.
+    int written = 0;
+    assets.ForEachSheet([&](const auto& list) {
+        if (!Content::Exists("sheets/" + list.Name() + ".csv")) return;
+        ++written;
+        EXPECT_FALSE(list.empty()) << list.Name();
+    });
+    EXPECT_GT(written, 0);
     BALANCE& balance = Singleton<BALANCE>::Instance();
     EXPECT_EQ(balance.CheckTimeSize, BALANCE::s_CheckTimeSize);
     EXPECT_EQ(balance.InitGem, BALANCE::s_InitGem);
