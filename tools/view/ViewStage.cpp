@@ -9,6 +9,8 @@
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/Snapshot.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <GLES3/gl3.h>
 #include <stb/stb_easy_font.h>
@@ -22,6 +24,7 @@ constexpr float CameraDistance = 30;
 constexpr float LabelScale = 2.5f;
 constexpr double WarmUpStep = 1.0 / 30.0;
 constexpr uint32_t SteamSeed = 17, FireflySeed = 29;
+constexpr int ForestPicture = 256, ForestClumps = 18;
 const Vec4 LabelInk{0x5a / 255.0f, 0x3a / 255.0f, 0x30 / 255.0f, 1};
 
 std::vector<ViewStage::Label>& Labels() {
@@ -133,6 +136,25 @@ void ViewStage::AddEffects(bool night) {
     flies->startSize = flies->endSize = 0.06f;
     flies->startColor = Color(1, 0.93f, 0.55f, 0.9f);
     flies->endColor = Color(1, 0.93f, 0.55f, 0.2f);
+}
+
+void ViewStage::AddForest() {
+    Snapshot::Framing framing;
+    framing.lookAt = Vec3(0, 0.75f, 0);
+    framing.orthographicSize = 1.3f;
+    auto clump = Snapshot::Model("grove", {}, ForestPicture, ForestPicture, framing);
+    if (!clump) return;
+    // Two rings of clumps behind the clearing's own trees, spaced round it.
+    for (int k = 0; k < ForestClumps; ++k) {
+        // Round the far side only: behind is +x -z from the stage camera, so the arc is centred there.
+        float angle = -math::Pi / 4 + (float(k) / float(ForestClumps - 1) - 0.5f) * math::Pi * 1.3f;
+        float reach = k % 2 ? 3.4f : 4.0f;
+        GameObject* tree = GameObject::Create("forest");
+        tree->SetPosition(Vec3(std::cos(angle) * reach, 0, std::sin(angle) * reach));
+        auto* sprite = tree->AddComponent<SpriteRenderer>();
+        sprite->width = sprite->height = 2.2f * framing.orthographicSize;
+        sprite->SetTexture(clump);
+    }
 }
 
 void ViewStage::WarmUp(double seconds) {

@@ -26,6 +26,8 @@ public:
     static void AddLabel(Label label);
     // Steam where models mark it, and fireflies over the ground by night.
     static void AddEffects(bool night);
+    // Tree clumps round the edge as flat pictures rendered from the tree models, as the town does.
+    static void AddForest();
     // Runs the world on for a while undrawn, so that steam has risen and clips have moved.
     static void WarmUp(double seconds);
     // Draws one frame and saves it; on failure says why.

@@ -35,6 +35,7 @@ struct Options {
     float quality = 2.5f, zoom = 0;
     int frames = 6;
     bool night = false;
+    bool forest = false;
 };
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
     app.add_flag("--night", o.night, "Draw by night");
     app.add_option("--clip", o.clip, "Play this clip on the model and draw a strip of frames");
     app.add_option("--frames", o.frames, "Frames in a strip")->check(CLI::Range(1, 24));
+    app.add_flag("--forest", o.forest, "Ring the picture with flat pictures of tree clumps");
     CLI11_PARSE(app, argc, argv);
     Content::SetRoot(content);
     Faults::SetEcho(true);
@@ -136,6 +138,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     ViewStage::AddEffects(o.night);
+    if (o.forest) ViewStage::AddForest();
     if (o.clip.empty()) ViewStage::WarmUp(WarmUpSeconds);
     if (!ViewStage::Save(o.out, error)) {
         std::fprintf(stderr, "mossbrook-view: %s\n", error.c_str());

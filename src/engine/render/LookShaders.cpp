@@ -106,10 +106,12 @@ void main() {
         c = mix(shade, a, smoothstep(0.10, 0.28, d));
         c += (1.0 - a) * vec3(0.20, 0.17, 0.06) * smoothstep(0.80, 0.88, d);
         c = mix(c, a, vSurface.x);
-        float facing = 1.0 - max(dot(n, -uCameraForward), 0.0);
+        // Clamped: pow of a hair below zero is undefined, and a face turned straight at the camera gets there.
+        float facing = clamp(1.0 - dot(n, -uCameraForward), 0.0, 1.0);
         c += uRim.rgb * pow(facing, 3.0) * uRim.a;
         c = mix(c, c * uAmbient, uAmbientFactor);
     }
+    if (glow) c = a;
     if (!glow) {
         vec4 g = uViewProj * vec4(vWorld.x, 0.0, vWorld.z, 1.0);
         vec4 map = texture(uGround, g.xy / g.w * 0.5 + 0.5);

@@ -84,11 +84,12 @@ std::vector<Drawn> Gather(Camera& camera) {
     }
     std::stable_sort(out.begin(), out.end(), [](const Drawn& a, const Drawn& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
-        bool transparent = a.queue >= Material::TransparentQueue;
-        if (transparent) return a.distance > b.distance;
         if (a.renderer->sortingLayer != b.renderer->sortingLayer)
             return a.renderer->sortingLayer < b.renderer->sortingLayer;
-        return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+            return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        // Transparent things are drawn from the back forwards.
+        return a.queue >= Material::TransparentQueue && a.distance > b.distance;
     });
     return out;
 }
@@ -198,6 +199,10 @@ void DrawRenderers(Camera& camera, const Mat4& viewProj) {
         p.SetMatrices("uBones", bones.data(), int(bones.size()));
         p.Set("uTintShare", d.renderer->tintShare);
         ApplyMaterial(p, d.material);
+        // A material's own picture stands in for the tile atlas (sprites, snapshots).
+        auto picture = d.material ? d.material->GetTexture("_MainTex") : nullptr;
+        glActiveTexture(GL_TEXTURE0 + AtlasUnit);
+        glBindTexture(GL_TEXTURE_2D, picture ? picture->GlId() : TileAtlas::texture()->GlId());
         d.renderer->MeshAt(pixelsPerUnit).Draw();
         if (transparent) {
             glDisable(GL_BLEND);
@@ -285,7 +290,7 @@ void SceneRenderer::DrawCamera(Camera& camera) {
     // The background darkens with the night like everything else.
     Vec3 bg = Vec3(camera.background.r, camera.background.g, camera.background.b) *
               glm::mix(Vec3(1), Lighting::NightTint, Lighting::night());
-    glClearColor(bg.x, bg.y, bg.z, 1);
+    glClearColor(bg.x, bg.y, bg.z, camera.background.a);
     if (camera.clear == int(Camera::Clear::Solid)) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (camera.clear == int(Camera::Clear::Depth)) glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);

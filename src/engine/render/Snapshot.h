@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/core/Math.h"
+#include "engine/render/Model.h"
+
+#include <memory>
+#include <string>
+
+namespace mb {
+
+class Texture;
+
+// Renders a model off-screen at once, from the stage camera's angle, and reads the picture back as
+// a texture with a clear background: flat pictures of tree clumps, icons of things. With smooth
+// false the picture is drawn without multisampling, so a key colour comes back exact.
+class Snapshot {
+public:
+    struct Framing {
+        Vec3 lookAt{0, 0.5f, 0};
+        float orthographicSize = 1;
+        float yaw = -45;
+        float outline = 0.011f;
+        bool smooth = true;
+    };
+    static std::shared_ptr<Texture> Model(const std::string& name, const Models::Variables& variables,
+                                          int width, int height, const Framing& framing);
+    static std::shared_ptr<Texture> Model(const std::string& name, int width, int height) {
+        return Model(name, {}, width, height, Framing{});
+    }
+    // The layer a snapshot is set up on, seen by no other camera.
+    static constexpr int Layer = 31;
+};
+
+} // namespace mb
