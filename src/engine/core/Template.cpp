@@ -3,6 +3,7 @@
 #include "engine/core/Content.h"
 #include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 
 #include <algorithm>
@@ -268,8 +269,10 @@ private:
                 ok = codec::ParseBool(value, active);
                 if (ok) object.SetActive(active);
             } else if (name == "layer") {
-                int layer = 0;
-                ok = FieldCodec<int>::Read(value, layer, *this);
+                // A layer by number or by name.
+                int layer = Layers::NameToLayer(value);
+                ok = layer >= 0 ||
+                     (FieldCodec<int>::Read(value, layer, *this) && layer >= 0 && layer < Layers::Count);
                 if (ok) object.SetLayer(layer);
             } else if (name == "tag") {
                 object.SetTag(value);

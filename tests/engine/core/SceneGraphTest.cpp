@@ -1,4 +1,5 @@
 #include "EngineFixture.h"
+#include "engine/core/Layers.h"
 
 using namespace mb;
 using namespace mb::test;
@@ -73,4 +74,18 @@ TEST_F(EngineTest, RefsAreMapKeysAndGoStale) {
     GameObject* b = GameObject::Create("b"); // may reuse the slot, never the generation
     EXPECT_FALSE(ref);
     EXPECT_NE(Ref<GameObject>(b), ref);
+}
+
+TEST_F(EngineTest, LayersByNumberAndName) {
+    EXPECT_EQ(Layers::NameToLayer("UI"), 5);
+    EXPECT_EQ(Layers::LayerToName(2), "Ignore Raycast");
+    EXPECT_EQ(Layers::NameToLayer("Nowhere"), -1);
+    Layers::SetName(9, "Works");
+    EXPECT_EQ(Layers::GetMask({"UI", "Works", "Nowhere"}), (1u << 5) | (1u << 9));
+    WriteContent("templates/Layered.xml",
+                 "<template><object name='a' layer='Works'><object name='b' layer='5'/></object></template>");
+    GameObject* a = Templates::Instantiate("Layered");
+    EXPECT_EQ(a->layer(), 9);
+    EXPECT_EQ(a->Find("b")->layer(), 5);
+    EXPECT_EQ(Faults::Count(), 0u);
 }
