@@ -50,14 +50,15 @@ bool ForestSize::SetMapSize(int size) {
     return true;
 }
 
-void ForestSize::SetFieldData(std::vector<GridCoord> cells, bool visual) {
+void ForestSize::SetFieldData(std::vector<Vector2Int> cells, bool visual) {
     (visual ? visualField : field) = std::move(cells);
 }
 
 void ForestSize::CheckEmptyField() {
     DataManager& dm = DataManager::Instance();
-    existEmptyField = std::any_of(field.begin(), field.end(),
-                                  [&](GridCoord cell) { return dm.FindWorkData(cell.x, cell.y) == nullptr; });
+    existEmptyField = std::any_of(field.begin(), field.end(), [&](Vector2Int cell) {
+        return dm.FindWorkData(cell.x, cell.y) == nullptr;
+    });
 }
 
 void ForestSize::CheckHighestWorkIndex() {

@@ -15,16 +15,16 @@ public:
     int GetMapSize() const;
     bool IncreaseMapSize(bool checkOnly);
     bool SetMapSize(int size);
-    void SetFieldData(std::vector<GridCoord> cells, bool visual);
-    std::vector<GridCoord>& GetFieldData(bool visual) { return visual ? visualField : field; }
+    void SetFieldData(std::vector<Vector2Int> cells, bool visual);
+    std::vector<Vector2Int>& GetFieldData(bool visual) { return visual ? visualField : field; }
     void CheckEmptyField();
     void CheckHighestWorkIndex();
     const Entity_Work::Param* GetNextWorkAsset() const {
         return nextWorkAsset ? nextWorkAsset : highestWorkAsset;
     }
 
-    std::vector<GridCoord> visualField;
-    std::vector<GridCoord> field;
+    std::vector<Vector2Int> visualField;
+    std::vector<Vector2Int> field;
     bool existEmptyField = false;
     const Entity_Work::Param* highestWorkAsset = nullptr;
     const Entity_Work::Param* nextWorkAsset = nullptr;

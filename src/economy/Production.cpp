@@ -42,7 +42,7 @@ std::shared_ptr<WorkData> Production::AddWorkData(const Entity_Work::Param& row,
     auto record = std::make_shared<WorkData>();
     record->_assetIndex = row.index;
     record->_level = level;
-    record->_pos = GridCoord(x, y);
+    record->_pos = Vector2Int(x, y);
     // A removed work leaves a gap in the ids; the count would hand out an id still in use.
     int highest = -1;
     for (const auto& work : works)
@@ -130,7 +130,7 @@ std::shared_ptr<WorkData> Production::GetWorkData(int assetIndex) const {
 
 std::shared_ptr<WorkData> Production::FindWorkData(int x, int y) const {
     for (const auto& work : Game().ltWorkData)
-        if (work->_pos == GridCoord(x, y) && !work->isStoredAtFacilityStorage()) return work;
+        if (work->_pos == Vector2Int(x, y) && !work->isStoredAtFacilityStorage()) return work;
     return nullptr;
 }
 
@@ -141,7 +141,7 @@ std::shared_ptr<WorkData> Production::FindWorkDataById(int id) const {
 }
 
 bool Production::SetWorkPosition(Work& work, int x, int y) {
-    work._data->_pos = GridCoord(x, y);
+    work._data->_pos = Vector2Int(x, y);
     DataManager::Instance().SaveWorkData();
     return true;
 }

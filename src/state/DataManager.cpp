@@ -1,7 +1,7 @@
 #include "state/DataManager.h"
 
-#include "engine/core/Faults.h"
-#include "foundation/Singleton.h"
+#include "state/LocalSave.h"
+#include "state/SaveKey.h"
 
 namespace mb {
 
@@ -12,7 +12,7 @@ DataManager& DataManager::Instance() {
 }
 
 void DataManager::ResetAllData() {
-    mGameData = GameData();
+    ResetPlayerState();
     ResetProduction();
     ResetOffline();
     ResetFoodMarket();
@@ -21,17 +21,12 @@ void DataManager::ResetAllData() {
     ResetAbilities();
     ResetSideIncomes();
     ResetPurchases();
-}
-
-void DataManager::StoreKey(std::string_view key, bool markDirty) {
-    bool found = false;
-    ForEachField(mGameData, [&](std::string_view name, auto& value) {
-        if (found || name != key) return;
-        found = true;
-        slotData.Save(name, value);
-    });
-    if (!found) Faults::Report("state", "DataManager", "no saved field under the key " + std::string(key));
-    if (markDirty) existSave = true;
+    // PENDING(Collections): clear newCollection and forget _maxUnitIndex.
+    for (const char* guide :
+         {SaveKey::Guide_ViewWorkSkinPackage, SaveKey::Guide_ViewBalloonSkinPackage,
+          SaveKey::Guide_ViewCatGiftInfo, SaveKey::Guide_BalloonTouch, SaveKey::Guide_ViewAdsCoinShop,
+          SaveKey::Guide_Butterfly, SaveKey::Guide_ViewKittyTravel})
+        LocalSave::SetBool(guide, false);
 }
 
 } // namespace mb

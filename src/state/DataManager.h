@@ -16,17 +16,23 @@
 #include "economy/Rewards.h"
 #include "economy/SideIncomes.h"
 #include "economy/SpecialOrder.h"
-#include "state/DravellSlotData.h"
-#include "state/GameData.h"
-
-#include <string_view>
+#include "foundation/Singleton.h"
+#include "state/KeyWriters.h"
+#include "state/PlayerState.h"
+#include "state/SaveFlush.h"
+#include "state/StateLoader.h"
 
 namespace mb {
 
-// The single owner of the player state and of the rules that change it. Each group of rules is a
-// base of its own; every change is stored at once under its key of the slot dictionary by a
-// one-line writer, and the dirty flag tells the save policy that the slot needs writing.
-class DataManager : public Currencies,
+// The single owner of the player state and of every rule that reads or changes it. It is the sum of
+// its method groups: each group is one header and one source file with its own fields, reached
+// alone as Group::Instance() or through the whole as DataManager::Instance(). Every change is
+// stored at once under its key by a one-line writer; the flushes hand the slot to the save store.
+class DataManager : public PlayerState,
+                    public StateLoader,
+                    public KeyWriters,
+                    public SaveFlush,
+                    public Currencies,
                     public Production,
                     public OfflineEarnings,
                     public FoodMarket,
@@ -46,52 +52,10 @@ class DataManager : public Currencies,
 public:
     DataManager();
     static DataManager& Instance();
+    static bool HasInstance() { return !Singleton<DataManager>::IsNull(); }
 
-    GameData mGameData;
-    // A part was stored since the slot was last written.
-    bool existSave = false;
-    DravellSlotData slotData;
-
-    // A fresh player state, and every derived value of the groups back at its start.
+    // A new player state, not loaded, and every value the groups derive from it back at its start.
     void ResetAllData();
-
-    // Stores the field saved under key, as the field list of the player state names it.
-    void StoreKey(std::string_view key, bool markDirty = true);
-
-    void SaveGoldData() { StoreKey("gold"); }
-    void SaveEnergyData() { StoreKey("energy"); }
-    void SaveGemData() { StoreKey("gem"); }
-    void SaveCoinData() { StoreKey("coin"); }
-    void SavePlayPointData() {
-        StoreKey("playPoint");
-        StoreKey("accessPoint");
-    }
-    void SaveTravelPoint() { StoreKey("travelPoint"); }
-    void SaveTicketGold() { StoreKey("ticket_gold"); }
-    void SaveTicketEnergy() { StoreKey("ticket_heart"); }
-    void SaveTicketTreasure() { StoreKey("ticket_treasure"); }
-    void SaveVIPPoint() { StoreKey("vipPoint"); }
-    void SaveSpecialItem() { StoreKey("specialItem"); }
-    void SaveFakeAdsCount() { StoreKey("fakeAdsCount"); }
-    void SaveWorkData() { StoreKey("work"); }
-    void SaveFoodData() { StoreKey("food"); }
-    void SaveRecipeData() { StoreKey("recipe"); }
-    void SaveOfflineGold() { StoreKey("offlineGold"); }
-    void SaveOfflineEnergy() { StoreKey("offlineEnergy"); }
-    void SaveOfflineTime() { StoreKey("offlineTime"); }
-    // The double-speed countdown changes every second and waits for the next write.
-    void SaveDoubleSpeedTime() { StoreKey("doubleSpeedSec", false); }
-    void SaveMapSizeData() { StoreKey("mapSize"); }
-    void SaveMaxMapSizeData() { StoreKey("maxMapSize"); }
-    void SaveMailData() { StoreKey("mail"); }
-    void SavePurchase() { StoreKey("purchase"); }
-    void SavePremiumBuild() { StoreKey("premiumBuild"); }
-    void SaveGoodsFurnuture() { StoreKey("dailyFurniture"); }
-    void SaveCatalogData() { StoreKey("catalog"); }
-    void SaveAdsExp() { StoreKey("adsExp"); }
-    void SaveSeasonEvent() { StoreKey("seasonEvent"); }
-    void SaveSpecialOrder() { StoreKey("specialOrder"); }
-    void SaveAquaFish() { StoreKey("aquaFishList"); }
 };
 
 } // namespace mb

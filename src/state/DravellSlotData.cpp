@@ -1,6 +1,7 @@
 #include "state/DravellSlotData.h"
 
 #include "engine/core/Utf.h"
+#include "state/records/UnitData.h"
 
 namespace mb {
 
@@ -64,6 +65,14 @@ DateTime DravellSlotData::GetUpdateSlotDataTime(const Bytes* bytes) {
     if (count <= 0 || key != UpdateTimeKey || ticks <= 0 || ticks > SlotCodec<DateTime>::MaxTicks)
         return BeginTime();
     return DateTime{ticks};
+}
+
+int DravellSlotData::GetUnitCountSlow(const Bytes* bytes) {
+    constexpr const char* UnitKey = "unit";
+    if (!bytes || bytes->size() < sizeof(int32_t)) return 0;
+    DravellSlotData slot;
+    slot.ResetFromBytes(*bytes, UnitKey);
+    return int(slot.Load(UnitKey, std::vector<UnitData>{}).size());
 }
 
 } // namespace mb

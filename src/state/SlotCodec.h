@@ -17,7 +17,8 @@
 namespace mb {
 
 using Bytes = std::vector<uint8_t>;
-using GridCoord = glm::ivec2;
+// A 2D integer vector as the slot stores it: a field cell, a tower anchor.
+using Vector2Int = glm::ivec2;
 
 // Bytes that cannot be what they claim: a count or length past the end, a repeated key, a time
 // out of range. The copy they came from counts as damaged.
@@ -154,12 +155,12 @@ struct SlotCodec<DateTime> {
 };
 
 template <>
-struct SlotCodec<GridCoord> {
-    static void Write(SlotWriter& w, const GridCoord& v) {
+struct SlotCodec<Vector2Int> {
+    static void Write(SlotWriter& w, const Vector2Int& v) {
         w.Raw<int32_t>(v.x);
         w.Raw<int32_t>(v.y);
     }
-    static void Read(SlotReader& r, GridCoord& v) {
+    static void Read(SlotReader& r, Vector2Int& v) {
         v.x = r.Raw<int32_t>();
         v.y = r.Raw<int32_t>();
     }

@@ -147,13 +147,15 @@ protected:
 
     // As a loaded game starts: every field stored under its key.
     void StoreEverything() {
-        ForEachField(game(), [&](std::string_view key, auto& value) { dm().slotData.Save(key, value); });
+        ForEachField(game(),
+                     [&](std::string_view key, auto& value) { CloudData::SlotData().Save(key, value); });
     }
     // After a whole player action, every saved field reads back from the slot as it is in memory.
     void ExpectSlotMatchesMemory() {
         GameData reloaded = game();
-        ForEachField(reloaded,
-                     [&](std::string_view key, auto& value) { value = dm().slotData.Load(key, value); });
+        ForEachField(reloaded, [&](std::string_view key, auto& value) {
+            value = CloudData::SlotData().Load(key, value);
+        });
         ForEachFieldPair(game(), reloaded, [&](std::string_view key, auto& a, auto& b) {
             EXPECT_EQ(EncodeSlotValue(a), EncodeSlotValue(b))
                 << "the field under \"" << key << "\" was not stored";

@@ -1,4 +1,5 @@
 // Every key of a fully filled player state survives the slot bytes unchanged.
+#include "StateFixture.h"
 #include "engine/device/DataFolder.h"
 #include "state/DravellSlotData.h"
 #include "state/GameData.h"
@@ -10,48 +11,6 @@
 using namespace mb;
 
 namespace {
-
-// Fills any saved value with something other than its new value, records field by field.
-struct Filler {
-    int seed = 1;
-    void operator()(bool& v) { v = !v; }
-    void operator()(int& v) { v = ++seed * 7; }
-    void operator()(int64_t& v) { v = int64_t(++seed) * 1'000'000'007LL; }
-    void operator()(float& v) { v = float(++seed) + 0.25f; }
-    void operator()(std::string& v) { v = "name " + std::to_string(++seed) + " \xEC\x95\x88"; }
-    void operator()(DateTime& v) { v = DateTime::FromParts(2027, 1, 31).AddSeconds(++seed); }
-    void operator()(GridCoord& v) {
-        ++seed;
-        v = GridCoord(seed, -seed);
-    }
-    void operator()(Vec3& v) { v = Vec3(float(++seed), 0.5f, -2.0f); }
-    void operator()(BigNumber& v) {
-        ++seed;
-        v = BigNumber(1.5f + float(seed % 5), 6 + seed % 20);
-    }
-    template <class T>
-    void operator()(std::vector<T>& v) {
-        for (int i = 0; i < 2; ++i) {
-            v.emplace_back();
-            (*this)(v.back());
-        }
-    }
-    void operator()(std::vector<bool>& v) { v = {true, false, true}; }
-    template <class V>
-    void operator()(std::map<int, V>& v) {
-        (*this)(v[++seed]);
-    }
-    template <class T>
-    void operator()(std::shared_ptr<T>& v) {
-        v = std::make_shared<T>();
-        (*this)(*v);
-    }
-    template <class T>
-        requires HasFields<T>
-    void operator()(T& record) {
-        ForEachField(record, [&](std::string_view, auto& field) { (*this)(field); });
-    }
-};
 
 void SaveAll(GameData& data, DravellSlotData& slot) {
     ForEachField(data, [&](std::string_view key, auto& value) { slot.Save(key, value); });

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Fields.h"
 #include "state/SlotCodec.h"
+#include "state/records/GridCoord.h"
 
 namespace mb {
 
@@ -8,8 +9,8 @@ namespace mb {
 // rename them.
 struct ObjectInfo {
     int Floor = 0;
-    int Coord = 0;
-    GridCoord RoundPos = GridCoord(0, 0);
+    GridCoord Coord = GridCoord::Invalid;
+    Vector2Int RoundPos = Vector2Int(0, 0);
     int Rotation = 0;
     int AssetIndex = 0;
 

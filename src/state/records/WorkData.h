@@ -13,7 +13,7 @@ struct WorkData {
     int _assetIndex = 0;
     int _targetWorkIndex = -1;
     int _level = 1;
-    GridCoord _pos = GridCoord(0, 0);
+    Vector2Int _pos = Vector2Int(0, 0);
     BigNumber _totalCost{};
     int _currentValue = 0;
     DateTime _lastTargetTime = Clock::Current().UtcNow();

@@ -1,0 +1,61 @@
+#include "state/LocalBackup.h"
+
+#include "engine/device/Codec.h"
+#include "engine/device/Preferences.h"
+
+namespace mb {
+namespace {
+
+std::string Joined(std::string_view prefix, std::string_view userId) {
+    std::string key(prefix);
+    key += userId;
+    return key;
+}
+
+bool IsNoted(std::string_view prefix, std::string_view userId) {
+    return Preferences::GetInt(Joined(prefix, userId), 0) != 0;
+}
+
+void Note(std::string_view prefix, std::string_view userId, bool on) {
+    if (on)
+        Preferences::SetInt(Joined(prefix, userId), 1);
+    else
+        Preferences::DeleteKey(Joined(prefix, userId));
+}
+
+} // namespace
+
+std::string LocalBackup::Key(std::string_view userId) {
+    return Joined(KeyPrefix, userId);
+}
+
+std::string LocalBackup::Read(std::string_view userId) {
+    return Preferences::GetString(Key(userId));
+}
+
+void LocalBackup::Write(std::string_view userId, const Bytes& slot) {
+    Preferences::SetString(Key(userId), Codec::Base64Encode(std::string_view(
+                                            reinterpret_cast<const char*>(slot.data()), slot.size())));
+}
+
+void LocalBackup::Blank(std::string_view userId) {
+    Preferences::SetString(Key(userId), "");
+}
+
+bool LocalBackup::IsCloudWritePending(std::string_view userId) {
+    return IsNoted(CloudWritePendingPrefix, userId);
+}
+
+void LocalBackup::SetCloudWritePending(std::string_view userId, bool pending) {
+    if (pending != IsCloudWritePending(userId)) Note(CloudWritePendingPrefix, userId, pending);
+}
+
+bool LocalBackup::IsCloudHeld(std::string_view userId) {
+    return IsNoted(CloudHoldPrefix, userId);
+}
+
+void LocalBackup::SetCloudHold(std::string_view userId, bool held) {
+    if (held != IsCloudHeld(userId)) Note(CloudHoldPrefix, userId, held);
+}
+
+} // namespace mb
