@@ -18,6 +18,7 @@ const RegisterComponent<InputField, Touchable> registration("InputField");
 constexpr const char* Caret = "|";
 constexpr double CaretBlinkSeconds = 0.5;
 constexpr int PasteKey = 'v';
+constexpr int CopyKey = 'c';
 
 bool HasVideo() {
     return SDL_WasInit(SDL_INIT_VIDEO) != 0;
@@ -81,7 +82,21 @@ void InputField::OnDisable() {
 
 void InputField::Update() {
     bool selected = IsSelected();
-    if (selected != wasSelected_ && HasVideo()) selected ? SDL_StartTextInput() : SDL_StopTextInput();
+    if (selected != wasSelected_ && HasVideo()) {
+        if (selected) {
+            // The input method's candidates open beside the field (window pixels from the top left).
+            Vec2 corners[4];
+            if (HitCorners(corners)) {
+                Vec2 low = Canvas::CanvasToScreen(corners[0]), high = Canvas::CanvasToScreen(corners[2]);
+                SDL_Rect box{int(low.x), Canvas::ScreenHeight() - int(high.y), int(high.x - low.x),
+                             int(high.y - low.y)};
+                SDL_SetTextInputRect(&box);
+            }
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
+    }
     wasSelected_ = selected;
     if (selected) {
         if (!Input::inputString().empty()) Insert(Input::inputString());
@@ -90,6 +105,7 @@ void InputField::Update() {
             chars.pop_back();
             SetValue(CodepointsToUtf8(chars));
         }
+        if (ControlHeld() && Input::GetKeyDown(CopyKey) && HasVideo()) SDL_SetClipboardText(value.c_str());
         if (ControlHeld() && Input::GetKeyDown(PasteKey) && HasVideo() && SDL_HasClipboardText()) {
             char* pasted = SDL_GetClipboardText();
             Insert(pasted ? pasted : "");

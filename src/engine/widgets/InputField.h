@@ -10,9 +10,9 @@ namespace mb {
 class Label;
 
 // A line the player types into (a name, a coupon). A press selects it and opens the input method;
-// typed text, Backspace and pasting (Ctrl+V) change it, each change is told to onChange, and Enter
-// tells onSubmit and lets go. Its label shows the value with a caret while selected, or the
-// placeholder when empty. While selected it is the current input.
+// typed text, Backspace and pasting (Ctrl+V; Ctrl+C copies) change it, each change is told to onChange, and
+// Enter tells onSubmit and lets go. Its label shows the value with a caret while selected, or the placeholder
+// when empty. While selected it is the current input.
 class InputField : public Touchable {
 public:
     Ref<Label> label;

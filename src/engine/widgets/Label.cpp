@@ -55,6 +55,11 @@ TextRequest Label::Request(const std::string& value, float size) const {
     r.symbols = symbols;
     r.maxWidth = overflow == LabelOverflow::ResizeFreely ? 0 : width;
     r.maxLines = maxLines;
+    // Cut text keeps the lines that fit the rectangle.
+    if (overflow == LabelOverflow::ClampContent) {
+        int fitting = std::max(1, int((height + spacing.y) / TextLayout::LineHeight(r)));
+        r.maxLines = maxLines > 0 ? std::min(maxLines, fitting) : fitting;
+    }
     r.alignment = Align();
     r.spacingX = spacing.x;
     r.spacingY = spacing.y;

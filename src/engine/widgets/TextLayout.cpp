@@ -242,7 +242,7 @@ private:
 
     float Ascent() const { return Fonts::Ascender(Fonts::FaceFor(req_.slot, 'A')); }
     float Descent() const { return Fonts::Descender(Fonts::FaceFor(req_.slot, 'A')); }
-    float LineHeight() const { return (Ascent() - Descent()) * req_.size + req_.spacingY; }
+    float LineHeight() const { return TextLayout::LineHeight(req_); }
 
     void PlaceLine(size_t start, size_t end, int line) {
         while (end > start && IsBlank(text_[end - 1]))
@@ -350,6 +350,11 @@ private:
 TextLayout TextLayout::Build(const TextRequest& request) {
     ++buildCount;
     return Builder(request).Run();
+}
+
+float TextLayout::LineHeight(const TextRequest& request) {
+    int face = Fonts::FaceFor(request.slot, 'A');
+    return (Fonts::Ascender(face) - Fonts::Descender(face)) * request.size + request.spacingY;
 }
 
 long TextLayout::BuildCount() {

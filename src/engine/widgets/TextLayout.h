@@ -62,6 +62,8 @@ struct TextLayout {
 
     // Shapes and breaks a text: markup, inline symbols, right-to-left runs, fallback fonts.
     static TextLayout Build(const TextRequest& request);
+    // The distance between two lines' baselines for a request.
+    static float LineHeight(const TextRequest& request);
     // How many layouts were built so far: a label that did not change builds none.
     static long BuildCount();
 };

@@ -138,4 +138,10 @@ TEST_F(WidgetTest, LongTextShrinksToFitAndLinksAnswerTheHitTest) {
             found |= label->GetUrlAtPosition({x, y}) == "help";
     EXPECT_TRUE(found);
     EXPECT_EQ(label->GetUrlAtPosition({400, 400}), "");
+    // Cut rather than shrunk, it keeps the lines that fit and its size.
+    label->overflow = LabelOverflow::ClampContent;
+    label->SetSize(300, 110);
+    EXPECT_FLOAT_EQ(label->FinalFontSize(), 40);
+    EXPECT_LE(label->printedSize().y, 110);
+    EXPECT_GT(label->printedSize().y, 50);
 }
