@@ -141,6 +141,17 @@ protected:
         Faults::Clear();
     }
 
+    // A new game in the same test: a fresh state, the clock back at the start, the stage empty.
+    void Restart() {
+        stage.works.clear();
+        record.lines.clear();
+        clock_->Set(Start);
+        UnbiasedTime::Instance().timeOffset = 0;
+        UnbiasedTime::Instance().thisIsServerTime = true;
+        dm().ResetAllData();
+        StoreEverything();
+    }
+
     static DataManager& dm() { return DataManager::Instance(); }
     static GameData& game() { return dm().mGameData; }
     static BALANCE& balance() { return Singleton<BALANCE>::Instance(); }
