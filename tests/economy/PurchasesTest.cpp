@@ -138,12 +138,12 @@ TEST_F(Purchases_, ARefusedPaymentChangesNothing) {
     game().energy = BigNumber();
     StoreEverything();
     Bytes before = Snapshot();
-    Bytes slotBefore = dm().slotData.MakeSlotDataToByte(Start);
+    Bytes slotBefore = CloudData::SlotData().MakeSlotDataToByte(Start);
     for (const Refusal& refusal : refusals) {
         record.lines.clear();
         refusal.act();
         EXPECT_EQ(Snapshot(), before) << refusal.what;
-        EXPECT_EQ(dm().slotData.MakeSlotDataToByte(Start), slotBefore) << refusal.what;
+        EXPECT_EQ(CloudData::SlotData().MakeSlotDataToByte(Start), slotBefore) << refusal.what;
         if (refusal.toast) EXPECT_TRUE(record.Has(refusal.toast)) << refusal.what;
     }
 }
