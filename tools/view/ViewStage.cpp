@@ -104,7 +104,8 @@ void ViewStage::AddLabel(Label label) {
 void ViewStage::AddEffects(bool night) {
     std::vector<MeshRenderer*> renderers = MeshRenderer::All();
     for (MeshRenderer* renderer : renderers) {
-        auto model = Models::Get(renderer->gameObject().GetName(), {}, 1);
+        const std::string& name = renderer->gameObject().GetName();
+        auto model = Models::Exists(name) ? Models::Get(name, {}, 1) : nullptr;
         if (!model) continue;
         for (const Model::Mark& mark : model->marks) {
             if (mark.id != "steam") continue;

@@ -5,6 +5,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 
 #include "engine/core/Content.h"
 #include "engine/core/Faults.h"
@@ -40,6 +41,17 @@ struct Options {
 
 bool ParseSize(const std::string& text, int& width, int& height) {
     return std::sscanf(text.c_str(), "%dx%d", &width, &height) == 2 && width > 0 && height > 0;
+}
+
+// A template, placed as the stage places things, seen close.
+void Template(const Options& o) {
+    int w = 540, h = 540;
+    if (!o.size.empty()) ParseSize(o.size, w, h);
+    Graphics::SetScreenSize(w, h);
+    if (GameObject* object = Templates::Instantiate(o.target)) object->SetLocalEulerAngles(Vec3(0, -45, 0));
+    Camera* camera =
+        ViewStage::AddCamera(Vec3(0, 0.4f, 0), o.zoom > 0 ? o.zoom : 0.8f, Vec4(0, 0, 1, 1), 0.007f);
+    camera->background = Paper;
 }
 
 void One(const Options& o) {
@@ -107,7 +119,8 @@ int main(int argc, char** argv) {
     CLI::App app{"Renders models from the game camera to PNG."};
     Options o;
     std::string content = MB_CONTENT_DIR;
-    app.add_option("target", o.target, "A model name, or a folder under content/models/")->required();
+    app.add_option("target", o.target, "A model, a folder under content/models/, or a template path")
+        ->required();
     app.add_option("-o,--out", o.out, "PNG to write");
     app.add_option("--size", o.size, "Picture size WIDTHxHEIGHT (one model)");
     app.add_option("--quality", o.quality, "Segments scale: 1 on the stage, 2-3 for close-ups");
@@ -133,6 +146,8 @@ int main(int argc, char** argv) {
         One(o);
     else if (!folder.empty())
         Sheet(o, folder);
+    else if (Templates::Exists(o.target))
+        Template(o);
     else {
         std::fprintf(stderr, "mossbrook-view: no model or folder named '%s'\n", o.target.c_str());
         return 1;
