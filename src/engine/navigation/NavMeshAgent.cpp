@@ -135,11 +135,12 @@ void NavMeshAgent::Walk(float delta) {
 }
 
 void NavMeshAgent::Update() {
+    Vec3 placed = transform().position() - Vec3(0, baseOffset, 0);
+    // Moved by someone else since the last frame: the agent goes on from where it was put.
+    bool moved = onMesh_ && !math::Approximately(placed, position_);
     // A new or rebaked mesh: find our place on it again and plan the route anew.
-    if (meshVersion_ != NavMesh::Version() || !onMesh_) {
-        bool wasOn = onMesh_;
-        if (Snap(wasOn ? position_ : transform().position() - Vec3(0, baseOffset, 0)) && destination_)
-            Replan();
+    if (moved || meshVersion_ != NavMesh::Version() || !onMesh_) {
+        if (Snap(onMesh_ && !moved ? position_ : placed) && destination_) Replan();
         if (!onMesh_) return;
     }
     Walk(Time::deltaTime());

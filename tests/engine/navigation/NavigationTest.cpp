@@ -143,6 +143,12 @@ TEST_F(NavigationTest, PathsStoppingAndRemainingDistance) {
     cat->ResetPath();
     EXPECT_FALSE(cat->hasPath());
     EXPECT_EQ(cat->remainingDistance(), 0);
+
+    // Put somewhere else by the game, it walks on from there.
+    cat->SetDestination({3, 0, 3});
+    cat->transform().SetPosition({-3, 0, 3});
+    Frames(1);
+    EXPECT_NEAR(cat->remainingDistance(), 6 - cat->speed / 30, 0.05f);
 }
 
 TEST_F(NavigationTest, OverlappingAndCancelledBakesLandInStartOrder) {
