@@ -198,8 +198,8 @@ void FoodMarket::RemoveFood(const std::shared_ptr<FoodData>& food) {
 void FoodMarket::SortFood() {
     auto& shelf = Game().ltFoodData;
     if (shelf.size() < 2) return;
-    std::stable_sort(shelf.begin(), shelf.end(),
-                     [](const auto& a, const auto& b) { return a->_creatTimeTick < b->_creatTimeTick; });
+    std::sort(shelf.begin(), shelf.end(),
+              [](const auto& a, const auto& b) { return a->_creatTimeTick < b->_creatTimeTick; });
     if (!SeasonEventActive())
         for (size_t i = shelf.size(); i-- > 0;)
             if (shelf[i]->_assetIndex == EventItem) RemoveFood(shelf[i]);

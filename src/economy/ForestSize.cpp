@@ -77,8 +77,8 @@ void ForestSize::CheckHighestWorkIndex() {
             if (row.eventType != 0 || &row == high || row.costDigit < high->costDigit) return false;
             return row.costDigit > high->costDigit || row.cost > high->cost;
         });
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const auto* a, const auto* b) { return a->costDigit < b->costDigit; });
+    std::sort(candidates.begin(), candidates.end(),
+              [](const auto* a, const auto* b) { return a->costDigit < b->costDigit; });
     nextWorkAsset = candidates.empty() ? high : candidates.front();
 }
 
