@@ -1,9 +1,13 @@
 #include "engine/device/Http.h"
 
 #include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 #include <optional>
 #include <sys/socket.h>
 #include <thread>
@@ -98,6 +102,29 @@ int FreePort() {
     return ntohs(address.sin_port);
 }
 
+// A certificate no authority signed, for a server that should not be believed.
+void WriteSelfSignedCertificate(const std::string& certPath, const std::string& keyPath) {
+    EVP_PKEY* key = EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256");
+    X509* cert = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), 0);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(Loopback), -1,
+                               -1, 0);
+    X509_set_issuer_name(cert, name);
+    X509_sign(cert, key, EVP_sha256());
+    FILE* out = std::fopen(certPath.c_str(), "wb");
+    PEM_write_X509(out, cert);
+    std::fclose(out);
+    out = std::fopen(keyPath.c_str(), "wb");
+    PEM_write_PrivateKey(out, key, nullptr, nullptr, 0, nullptr, nullptr);
+    std::fclose(out);
+    X509_free(cert);
+    EVP_PKEY_free(key);
+}
+
 HttpRequest Get(std::string url, double timeout = HttpRequest::DefaultTimeoutSeconds,
                 size_t maxBytes = HttpRequest::DefaultMaxBytes) {
     HttpRequest request;
@@ -171,4 +198,27 @@ TEST_F(HttpTest, AnInProcessHandlerStandsForAServer) {
     EXPECT_FALSE(answer.has_value());
     EXPECT_EQ(Await(answer).body, "POST local://game/login id=7");
     Http::Unmount("local://game/");
+}
+
+TEST_F(HttpTest, AServerWhoseCertificateNoOneSignedIsNotBelieved) {
+    auto folder = std::filesystem::temp_directory_path() / ("mossbrook-tls-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::string cert = (folder / "cert.pem").string(), key = (folder / "key.pem").string();
+    WriteSelfSignedCertificate(cert, key);
+    httplib::SSLServer tls(cert.c_str(), key.c_str());
+    tls.set_keep_alive_max_count(1);
+    tls.Get("/secret",
+            [](const httplib::Request&, httplib::Response& res) { res.set_content("secret", "text/plain"); });
+    int port = tls.bind_to_any_port(Loopback);
+    ASSERT_GT(port, 0);
+    std::thread serving([&] { tls.listen_after_bind(); });
+    while (!tls.is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    HttpResponse response = Fetch(Get("https://127.0.0.1:" + std::to_string(port) + "/secret"));
+    tls.stop();
+    serving.join();
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(response.outcome, Outcome::Failed) << response.error;
+    EXPECT_NE(response.error.find("certificate"), std::string::npos) << response.error;
+    EXPECT_TRUE(response.body.empty());
 }
