@@ -1,11 +1,22 @@
 #pragma once
 #include "engine/core/DateTime.h"
+#include "foundation/sheets/Entity_BalloonSkin.h"
+#include "foundation/sheets/Entity_Equip.h"
+#include "foundation/sheets/Entity_Furniture.h"
+#include "foundation/sheets/Entity_MonthlyTime.h"
+#include "foundation/sheets/Entity_SeasonTime.h"
 #include "foundation/sheets/Entity_Shop.h"
+#include "foundation/sheets/Entity_SignSkin.h"
+#include "foundation/sheets/Entity_TimerSkin.h"
+#include "foundation/sheets/Entity_TravelPictureInfo.h"
 #include "foundation/sheets/Entity_Work.h"
+#include "foundation/sheets/Entity_WorkSkin.h"
 
 #include <string>
 
 namespace mb {
+
+class GameObject;
 
 // Shared functions of the whole game: reward and currency id mappings, the limited-item test,
 // the short-of-currency toast, month and language names, and the date windows of sheet rows.
@@ -22,11 +33,31 @@ public:
     static bool IsAddableType(int achieveIndex);
     static bool IsEventWork(const Entity_Work::Param& row) { return row.type == 11 || row.type == 12; }
 
+    // The atlas that holds the icon of an equipment or furniture row.
+    static std::string Atlas(const Entity_Equip::Param& row);
+    static std::string Atlas(const Entity_Furniture::Param& row);
+
+    // A title with its kind on a small raised line above it.
+    static std::string GetTitle(int rewardType, int rewardValue, const std::string& title);
+    // Event and period goods carry a limited mark in reward lists.
+    static bool CheckLimited(int rewardType, int rewardValue);
+
     // Shows that a currency is short; a price toast carrying costText when viewCost.
     static void GetShortGoodsPopup(int moneyType, bool viewCost, const std::string& costText);
 
     static std::string MonthText(int month);
     static std::string LanguageKey(int languageIndex);
+    // The language's own name, as the language menu shows it.
+    static std::string LanguageText(int languageIndex);
+
+    // Deactivates (or activates) every direct child but the one at exceptIndex, which keeps its
+    // state; -1 spares none.
+    static void DisableAllChild(GameObject* parent, int exceptIndex);
+    static void ActiveAllChild(GameObject* parent, int exceptIndex);
+    // The first direct child active in the hierarchy, or none.
+    static GameObject* GetActiveChild(GameObject* parent);
+    // Which side of a travel photo the pet stands on, and how far from the middle.
+    static int RandomPetPos(const Entity_TravelPictureInfo::Param* row);
 
     // Both ends of a window are inside it.
     static bool IsActiveDate(DateTime startDate, DateTime endDate, DateTime curDate) {
@@ -34,6 +65,17 @@ public:
     }
     static bool IsActiveDate(const Entity_Shop::Param& row, DateTime curDate) {
         return IsActiveDate(row.StartDay(), row.EndDay(), curDate);
+    }
+    static bool IsActiveDate(const Entity_SeasonTime::Param& row, DateTime curDate) {
+        return IsActiveDate(row.StartDay(), row.EndDay(), curDate);
+    }
+    static bool IsActiveDate(const Entity_MonthlyTime::Param& row, DateTime curDate) {
+        return IsActiveDate(row.StartDay(), row.EndDay(), curDate);
+    }
+    template <class SkinRow>
+        requires requires(const SkinRow& row) { row.ExposePeriod_Begin(); }
+    static bool IsActiveDate(const SkinRow& row, DateTime curDate) {
+        return IsActiveDate(row.ExposePeriod_Begin(), row.ExposePeriod_End(), curDate);
     }
     // Both dates of the shop row are set.
     static bool IsEnableAsset(const Entity_Shop::Param& row);
