@@ -1,0 +1,88 @@
+#include "stage/ForestTrees.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/render/Model.h"
+#include "stage/StageField.h"
+#include "state/DataManager.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace mb {
+namespace {
+
+struct TreeKind {
+    const char* model;
+    const char* crown;
+};
+// Twelve kinds drawn by cell: firs and green crowns, one pink and one gold.
+constexpr const char* Pink = "#f08ea0 #ffc4cc";
+constexpr const char* Gold = "#e9b44c #ffd97a";
+constexpr std::array<TreeKind, 12> Kinds = {{{"oak", ""},
+                                             {"fir", ""},
+                                             {"oak", Pink},
+                                             {"fir", ""},
+                                             {"oak", ""},
+                                             {"fir", ""},
+                                             {"oak", ""},
+                                             {"fir", ""},
+                                             {"oak", Gold},
+                                             {"oak", ""},
+                                             {"fir", ""},
+                                             {"oak", ""}}};
+// Spreads neighbouring cells over the kinds, so that no colour gathers in one stretch.
+constexpr uint32_t MixX = 73856093u, MixY = 19349663u;
+constexpr float Jitter = 0.35f;
+constexpr float MinScale = 0.8f, MaxScale = 1.05f;
+// The second ring's trees grow larger.
+constexpr float OuterGrowth = 1.15f;
+
+bool Contains(const std::vector<Vector2Int>& cells, Vector2Int cell) {
+    return std::find(cells.begin(), cells.end(), cell) != cells.end();
+}
+
+void PlantTree(GameObject& root, Vector2Int cell, float growth) {
+    const uint32_t mixed = (uint32_t(cell.x) * MixX) ^ (uint32_t(cell.y) * MixY);
+    const TreeKind& kind = Kinds[(mixed >> 4) % Kinds.size()];
+    Models::Variables variables;
+    if (*kind.crown) variables["c"] = kind.crown;
+    GameObject* tree = Models::Instantiate(kind.model, variables, &root);
+    if (!tree) return;
+    Vec3 at = StageField::CellCentre(cell) +
+              Vec3(Random::Range(-Jitter, Jitter), 0, Random::Range(-Jitter, Jitter));
+    tree->SetPosition(at);
+    tree->SetLocalEulerAngles(Vec3(0, Random::Range(0.0f, 360.0f), 0));
+    tree->SetLocalScale(Vec3(growth * Random::Range(MinScale, MaxScale)));
+}
+
+} // namespace
+
+void ForestTrees::DeleteAllTree() {
+    if (treeRoot) GameObject::Destroy(treeRoot.Get());
+    treeRoot = Ref<GameObject>();
+}
+
+void ForestTrees::SetTrees() {
+    DeleteAllTree();
+    GameObject* root = GameObject::Create("trees");
+    treeRoot = Ref<GameObject>(root);
+    const StageField& field = StageField::Instance();
+    for (Vector2Int cell : field.edgeArea)
+        PlantTree(*root, cell, 1);
+    // The ring behind: forest cells beside the edge that are neither field nor edge.
+    const std::vector<Vector2Int>& cells = DataManager::Instance().GetFieldData(true);
+    std::vector<Vector2Int> outer;
+    for (Vector2Int cell : field.edgeArea) {
+        std::array<Vector2Int, StageField::Sides> around;
+        StageField::GetAroundArea_Perpendicular(cell, around);
+        for (Vector2Int next : around)
+            if (!Contains(cells, next) && !Contains(field.edgeArea, next) && !Contains(outer, next))
+                outer.push_back(next);
+    }
+    for (Vector2Int cell : outer)
+        PlantTree(*root, cell, OuterGrowth);
+}
+
+} // namespace mb

@@ -1,0 +1,46 @@
+#include "stage/Spawn.h"
+
+#include "cats/UnitFactory.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Stats.h"
+#include "state/DataManager.h"
+
+namespace mb {
+namespace {
+const RegisterComponent<Spawn> registration("Spawn");
+constexpr int FirstWorkRow = 0;
+} // namespace
+
+void Spawn::Awake() {
+    current_ = this;
+    StagePort::Attach(this);
+    unitFactory = Ref<UnitFactory>(gameObject().AddComponent<UnitFactory>());
+    Stats::SetCounter("works", [] { return current_ ? long(current_->works.size()) : 0L; });
+    Stats::SetCounter("cats", [] {
+        return current_ && current_->unitFactory ? long(current_->unitFactory->units.size()) : 0L;
+    });
+    BuildStage();
+}
+
+void Spawn::OnDestroy() {
+    StagePort::Detach(this);
+    for (const std::shared_ptr<Work>& work : works)
+        work->_unit = nullptr;
+    if (current_ == this) current_ = nullptr;
+}
+
+void Spawn::BuildStage() {
+    DataManager& dm = DataManager::Instance();
+    LoadColorMap();
+    // A town begins with the first work of the sheet at the field's centre.
+    // PENDING(SaveStore): the player state makes this record when a slot holds no work.
+    if (dm.GetWorkDataAll().empty())
+        if (const Entity_Work::Param* row = dm.GetWorkAsset(FirstWorkRow)) dm.AddWorkData(*row, 1, 0, 0);
+    SetWorkAll();
+    SetFieldAll(false);
+    SetTrees();
+    // PENDING(Navigation): RefreshNavMesh bakes the field for the cats' agents.
+}
+
+} // namespace mb

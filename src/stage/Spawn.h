@@ -1,0 +1,31 @@
+#pragma once
+#include "economy/StagePort.h"
+#include "engine/core/Component.h"
+#include "stage/ForestTrees.h"
+#include "stage/StageField.h"
+#include "stage/WorkRegistry.h"
+
+namespace mb {
+
+// The world owner of the forest stage: its field and ground, the trees round it, its works and
+// their cats, for the life of the "main" scene. It answers the rules' questions about the stage.
+class Spawn : public Component, public StageField, public ForestTrees, public WorkRegistry, public StagePort {
+public:
+    static Spawn* Instance() { return current_; }
+
+    // StagePort
+    std::vector<std::shared_ptr<Work>> Works() const override { return works; }
+    int ColorMapCount() const override { return StageField::ColorMapCount(); }
+
+    // Builds the town: the field, the works and their cats, the ground and the trees.
+    void BuildStage();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    static inline Spawn* current_ = nullptr;
+};
+
+} // namespace mb

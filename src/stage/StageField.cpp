@@ -1,0 +1,144 @@
+#include "stage/StageField.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/navigation/NavMeshSourceTag.h"
+#include "engine/render/Model.h"
+#include "stage/EdgePiece.h"
+#include "stage/FieldMap.h"
+#include "stage/WorkRegistry.h"
+#include "state/DataManager.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace mb {
+namespace {
+
+constexpr std::array<Vector2Int, StageField::Neighbours> Steps = {
+    Vector2Int(0, 1), Vector2Int(1, 0),  Vector2Int(0, -1),  Vector2Int(-1, 0),
+    Vector2Int(1, 1), Vector2Int(1, -1), Vector2Int(-1, -1), Vector2Int(-1, 1)};
+constexpr std::array<float, StageField::Sides> SideYaws = {180, 270, 0, 90};
+constexpr int RightDown = 5;
+constexpr float GroundHeight = -0.03f;
+// Tiles above this index are laid as drawn, never turned.
+constexpr int LastTurnedTile = 6;
+constexpr int PlainTiles = 2;
+
+bool Contains(const std::vector<Vector2Int>& cells, Vector2Int cell) {
+    return std::find(cells.begin(), cells.end(), cell) != cells.end();
+}
+
+// The floor tile and its quarter turns for a cell, by the work standing on it.
+std::pair<int, int> TileOf(Vector2Int cell) {
+    const int s = std::abs(cell.x + 2 * cell.y);
+    const int turns = s % StageField::Sides;
+    std::shared_ptr<Work> work = WorkRegistry::Instance().FindWork(cell);
+    if (!work || !work->_asset) return {s % PlainTiles, turns};
+    // PENDING(EventPlaces): event places take the tile of the event place their record names.
+    const int tile = work->_asset->baseTile;
+    return {tile, tile <= LastTurnedTile ? turns : 0};
+}
+
+} // namespace
+
+Vector2Int StageField::CellOf(Vec3 world) {
+    return Vector2Int(math::RoundToInt(world.x / CellSize), math::RoundToInt(world.z / CellSize));
+}
+
+void StageField::GetAroundArea(Vector2Int center, std::array<Vector2Int, Neighbours>& outArea) {
+    for (int i = 0; i < Neighbours; ++i)
+        outArea[i] = center + Steps[i];
+}
+
+void StageField::GetAroundArea_Perpendicular(Vector2Int center, std::array<Vector2Int, Sides>& outArea) {
+    for (int i = 0; i < Sides; ++i)
+        outArea[i] = center + Steps[i];
+}
+
+void StageField::PerpendicularRotation(int index, GameObject& trans) {
+    if (index < 0 || index >= Sides) return;
+    trans.SetEulerAngles(Vec3(0, SideYaws[index], 0));
+}
+
+void StageField::LoadColorMap() {
+    DataManager& dm = DataManager::Instance();
+    std::vector<Vector2Int> cells = FieldMap::Load(dm.GetMapSize());
+    dm.SetFieldData(cells, false);
+    dm.SetFieldData(cells, true);
+    dm.CheckEmptyField();
+}
+
+int StageField::ColorMapCount() const {
+    return FieldMap::Count();
+}
+
+void StageField::SetFieldAll(bool changeThemeGround) {
+    if (ground) GameObject::Destroy(ground.Get());
+    GameObject* root = GameObject::Create("ground");
+    GameObject* floor0 = GameObject::Create("parentTrans_field_0", root);
+    GameObject::Create("parentTrans_field_1", root);
+    GameObject* edges = GameObject::Create("parentTrans_edge", root);
+    ground = Ref<GameObject>(root);
+    edgeArea.clear();
+    aroundField.clear();
+    const std::vector<Vector2Int>& visual = DataManager::Instance().GetFieldData(true);
+    for (Vector2Int cell : visual)
+        SetField(cell, visual, *root, *edges);
+    root->SetPosition(Vec3(0, GroundHeight, 0));
+    (void)floor0;
+    // PENDING(Themes): apply the forest theme's ground materials, weather layers and edge height.
+    (void)changeThemeGround;
+}
+
+GameObject* StageField::AddBaseTile(int index, GameObject& fieldParent) {
+    GameObject* group = fieldParent.GetChild(index <= LastFirstGroupTile ? 0 : 1);
+    GameObject* tile = Models::Instantiate(Format("tile{0}", index), {}, group);
+    if (tile) tile->SetName(Format("tile{0}", index));
+    return tile;
+}
+
+void StageField::SetField(Vector2Int targetPos, const std::vector<Vector2Int>& fieldData,
+                          GameObject& parentField, GameObject& parentEdge) {
+    auto [tileIndex, turns] = TileOf(targetPos);
+    if (GameObject* tile = AddBaseTile(tileIndex, parentField)) {
+        tile->SetPosition(CellCentre(targetPos));
+        tile->SetEulerAngles(Vec3(0, 90.0f * turns, 0));
+        tile->AddComponent<NavMeshSourceTag>();
+    }
+    std::array<Vector2Int, Neighbours> around;
+    GetAroundArea(targetPos, around);
+    bool forestRightDown = false;
+    for (int i = 0; i < Neighbours; ++i) {
+        if (Contains(fieldData, around[i])) continue;
+        if (i == RightDown) forestRightDown = true;
+        if (Contains(edgeArea, around[i])) continue;
+        edgeArea.push_back(around[i]);
+        AddEdgePiece(around[i], fieldData, parentEdge);
+    }
+    if (forestRightDown) aroundField.push_back(targetPos);
+}
+
+std::optional<EdgePiece> StageField::EdgePieceAt(Vector2Int outside,
+                                                 const std::vector<Vector2Int>& fieldData) {
+    std::array<Vector2Int, Neighbours> around;
+    GetAroundArea(outside, around);
+    std::vector<int> sides, corners;
+    for (int j = 0; j < Neighbours; ++j)
+        if (Contains(fieldData, around[j])) (j < Sides ? sides : corners).push_back(j);
+    return EdgePiece::Choose(sides, corners);
+}
+
+void StageField::AddEdgePiece(Vector2Int outside, const std::vector<Vector2Int>& fieldData,
+                              GameObject& parentEdge) {
+    std::optional<EdgePiece> choice = EdgePieceAt(outside, fieldData);
+    if (!choice) return;
+    GameObject* piece = Models::Instantiate(Format("edge{0}", choice->piece), {}, &parentEdge);
+    if (!piece) return;
+    piece->SetName(Format("edge{0}", choice->piece));
+    PerpendicularRotation(choice->rotation, *piece);
+    piece->SetPosition(CellCentre(outside));
+}
+
+} // namespace mb

@@ -1,0 +1,202 @@
+#include "stage/WorkRegistry.h"
+
+#include "cats/UnitFactory.h"
+#include "cats/WorkPlaceInfo.h"
+#include "economy/WorkTypes.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Template.h"
+#include "engine/render/ModelRenderer.h"
+#include "foundation/OrvetCoroutine.h"
+#include "foundation/UnbiasedTime.h"
+#include "stage/StageField.h"
+#include "state/DataManager.h"
+
+namespace mb {
+namespace {
+
+// A cat loaded from the save is somewhere in its run of cycles before a delivery.
+constexpr int LoadedCyclesBelow = 5;
+const WaitSeconds TimerStep{1};
+
+// The place object of a work, from its template under Places/.
+GameObject* LoadPlace(int assetIndex) {
+    return Templates::Instantiate(Format("Places/place{0}", assetIndex));
+}
+
+bool NeedsCatForProducts(const Work& work) {
+    return (work.Type() == WorkType::Cook || work.Type() == WorkType::Material) && work._asset->is_needUnit();
+}
+
+} // namespace
+
+void WorkRegistry::SetWorkAll() {
+    DataManager& dm = DataManager::Instance();
+    const auto records = dm.GetWorkDataAll();
+    for (int i = 0; i < int(records.size()); ++i)
+        LoadWorkByIndex(i, false);
+    // The town's first cat goes to its first work.
+    if (dm.mGameData.ltUnitData.empty() && !works.empty()) AddUnit(works[0]);
+    // PENDING(SampleBodies): ready the sample bodies from the first cat and hand them to the HUD.
+    dm.CheckHighestWorkIndex();
+    // PENDING(Collections): DataManager.CheckUnitData repairs cats whose work is gone.
+    // Stored material works come back pointed at the soup; route them before any catch-up prices them.
+    RefreshTargetWork();
+}
+
+std::shared_ptr<Work> WorkRegistry::LoadWorkByIndex(int index, bool unitAdd) {
+    std::shared_ptr<WorkData> data = DataManager::Instance().GetWorkDataByIndex(index);
+    return data ? LoadWorkByData(data, unitAdd, false) : nullptr;
+}
+
+std::shared_ptr<Work> WorkRegistry::Register(const std::shared_ptr<WorkData>& data) {
+    for (const std::shared_ptr<Work>& work : works)
+        if (work->_data == data) return work;
+    auto work = std::make_shared<Work>();
+    work->_data = data;
+    work->_asset = DataManager::Instance().GetWorkAsset(data->_assetIndex);
+    works.push_back(work);
+    return work;
+}
+
+std::shared_ptr<Work> WorkRegistry::LoadWorkByData(const std::shared_ptr<WorkData>& data, bool unitAdd,
+                                                   bool onlyData) {
+    std::shared_ptr<Work> work = Register(data);
+    if (!work->_asset) return work;
+    const Entity_Work::Param& row = *work->_asset;
+    if (!row.is_needUnit()) {
+        if (row.completeTime > 0 && row.dailyCount == 0) {
+            OrvetCoroutine::Stop(work->_timeCheckCoroutine);
+            work->_timeCheckCoroutine = OrvetCoroutine::Start(EtcWork_Coroutine(work), "EtcWork_Coroutine");
+        }
+        work->_unit = nullptr;
+    }
+    // PENDING(EveryWorkPlace): consumable works 104 and 109 join Spawn.consumeWorks.
+    if (data->isStoredAtFacilityStorage() || onlyData) {
+        // PENDING(Cats): bind the stored work's cat record without a body.
+        return work;
+    }
+    BuildPlace(*work);
+    Staff(work, unitAdd);
+    // PENDING(Skins): WorkWorker.Reset binds the skin manager and shows the equipped skins.
+    return work;
+}
+
+int WorkRegistry::SameIndexPosition(const Work& work) const {
+    int position = 0;
+    for (const std::shared_ptr<Work>& other : works) {
+        if (other->Index() != work.Index()) continue;
+        if (other->_data->_id == work._data->_id) return position;
+        ++position;
+    }
+    return 0;
+}
+
+void WorkRegistry::BuildPlace(Work& work) {
+    if (work._place) GameObject::Destroy(work._place.Get());
+    GameObject* place = LoadPlace(work._data->_assetIndex);
+    if (!place) return;
+    work._place = Ref<GameObject>(place);
+    place->SetPosition(StageField::CellCentre(work._data->_pos));
+    place->SetName(Format("Place_{0:D3}_{1}", work._data->_assetIndex, SameIndexPosition(work)));
+    work._info = Ref<WorkPlaceInfo>(place->GetComponentInChildren<WorkPlaceInfo>(true));
+    if (work._info) work._info->SetWorkAction(work.Index());
+    // PENDING(Picking): a tap collider under the place. PENDING(Lamps): the lamp in "handLight".
+    SetFlagRender(work);
+    if (GameObject* target = place->FindDeep("targetObj")) {
+        work._targetObj = Ref<GameObject>(target);
+        if (target->childCount() > 0) work._etc1 = Random::Range(0, target->childCount());
+    }
+}
+
+void WorkRegistry::Staff(const std::shared_ptr<Work>& work, bool unitAdd) {
+    if (!NeedsCatForProducts(*work)) return;
+    DataManager& dm = DataManager::Instance();
+    work->_data->_targetWorkIndex = work->Type() == WorkType::Cook ? work->Index() : WorkIndex::Soup;
+    if (unitAdd) {
+        // PENDING(StageHud): UI_Stage.ShowAddUnitIcon(work), the icon the player taps for a cat.
+        return;
+    }
+    work->_workCount = Random::Range(0, LoadedCyclesBelow);
+    for (const std::shared_ptr<UnitData>& record : dm.mGameData.ltUnitData) {
+        if (record->_workId != work->_data->_id) continue;
+        if (unitFactory) unitFactory->SetUnit(record, work, false);
+        return;
+    }
+    // PENDING(StageHud): UI_Stage.ShowAddUnitIcon(work) for a work still waiting for its cat.
+}
+
+void WorkRegistry::AddUnit(const std::shared_ptr<Work>& work) {
+    if (!work || !work->_asset || !work->_asset->is_needUnit()) return;
+    // PENDING(StageHud): UI_Stage.RemoveAddUnitIcon(work).
+    DataManager& dm = DataManager::Instance();
+    const bool firstUnit = unitFactory ? unitFactory->units.empty() : true;
+    work->_data->_lastTargetTime = UnbiasedTime::Instance().Now();
+    dm.SaveWorkData();
+    std::shared_ptr<UnitData> record = UnitFactory::NewUnitData(work->_data->_id);
+    if (unitFactory) unitFactory->SetUnit(record, work, true);
+    RefreshTargetWork();
+    // PENDING(CatScreens): UI_Control.UIOn_ShowCat(unit) for every cat but the first.
+    (void)firstUnit;
+}
+
+void WorkRegistry::RefreshTargetWork() {
+    std::vector<std::shared_ptr<Work>> cooks;
+    for (const std::shared_ptr<Work>& work : works)
+        if (work->Type() == WorkType::Cook && work->HasUnit()) cooks.push_back(work);
+    std::vector<std::vector<int>> routed(cooks.size());
+    for (const std::shared_ptr<Work>& work : works) {
+        if (work->Type() != WorkType::Material) continue;
+        for (size_t k = 0; k < cooks.size(); ++k) {
+            std::vector<int>& taken = routed[k];
+            if (std::find(taken.begin(), taken.end(), work->Index()) != taken.end()) continue;
+            work->_data->_targetWorkIndex = cooks[k]->_data->_assetIndex;
+            taken.push_back(work->Index());
+            break;
+        }
+    }
+}
+
+void WorkRegistry::SetFlagRender(Work& work) {
+    if (!work._place || !work._data) return;
+    // The place's model carries its sign; its number plate is drawn for the level it is given.
+    auto* model = work._place->GetComponentInChildren<ModelRenderer>(true);
+    if (!model) return;
+    model->variables = Format("lv={0}", work._data->_level);
+    model->Show();
+}
+
+std::shared_ptr<Work> WorkRegistry::GetWork(int assetIndex) const {
+    for (const std::shared_ptr<Work>& work : works)
+        if (work->Index() == assetIndex) return work;
+    return nullptr;
+}
+
+std::shared_ptr<Work> WorkRegistry::FindWork(Vector2Int pos) const {
+    for (const std::shared_ptr<Work>& work : works)
+        if (work->_data && !work->_data->isStoredAtFacilityStorage() && work->_data->_pos == pos) return work;
+    return nullptr;
+}
+
+std::shared_ptr<Work> WorkRegistry::FindWorkById(int workId) const {
+    for (const std::shared_ptr<Work>& work : works)
+        if (work->_data && work->_data->_id == workId) return work;
+    return nullptr;
+}
+
+int WorkRegistry::GetCookWorkCount() const {
+    int count = 0;
+    for (const std::shared_ptr<Work>& work : works)
+        count += work->Type() == WorkType::Cook ? 1 : 0;
+    return count;
+}
+
+Routine WorkRegistry::EtcWork_Coroutine(std::shared_ptr<Work> work) {
+    while (true) {
+        co_await TimerStep;
+        if (!work->_unit) DataManager::Instance().UpdateWorkTime(*work);
+    }
+}
+
+} // namespace mb

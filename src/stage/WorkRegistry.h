@@ -1,0 +1,59 @@
+#pragma once
+#include "economy/Work.h"
+#include "engine/core/MethodGroup.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "state/SlotCodec.h"
+
+#include <memory>
+#include <vector>
+
+namespace mb {
+
+class GameObject;
+class UnitFactory;
+
+// The works standing in the town while the stage lives: one live Work per saved record, in load
+// order (the saved works first, then those built later), never re-sorted. Every lookup answers
+// the first match in that order, and the routing of material works to cooks depends on it.
+class WorkRegistry : public MethodGroup<WorkRegistry> {
+public:
+    // Building the town from the save, and one work at a time.
+    void SetWorkAll();
+    std::shared_ptr<Work> LoadWorkByIndex(int index, bool unitAdd);
+    std::shared_ptr<Work> LoadWorkByData(const std::shared_ptr<WorkData>& data, bool unitAdd, bool onlyData);
+    // A new cat for a work that needs one.
+    void AddUnit(const std::shared_ptr<Work>& work);
+    // Points each material work at the cook work its cat carries to.
+    void RefreshTargetWork();
+
+    // Paints the work's level on its sign.
+    void SetFlagRender(Work& work);
+
+    // Lookups; null when there is none.
+    std::shared_ptr<Work> GetWork(int assetIndex) const;
+    std::shared_ptr<Work> FindWork(int workIndex) const { return GetWork(workIndex); }
+    std::shared_ptr<Work> FindWork(Vector2Int pos) const;
+    std::shared_ptr<Work> FindWorkById(int workId) const;
+    const std::vector<std::shared_ptr<Work>>& GetWorkAll() const { return works; }
+    int GetCookWorkCount() const;
+    int GetCookCount() const { return GetCookWorkCount(); }
+
+    // The one-second timer of a work that produces without a cat.
+    static Routine EtcWork_Coroutine(std::shared_ptr<Work> work);
+
+    std::vector<std::shared_ptr<Work>> works;
+    // Makes and keeps the cats of the stage.
+    Ref<UnitFactory> unitFactory;
+
+protected:
+    void ResetWorks() { works.clear(); }
+
+private:
+    std::shared_ptr<Work> Register(const std::shared_ptr<WorkData>& data);
+    void BuildPlace(Work& work);
+    void Staff(const std::shared_ptr<Work>& work, bool unitAdd);
+    int SameIndexPosition(const Work& work) const;
+};
+
+} // namespace mb
