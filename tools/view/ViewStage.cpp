@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/Window.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -13,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <GLES3/gl3.h>
+#include <SDL.h>
 #include <stb/stb_easy_font.h>
 
 namespace mb {
@@ -161,6 +163,15 @@ void ViewStage::AddForest() {
 void ViewStage::WarmUp(double seconds) {
     for (double t = 0; t < seconds; t += WarmUpStep)
         Engine::Frame(WarmUpStep, false);
+}
+
+void ViewStage::Show(double seconds) {
+    for (double t = 0; t < seconds && Window::IsOpen(); t += WarmUpStep) {
+        Window::PollEvents();
+        Engine::Frame(WarmUpStep, true);
+        Window::Present();
+        SDL_Delay(Uint32(WarmUpStep * 1000));
+    }
 }
 
 bool ViewStage::Save(const std::string& path, std::string& error) {

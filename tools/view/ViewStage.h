@@ -30,6 +30,8 @@ public:
     static void AddForest();
     // Runs the world on for a while undrawn, so that steam has risen and clips have moved.
     static void WarmUp(double seconds);
+    // Keeps drawing into the open window for a while.
+    static void Show(double seconds);
     // Draws one frame and saves it; on failure says why.
     static bool Save(const std::string& path, std::string& error);
 };

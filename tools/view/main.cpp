@@ -6,6 +6,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/device/Window.h"
 
 #include "engine/core/Content.h"
 #include "engine/core/Faults.h"
@@ -37,6 +38,7 @@ struct Options {
     int frames = 6;
     bool night = false;
     bool forest = false;
+    double windowSeconds = 0;
 };
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -130,11 +132,20 @@ int main(int argc, char** argv) {
     app.add_option("--clip", o.clip, "Play this clip on the model and draw a strip of frames");
     app.add_option("--frames", o.frames, "Frames in a strip")->check(CLI::Range(1, 24));
     app.add_flag("--forest", o.forest, "Ring the picture with flat pictures of tree clumps");
+    app.add_option("--window", o.windowSeconds, "Also show the picture in a window for that many seconds");
     CLI11_PARSE(app, argc, argv);
     Content::SetRoot(content);
     Faults::SetEcho(true);
     Lighting::SetNight(o.night ? 1.0f : 0.0f);
     std::string error;
+    if (o.windowSeconds > 0) {
+        int w = 540, h = 960;
+        if (!o.size.empty()) ParseSize(o.size, w, h);
+        if (!Window::Open(w, h, "Mossbrook view", error)) {
+            std::fprintf(stderr, "mossbrook-view: %s\n", error.c_str());
+            return 1;
+        }
+    }
     if (!Graphics::EnsureContext(error)) {
         std::fprintf(stderr, "mossbrook-view: %s\n", error.c_str());
         return 1;
@@ -159,5 +170,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "mossbrook-view: %s\n", error.c_str());
         return 1;
     }
+    if (o.windowSeconds > 0) ViewStage::Show(o.windowSeconds);
     return Faults::Count() > 0 ? 1 : 0;
 }

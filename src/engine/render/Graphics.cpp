@@ -28,6 +28,7 @@ struct State {
     int width = Window::DefaultWidth;
     int height = Window::DefaultHeight;
     unsigned generation = 0;
+    int overrideWidth = 0, overrideHeight = 0;
     bool reportedMissing = false;
     Stats::Draw counting;
 };
@@ -97,12 +98,17 @@ void Graphics::SetScreenSize(int width, int height) {
 
 int Graphics::ScreenWidth() {
     FollowWindow();
-    return S().width;
+    return S().overrideWidth ? S().overrideWidth : S().width;
 }
 
 int Graphics::ScreenHeight() {
     FollowWindow();
-    return S().height;
+    return S().overrideHeight ? S().overrideHeight : S().height;
+}
+
+void Graphics::OverrideScreenSize(int width, int height) {
+    S().overrideWidth = width;
+    S().overrideHeight = height;
 }
 
 RenderTarget& Graphics::Output() {

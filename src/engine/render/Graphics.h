@@ -37,6 +37,9 @@ public:
     static void SetScreenSize(int width, int height);
     static int ScreenWidth();
     static int ScreenHeight();
+    // While set (non-zero), the screen size is this whatever the window's: off-screen pictures of
+    // their own size are drawn under it.
+    static void OverrideScreenSize(int width, int height);
 
     // Draws one frame now into the output: every pass in order. The draw phase calls it; a frame
     // that finds no context reports a fault once and draws nothing.

@@ -41,15 +41,14 @@ std::shared_ptr<Texture> Snapshot::Model(const std::string& name, const Models::
     camera->background = Color::Clear();
     camera->SetEnabled(false); // drawn here only, never by the frame
     // The camera's viewport is a share of the screen; the picture is the whole target.
-    int screenW = Graphics::ScreenWidth(), screenH = Graphics::ScreenHeight();
-    Graphics::SetScreenSize(width, height);
+    Graphics::OverrideScreenSize(width, height);
     RenderTarget picture(width, height, framing.smooth ? SceneRenderer::Samples : 1);
     RenderTarget plain(width, height, 1);
     picture.Clear(0, 0, 0, 0);
     SceneRenderer::DrawCamera(*camera);
     picture.BlitTo(plain, false);
     auto texture = Texture::FromPixels(width, height, plain.ReadPixels());
-    Graphics::SetScreenSize(screenW, screenH);
+    Graphics::OverrideScreenSize(0, 0);
     GameObject::DestroyImmediate(eye);
     GameObject::DestroyImmediate(subject);
     return texture;
