@@ -1,4 +1,5 @@
 #include "WidgetFixture.h"
+#include "engine/widgets/ModelIcon.h"
 #include "engine/widgets/SpriteAtlas.h"
 
 using namespace mb;
@@ -61,5 +62,22 @@ TEST_F(WidgetTest, SpritesDrawInEveryMode) {
     Picture("sprites.png");
     ASSERT_EQ(Faults::Count(), 1u);
     EXPECT_EQ(Faults::Entries()[0].path, "ui/empty");
+    Faults::Clear();
+}
+
+// The icon of a thing that has a model is a render of it, found by name like any sprite.
+TEST_F(WidgetTest, ModelRendersJoinAnAtlas) {
+    ASSERT_TRUE(ModelIcon::Render("icons", "work_soup", "soup", 440));
+    GameObject* root = Object("ui");
+    root->AddComponent<Panel>();
+    AddSprite(Object("card", root), "box_round0_l", {520, 520});
+    Sprite* icon = AddSprite(Object("icon", root), "work_soup", {440, 440});
+    icon->atlas = "icons";
+    icon->type = SpriteType::Simple;
+    EXPECT_TRUE(icon->HasSprite("work_soup"));
+    Frames();
+    Picture("model-icon.png");
+    EXPECT_EQ(Faults::Count(), 0u) << (Faults::Count() ? Faults::Describe(Faults::Entries()[0]) : "");
+    EXPECT_FALSE(ModelIcon::Render("icons", "nothing", "no_such_model"));
     Faults::Clear();
 }

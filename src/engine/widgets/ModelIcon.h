@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+namespace mb {
+
+// A sprite made by drawing a model: the icon of anything that has one. The model is drawn once,
+// from the game's camera angle and framed to fit, into the named atlas under the sprite's name,
+// where sprites find it like any other.
+class ModelIcon {
+public:
+    static constexpr int DefaultPixels = 256;
+    // Draws the model into atlas/sprite at size x size canvas units; false (and a fault) when the
+    // model is missing or there is no context to draw with.
+    static bool Render(const std::string& atlas, const std::string& sprite, const std::string& model,
+                       float size = 100, int pixels = DefaultPixels);
+};
+
+} // namespace mb
