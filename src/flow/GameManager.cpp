@@ -1,0 +1,67 @@
+#include "flow/GameManager.h"
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/device/Notifications.h"
+
+namespace mb {
+namespace {
+
+const RegisterComponent<GameManager> registration("GameManager");
+Ref<GameManager> s_instance;
+
+} // namespace
+
+GameManager& GameManager::Instance() {
+    if (GameManager* live = s_instance.TryGet()) return *live;
+    GameManager* found = GameObject::FindObjectOfType<GameManager>(true);
+    if (!found) {
+        GameObject* object = Templates::Instantiate(TemplatePath);
+        found = object ? object->GetComponent<GameManager>() : nullptr;
+        if (!found) {
+            // Without its template the manager is still needed: it is made bare, and the fault says why.
+            object = GameObject::Create(TemplatePath);
+            found = object->AddComponent<GameManager>();
+        }
+    }
+    s_instance = found;
+    return *found;
+}
+
+bool GameManager::HasInstance() {
+    return bool(s_instance);
+}
+
+void GameManager::Awake() {
+    GameObject::DontDestroyOnLoad(&gameObject());
+    SetRoutineHost(this);
+    RefreshResolution();
+    FlowPort::Attach(this);
+    GameClockPort::Attach(this);
+}
+
+void GameManager::Update() {
+    TickPlayPoint(Time::deltaTime());
+}
+
+void GameManager::OnDestroy() {
+    FlowPort::Detach(this);
+    GameClockPort::Detach(this);
+}
+
+void GameManager::CancelAllLocalPush() {
+    Notifications::CancelAll();
+}
+
+void GameManager::CloudSaveNextFrame() {
+    // PENDING(Player state and saving): CloudData::CloudSave on the next frame writes the cloud slot.
+}
+
+void GameManager::PlayUpgradeSound() {
+    // PENDING(Sound): SoundManager::PlayUpgrade() sounds the upgrade.
+}
+
+} // namespace mb

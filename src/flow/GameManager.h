@@ -1,0 +1,63 @@
+#pragma once
+#include "economy/FlowPort.h"
+#include "engine/core/Component.h"
+#include "flow/AnalyticsEvents.h"
+#include "flow/CachedWaits.h"
+#include "flow/SceneFlow.h"
+#include "flow/ScreenRatio.h"
+#include "foundation/GameClockPort.h"
+#include "foundation/NumberTexts.h"
+#include "foundation/RandomHelpers.h"
+#include "foundation/TimeTexts.h"
+#include "foundation/TimedActions.h"
+
+namespace mb {
+
+// The one manager of the whole run: made in the intro scene from its template and kept across
+// every scene change. Its operations live in its groups; it answers the rules' questions about
+// scenes and hears the game clock's server time.
+class GameManager : public Component,
+                    public TimedActions,
+                    public NumberTexts,
+                    public TimeTexts,
+                    public RandomHelpers,
+                    public CachedWaits,
+                    public SceneFlow,
+                    public ScreenRatio,
+                    public AnalyticsEvents,
+                    public FlowPort,
+                    public GameClockPort {
+public:
+    static constexpr const char* TemplatePath = "GameManager";
+
+    // The manager already in the scenes, else a new one from its template.
+    static GameManager& Instance();
+    static bool HasInstance();
+
+    // Called by the intro's start; there is nothing to prepare on the desktop.
+    void StartApp() {}
+    void LogEvent_Build(const std::string&, int) {}
+    void GameServiceLoginForce() {}
+    // The crash-report keys of the save layer and the stage go nowhere in this edition.
+    static void SetCrashKey(const std::string&, const std::string&) {}
+
+    // Every local notification of the game is withdrawn.
+    void CancelAllLocalPush();
+
+    // What the rules ask.
+    bool IsStageScene() const override { return SceneFlow::IsStageScene(); }
+    bool IsTowerScene() const override { return SceneFlow::IsTowerScene(); }
+    void CloudSaveNextFrame() override;
+    void SendForestEvent(int mapSize) override { AppsFlyerForest(mapSize); }
+    void AdsWatchedEvent(int count) override { AppsFlyerAdsWatchedEvent(count); }
+    void PlayUpgradeSound() override;
+    // What the game clock tells.
+    void ServerTimeOn(int64_t timeOffset) override { HandOverServerTime(timeOffset); }
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+};
+
+} // namespace mb

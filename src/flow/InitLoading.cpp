@@ -1,0 +1,78 @@
+#include "flow/InitLoading.h"
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/widgets/ProgressBar.h"
+#include "flow/GameManager.h"
+#include "foundation/Singleton.h"
+#include "foundation/UnbiasedTime.h"
+#include "state/DataManager.h"
+#include "ui/framework/UI_Control.h"
+
+namespace mb {
+namespace {
+
+const RegisterComponent<InitLoading> registration("InitLoading",
+                                                  {{"RestoreData", &InitLoading::RestoreData},
+                                                   {"StartRestore", &InitLoading::StartRestore},
+                                                   {"CancelRestore", &InitLoading::CancelRestore},
+                                                   {"ServerLogOn", &InitLoading::ServerLogOn}});
+
+// A root UI left from an earlier run with this many children hides the last two of them.
+constexpr int CrowdedRootChildren = 5;
+
+} // namespace
+
+void InitLoading::Awake() {
+    GameObject& root = UI_Control::UIRoot();
+    if (root.childCount() >= CrowdedRootChildren) {
+        root.GetChild(3)->SetActive(false);
+        root.GetChild(4)->SetActive(false);
+    }
+}
+
+void InitLoading::Start() {
+    UnbiasedTime::Instance();
+    GameManager& manager = GameManager::Instance();
+    manager.InitScene();
+    manager.ResetGameStart();
+    DataManager::Instance().ResetAllData();
+    Singleton<DataManager>::Delete();
+    StartCoroutine(GaugeRoutine(gauge), "InitLoading.Gauge");
+}
+
+Routine InitLoading::GaugeRoutine(Ref<ProgressBar> gauge) {
+    // PENDING(Player state and saving): CloudData::RemoveInvalidSlotId() tidies the cloud slots beside the
+    // gauge.
+    co_await TimedActions::Instance().wait1;
+    float value = 0;
+    while (value < 1) {
+        value = std::min(value + Time::deltaTime() * GaugeSpeed, 1.0f);
+        if (ProgressBar* bar = gauge.TryGet()) bar->SetValue(value);
+        co_await WaitFrame{};
+    }
+    if (GameManager::Instance().IsSelectSave_ing()) co_await WaitFrame{};
+    // PENDING(Player state and saving): waits until RemoveInvalidSlotId has finished.
+    // The desktop never asks for the notification permission: it is always granted.
+    GameManager::Instance().MoveScene(SceneFlow::StageScene);
+}
+
+void InitLoading::RestoreData() {
+    if (restoreStep != eRestoreStep::None) return;
+    restoreStep = eRestoreStep::WaitStartConfirm;
+    // PENDING(Player state and saving): loads "UI/set_restore" under the root UI once and hands it this
+    // loader.
+}
+
+void InitLoading::CancelRestore() {
+    restoreStep = eRestoreStep::None;
+    if (GameObject* processing = set_processing.TryGet()) processing->SetActive(false);
+}
+
+void InitLoading::ServerLogOn() {
+    SceneFlow::serverLogOn = true;
+    if (GameObject* marker = txt_logOn.TryGet()) marker->SetActive(true);
+}
+
+} // namespace mb

@@ -1,0 +1,42 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Ref.h"
+
+namespace mb {
+
+class GameObject;
+class Label;
+class ProgressBar;
+
+// The first loading scene: a fresh player state, the cloud slots tidied, a two-second gauge, then
+// the stage.
+class InitLoading : public Component {
+public:
+    enum class eRestoreStep { None, WaitStartConfirm, WaitBackUpRestore, WaitLogin, WaitDataLoad };
+    // The gauge fills at half the frame's duration: two seconds in all.
+    static constexpr float GaugeSpeed = 0.5f;
+
+    Ref<ProgressBar> gauge;
+    Ref<GameObject> set_processing;
+    Ref<GameObject> txt_logOn;
+    Ref<GameObject> bt_restore;
+    MB_FIELDS(InitLoading, MB_FIELD(gauge), MB_FIELD(set_processing), MB_FIELD(txt_logOn),
+              MB_FIELD(bt_restore))
+
+    eRestoreStep restoreStep = eRestoreStep::None;
+
+    void RestoreData();
+    void StartRestore() {}
+    void CancelRestore();
+    void ServerLogOn();
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    static Routine GaugeRoutine(Ref<ProgressBar> gauge);
+};
+
+} // namespace mb

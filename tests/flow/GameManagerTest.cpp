@@ -1,0 +1,106 @@
+#include "flow/GameManager.h"
+#include "FlowFixture.h"
+#include "engine/core/Content.h"
+#include "engine/device/Analytics.h"
+
+#include <cmath>
+
+using namespace mb;
+
+using GameManagerTest = FlowFixture;
+
+TEST_F(GameManagerTest, TheLogicalScreenFollowsTheWindowShape) {
+    struct Case {
+        int width, height;
+        float real, factor;
+        int logicalWidth, logicalHeight;
+        float camSize;
+    };
+    const Case cases[] = {
+        {1080, 1920, 1, 1, 1080, 1920, 2.5f},
+        {1080, 2400, 1.25f, 1.25f, 1080, 2400, 3.125f},
+        {1600, 2000, 0.703125f, 1, 1536, 1920, 2.5f},
+        {540, 960, 1, 1, 1080, 1920, 2.5f},
+    };
+    for (const Case& c : cases) {
+        ScreenRatio ratio;
+        ratio.RefreshResolution(c.width, c.height);
+        EXPECT_FLOAT_EQ(ratio.GetScreenRatioFactorReal(), c.real) << c.width << "x" << c.height;
+        EXPECT_FLOAT_EQ(ratio.GetScreenRatioFactor(), c.factor) << c.width << "x" << c.height;
+        EXPECT_EQ(ratio.screenWidth, c.logicalWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(ratio.screenHeight, c.logicalHeight) << c.width << "x" << c.height;
+        EXPECT_FLOAT_EQ(ratio.GetStartCamSize(), c.camSize);
+        EXPECT_FLOAT_EQ(ratio.GetOutLineSize(), 0.004f / c.factor);
+        // The same window again changes nothing.
+        ratio.RefreshResolution(c.width, c.height);
+        EXPECT_EQ(ratio.screenWidth, c.logicalWidth);
+        EXPECT_EQ(ratio.screenHeight, c.logicalHeight);
+    }
+}
+
+TEST_F(GameManagerTest, PlayTimeCountsOnlyInPlayScenesAndCarriesItsRemainder) {
+    GameManager& manager = GameManager::Instance();
+    Enter("ready");
+    manager.TickPlayPoint(30);
+    EXPECT_FLOAT_EQ(manager.AccessCheckTime(), 0);
+
+    Enter("main");
+    manager.TickPlayPoint(59.9f);
+    manager.TickPlayPoint(1.5f);
+    EXPECT_NEAR(manager.AccessCheckTime(), 61.4f, 1e-4f);
+    manager.TickPlayPoint(1.0f / 30);
+    EXPECT_NEAR(manager.AccessCheckTime(), 1.4f, 1e-4f);
+}
+
+TEST_F(GameManagerTest, OnlyTheLastMoveActionRunsAtTheNextSceneStart) {
+    GameManager& manager = GameManager::Instance();
+    int first = 0, second = 0, same = 0;
+    manager.MoveScene(SceneFlow::ReadyScene, [&] { ++first; });
+    manager.MoveScene(SceneFlow::ReadyScene, [&] { ++second; });
+    EXPECT_TRUE(manager.IsMoveScene());
+    Frames(2);
+    EXPECT_EQ(SceneManager::ActiveName(), SceneFlow::ReadyScene);
+    EXPECT_EQ((std::pair{first, second}), (std::pair{0, 1}));
+    EXPECT_FALSE(manager.IsMoveScene());
+    EXPECT_TRUE(manager.GameStart());
+
+    // A move to the scene that runs is dropped with its action.
+    manager.MoveScene(SceneFlow::ReadyScene, [&] { ++same; });
+    EXPECT_FALSE(manager.IsMoveScene());
+    Frames(2);
+    EXPECT_EQ(same, 0);
+    EXPECT_FALSE(manager.IsEnableFakeAds());
+    // The loading gauge takes two seconds, then the stage comes.
+    Seconds(2.3);
+    EXPECT_EQ(SceneManager::ActiveName(), SceneFlow::StageScene);
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(GameManagerTest, TheReloadSceneReachesTheStageInAThirdOfASecond) {
+    GameManager::Instance().MoveScene(SceneFlow::LoadScene);
+    Frames(1);
+    EXPECT_EQ(SceneManager::ActiveName(), SceneFlow::LoadScene);
+    Seconds(0.3);
+    EXPECT_EQ(SceneManager::ActiveName(), SceneFlow::LoadScene);
+    Seconds(0.4);
+    EXPECT_EQ(SceneManager::ActiveName(), SceneFlow::StageScene);
+}
+
+TEST_F(GameManagerTest, AnalyticsEventsCarryTheirPaddedValuesAndTheVersion) {
+    AnalyticsEvents& events = GameManager::Instance();
+    events.AppsFlyerAdsWatchedEvent(7);
+    events.AppsFlyerBuildEvent(12, 3);
+    events.AppsFlyerRetentionEvent(1);
+    events.AppsFlyerForest(5);
+    const std::string log = Content::ReadFile(DataFolder::File(Analytics::LogName)).value_or("");
+    for (const char* expected :
+         {R"("event":"adsWatchedEvent","adsEventName":"af_ads_007")", R"("buildData":"af_space_012_3")",
+          R"("retentionEventName":"af_retention_001")", R"("forestData":"af_add_space_5")",
+          R"("clientVersion":")" MB_VERSION})
+        EXPECT_NE(log.find(expected), std::string::npos) << expected << "\n" << log;
+}
+
+TEST_F(GameManagerTest, MailKeepsItsDaysByType) {
+    for (auto [type, days] : {std::pair{2, 0}, {5, 7}, {7, 7}, {1, 3}, {3, 3}})
+        EXPECT_EQ(SceneFlow::GetRemainMailDay(type), days) << type;
+}
