@@ -1,6 +1,7 @@
 // The driver's `scene NAME` line: loads a scene by name, as the game would, and waits until it is in.
 #include "PlayDriver.h"
 #include "engine/core/Scene.h"
+#include "flow/DravellEventHandler.h"
 
 namespace mb {
 namespace {
@@ -13,6 +14,14 @@ bool LoadScene(PlayDriver& driver, const PlayLine& line, std::string& error) {
         return false;
     }
     const std::string name = line.args[0];
+    // The player's first profile moves the game on from the intro; the asked scene comes after that
+    // move, so that it is not replaced by the start-up road.
+    driver.RunUntil(
+        [] {
+            const DravellEventHandler* handler = DravellEventHandler::instance();
+            return !handler || !handler->isFirstLogIn;
+        },
+        LoadSeconds);
     SceneManager::LoadScene(name);
     if (!driver.RunUntil([&] { return SceneManager::ActiveName() == name && !SceneManager::IsLoadPending(); },
                          LoadSeconds)) {
