@@ -2,8 +2,10 @@
 
 #include "economy/StagePort.h"
 #include "economy/WorkTypes.h"
+#include "engine/core/Format.h"
 #include "foundation/AssetManager.h"
 #include "foundation/BALANCE.h"
+#include "foundation/Localization.h"
 #include "foundation/Singleton.h"
 #include "state/DataManager.h"
 
@@ -15,6 +17,10 @@ namespace {
 GameData& Game() {
     return DataManager::Instance().mGameData;
 }
+
+constexpr int WorkSkill = 101;
+constexpr int FoodPrice = 3;
+constexpr int WorkGrade = 1;
 
 // Only a cat's latest skill counts, and only once it has more than its first.
 constexpr size_t SkillsToCount = 2;
@@ -68,6 +74,31 @@ float Abilities::AbilityFactor(int subIndex) const {
         if (entry != dic_abilitiy.end()) sum += entry->second * 0.01f;
     }
     return 1 + sum;
+}
+
+std::string Abilities::GetAbilityTxt(int index, int level, const std::string& name) const {
+    const Entity_Ability::Param* row = AssetManager::Instance().asset_ability.list.Find(index);
+    if (!row) return "";
+    float value = GetAbilityValue(row, level);
+    std::string key = "ability" + std::to_string(row->type);
+    auto buildTitle = [row] { return Localization::Get("title_build" + std::to_string(row->subIndex)); };
+    switch (row->type) {
+    case WorkSkill:
+        return Localization::Format(key, Format("[b]<{0}>[/b]", buildTitle()),
+                                    Format("{0}x [b]{1:N1}[/b]", name, 1 + value * 0.01f));
+    case FoodPrice: {
+        const auto* food = AssetManager::Instance().asset_food.list.Find(row->subIndex);
+        std::string title = Localization::Get("name_" + (food ? food->resName : std::string()));
+        return Localization::Format(key, Format("[b]<{0}>[/b]", title),
+                                    Localization::LocalPercentText(name, value, true));
+    }
+    case WorkGrade:
+        return Localization::Format(key, Format("[b]<{0}>[/b]", buildTitle()),
+                                    Localization::LocalPercentText(name, value, true));
+    default:
+        return Localization::Format("abilityS_" + std::to_string(row->subIndex),
+                                    Localization::LocalPercentText(name, value, true));
+    }
 }
 
 void Abilities::CalculateAquaBonus() {

@@ -22,6 +22,8 @@ public:
 
     void UpdateAbilityAll();
     float GetAbilityValue(const Entity_Ability::Param* row, int level) const;
+    // The ability's line as the skill, collection, item and gacha screens show it; empty without a row.
+    std::string GetAbilityTxt(int index, int level, const std::string& name) const;
     // 1 + 0.01 x the summed entries of every ability row of that kind.
     float AbilityFactor(int subIndex) const;
     void CalculateAquaBonus();

@@ -1,6 +1,8 @@
 #include "economy/RewardTitles.h"
 
 #include "engine/core/Format.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "foundation/AssetManager.h"
 #include "foundation/Constants.h"
 #include "foundation/GameExtensions.h"
@@ -260,6 +262,16 @@ RewardTitles::Icon RewardTitles::GetRewardIcon(int type, int value, bool forceNu
     // A cat gift's item shows its count, 1, as the only caller asks.
     if (forceNum && icon.amount.empty()) icon.amount = "1";
     return icon;
+}
+
+void RewardTitles::SetRewardIcon(int rewardType, int rewardValue, Sprite* sprite, Label* label,
+                                 const std::string& prefix, bool forceNum) {
+    Icon icon = GetRewardIcon(rewardType, rewardValue, forceNum);
+    if (sprite) {
+        sprite->SetAtlas(icon.atlas);
+        sprite->SetSprite(icon.sprite);
+    }
+    if (label) label->SetText(!prefix.empty() && !icon.amount.empty() ? prefix + icon.amount : icon.amount);
 }
 
 } // namespace mb

@@ -6,6 +6,9 @@
 
 namespace mb {
 
+class Label;
+class Sprite;
+
 // How a reward pair reads on screen: its title and description, and its icon with the atlas that
 // holds it and an amount text. They read the sheets and the average income and change nothing.
 class RewardTitles : public MethodGroup<RewardTitles> {
@@ -18,6 +21,9 @@ public:
     // With localizationKey false, each string that is a text key is replaced by its text.
     std::pair<std::string, std::string> GetRewardTitle(int rewardType, int rewardValue, bool localizationKey);
     Icon GetRewardIcon(int rewardType, int rewardValue, bool forceNum);
+    // Dresses a sprite and a label with the icon; the prefix goes before a non-empty amount.
+    void SetRewardIcon(int rewardType, int rewardValue, Sprite* sprite, Label* label,
+                       const std::string& prefix, bool forceNum);
 
 private:
     std::pair<std::string, std::string> BuildTitle(int rewardType, int rewardValue);

@@ -1,0 +1,56 @@
+// How reward pairs and abilities read on screen.
+#include "EconomyFixture.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+
+using namespace mb;
+using namespace mb::test;
+
+namespace {
+
+class Titles : public EconomyTest {};
+
+TEST_F(Titles, IconsAndAmountTexts) {
+    Localization::SetLanguageIndex(0);
+    struct Case {
+        int type, value;
+        const char* atlas;
+        const char* sprite;
+        const char* amount;
+    } cases[] = {{3, 12345, "atlas_ui1", "icon_gem", "12345"}, {12, 116, "atlas_build", "build108", ""},
+                 {6, 7, "atlas_furniture1", "chair_wood", ""}, {1102, 2, "atlas_ui1", "ticket_gold3", "2"},
+                 {3005, 1, "atlas_item", "travel4", ""},       {9, 0, "", "", ""}};
+    for (const Case& c : cases) {
+        RewardTitles::Icon icon = dm().GetRewardIcon(c.type, c.value, false);
+        EXPECT_EQ(icon.atlas, c.atlas) << c.type;
+        EXPECT_EQ(icon.sprite, c.sprite) << c.type;
+        EXPECT_EQ(icon.amount, c.amount) << c.type;
+    }
+    EXPECT_EQ(dm().GetRewardTitle(12, 116, true),
+              (std::pair<std::string, std::string>{"title_build116", "info_build116"}));
+    EXPECT_EQ(dm().GetRewardTitle(6, -1, true), (std::pair<std::string, std::string>{"dailyFurniture", ""}));
+    EXPECT_EQ(dm().GetRewardTitle(3, 5, false).first, "Gems");
+    EXPECT_EQ(dm().GetRewardTitle(1102, 0, false).first, "Gold ticket 3 h");
+    EXPECT_EQ(dm().GetRewardTitle(77, 0, false), (std::pair<std::string, std::string>{}));
+
+    GameObject* holder = GameObject::Create("icon");
+    Sprite* sprite = holder->AddComponent<Sprite>();
+    Label* label = holder->AddComponent<Label>();
+    dm().SetRewardIcon(4, 250, sprite, label, "x ", false);
+    EXPECT_EQ(sprite->sprite, "icon_coin");
+    EXPECT_EQ(label->text, "x 250");
+    dm().SetRewardIcon(14, 3, sprite, label, "x ", false);
+    EXPECT_EQ(label->text, "") << "no amount, no prefix";
+}
+
+TEST_F(Titles, AnAbilityOfAnotherKindReadsAsItsKindsLine) {
+    // initValue 10 at the first level factor.
+    EXPECT_EQ(dm().GetAbilityTxt(2, 1, "Forest"), "Offline time Forest+ [b]10.0[/b]%");
+    EXPECT_EQ(dm().GetAbilityTxt(99, 1, "Forest"), "");
+    EXPECT_EQ(dm().GetAbilityValue(AssetManager::Instance().asset_ability.list.Find(2), 0),
+              dm().GetAbilityValue(AssetManager::Instance().asset_ability.list.Find(2), 1));
+}
+
+} // namespace
