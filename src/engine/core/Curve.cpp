@@ -5,9 +5,21 @@
 #include <algorithm>
 
 namespace mb {
+namespace {
+
+// Keys come a handful at a time: an insertion sort keeps equal times in their written order
+// and needs no temporary buffer.
+template <class Key>
+void SortByTime(std::vector<Key>& keys) {
+    for (size_t i = 1; i < keys.size(); ++i)
+        for (size_t j = i; j > 0 && keys[j].time < keys[j - 1].time; --j)
+            std::swap(keys[j], keys[j - 1]);
+}
+
+} // namespace
 
 Curve::Curve(std::vector<Key> keys) : keys_(std::move(keys)) {
-    std::stable_sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
+    SortByTime(keys_);
 }
 
 Curve Curve::Linear(float t0, float v0, float t1, float v1) {
@@ -45,8 +57,8 @@ float Curve::Evaluate(float time) const {
 
 Gradient::Gradient(std::vector<ColorKey> colors, std::vector<AlphaKey> alphas)
     : colors_(std::move(colors)), alphas_(std::move(alphas)) {
-    std::stable_sort(colors_.begin(), colors_.end(), [](auto& a, auto& b) { return a.time < b.time; });
-    std::stable_sort(alphas_.begin(), alphas_.end(), [](auto& a, auto& b) { return a.time < b.time; });
+    SortByTime(colors_);
+    SortByTime(alphas_);
 }
 
 namespace {

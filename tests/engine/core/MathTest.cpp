@@ -1,4 +1,5 @@
 #include "engine/core/Math.h"
+#include "engine/core/Curve.h"
 
 #include <gtest/gtest.h>
 
@@ -55,4 +56,19 @@ TEST(Math, LookAndFromToRotations) {
     EXPECT_TRUE(math::Approximately(fromTo * Vec3(0, 1, 0), Vec3(0, 0, -1)));
     Quat opposite = math::FromToRotation(Vec3(0, 0, 1), Vec3(0, 0, -1));
     EXPECT_TRUE(math::Approximately(opposite * Vec3(0, 0, 1), Vec3(0, 0, -1)));
+}
+
+TEST(Math, CurvesSortTheirKeysAndHoldTheEnds) {
+    Curve curve({{1, 10, 0, 0}, {0, 0, 0, 0}, {0.5f, 5, 10, 10}});
+    EXPECT_EQ(curve.Keys().front().time, 0.0f);
+    EXPECT_EQ(curve.Evaluate(-1), 0.0f);
+    EXPECT_EQ(curve.Evaluate(2), 10.0f);
+    EXPECT_NEAR(curve.Evaluate(0.5f), 5.0f, 1e-5f);
+    Curve line = Curve::Linear(0, 0, 2, 4);
+    EXPECT_NEAR(line.Evaluate(1), 2.0f, 1e-5f);
+    Gradient ramp({{Color(1, 0, 0), 1}, {Color(0, 0, 1), 0}}, {{1, 0}, {0, 1}});
+    Color middle = ramp.Evaluate(0.5f);
+    EXPECT_NEAR(middle.r, 0.5f, 1e-5f);
+    EXPECT_NEAR(middle.b, 0.5f, 1e-5f);
+    EXPECT_NEAR(middle.a, 0.5f, 1e-5f);
 }
