@@ -68,6 +68,8 @@ public:
     static std::string GetSocialID();
 
     bool NeedUserDataErrorRecord = false;
+    // Set while a routine moves the camera or a screen animates in; the stage takes no presses then.
+    bool inputLock = false;
     bool pleaseResetTime = false;
     bool observatoryCheck = true;
     bool viewFakeAds = false;

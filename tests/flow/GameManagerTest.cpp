@@ -2,6 +2,7 @@
 #include "FlowFixture.h"
 #include "engine/core/Content.h"
 #include "engine/device/Analytics.h"
+#include "flow/Control.h"
 
 #include <cmath>
 
@@ -103,4 +104,10 @@ TEST_F(GameManagerTest, AnalyticsEventsCarryTheirPaddedValuesAndTheVersion) {
 TEST_F(GameManagerTest, MailKeepsItsDaysByType) {
     for (auto [type, days] : {std::pair{2, 0}, {5, 7}, {7, 7}, {1, 3}, {3, 3}})
         EXPECT_EQ(SceneFlow::GetRemainMailDay(type), days) << type;
+}
+
+TEST_F(GameManagerTest, TheInputScaleIsAnIntegerQuotientOfTheScreen) {
+    for (auto [width, height, ratio] :
+         {std::tuple{1080, 2340, 4}, {1080, 1920, 2}, {540, 960, 2}, {1920, 1080, 0}, {0, 100, 0}})
+        EXPECT_EQ(Control::ScreenRatioOf(width, height), ratio) << width << "x" << height;
 }

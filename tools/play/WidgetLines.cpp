@@ -65,8 +65,28 @@ Touchable* TouchableOf(GameObject& object) {
 
 // The point a target is pressed at, checked against the hit test: a covered or locked target
 // is not pressed.
+// A target `at:X,Y` is a point of the canvas (units from its centre) over the world: no widget that
+// takes presses may cover it.
+bool PressWorldPoint(const std::string& target, Vec2& pixels, std::string& error) {
+    Vec2 point;
+    const size_t comma = target.find(',');
+    if (comma == std::string::npos || !ReadNumber(target.substr(3, comma - 3), point.x) ||
+        !ReadNumber(target.substr(comma + 1), point.y)) {
+        error = target + " is no point: at:X,Y";
+        return false;
+    }
+    if (WidgetTree::HitTest(point)) {
+        GameObject* top = WidgetTree::TopmostAt(point);
+        error = target + " is covered by " + (top ? top->Path() : std::string("a widget"));
+        return false;
+    }
+    pixels = Canvas::CanvasToScreen(point);
+    return true;
+}
+
 bool PressPoint(PlayDriver& driver, const std::string& target, Vec2& pixels, std::string& error) {
     UseScriptSize(driver);
+    if (target.rfind("at:", 0) == 0) return PressWorldPoint(target, pixels, error);
     GameObject* object = PlayTargets::Find(target);
     if (!object) {
         error = target + " is not visible";

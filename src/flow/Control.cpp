@@ -1,0 +1,283 @@
+#include "flow/Control.h"
+
+#include "economy/ForestSize.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/PointerEvents.h"
+#include "flow/GameManager.h"
+#include "ui/framework/CommonPopupManager.h"
+#include "ui/framework/UI_Control.h"
+
+#include <algorithm>
+
+namespace mb {
+namespace {
+
+const RegisterComponent<Control> registration("Control");
+
+// A pointer further out than this is no real position (a finger lifted in the same frame).
+constexpr float FarAway = 100000;
+// The idle speed is eased toward at this rate per smoothed second.
+constexpr float EaseRate = 5;
+
+} // namespace
+
+int Control::ScreenRatioOf(int pixelWidth, int pixelHeight) {
+    return pixelWidth > 0 ? 2 * (pixelHeight / pixelWidth) : 0;
+}
+
+Control* Control::Find() {
+    GameObject* object = GameObject::FindWithTag(Tag);
+    return object ? object->GetComponent<Control>() : nullptr;
+}
+
+Camera* Control::MainCamera() const {
+    return mainCam_.TryGet();
+}
+
+void Control::Start() {
+    if (Camera* camera = Camera::main()) mainCam_ = camera;
+    GameManager& manager = GameManager::Instance();
+    startCamSize = manager.GetStartCamSize();
+    minCamSize = startCamSize - ZoomRange;
+    if (Camera* camera = MainCamera()) {
+        camera->orthographicSize = startCamSize;
+        targetCamPos_ = camera->transform().localPosition();
+    }
+    screenRatio_ = ScreenRatioOf(Canvas::ScreenWidth(), Canvas::ScreenHeight());
+    // PENDING(Sound): the meow source takes the "vol_cat" volume (0.5 by default).
+    // PENDING(Start camera): the start-camera routine plays the intro or the logo before it sets
+    // startControl; until it is built the stage takes input at once.
+    startControl = true;
+}
+
+bool Control::AnyPress() {
+    return Input::GetMouseButton(Input::LeftButton) || Input::touchCount() > 0 ||
+           Input::GetKey(Input::BackKey);
+}
+
+void Control::Update() {
+    if (!Pinch()) return;
+    if (!startControl || !MainCamera()) return;
+    if (AnyPress()) {
+        if (multiTouch_) return;
+        inputPos_ = Vec3(Input::mousePosition(), 0);
+        if (std::abs(inputPos_.x) > FarAway || GameManager::Instance().inputLock) return;
+        const Vec2 normalised{inputPos_.x / float(Canvas::ScreenWidth()),
+                              float(screenRatio_) * inputPos_.y / float(Canvas::ScreenHeight())};
+        if (!keyDown_ && !FirstFrameOfPress(normalised)) return;
+        if (UI_Control::Instance().GetOpenUICount() > 0) return;
+        Press(normalised);
+    } else {
+        if (multiTouch_) {
+            multiTouch_ = false;
+            return;
+        }
+        if (keyDown_) {
+            // PENDING(The forest): Spawn::BreakSleepMode() wakes the stage on a release.
+            if (GameManager::Instance().inputLock) return;
+            Release();
+        }
+        objectTouch_ = false;
+        speed = math::Lerp(speed, IdleSpeed, Time::smoothDeltaTime() * EaseRate);
+        multiTouch_ = false;
+    }
+    Follow();
+}
+
+bool Control::Pinch() {
+    const int touches = Input::touchCount();
+    if (touches >= 3) {
+        keyDown_ = false;
+        multiTouch_ = true;
+    } else if (touches == 2) {
+        if (UI_Control::Instance().GetOpenUICount() > 0) return false;
+        const Touch a = Input::GetTouch(0), b = Input::GetTouch(1);
+        const float before = glm::length((a.position - a.deltaPosition) - (b.position - b.deltaPosition));
+        const float now = glm::length(a.position - b.position);
+        if (Camera* camera = MainCamera())
+            camera->orthographicSize =
+                std::clamp(camera->orthographicSize + (before - now) * Time::deltaTime() * PinchFactor,
+                           minCamSize, MaxCamSize);
+        keyDown_ = false;
+        multiTouch_ = true;
+    }
+    return true;
+}
+
+bool Control::FirstFrameOfPress(Vec2 normalised) {
+    keyDown_ = true;
+    inputPos_s_ = normalised;
+    speed = PressSpeed;
+    originCamPos_ = MainCamera()->transform().localPosition();
+    dragOn_ = isOverUI_ = popupClosed_ = false;
+    // PENDING(The forest): Spawn::BreakSleepMode() wakes the stage on a press.
+    if (Input::BackDown()) {
+        escapeOn_ = true;
+        BackKey();
+        return false;
+    }
+    if (PointerEvents::IsPointerOverWidget()) {
+        isOverUI_ = true;
+        return false;
+    }
+    if (inputPos_.y < BottomBand * float(Canvas::ScreenHeight())) isOverUI_ = true;
+    // PENDING(The forest): outside build mode a ray of 20 on the "object" layer runs an EventObject's
+    // click, sets objectTouch and ends the frame.
+    return true;
+}
+
+void Control::BackKey() {
+    // PENDING(The HUD): in move mode the HUD leaves it; in build mode the stage cancels the placement
+    // and the HUD opens the build screen; an open genie-jar bubble closes.
+    if (moveMode || buildMode) return;
+    if (CommonPopupManager::Instance().ClosePopupNoInvoke()) {
+        popupClosed_ = true;
+        return;
+    }
+    UI_Control& screens = UI_Control::Instance();
+    if (screens.GetOpenUICount() > 0) {
+        screens.CloseLastUI();
+        return;
+    }
+    // PENDING(The HUD): an open work sub-menu is closed by CancelSelect(false); else the quit screen
+    // (eGUISetID::Quit) opens.
+}
+
+void Control::Press(Vec2 normalised) {
+    Vec3 target = targetCamPos_;
+    target.x = originCamPos_.x + (inputPos_s_.x - normalised.x) * PanFactor;
+    target.z = originCamPos_.z + (inputPos_s_.y - normalised.y) * PanFactor;
+    targetCamPos_ = ClampToForest(target);
+    const Vec2 moved = inputPos_s_ - normalised;
+    if (glm::dot(moved, moved) > DragThreshold) {
+        lastTargetCamPos_ = NoTarget;
+        dragOn_ = true;
+        lookAtMode = false;
+    }
+}
+
+void Control::Release() {
+    keyDown_ = false;
+    GameManager::Instance().SetPressOff();
+    if (escapeOn_) {
+        escapeOn_ = false;
+        return;
+    }
+    if (isOverUI_ || popupClosed_) return;
+    UI_Control& screens = UI_Control::Instance();
+    if (screens.GetOpenUICount() > 0) {
+        if (objectTouch_)
+            objectTouch_ = false;
+        else
+            screens.CloseLastUI();
+        return;
+    }
+    // PENDING(The HUD): the HUD's event box closes.
+    if (dragOn_ || objectTouch_)
+        CancelSelect(false);
+    else
+        Tap();
+}
+
+void Control::Tap() {
+    // PENDING(The forest): a ray of 300 on the "ground" layer finds the cell; the cursor moves there and
+    // Spawn::FindWork selects its work (a meow and the work menu, or a new cat), moves the selected work in
+    // move mode, or moves the placement preview in build mode.
+    CancelSelect(false);
+}
+
+void Control::Follow() {
+    Camera* camera = MainCamera();
+    Transform& cam = camera->transform();
+    const Vec3 position = cam.localPosition();
+    cam.SetLocalPosition(position +
+                         (targetCamPos_ - position) * math::Clamp01(Time::smoothDeltaTime() * speed));
+    const Vec3 moved = cam.localPosition() - lastCamPos_;
+    if (glm::dot(moved, moved) > RefreshDistanceSq) {
+        lastCamPos_ = cam.localPosition();
+        // PENDING(The forest): Spawn::RefreshBgObj(camera position) refreshes the far objects round the
+        // camera.
+    }
+}
+
+Vec3 Control::ClampToForest(Vec3 local) const {
+    const float edge = float(ForestSize::Instance().GetMapSize()) + EdgeMargin;
+    local.x = std::clamp(local.x, -edge, edge);
+    local.z = std::clamp(local.z, -edge, edge);
+    return local;
+}
+
+void Control::SetTargetCamPos(Vec3 offset) {
+    lastTargetCamPos_ = offset;
+    Camera* camera = MainCamera();
+    if (!camera) return;
+    GameObject* rig = camera->transform().parent();
+    const Vec3 world = (rig ? rig->position() : Vec3(0)) + offset;
+    targetCamPos_ = rig ? rig->InverseTransformPoint(world) : world;
+}
+
+void Control::LookAtModeOn(Ref<GameObject> target, std::function<void()> finish) {
+    lookAtMode = true;
+    StopCoroutine(coLookAtCam_);
+    coLookAtCam_ = StartCoroutine(LookAtCamCoroutine(this, target, std::move(finish)), "Control.LookAtCam");
+}
+
+Routine Control::LookAtCamCoroutine(Ref<Control> control, Ref<GameObject> target,
+                                    std::function<void()> finish) {
+    while (true) {
+        if (!control->lookAtMode) {
+            if (finish) finish();
+            co_return;
+        }
+        GameObject* followed = target.TryGet();
+        if (!followed) co_return;
+        Camera* camera = control->MainCamera();
+        if (!camera) co_return;
+        Transform& cam = camera->transform();
+        GameObject* rig = cam.parent();
+        const Vec3 rigPosition = rig ? rig->position() : Vec3(0);
+        const Vec3 world{followed->position().x + rigPosition.x, cam.position().y,
+                         followed->position().z + rigPosition.z};
+        control->targetCamPos_ = control->ClampToForest(rig ? rig->InverseTransformPoint(world) : world);
+        co_await WaitFrame{};
+    }
+}
+
+void Control::CancelSelect(bool force) {
+    if (!force && (buildMode || moveMode)) return;
+    SetCursorOff();
+    // PENDING(The forest): the selected work is forgotten and the HUD's work sub-menu closes.
+}
+
+void Control::SetBuildMode(bool on) {
+    SetCursorOff();
+    buildMode = on;
+}
+
+void Control::MoveModeOn() {
+    moveMode = true;
+    // PENDING(The forest): the stage shows the free grid cells.
+}
+
+void Control::MoveModeOff() {
+    moveMode = false;
+    // PENDING(The forest): the stage hides the grid.
+}
+
+void Control::SetCursorOn(Vec3 position) {
+    if (GameObject* mark = cursor.TryGet()) {
+        mark->SetPosition(position);
+        mark->SetActive(true);
+    }
+}
+
+void Control::SetCursorOff() {
+    if (GameObject* mark = cursor.TryGet()) mark->SetActive(false);
+}
+
+} // namespace mb

@@ -1,0 +1,85 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+#include <functional>
+
+namespace mb {
+
+class Camera;
+
+// The forest stage's camera and pointer input: a drag pans with a smoothed follow, a pinch (or the
+// wheel) zooms, a tap picks a cell, and the back key closes what is open. It sits on the object
+// tagged "GameController"; input waits until the start camera enables it.
+class Control : public Component {
+public:
+    static constexpr const char* Tag = "GameController";
+    // Pan distance per share of the screen dragged.
+    static constexpr float PanFactor = 3;
+    static constexpr float PressSpeed = 14, IdleSpeed = 2, StartSpeed = 5;
+    static constexpr float MaxCamSize = 6, ZoomRange = 0.8f, PinchFactor = 0.2f;
+    // The camera may wander this far past the forest's edge.
+    static constexpr float EdgeMargin = 3;
+    // A press in this share of the screen's bottom is taken for the system's bar: it pans but never taps.
+    static constexpr float BottomBand = 0.02f;
+    static constexpr float DragThreshold = 0.002f;
+    static constexpr float RefreshDistanceSq = 3;
+    static inline const Vec3 NoTarget{0, -10000, 0};
+
+    float speed = StartSpeed;
+    float startCamSize = 2.5f, minCamSize = 2.5f;
+    bool startControl = false;
+    bool lookAtMode = false;
+    bool moveMode = false, buildMode = false;
+    Ref<GameObject> cursor;
+    MB_FIELDS(Control, MB_FIELD(cursor), MB_FIELD(startControl))
+
+    // 2 x (height div width): an integer quotient, so 2 on 9:16, 4 on screens twice as tall, 0 in landscape.
+    static int ScreenRatioOf(int pixelWidth, int pixelHeight);
+    static Control* Find();
+
+    void SetTargetCamPos(Vec3 offset);
+    Vec3 LastTargetCamPos() const { return lastTargetCamPos_; }
+    Vec3 TargetCamPos() const { return targetCamPos_; }
+    void LookAtModeOn(Ref<GameObject> target, std::function<void()> finish);
+    void LookAtModeOff() { lookAtMode = false; }
+    void CancelSelect(bool force);
+    void SetBuildMode(bool on);
+    void MoveModeOn();
+    void MoveModeOff();
+    void SetCursorOn(Vec3 position);
+    void SetCursorOff();
+    Camera* MainCamera() const;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    // Only the pointer, fingers and the back key count as presses.
+    static bool AnyPress();
+    bool Pinch();
+    void Press(Vec2 normalised);
+    // False when the press ends this frame: the back key, or a press on a widget.
+    bool FirstFrameOfPress(Vec2 normalised);
+    void Release();
+    void BackKey();
+    void Tap();
+    void Follow();
+    Vec3 ClampToForest(Vec3 local) const;
+    static Routine LookAtCamCoroutine(Ref<Control> control, Ref<GameObject> target,
+                                      std::function<void()> finish);
+
+    Ref<Camera> mainCam_;
+    Vec3 originCamPos_{0}, targetCamPos_{0}, lastTargetCamPos_ = NoTarget, lastCamPos_{0, 100, 100};
+    Vec2 inputPos_s_{0};
+    Vec3 inputPos_{0};
+    int screenRatio_ = 2;
+    bool keyDown_ = false, dragOn_ = false, isOverUI_ = false, objectTouch_ = false, multiTouch_ = false,
+         escapeOn_ = false, popupClosed_ = false;
+    RoutineHandle coLookAtCam_;
+};
+
+} // namespace mb
