@@ -3,6 +3,7 @@
 #include "economy/Work.h"
 #include "engine/core/Component.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,8 +20,18 @@ public:
                                   bool walkIn);
     // A new cat record for the work of that id.
     static std::shared_ptr<UnitData> NewUnitData(int workId);
-    // Sets the body to its work: at the cat point, facing as the point faces, playing the work clip.
+    // Sets the body to its work: at the cat point, facing as the point faces, in its work state.
     static void PlaceAtWork(Unit& unit, Work& work);
+    // Sends the cat back to its work; with `instant` it is put there at once.
+    static void ReturnWorkCoroutine(const std::shared_ptr<Unit>& unit, bool instant);
+
+    // Called with every new cat once its body is made, so the stage can bind its work handlers.
+    std::function<void(const std::shared_ptr<Unit>&)> onUnitSpawned;
+
+private:
+    static Routine ReturnWork(std::shared_ptr<Unit> unit);
+    // A cook's cycles: the rules say when one finished, and the cat plays its finish.
+    static Routine CookCycles(std::shared_ptr<Unit> unit);
 };
 
 } // namespace mb

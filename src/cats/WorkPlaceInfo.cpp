@@ -14,6 +14,8 @@ void WorkPlaceInfo::Awake() {
     if (!point)
         Faults::Report("template", gameObject().GetName(), "a work place without its cat point unitPos");
     unitPos = Ref<GameObject>(point);
+    // Only the works that products are carried to have a spot.
+    spotObj = Ref<GameObject>(gameObject().FindDeep("spotObj"));
 }
 
 void WorkPlaceInfo::SetWorkAction(int index) {

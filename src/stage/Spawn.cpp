@@ -16,6 +16,9 @@ void Spawn::Awake() {
     current_ = this;
     StagePort::Attach(this);
     unitFactory = Ref<UnitFactory>(gameObject().AddComponent<UnitFactory>());
+    unitFactory->onUnitSpawned = [](const std::shared_ptr<Unit>& unit) {
+        if (current_) current_->BindListener(unit);
+    };
     Stats::SetCounter("works", [] { return current_ ? long(current_->works.size()) : 0L; });
     Stats::SetCounter("cats", [] {
         return current_ && current_->unitFactory ? long(current_->unitFactory->units.size()) : 0L;
@@ -25,6 +28,7 @@ void Spawn::Awake() {
 
 void Spawn::OnDestroy() {
     StagePort::Detach(this);
+    RemoveNavMesh();
     for (const std::shared_ptr<Work>& work : works)
         work->_unit = nullptr;
     if (current_ == this) current_ = nullptr;
@@ -40,7 +44,7 @@ void Spawn::BuildStage() {
     SetWorkAll();
     SetFieldAll(false);
     SetTrees();
-    // PENDING(Navigation): RefreshNavMesh bakes the field for the cats' agents.
+    RefreshNavMesh();
 }
 
 } // namespace mb

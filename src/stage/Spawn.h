@@ -1,15 +1,25 @@
 #pragma once
 #include "economy/StagePort.h"
 #include "engine/core/Component.h"
+#include "stage/Delivery.h"
 #include "stage/ForestTrees.h"
 #include "stage/StageField.h"
+#include "stage/StageNavigation.h"
+#include "stage/WorkAnimationEvents.h"
 #include "stage/WorkRegistry.h"
 
 namespace mb {
 
 // The world owner of the forest stage: its field and ground, the trees round it, its works and
 // their cats, for the life of the "main" scene. It answers the rules' questions about the stage.
-class Spawn : public Component, public StageField, public ForestTrees, public WorkRegistry, public StagePort {
+class Spawn : public Component,
+              public StageField,
+              public ForestTrees,
+              public WorkRegistry,
+              public WorkAnimationEvents,
+              public Delivery,
+              public StageNavigation,
+              public StagePort {
 public:
     static Spawn* Instance() { return current_; }
 

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/navigation/NavMeshSourceTag.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Model.h"
 #include "stage/EdgePiece.h"
 #include "stage/FieldMap.h"
@@ -25,6 +26,7 @@ constexpr float GroundHeight = -0.03f;
 // Tiles above this index are laid as drawn, never turned.
 constexpr int LastTurnedTile = 6;
 constexpr int PlainTiles = 2;
+const Vec3 TileBox(StageField::CellSize, 0.04f, StageField::CellSize);
 
 bool Contains(const std::vector<Vector2Int>& cells, Vector2Int cell) {
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
@@ -105,6 +107,8 @@ void StageField::SetField(Vector2Int targetPos, const std::vector<Vector2Int>& f
     if (GameObject* tile = AddBaseTile(tileIndex, parentField)) {
         tile->SetPosition(CellCentre(targetPos));
         tile->SetEulerAngles(Vec3(0, 90.0f * turns, 0));
+        // The tile's collider is what taps hit and what the navigation bake walks on.
+        tile->AddComponent<BoxCollider>()->size = TileBox;
         tile->AddComponent<NavMeshSourceTag>();
     }
     std::array<Vector2Int, Neighbours> around;

@@ -1,0 +1,139 @@
+#include "stage/Delivery.h"
+
+#include "cats/UnitFactory.h"
+#include "cats/UnitMoves.h"
+#include "cats/WorkPlaceInfo.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "stage/WorkAnimationEvents.h"
+#include "stage/WorkRegistry.h"
+#include "state/DataManager.h"
+
+#include <cmath>
+#include <limits>
+
+namespace mb {
+namespace {
+
+// A loop counts as finished past this share of it.
+constexpr double LoopEnd = 0.9;
+constexpr float RunSpeed = 3;
+constexpr float StepSpeed = 1, StepTurn = 5;
+constexpr float BackTurn = 10;
+constexpr float FaceTurn = 10;
+// How far from the target's spot the product goes down, and the cat's clearance.
+constexpr float DropReach = 0.5f;
+constexpr float Clearance = 0.4f;
+constexpr float RunFade = 0.1f, PutFade = 0.4f, IdleFade = 0.6f;
+constexpr float PutSeconds = 1;
+const WaitSeconds StepOutPause{0.2f};
+
+Vec3 Ground(Vec3 point) {
+    return Vec3(point.x, 0, point.z);
+}
+
+// The work whose sheet index the cat's work routes its product to.
+std::shared_ptr<Work> TargetOf(const Work& work) {
+    return WorkRegistry::Instance().GetWork(work._data->_targetWorkIndex);
+}
+
+// The point the product is put into: the target's spot, or its place.
+Vec3 SpotOf(const Work& target) {
+    if (target._info && target._info->spotObj) return target._info->spotObj->position();
+    return target._place->position();
+}
+
+} // namespace
+
+void Delivery::GiveUp(const std::shared_ptr<Unit>& unit) {
+    if (unit->_agent) {
+        unit->_agent->SetEnabled(true);
+        unit->_agent->Resume();
+    }
+    UnitFactory::ReturnWorkCoroutine(unit, false);
+}
+
+Routine Delivery::Deliver(std::shared_ptr<Unit> unit) {
+    std::shared_ptr<Work> work = unit->_work.lock();
+    if (!work || !unit->_body || !unit->_anim) co_return;
+    Animator& anim = *unit->_anim;
+    // Finish the loop that is running.
+    const double startLoop = std::floor(anim.normalizedTime());
+    while (true) {
+        const double t = anim.normalizedTime();
+        if (t - std::floor(t) > LoopEnd || std::floor(t) != startLoop) break;
+        co_await WaitFrame{};
+    }
+    unit->_workingFinish = true;
+    co_await StepOutPause;
+    WorkAnimationEvents::EyeControl(unit, 0);
+    // PENDING(EveryWorkPlace): the carrier to the left hand, the target object and tool back home.
+    anim.SetBool("justRun", true);
+    anim.CrossFade("run", RunFade);
+    // Step out, away from the place.
+    Vec3 placeAt = work->_place ? work->_place->position() : unit->_body->position();
+    Vec3 away = unit->_body->position() - placeAt;
+    away.y = 0;
+    Vec3 stepTo = placeAt + (math::Magnitude(away) > 0 ? math::Normalized(away) : Vec3(0, 0, 1)) * Clearance;
+    co_await UnitMoves::MoveDest(unit->_body, Ground(stepTo), StepSpeed, StepTurn);
+
+    anim.SetBool("justRun", false);
+    std::shared_ptr<Work> target = TargetOf(*work);
+    if (!target || !target->_place || !unit->_agent) {
+        GiveUp(unit);
+        co_return;
+    }
+    // Run to a point beside the target's spot, on a side the camera sees.
+    Vec3 side = math::Normalized(Vec3(Random::Range(-1.0f, -0.01f), 0, Random::Range(0.01f, 1.0f)));
+    Vec3 spot = Ground(SpotOf(*target) + side * DropReach);
+    NavMeshAgent& agent = *unit->_agent;
+    agent.SetEnabled(true);
+    agent.Warp(unit->_body->position());
+    agent.speed = RunSpeed;
+    agent.Resume();
+    agent.SetDestination(Ground(spot + side * Clearance * 0.5f));
+    float lastRemain = std::numeric_limits<float>::max();
+    while (true) {
+        if (!unit->_body) co_return;
+        if (!target->_place) {
+            GiveUp(unit);
+            co_return;
+        }
+        if (agent.isOnNavMesh() && !agent.pathPending()) {
+            const float remain = agent.remainingDistance();
+            const bool grew = remain > lastRemain && lastRemain <= 2 * agent.stoppingDistance;
+            lastRemain = std::min(lastRemain, remain);
+            if (remain <= agent.stoppingDistance || grew || !agent.hasPath()) break;
+        }
+        co_await WaitFrame{};
+    }
+    agent.Stop();
+    const Vec3 lastAgentPos = unit->_body->position();
+    agent.SetEnabled(false);
+    anim.SetBool("justRun", true);
+    co_await UnitMoves::MoveDest(unit->_body, spot, RunSpeed, FaceTurn);
+
+    // Put the product down.
+    anim.CrossFade("idle0", IdleFade);
+    anim.CrossFade(Random::Range(0, 2) == 1 ? "put2" : "put", PutFade);
+    // PENDING(EveryWorkPlace): the pooled product particle falls into the pot from the carrier.
+    co_await UnitMoves::RotateLookPos(unit->_body, SpotOf(*target), FaceTurn, PutSeconds);
+    anim.SetBool("justRun", false);
+    anim.CrossFade("run", RunFade);
+    co_await UnitMoves::MoveDest(unit->_body, lastAgentPos, RunSpeed, BackTurn);
+
+    agent.SetEnabled(true);
+    agent.Resume();
+    // PENDING(RestWorks): a due rest work (DataManager.GetRestWork) takes the cat for a rest first.
+    UnitFactory::ReturnWorkCoroutine(unit, false);
+}
+
+void Delivery::Impact_Rest(const std::shared_ptr<Unit>& unit, int value) {
+    if (!unit->_restWork.lock()) return;
+    // PENDING(RestWorks): the props, sounds and particles of each rest work's clip events.
+}
+
+} // namespace mb

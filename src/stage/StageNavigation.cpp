@@ -1,0 +1,53 @@
+#include "stage/StageNavigation.h"
+
+#include "engine/core/Faults.h"
+#include "engine/navigation/NavMeshBuilder.h"
+#include "engine/navigation/NavMeshSourceTag.h"
+#include "stage/StageField.h"
+#include "state/DataManager.h"
+
+#include <algorithm>
+
+namespace mb {
+namespace {
+
+// A cat is a 0.3 radius, 2 high agent; the field is voxelised finely enough for the gaps between places.
+NavMeshBuildSettings StageSettings() {
+    NavMeshBuildSettings settings;
+    settings.agentRadius = 0.3f;
+    settings.agentHeight = 2;
+    settings.voxelSize = 0.05f;
+    settings.tileSize = 64;
+    settings.minRegionArea = 400;
+    return settings;
+}
+constexpr float BakeHeight = 6;
+
+// The box round every cell of the field, one cell of margin all round.
+Bounds FieldBounds() {
+    const std::vector<Vector2Int>& cells = DataManager::Instance().GetFieldData(true);
+    int reach = 1;
+    for (Vector2Int cell : cells)
+        reach = std::max({reach, std::abs(cell.x) + 1, std::abs(cell.y) + 1});
+    const float size = 2 * reach * StageField::CellSize;
+    return Bounds{{0, 0, 0}, {size, BakeHeight, size}};
+}
+
+} // namespace
+
+void StageNavigation::RefreshNavMesh() {
+    if (!added_) {
+        instance_ = NavMesh::AddNavMeshData(data_);
+        added_ = true;
+    }
+    if (!NavMeshBuilder::UpdateNavMeshData(data_, StageSettings(), NavMeshSourceTag::Collect(),
+                                           FieldBounds()))
+        Faults::Report("navigation", "main", "the field could not be baked");
+}
+
+void StageNavigation::RemoveNavMesh() {
+    if (added_) NavMesh::RemoveNavMeshData(instance_);
+    added_ = false;
+}
+
+} // namespace mb

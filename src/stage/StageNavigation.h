@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/core/MethodGroup.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshData.h"
+
+namespace mb {
+
+// The walkable ground of the stage: the field's floor tiles, baked into one navigation mesh after
+// every rebuild of the ground.
+class StageNavigation : public MethodGroup<StageNavigation> {
+public:
+    // Bakes the field at once; the stage's start waits for it before any cat walks.
+    void RefreshNavMesh();
+    void RemoveNavMesh();
+
+private:
+    NavMeshData data_;
+    NavMesh::Instance instance_ = 0;
+    bool added_ = false;
+};
+
+} // namespace mb

@@ -1,0 +1,165 @@
+#include "stage/WorkAnimationEvents.h"
+
+#include "economy/WorkTypes.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
+#include "foundation/OrvetCoroutine.h"
+#include "stage/Delivery.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace mb {
+namespace {
+
+constexpr const char* FinishTrigger = "finish";
+constexpr int KittyWorkCycles = 2;
+constexpr int DefaultCycles = 4;
+
+// Cycles before a delivery, by work index; every other work does four.
+const std::array<std::pair<int, int>, 18> CyclesByWork = {{{49, 2},
+                                                           {1, 3},
+                                                           {25, 3},
+                                                           {37, 3},
+                                                           {39, 3},
+                                                           {40, 3},
+                                                           {53, 3},
+                                                           {59, 3},
+                                                           {999, 3},
+                                                           {4, 5},
+                                                           {27, 5},
+                                                           {35, 5},
+                                                           {45, 5},
+                                                           {51, 5},
+                                                           {55, 5},
+                                                           {65, 5},
+                                                           {13, 6},
+                                                           {19, 8}}};
+constexpr int HoneyWork = 21, HoneyCycles = 10;
+
+// The works whose cats cut their produce in pieces, and the cooks.
+constexpr std::array CutWorks = {1, 13, 16, 25, 29, 31, 35, 39, 45, 61, 63, 999};
+constexpr std::array CookWorks = {0, 7, 17};
+// The work whose target object counts one more piece than it shows.
+constexpr int ExtraPieceWork = 45;
+
+template <class List>
+bool Has(const List& list, int index) {
+    return std::find(list.begin(), list.end(), index) != list.end();
+}
+
+void Play(const Ref<ParticleSystem>& particle) {
+    if (particle) particle->Play();
+}
+
+} // namespace
+
+void WorkAnimationEvents::BindListener(const std::shared_ptr<Unit>& unit) {
+    if (!unit->_animListener) return;
+    AnimationListener& listener = *unit->_animListener;
+    listener.unit = unit;
+    listener.onEvent = GetAnimationEvent(*unit);
+    listener.onEyeControl = &WorkAnimationEvents::EyeControl;
+    listener.onEvent_rest = &Delivery::Impact_Rest;
+}
+
+WorkAnimationEvents::Handler WorkAnimationEvents::GetAnimationEvent(const Unit& unit) const {
+    std::shared_ptr<Work> work = unit._work.lock();
+    if (!work || !work->_data) return {};
+    const int index = work->_data->_assetIndex;
+    if (Has(CookWorks, index)) return &WorkAnimationEvents::Impact_Cook;
+    if (Has(CutWorks, index)) return &WorkAnimationEvents::Impact_Cut;
+    // PENDING(EveryWorkPlace): the slicing, rolling, pressing and other handlers of the later places.
+    return {};
+}
+
+bool WorkAnimationEvents::Guarded(const Unit& unit) {
+    std::shared_ptr<Work> work = unit._work.lock();
+    return work && work->_data && !work->_data->isStoredAtFacilityStorage() && !unit._workingFinish;
+}
+
+int WorkAnimationEvents::GetWorkCount(const Work& work) {
+    if (work.Type() == WorkType::KittyHouse) return KittyWorkCycles;
+    if (work.Index() == HoneyWork) return HoneyCycles;
+    for (auto [index, cycles] : CyclesByWork)
+        if (index == work.Index()) return cycles;
+    return DefaultCycles;
+}
+
+void WorkAnimationEvents::CycleEnd(const std::shared_ptr<Unit>& unit, Work& work) {
+    if (work._workCount < GetWorkCount(work)) {
+        ++work._workCount;
+        if (unit->_anim) unit->_anim->SetTrigger(FinishTrigger);
+        return;
+    }
+    work._workCount = 0;
+    DeliverCoroutine(unit);
+}
+
+void WorkAnimationEvents::DeliverCoroutine(const std::shared_ptr<Unit>& unit) {
+    OrvetCoroutine::Stop(unit->_moveCoroutine);
+    unit->_moveCoroutine = OrvetCoroutine::Start(Delivery::Deliver(unit), "Spawn__Deliver");
+}
+
+void WorkAnimationEvents::ShowOnly(GameObject& parent, int index) {
+    for (int i = 0; i < parent.childCount(); ++i)
+        parent.GetChild(i)->SetActive(i == index);
+}
+
+void WorkAnimationEvents::Impact_Cook(const std::shared_ptr<Unit>& unit, int value) {
+    // Cooks never leave their pot, so this handler has no guard.
+    std::shared_ptr<Work> work = unit->_work.lock();
+    if (!work) return;
+    Play(work->_particle);
+    // PENDING(EveryWorkPlace): the flame and spoon particles under the pot's target object.
+    unit->_workingFinish = false;
+    if (work->_action) {
+        std::function<void()> action = std::move(work->_action);
+        work->_action = nullptr;
+        action();
+    }
+}
+
+void WorkAnimationEvents::Impact_Cut(const std::shared_ptr<Unit>& unit, int value) {
+    if (!Guarded(*unit)) return;
+    std::shared_ptr<Work> work = unit->_work.lock();
+    if (!work->_targetObj || work->_targetObj->childCount() == 0) return;
+    GameObject& target = *work->_targetObj;
+    const int pieces = target.childCount() + (work->Index() == ExtraPieceWork ? 1 : 0);
+    switch (value) {
+    case 0:
+        work->_etc1 = (work->_etc1 + 1) % pieces;
+        ShowOnly(target, work->_etc1);
+        if (work->_etc1 >= pieces - 1) CycleEnd(unit, *work);
+        Play(work->_particle);
+        // PENDING(Sound): the place's chopping sound.
+        break;
+    case 1:
+        ShowOnly(target, 0);
+        target.SetLocalRotation(Quat(1, 0, 0, 0));
+        unit->_behavior = 0;
+        break;
+    case 2:
+        work->_etc1 = (work->_etc1 + 1) % pieces;
+        if (work->_etc1 >= pieces - 1) CycleEnd(unit, *work);
+        break;
+    case -1:
+        work->_etc1 = 0;
+        for (int i = 0; i < target.childCount(); ++i)
+            target.GetChild(i)->SetActive(false);
+        EyeControl(unit, 0);
+        break;
+    default:
+        // PENDING(EveryWorkPlace): tool to hand and back (9, -9), turns and leans (-8, -6, -5).
+        break;
+    }
+}
+
+void WorkAnimationEvents::EyeControl(const std::shared_ptr<Unit>& unit, int index) {
+    unit->_behavior = index;
+    // PENDING(Cats): the eye material shows the eye tile of that index.
+}
+
+} // namespace mb

@@ -1,0 +1,39 @@
+#pragma once
+#include "cats/AnimationListener.h"
+#include "economy/Unit.h"
+#include "economy/Work.h"
+#include "engine/core/MethodGroup.h"
+
+#include <memory>
+
+namespace mb {
+
+// What a working cat's clip events do at its place: by the work's sheet row a handler moves the
+// place's props in step with the cat, counts the impacts of a cycle and the cycles since the last
+// delivery, ends each cycle and, after the work's number of cycles, sends the cat off with the
+// product.
+class WorkAnimationEvents : public MethodGroup<WorkAnimationEvents> {
+public:
+    using Handler = AnimationListener::Handler;
+
+    // Binds the listener of a cat's body to the handlers of its work.
+    void BindListener(const std::shared_ptr<Unit>& unit);
+    Handler GetAnimationEvent(const Unit& unit) const;
+
+    static void Impact_Cook(const std::shared_ptr<Unit>& unit, int value);
+    static void Impact_Cut(const std::shared_ptr<Unit>& unit, int value);
+    static void EyeControl(const std::shared_ptr<Unit>& unit, int index);
+
+    // Cycles worked before a delivery.
+    static int GetWorkCount(const Work& work);
+    // Ends a cycle: the next one, or the delivery when enough are done.
+    static void CycleEnd(const std::shared_ptr<Unit>& unit, Work& work);
+    static void DeliverCoroutine(const std::shared_ptr<Unit>& unit);
+    // Shows child `index` of the object alone.
+    static void ShowOnly(GameObject& parent, int index);
+
+private:
+    static bool Guarded(const Unit& unit);
+};
+
+} // namespace mb

@@ -1,0 +1,83 @@
+// The driver's `given NAME` line: starts from a prepared town, tests/play/towns/NAME.town, built
+// through the real rules. A town is lines of `work INDEX X Y [LEVEL]` (a work of that sheet row on
+// that cell) and `cat INDEX` (a cat at the first work of that row); `#` starts a comment.
+#include "PlayDriver.h"
+#include "cats/UnitFactory.h"
+#include "engine/core/Content.h"
+
+#include "state/DataManager.h"
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace mb {
+namespace {
+
+std::filesystem::path TownPath(const std::string& name) {
+    return std::filesystem::path(Content::Root()).parent_path() / "tests" / "play" / "towns" /
+           (name + ".town");
+}
+
+bool AddWork(std::istringstream& words, std::string& error) {
+    int index = 0, x = 0, y = 0, level = 1;
+    if (!(words >> index >> x >> y)) {
+        error = "work takes INDEX X Y [LEVEL]";
+        return false;
+    }
+    words >> level;
+    DataManager& dm = DataManager::Instance();
+    const Entity_Work::Param* row = dm.GetWorkAsset(index);
+    if (!row) {
+        error = "no work row " + std::to_string(index);
+        return false;
+    }
+    dm.AddWorkData(*row, level, x, y);
+    return true;
+}
+
+bool AddCat(std::istringstream& words, std::string& error) {
+    int index = 0;
+    if (!(words >> index)) {
+        error = "cat takes the INDEX of its work";
+        return false;
+    }
+    std::shared_ptr<WorkData> work = DataManager::Instance().GetWorkData(index);
+    if (!work) {
+        error = "no work " + std::to_string(index) + " for a cat";
+        return false;
+    }
+    UnitFactory::NewUnitData(work->_id);
+    return true;
+}
+
+bool Given(PlayDriver& driver, const PlayLine& line, std::string& error) {
+    if (line.args.size() != 1) {
+        error = "given takes one town name";
+        return false;
+    }
+    std::ifstream file(TownPath(line.args[0]));
+    if (!file) {
+        error = "no town " + TownPath(line.args[0]).string();
+        return false;
+    }
+    std::string text;
+    for (int number = 1; std::getline(file, text); ++number) {
+        std::istringstream words(text);
+        std::string verb;
+        if (!(words >> verb) || verb[0] == '#') continue;
+        bool ok = verb == "work" ? AddWork(words, error) : verb == "cat" ? AddCat(words, error) : false;
+        if (!ok) {
+            if (error.empty()) error = "unknown town line " + verb;
+            error = line.args[0] + ".town:" + std::to_string(number) + ": " + error;
+            return false;
+        }
+    }
+    return true;
+}
+
+struct Registration {
+    Registration() { PlayDriver::Register("given", Given); }
+} registration;
+
+} // namespace
+} // namespace mb
