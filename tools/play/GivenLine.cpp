@@ -1,9 +1,12 @@
 // The driver's `given NAME` line: starts from a prepared town, tests/play/towns/NAME.town, built
-// through the real rules. A town is lines of `work INDEX X Y [LEVEL]` (a work of that sheet row on
-// that cell) and `cat INDEX` (a cat at the first work of that row); `#` starts a comment.
+// through the real rules. The game boots to the forest as always; then the player state starts
+// afresh, the town is built into it and the forest is loaded again. A town is lines of `work INDEX X Y
+// [LEVEL]` (a work of that sheet row on that cell) and `cat INDEX` (a cat at the first work of that row); `#`
+// starts a comment.
 #include "PlayDriver.h"
 #include "cats/UnitFactory.h"
 #include "engine/core/Content.h"
+#include "engine/core/Scene.h"
 
 #include "state/DataManager.h"
 #include <filesystem>
@@ -12,6 +15,9 @@
 
 namespace mb {
 namespace {
+
+const std::string StageScene = "main";
+constexpr double BootSeconds = 30;
 
 std::filesystem::path TownPath(const std::string& name) {
     return std::filesystem::path(Content::Root()).parent_path() / "tests" / "play" / "towns" /
@@ -60,6 +66,13 @@ bool Given(PlayDriver& driver, const PlayLine& line, std::string& error) {
         error = "no town " + TownPath(line.args[0]).string();
         return false;
     }
+    if (!driver.RunUntil(
+            [] { return SceneManager::ActiveName() == StageScene && !SceneManager::IsLoadPending(); },
+            BootSeconds)) {
+        error = "the game did not reach the forest";
+        return false;
+    }
+    DataManager::Instance().ResetAllData();
     std::string text;
     for (int number = 1; std::getline(file, text); ++number) {
         std::istringstream words(text);
@@ -71,6 +84,13 @@ bool Given(PlayDriver& driver, const PlayLine& line, std::string& error) {
             error = line.args[0] + ".town:" + std::to_string(number) + ": " + error;
             return false;
         }
+    }
+    SceneManager::LoadScene(StageScene);
+    if (!driver.RunUntil(
+            [] { return SceneManager::ActiveName() == StageScene && !SceneManager::IsLoadPending(); },
+            BootSeconds)) {
+        error = "the prepared forest did not load";
+        return false;
     }
     return true;
 }
