@@ -10,6 +10,7 @@
 #include "engine/device/Settings.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/navigation/NavMeshBuilder.h"
+#include "flow/GameManager.h"
 #include "platform/desktop/DravellSdkDesktopImpl.h"
 
 #include <cstdio>
@@ -62,6 +63,7 @@ void Game::Frame(double realDelta, bool draw) {
 void Game::Close() {
     if (!running) return;
     closing.Invoke();
+    if (GameManager::HasInstance()) GameManager::Instance().OnApplicationQuit();
     running = false;
     Preferences::Close();
     Engine::Reset();

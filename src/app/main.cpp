@@ -5,6 +5,7 @@
 #include "engine/device/Window.h"
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdio>
 
 using namespace mb;
@@ -12,6 +13,13 @@ using namespace mb;
 namespace {
 
 constexpr int ExitFolderTaken = 3;
+
+// SIGTERM and SIGINT close the game as the window's close button does: the loop ends and the game
+// saves before it goes.
+volatile std::sig_atomic_t signalled = 0;
+void OnSignal(int) {
+    signalled = 1;
+}
 
 int RunWindowed(const GameOptions& options) {
     std::string error;
@@ -37,7 +45,9 @@ int RunWindowed(const GameOptions& options) {
         return ExitFolderTaken;
     }
     double last = Clock::Current().RealtimeSeconds();
-    while (!quit && !Application::QuitRequested()) {
+    std::signal(SIGTERM, OnSignal);
+    std::signal(SIGINT, OnSignal);
+    while (!quit && !signalled && !Application::QuitRequested()) {
         Window::PollEvents();
         double now = Clock::Current().RealtimeSeconds();
         // While minimised no frame runs, as on a phone in the background.

@@ -5,7 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/device/Application.h"
+#include "engine/device/Links.h"
 #include "engine/device/Notifications.h"
+#include "foundation/Singleton.h"
+#include "foundation/UnbiasedTime.h"
+#include "state/DataManager.h"
 
 namespace mb {
 namespace {
@@ -41,6 +46,7 @@ void GameManager::Awake() {
     RefreshResolution();
     FlowPort::Attach(this);
     GameClockPort::Attach(this);
+    Application::FocusChanged().Add(this, &GameManager::OnApplicationFocus);
 }
 
 void GameManager::Update() {
@@ -50,6 +56,29 @@ void GameManager::Update() {
 void GameManager::OnDestroy() {
     FlowPort::Detach(this);
     GameClockPort::Detach(this);
+    Application::FocusChanged().Remove(this, &GameManager::OnApplicationFocus);
+}
+
+void GameManager::OnApplicationFocus(bool focus) {
+    if (!focus) {
+        // PENDING(Notifications): the offline, fishing, crane, trip and daily-gift notifications are
+        // scheduled.
+        if (!Singleton<DataManager>::IsNull()) DataManager::Instance().SaveBeforeLeaving();
+        return;
+    }
+    UnbiasedTime::Instance().SessionStart();
+    CancelAllLocalPush();
+    RefreshResolutionDelay();
+    // PENDING(World clock): in the stage, Spawn::UpdateData() catches the works up and restarts the clock.
+    // PENDING(Links): a pending link-return action runs.
+}
+
+void GameManager::OnApplicationQuit() {
+    if (!Singleton<DataManager>::IsNull()) DataManager::Instance().SaveBeforeLeaving();
+}
+
+bool GameManager::OpenLinkURL(const std::string& url) {
+    return Links::Open(url);
 }
 
 void GameManager::CancelAllLocalPush() {

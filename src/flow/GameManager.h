@@ -41,6 +41,15 @@ public:
     // The crash-report keys of the save layer and the stage go nowhere in this edition.
     static void SetCrashKey(const std::string&, const std::string&) {}
 
+    // Leaving (minimised, or a long sleep of the machine) and coming back.
+    void OnApplicationFocus(bool focus);
+    // Closing as the window does: whatever is marked is saved first.
+    void OnApplicationQuit();
+
+    // Opens a web or mail address from a notice or a button: http, https and mailto only, handed to the
+    // desktop's opener as one argument, never through a shell. False when refused.
+    bool OpenLinkURL(const std::string& url);
+
     // Every local notification of the game is withdrawn.
     void CancelAllLocalPush();
 

@@ -2,6 +2,7 @@
 #include "FlowFixture.h"
 #include "engine/core/Content.h"
 #include "engine/device/Analytics.h"
+#include "engine/device/Links.h"
 #include "flow/Control.h"
 
 #include <cmath>
@@ -110,4 +111,15 @@ TEST_F(GameManagerTest, TheInputScaleIsAnIntegerQuotientOfTheScreen) {
     for (auto [width, height, ratio] :
          {std::tuple{1080, 2340, 4}, {1080, 1920, 2}, {540, 960, 2}, {1920, 1080, 0}, {0, 100, 0}})
         EXPECT_EQ(Control::ScreenRatioOf(width, height), ratio) << width << "x" << height;
+}
+
+TEST_F(GameManagerTest, OnlyWebAndMailLinksFromNoticesAreOpened) {
+    Links::SetOpener("true");
+    GameManager& manager = GameManager::Instance();
+    EXPECT_TRUE(manager.OpenLinkURL("https://mossbrook.example/notice"));
+    EXPECT_TRUE(manager.OpenLinkURL("mailto:cats@mossbrook.example"));
+    for (const char* refused :
+         {"file:///etc/passwd", "javascript:alert(1)", "ssh://host", "https://a.example/ x"})
+        EXPECT_FALSE(manager.OpenLinkURL(refused)) << refused;
+    EXPECT_EQ(Links::Opened().size(), 2u);
 }
