@@ -1,6 +1,7 @@
 #include "stage/ForestTrees.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/render/Model.h"
 #include "stage/StageField.h"
@@ -34,7 +35,8 @@ constexpr std::array<TreeKind, 12> Kinds = {{{"oak", ""},
                                              {"oak", ""}}};
 // Spreads neighbouring cells over the kinds, so that no colour gathers in one stretch.
 constexpr uint32_t MixX = 73856093u, MixY = 19349663u;
-constexpr float Jitter = 0.35f;
+constexpr float Jitter = 0.3f;
+constexpr float OutwardShift = 0.7f;
 constexpr float MinScale = 0.8f, MaxScale = 1.05f;
 // The second ring's trees grow larger.
 constexpr float OuterGrowth = 1.15f;
@@ -50,8 +52,10 @@ void PlantTree(GameObject& root, Vector2Int cell, float growth) {
     if (*kind.crown) variables["c"] = kind.crown;
     GameObject* tree = Models::Instantiate(kind.model, variables, &root);
     if (!tree) return;
-    Vec3 at = StageField::CellCentre(cell) +
-              Vec3(Random::Range(-Jitter, Jitter), 0, Random::Range(-Jitter, Jitter));
+    // Trees lean back from the field, so that a crown in front hides no place behind it.
+    Vec3 centre = StageField::CellCentre(cell);
+    Vec3 outward = math::Magnitude(centre) > 0 ? math::Normalized(centre) * OutwardShift : Vec3(0);
+    Vec3 at = centre + outward + Vec3(Random::Range(-Jitter, Jitter), 0, Random::Range(-Jitter, Jitter));
     tree->SetPosition(at);
     tree->SetLocalEulerAngles(Vec3(0, Random::Range(0.0f, 360.0f), 0));
     tree->SetLocalScale(Vec3(growth * Random::Range(MinScale, MaxScale)));

@@ -1,8 +1,8 @@
 // The driver's `given NAME` line: starts from a prepared town, tests/play/towns/NAME.town, built
 // through the real rules. The game boots to the forest as always; then the player state starts
 // afresh, the town is built into it and the forest is loaded again. A town is lines of `work INDEX X Y
-// [LEVEL]` (a work of that sheet row on that cell) and `cat INDEX` (a cat at the first work of that row); `#`
-// starts a comment.
+// [LEVEL]` (a work of that sheet row on that cell) and `cat INDEX` (a cat at the first work of that row that
+// has none); `#` starts a comment.
 #include "PlayDriver.h"
 #include "cats/UnitFactory.h"
 #include "engine/core/Content.h"
@@ -47,9 +47,21 @@ bool AddCat(std::istringstream& words, std::string& error) {
         error = "cat takes the INDEX of its work";
         return false;
     }
-    std::shared_ptr<WorkData> work = DataManager::Instance().GetWorkData(index);
+    DataManager& dm = DataManager::Instance();
+    // The first work of that row that has no cat yet.
+    std::shared_ptr<WorkData> work;
+    for (const std::shared_ptr<WorkData>& record : dm.GetWorkDataAll()) {
+        if (record->_assetIndex != index) continue;
+        bool staffed = false;
+        for (const std::shared_ptr<UnitData>& cat : dm.mGameData.ltUnitData)
+            staffed = staffed || cat->_workId == record->_id;
+        if (!staffed) {
+            work = record;
+            break;
+        }
+    }
     if (!work) {
-        error = "no work " + std::to_string(index) + " for a cat";
+        error = "no work " + std::to_string(index) + " without a cat";
         return false;
     }
     UnitFactory::NewUnitData(work->_id);
