@@ -9,6 +9,7 @@
 #include "engine/widgets/Input.h"
 #include "engine/widgets/PointerEvents.h"
 #include "flow/GameManager.h"
+#include "flow/WorldClock.h"
 #include "ui/framework/CommonPopupManager.h"
 #include "ui/framework/UI_Control.h"
 
@@ -78,7 +79,7 @@ void Control::Update() {
             return;
         }
         if (keyDown_) {
-            // PENDING(The forest): Spawn::BreakSleepMode() wakes the stage on a release.
+            WorldClock::Instance().BreakSleepMode();
             if (GameManager::Instance().inputLock) return;
             Release();
         }
@@ -115,7 +116,7 @@ bool Control::FirstFrameOfPress(Vec2 normalised) {
     speed = PressSpeed;
     originCamPos_ = MainCamera()->transform().localPosition();
     dragOn_ = isOverUI_ = popupClosed_ = false;
-    // PENDING(The forest): Spawn::BreakSleepMode() wakes the stage on a press.
+    WorldClock::Instance().BreakSleepMode();
     if (Input::BackDown()) {
         escapeOn_ = true;
         BackKey();

@@ -1,0 +1,58 @@
+#pragma once
+#include "engine/core/DateTime.h"
+#include "engine/core/MethodGroup.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace mb {
+
+class Component;
+
+// The stage's world clock, a group of its world owner: once a second it credits whole steps of
+// time to the saved count (weather, night and guests move on with each step), counts toward sleep
+// mode and notices a new day. Every start begins a fresh first pass from the saved values.
+class WorldClock : public MethodGroup<WorldClock> {
+public:
+    // Ticks without a press before the world sleeps: the twelfth enters sleep mode.
+    static constexpr int SleepAfterTicks = 11;
+    static constexpr int MaxUpgradeGuideTime = 999;
+    // A saved login this many days ahead of now is a clock turned back, and a new day is granted.
+    static constexpr double StaleLoginDays = 10;
+
+    // Steps a tick credits when now lies past the next check time: whole steps, one more for the
+    // step begun; the saved count takes at most limit of them.
+    struct Steps {
+        int passed = 0;
+        int credited = 0;
+    };
+    static Steps CountSteps(DateTime now, DateTime nextCheckTime, int stepSeconds, int limit);
+    // A next check time more than a day off is pulled to one step before now; one more than a step
+    // ahead comes back to one step ahead.
+    static DateTime SaneNextCheckTime(DateTime now, DateTime nextCheckTime, int stepSeconds);
+    // A new day by whole dates (a month later on the same day number is a new day too), once the
+    // server's time is known, and later than the saved login or far before it.
+    static bool IsNewDay(DateTime now, DateTime lastLoginDate, DateTime loginTime, bool serverTime);
+
+    void StartTimeFlow();
+    void BreakSleepMode();
+    bool IsSleepMode() const { return sleepMode; }
+    void AddSleepModeCount();
+    void ResetUpgradeGuideTime() { upgradeGuideTime = 0; }
+
+    bool sleepMode = false;
+    int sleepModeCount = 0;
+    int upgradeGuideTime = 0;
+
+protected:
+    // The clock runs on the world owner's object and ends with its scene.
+    void SetClockHost(Component* host);
+
+private:
+    static Routine TimeFlow();
+    void Tick(DateTime& lastLoginDate, bool& start);
+
+    Ref<Component> host_;
+    RoutineHandle coTimeFlow;
+};
+
+} // namespace mb
