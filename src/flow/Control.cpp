@@ -42,18 +42,23 @@ Camera* Control::MainCamera() const {
 
 void Control::Start() {
     if (Camera* camera = Camera::main()) mainCam_ = camera;
-    GameManager& manager = GameManager::Instance();
-    startCamSize = manager.GetStartCamSize();
-    minCamSize = startCamSize - ZoomRange;
+    RefreshStartCamSize();
     if (Camera* camera = MainCamera()) {
         camera->orthographicSize = startCamSize;
         targetCamPos_ = camera->transform().localPosition();
     }
-    screenRatio_ = ScreenRatioOf(Canvas::ScreenWidth(), Canvas::ScreenHeight());
     // PENDING(Sound): the meow source takes the "vol_cat" volume (0.5 by default).
     // PENDING(Start camera): the start-camera routine plays the intro or the logo before it sets
     // startControl; until it is built the stage takes input at once.
     startControl = true;
+}
+
+void Control::RefreshStartCamSize() {
+    startCamSize = GameManager::Instance().GetStartCamSize();
+    minCamSize = startCamSize - ZoomRange;
+    screenRatio_ = ScreenRatioOf(Canvas::ScreenWidth(), Canvas::ScreenHeight());
+    if (Camera* camera = MainCamera())
+        camera->orthographicSize = std::clamp(camera->orthographicSize, minCamSize, MaxCamSize);
 }
 
 bool Control::AnyPress() {

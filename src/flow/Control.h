@@ -52,6 +52,8 @@ public:
     void SetCursorOn(Vec3 position);
     void SetCursorOff();
     Camera* MainCamera() const;
+    // The start and smallest zoom from the screen's shape; the camera keeps its zoom within them.
+    void RefreshStartCamSize();
 
 protected:
     void Start() override;

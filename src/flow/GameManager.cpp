@@ -8,6 +8,8 @@
 #include "engine/device/Application.h"
 #include "engine/device/Links.h"
 #include "engine/device/Notifications.h"
+#include "engine/device/Window.h"
+#include "flow/Control.h"
 #include "foundation/Singleton.h"
 #include "foundation/UnbiasedTime.h"
 #include "state/DataManager.h"
@@ -47,6 +49,10 @@ void GameManager::Awake() {
     FlowPort::Attach(this);
     GameClockPort::Attach(this);
     Application::FocusChanged().Add(this, &GameManager::OnApplicationFocus);
+    resizeListener_ = Window::Events().Add([](const WindowEvent& e) {
+        if (e.kind == WindowEvent::Kind::Resized && GameManager::HasInstance())
+            GameManager::Instance().OnResized(e.width, e.height);
+    });
 }
 
 void GameManager::Update() {
@@ -57,6 +63,12 @@ void GameManager::OnDestroy() {
     FlowPort::Detach(this);
     GameClockPort::Detach(this);
     Application::FocusChanged().Remove(this, &GameManager::OnApplicationFocus);
+    Window::Events().Remove(resizeListener_);
+}
+
+void GameManager::OnResized(int pixelWidth, int pixelHeight) {
+    ResetResolution(pixelWidth, pixelHeight);
+    if (Control* control = Control::Find()) control->RefreshStartCamSize();
 }
 
 void GameManager::OnApplicationFocus(bool focus) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "economy/FlowPort.h"
+#include "engine/core/Callbacks.h"
 #include "engine/core/Component.h"
 #include "flow/AnalyticsEvents.h"
 #include "flow/CachedWaits.h"
@@ -12,6 +13,8 @@
 #include "foundation/TimedActions.h"
 
 namespace mb {
+
+struct WindowEvent;
 
 // The one manager of the whole run: made in the intro scene from its template and kept across
 // every scene change. Its operations live in its groups; it answers the rules' questions about
@@ -43,6 +46,9 @@ public:
 
     // Leaving (minimised, or a long sleep of the machine) and coming back.
     void OnApplicationFocus(bool focus);
+    // A new window shape: the logical screen starts again from 1080 x 1920 and the stage camera's
+    // start size follows.
+    void OnResized(int pixelWidth, int pixelHeight);
     // Closing as the window does: whatever is marked is saved first.
     void OnApplicationQuit();
 
@@ -67,6 +73,9 @@ protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+
+private:
+    Callbacks<const WindowEvent&>::Id resizeListener_{};
 };
 
 } // namespace mb

@@ -29,10 +29,10 @@ void ScreenRatio::RefreshResolutionDelay() {
         "RefreshResolutionDelay", [] { ScreenRatio::Instance().RefreshResolution(); }, nullptr);
 }
 
-void ScreenRatio::ResetResolution() {
+void ScreenRatio::ResetResolution(int pixelWidth, int pixelHeight) {
     screenWidth = DesignWidth;
     screenHeight = DesignHeight;
-    RefreshResolution();
+    RefreshResolution(pixelWidth, pixelHeight);
 }
 
 float ScreenRatio::GetOutLineSize() {

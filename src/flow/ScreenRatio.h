@@ -24,8 +24,8 @@ public:
     void RefreshResolution(int pixelWidth, int pixelHeight);
     // The same one frame later, once the window has settled.
     void RefreshResolutionDelay();
-    // Back to the logical 1080 x 1920, then fitted to the window again.
-    void ResetResolution();
+    // Back to the logical 1080 x 1920, then fitted to the window's new shape.
+    void ResetResolution(int pixelWidth, int pixelHeight);
     float GetOutLineSize();
     float GetScreenRatioFactor() const { return screenRatioFactor; }
     float GetScreenRatioFactorReal() const { return screenRatioFactor_real; }

@@ -3,6 +3,7 @@
 #include "engine/core/Content.h"
 #include "engine/device/Analytics.h"
 #include "engine/device/Links.h"
+#include "engine/device/Window.h"
 #include "flow/Control.h"
 
 #include <cmath>
@@ -122,4 +123,23 @@ TEST_F(GameManagerTest, OnlyWebAndMailLinksFromNoticesAreOpened) {
          {"file:///etc/passwd", "javascript:alert(1)", "ssh://host", "https://a.example/ x"})
         EXPECT_FALSE(manager.OpenLinkURL(refused)) << refused;
     EXPECT_EQ(Links::Opened().size(), 2u);
+}
+
+TEST_F(GameManagerTest, AResizeStartsTheLogicalScreenAfresh) {
+    GameManager& manager = GameManager::Instance();
+    Frames(1);
+    auto resize = [](int width, int height) {
+        WindowEvent e;
+        e.kind = WindowEvent::Kind::Resized;
+        e.width = width;
+        e.height = height;
+        Window::Events().Invoke(e);
+    };
+    resize(1600, 2000);
+    EXPECT_EQ(manager.screenWidth, 1536);
+    // Without the fresh start the stretched width would make this 3413 tall.
+    resize(1080, 2400);
+    EXPECT_EQ(manager.screenWidth, 1080);
+    EXPECT_EQ(manager.screenHeight, 2400);
+    EXPECT_FLOAT_EQ(manager.GetStartCamSize(), 3.125f);
 }
