@@ -10,6 +10,7 @@
 #include "engine/device/Notifications.h"
 #include "engine/device/Window.h"
 #include "flow/Control.h"
+#include "flow/SoundManager.h"
 #include "foundation/Singleton.h"
 #include "foundation/UnbiasedTime.h"
 #include "state/DataManager.h"
@@ -102,7 +103,7 @@ void GameManager::CloudSaveNextFrame() {
 }
 
 void GameManager::PlayUpgradeSound() {
-    // PENDING(Sound): SoundManager::PlayUpgrade() sounds the upgrade.
+    SoundManager::Instance().Upgrade(0);
 }
 
 } // namespace mb
