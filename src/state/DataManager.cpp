@@ -21,7 +21,9 @@ void DataManager::ResetAllData() {
     ResetAbilities();
     ResetSideIncomes();
     ResetPurchases();
-    // PENDING(Collections): clear newCollection and forget _maxUnitIndex.
+    ResetUnits();
+    ResetCollections();
+    ResetPictureBook();
     for (const char* guide :
          {SaveKey::Guide_ViewWorkSkinPackage, SaveKey::Guide_ViewBalloonSkinPackage,
           SaveKey::Guide_ViewCatGiftInfo, SaveKey::Guide_BalloonTouch, SaveKey::Guide_ViewAdsCoinShop,

@@ -1,4 +1,19 @@
 #pragma once
+#include "collections/Achievements.h"
+#include "collections/ChangeTickets.h"
+#include "collections/Collections.h"
+#include "collections/Decorations.h"
+#include "collections/Equipment.h"
+#include "collections/Fish.h"
+#include "collections/Furniture.h"
+#include "collections/GuestsAndItems.h"
+#include "collections/Missions.h"
+#include "collections/OwnedItems.h"
+#include "collections/PictureBook.h"
+#include "collections/Skills.h"
+#include "collections/Skins.h"
+#include "collections/TowerProps.h"
+#include "collections/Units.h"
 #include "economy/Abilities.h"
 #include "economy/AdTickets.h"
 #include "economy/Costs.h"
@@ -48,7 +63,22 @@ class DataManager : public PlayerState,
                     public RewardTitles,
                     public Mailbox,
                     public AdTickets,
-                    public FurnitureStock {
+                    public FurnitureStock,
+                    public Units,
+                    public Skills,
+                    public ChangeTickets,
+                    public Collections,
+                    public PictureBook,
+                    public OwnedItems,
+                    public Equipment,
+                    public Skins,
+                    public Furniture,
+                    public Decorations,
+                    public Fish,
+                    public Achievements,
+                    public Missions,
+                    public TowerProps,
+                    public GuestsAndItems {
 public:
     DataManager();
     static DataManager& Instance();
