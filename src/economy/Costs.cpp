@@ -117,7 +117,7 @@ bool Costs::UpgradeWork(Work& work, bool save) {
     work._data->_level += step.levels;
     work._data->_totalCost = work._data->_totalCost + step.price;
     if (save) dm.SaveWorkData();
-    // PENDING(Achievements): AddAchieveValue(BuildLvUp, step.levels).
+    dm.AddAchieveValue(defAchieveIndex::BuildLvUp, step.levels);
     FlowPort::Current().PlayUpgradeSound();
     return true;
 }

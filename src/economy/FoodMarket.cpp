@@ -212,7 +212,8 @@ int FoodMarket::SellFood(const std::shared_ptr<FoodData>& food, bool manual) {
     if (!food || std::find(shelf.begin(), shelf.end(), food) == shelf.end()) return 0;
     DataManager& dm = DataManager::Instance();
     if (manual) {
-        // PENDING(Achievements): AddAchieveValue(SellFood, 1) and AddMissionValue(SellFood, 1).
+        dm.AddAchieveValue(defAchieveIndex::SellFood, 1);
+        dm.AddMissionValue(defMissionIndex::SellFood, 1);
         // PENDING(SeasonMissions): the SellFood chapter, event-pass and season missions of the
         // running season by its type.
         if (food->_assetIndex == EventItem) {

@@ -62,7 +62,7 @@ std::shared_ptr<WorkData> Production::AddWorkData(const Entity_Work::Param& row,
         record->_lastTargetTime = record->_lastTargetTime.AddSeconds(-row.completeTime);
     GrantBuildSideEffects(row, *record);
     works.push_back(record);
-    // PENDING(Achievements): AddAchieveValue(Build, 1).
+    dm.AddAchieveValue(defAchieveIndex::Build, 1);
     dm.SaveWorkData();
     return record;
 }

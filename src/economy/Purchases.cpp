@@ -114,10 +114,10 @@ void Purchases::Purchase(const Entity_Shop::Param& row, std::function<void()> ad
                                    DataManager& whole = DataManager::Instance();
                                    if (!whole.ConsumeMoney(costType, -cost, true)) return;
                                    if (rewardType == defRewardType::FURNITURE) {
-                                       // PENDING(Furniture): AddFurniture(the piece's row, true, 1); on
-                                       // success BuyDailyFurniture(slotIndex).
-                                       (void)piece;
-                                       (void)slotIndex;
+                                       const auto* row =
+                                           AssetManager::Instance().asset_furniture.list.Find(piece);
+                                       if (whole.AddFurniture(row, true, 1))
+                                           whole.BuyDailyFurniture(slotIndex);
                                    } else {
                                        whole.GetReward(rewardType, reward, true, "", false, false);
                                    }
@@ -344,9 +344,7 @@ bool Purchases::CanBuyReward(int rewardType, int rewardValue, const std::string&
         return all;
     }
     if (std::find(UniqueGoods.begin(), UniqueGoods.end(), rewardType) != UniqueGoods.end()) {
-        // PENDING(OwnedItems): false when IsOwnItem(rewardType, rewardValue, -1).
-        (void)rewardValue;
-        return true;
+        return !DataManager::Instance().IsOwnItem(rewardType, rewardValue, -1);
     }
     return true;
 }

@@ -50,7 +50,7 @@ int Recipes::AddRecipeData(const Entity_Food::Param* row) {
     int result;
     if (recipe) {
         recipe->_level += step;
-        // PENDING(Achievements): AddAchieveValue(Soup-, Juice- or FryUpgrade by the row's type, step).
+        dm.AddAchieveValue(defAchieveIndex::SoupUpgrade + row->type, step);
         result = recipe->_level;
     } else {
         auto added = std::make_shared<RecipeData>();
@@ -58,7 +58,7 @@ int Recipes::AddRecipeData(const Entity_Food::Param* row) {
         added->_level = 1;
         Game().ltRecipeData.push_back(added);
         dicRecipeType[row->type].push_back(added);
-        // PENDING(Achievements): AddAchieveValue(RecipeUnlock, 1).
+        dm.AddAchieveValue(defAchieveIndex::RecipeUnlock, 1);
         result = 1;
     }
     FlowPort::Current().PlayUpgradeSound();
@@ -74,7 +74,7 @@ void Recipes::AddNewRecipeData(const Entity_Food::Param* row) {
     Game().ltRecipeData.push_back(added);
     dicRecipeType[row->type].push_back(added);
     DataManager::Instance().SaveRecipeData();
-    // PENDING(Achievements): AddAchieveValue(RecipeUnlock, 1).
+    DataManager::Instance().AddAchieveValue(defAchieveIndex::RecipeUnlock, 1);
 }
 
 void Recipes::CheckIsAddRecipe(const Entity_Food::Param& row) {

@@ -15,6 +15,8 @@ namespace mb {
 namespace {
 
 constexpr int PushMail = 3;
+// The consumable the change-item reward fills: the cat change item.
+constexpr int ChangeItem = 1;
 
 // Types whose grant the server may send to the mailbox instead, and whether a sheet row must exist.
 struct Mailable {
@@ -137,28 +139,42 @@ bool Rewards::GetReward(int rewardType, int rewardValue, bool useMail, const std
         break;
     }
     case defRewardType::EQUIP:
-        // PENDING(Equipment): AddNewRndEquip(BALANCE.TreasureOpen_Ads draws of piece rewardValue, isGacha).
-        (void)isGacha;
+        dm.AddNewRndEquip(Singleton<BALANCE>::Instance().TreasureOpen_Ads, rewardValue, isGacha);
         break;
     case defRewardType::FISH:
-        // PENDING(Fish): AddNewFish(useMail, rewardValue); true when the returned index is 0 or more.
-        (void)useMail;
-        break;
+        return dm.AddNewFish(useMail, rewardValue) >= 0;
     case defRewardType::FURNITURE:
-        // PENDING(Furniture): AddFurniture(its row, true, 1).
+        dm.AddFurniture(AssetManager::Instance().asset_furniture.list.Find(rewardValue), true, 1);
         break;
     case defRewardType::LAMP:
-    case defRewardType::EVENTPLACE:
-    case defRewardType::SPECIALGUEST:
+        dm.AddLamp(rewardValue);
+        break;
     case defRewardType::MUSIC:
+        dm.AddBgm(rewardValue);
+        break;
     case defRewardType::THEME:
+        dm.AddTheme(rewardValue);
+        break;
     case defRewardType::SKIN_WORK:
+        dm.AddWorkSkinsData(rewardValue);
+        break;
     case defRewardType::SKIN_SIGN:
+        dm.AddSignSkinsData(rewardValue);
+        break;
     case defRewardType::SKIN_TIMER:
+        dm.AddTimerSkinsData(rewardValue);
+        break;
     case defRewardType::SKIN_BALLOON:
+        dm.AddBalloonSkinsData(rewardValue);
+        break;
     case defRewardType::TOWER_PROP:
-        // PENDING(OwnedItems): AddLamp, AddEventPlace, AddGuest, AddBgm, AddTheme, the four skin
-        // adds of the row's kind and AddPropData(row, 1, true), by type.
+        dm.AddPropData(rewardValue, 1, true);
+        break;
+    case defRewardType::EVENTPLACE:
+        dm.AddEventPlace(rewardValue);
+        break;
+    case defRewardType::SPECIALGUEST:
+        dm.AddGuest(rewardValue);
         break;
     case defRewardType::PUDDING:
     case defRewardType::MACARON:
@@ -166,10 +182,12 @@ bool Rewards::GetReward(int rewardType, int rewardValue, bool useMail, const std
     case 7103:
     case 7104:
     case 7105:
-        // PENDING(Fish): AddOtherFishItem(rewardType, rewardValue, useMail).
+        dm.AddOtherFishItem(rewardType, rewardValue, useMail);
         break;
     case 1401:
     case 1402:
+        dm.AddChangeTicket(rewardType - 1401, rewardValue);
+        break;
     case 1501:
     case 1502:
     case 1503:
@@ -177,10 +195,10 @@ bool Rewards::GetReward(int rewardType, int rewardValue, bool useMail, const std
     case 1505:
     case 1506:
     case 1507:
-        // PENDING(ChangeTickets): AddChangeTicket(0 or 1, rewardValue) or AddChangeLimitedTicket.
+        dm.AddChangeLimitedTicket(rewardType, rewardValue);
         break;
     case defRewardType::CHANGE_ITEM:
-        // PENDING(Consumables): AddConsumableItem(1, rewardValue).
+        dm.AddConsumableItem(ChangeItem, rewardValue);
         break;
     case defRewardType::MISSION_POINT:
         // PENDING(SeasonPass): AddEventPass_Point(rewardValue) while the pass record is active.

@@ -39,7 +39,7 @@ BigNumber SideIncomes::GetFrogEnergy() {
 
 void SideIncomes::FundFrogEnergy() {
     DataManager::Instance().AddEnergy(GetFrogEnergy(), true);
-    // PENDING(Achievements): AddAchieveValue(Frog, 1).
+    DataManager::Instance().AddAchieveValue(defAchieveIndex::Frog, 1);
 }
 
 BigNumber SideIncomes::GetGhostEnergy() {
@@ -69,9 +69,11 @@ BigNumber SideIncomes::GetScreenShotGold() {
 
 void SideIncomes::FundScreeshotGold() {
     screenShotMissionOn = 0;
-    DataManager::Instance().AddGold(GetScreenShotGold(), true);
-    // PENDING(Achievements): AddAchieveValue and AddMissionValue(CaptureMission, 1); the chapter or
-    // event-pass CaptureMission of the running season.
+    DataManager& dm = DataManager::Instance();
+    dm.AddGold(GetScreenShotGold(), true);
+    dm.AddAchieveValue(defAchieveIndex::CaptureMission, 1);
+    dm.AddMissionValue(defMissionIndex::CaptureMission, 1);
+    // PENDING(SeasonMissions): the chapter or event-pass CaptureMission of the running season.
 }
 
 SideIncomes::JiniIncome SideIncomes::CheckJiniIncome() {
@@ -87,8 +89,9 @@ void SideIncomes::GetJiniIncome() {
     jar->_currentValue = 0;
     jar->_lastTargetTime = UnbiasedTime::Instance().Now();
     dm.SaveWorkData();
-    // PENDING(Achievements): AddAchieveValue and AddMissionValue(Jar, 1); the chapter, event-pass or
-    // season Jar mission of the running season.
+    dm.AddAchieveValue(defAchieveIndex::Jar, 1);
+    dm.AddMissionValue(defMissionIndex::Jar, 1);
+    // PENDING(SeasonMissions): the chapter, event-pass or season Jar mission of the running season.
     dm.AddGold(CheckJiniIncome().gold, true);
 }
 

@@ -59,7 +59,7 @@ BigNumber SpecialOrder::CalculateSpecialOrderReward() {
 
 void SpecialOrder::RewardSpecialOrder() {
     DataManager::Instance().AddGold(CalculateSpecialOrderReward(), true);
-    // PENDING(Achievements): AddAchieveValue(SpecialOrder, 1).
+    DataManager::Instance().AddAchieveValue(defAchieveIndex::SpecialOrder, 1);
 }
 
 } // namespace mb

@@ -129,11 +129,7 @@ const auto& TowerRows() {
 const auto& RowsAfterTower() {
     static const auto rows = std::make_tuple(
         Writer(
-            "dailyReward", &G::dailyReward,
-            +[] {
-                // PENDING(Collections): DataManager::ResetDailyReward() draws today's three rewards and
-                // stores "dailyReward".
-            }),
+            "dailyReward", &G::dailyReward, +[] { Whole().ResetDailyReward(); }),
         Writer(
             "nextCheckTime", &G::nextCheckTime, +[] { Whole().SaveNextCheckTime(NextCheckTime()); }),
         Default("weatherType", &G::weatherType),
@@ -286,10 +282,7 @@ void KeepAquariumFish(GameData& data) {
 void StockStartingProps(const GameData& data) {
     if (!data.ltPropData.empty()) return;
     for (int index : StartingProps)
-        if (AssetManager::Instance().asset_TowerProp.list.Find(index)) {
-            // PENDING(Collections): DataManager::AddPropData(index, 1, true) adds one of the prop and
-            // stores "propData".
-        }
+        if (AssetManager::Instance().asset_TowerProp.list.Find(index)) Whole().AddPropData(index, 1, true);
 }
 
 void LoadEveryKey() {
@@ -307,13 +300,10 @@ void LoadEveryKey() {
     FileRecipes(whole);
     FileFurniture(whole);
     NameSeasonEvent(whole);
-    // PENDING(Collections): DataManager::ValidOwnEquip(isNew, true) gives every equipment row its
-    // record, files the per-type lists and stores "equip".
-    (void)isNew;
+    whole.ValidOwnEquip(isNew, true);
     KeepAquariumFish(whole.mGameData);
     StockStartingProps(whole.mGameData);
-    // PENDING(Collections): DataManager::ValidOwnSkin() adds the skins owned from the start and
-    // stores the lists that grew.
+    whole.ValidOwnSkin();
 }
 
 } // namespace
