@@ -29,12 +29,9 @@ const WaitSeconds CookPoll{0.2f};
 } // namespace
 
 std::shared_ptr<UnitData> UnitFactory::NewUnitData(int workId) {
-    // PENDING(Collections): DataManager.AddUnitData gives the cat its type, grade and skills and stores it.
-    auto record = std::make_shared<UnitData>();
-    record->_index = FirstCatType;
-    record->_workId = workId;
-    DataManager::Instance().mGameData.ltUnitData.push_back(record);
-    return record;
+    DataManager& dm = DataManager::Instance();
+    bool first = dm.mGameData.ltUnitData.empty();
+    return dm.AddUnitData(first ? FirstCatType : dm.GetRandomBodyType(-1), workId, first);
 }
 
 std::shared_ptr<Unit> UnitFactory::SetUnit(const std::shared_ptr<UnitData>& data,

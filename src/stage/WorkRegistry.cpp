@@ -40,7 +40,7 @@ void WorkRegistry::SetWorkAll() {
     if (dm.mGameData.ltUnitData.empty() && !works.empty()) AddUnit(works[0]);
     // PENDING(SampleBodies): ready the sample bodies from the first cat and hand them to the HUD.
     dm.CheckHighestWorkIndex();
-    // PENDING(Collections): DataManager.CheckUnitData repairs cats whose work is gone.
+    dm.CheckUnitData();
     // Stored material works come back pointed at the soup; route them before any catch-up prices them.
     RefreshTargetWork();
 }

@@ -14,6 +14,7 @@
 #include "collections/Skins.h"
 #include "collections/TowerProps.h"
 #include "collections/Units.h"
+#include "collections/WeekTime.h"
 #include "economy/Abilities.h"
 #include "economy/AdTickets.h"
 #include "economy/Costs.h"
@@ -78,7 +79,8 @@ class DataManager : public PlayerState,
                     public Achievements,
                     public Missions,
                     public TowerProps,
-                    public GuestsAndItems {
+                    public GuestsAndItems,
+                    public WeekTime {
 public:
     DataManager();
     static DataManager& Instance();

@@ -50,10 +50,8 @@ bool PlayerState::SetLoginTime() {
     DateTime previous = mGameData.lastloginTime;
     mGameData.lastloginTime = now;
     Whole().WriteKey("loginTime", now);
-    // PENDING(Collections): answer whether DataManager::GetNextWeekTime of now and of previous are
-    // 7 or more days apart: a login in another week than the last.
-    (void)previous;
-    return false;
+    // A login in another week than the last: their week boundaries lie a week or more apart.
+    return (DataManager::GetNextWeekTime(now) - DataManager::GetNextWeekTime(previous)).TotalDays() >= 7;
 }
 
 void PlayerState::SetNewUserID() {

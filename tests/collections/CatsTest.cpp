@@ -18,6 +18,7 @@ TEST_F(Cats, NumbersFillTheCountThenGoAboveTheHighest) {
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(dm().AddUnitData(0, -1, false)->_index, i);
     std::erase_if(game().ltUnitData, [](const auto& cat) { return cat->_index == 1; });
+    dm().SaveUnitData();
     dm()._maxUnitIndex = -1;
     EXPECT_EQ(dm().MaxUnitIndex(), 3) << "two cats, but index 2 is taken";
 

@@ -2,6 +2,7 @@
 #include "../economy/EconomyFixture.h"
 #include "collections/CollectionsHudPort.h"
 #include "collections/UnitBodyPort.h"
+#include "foundation/defRewardType.h"
 
 namespace mb::test {
 

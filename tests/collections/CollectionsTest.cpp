@@ -53,6 +53,8 @@ TEST_F(Sets, SweepsFollowOwnershipBothWaysWithoutMarks) {
     EXPECT_EQ(game().collections.at(0), (std::vector<bool>{true, false}));
     EXPECT_EQ(game().collections.count(4), 0u);
     dm().SaveCollection();
+    dm().SaveEquipData();
+    dm().SaveKittyData();
     ExpectSlotMatchesMemory();
 }
 

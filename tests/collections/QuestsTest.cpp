@@ -69,6 +69,8 @@ TEST_F(Quests, TheTenthFrogAndTheRecipeCount) {
     game().ltPropData.pop_back();
     EXPECT_FALSE(dm().SetAchieveValue(defAchieveIndex::TowerProp_Kinds)) << "progress never goes down";
     EXPECT_EQ(dm().GetAchieveData(defAchieveIndex::TowerProp_Kinds)[1], 2);
+    dm().SaveRecipeData();
+    dm().SavePropData();
     ExpectSlotMatchesMemory();
 }
 
@@ -101,6 +103,26 @@ TEST_F(Quests, TheDailyDrawTakesThreeRowsOfTheSheet) {
     ASSERT_EQ(game().dailyReward.size(), 3u);
     for (int index : game().dailyReward)
         EXPECT_NE(AssetManager::Instance().asset_dailyReward.list.Find(index), nullptr);
+    ExpectSlotMatchesMemory();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Quests, TheWeekTurnsOnMonday) {
+    struct Case {
+        DateTime at, next;
+    } cases[] = {
+        {DateTime::FromParts(2027, 3, 3, 10), DateTime::FromParts(2027, 3, 8)}, // a Wednesday
+        {DateTime::FromParts(2027, 3, 8, 0), DateTime::FromParts(2027, 3, 15)}, // a Monday
+        {DateTime::FromParts(2027, 3, 7, 23), DateTime::FromParts(2027, 3, 8)}, // a Sunday
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DataManager::GetNextWeekTime(c.at), c.next);
+    game().lastloginTime = DateTime::FromParts(2027, 2, 27, 12); // the Saturday before the clock's Monday
+    EXPECT_TRUE(dm().SetLoginTime());
+    EXPECT_FALSE(dm().SetLoginTime()) << "the same week";
     ExpectSlotMatchesMemory();
 }
 
