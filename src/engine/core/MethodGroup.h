@@ -20,25 +20,27 @@ public:
             lone_ = std::make_unique<T>();
             current_ = lone_.get();
         }
-        return *current_;
+        return *static_cast<T*>(current_);
     }
     static bool Exists() { return current_ != nullptr; }
     // Forgets a lone group; the whole object's groups go with it.
     static void ResetLone() {
-        if (current_ == lone_.get()) current_ = nullptr;
+        if (lone_ && current_ == static_cast<MethodGroup*>(lone_.get())) current_ = nullptr;
         lone_.reset();
     }
 
 protected:
-    MethodGroup() { current_ = static_cast<T*>(this); }
+    // The group is kept as its base: while the whole object is still being built (or taken down),
+    // it is not yet a T, and a group with virtual functions must not be cast to one.
+    MethodGroup() { current_ = this; }
     ~MethodGroup() {
-        if (current_ == static_cast<T*>(this)) current_ = nullptr;
+        if (current_ == this) current_ = nullptr;
     }
     MethodGroup(const MethodGroup&) = delete;
     MethodGroup& operator=(const MethodGroup&) = delete;
 
 private:
-    static inline T* current_ = nullptr;
+    static inline MethodGroup* current_ = nullptr;
     static inline std::unique_ptr<T> lone_;
 };
 

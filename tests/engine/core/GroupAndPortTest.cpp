@@ -17,6 +17,17 @@ public:
 };
 class Manager : public Wallet, public Letters {};
 
+// A group with virtual functions, as some of the game's are.
+class Speaker : public MethodGroup<Speaker> {
+public:
+    virtual ~Speaker() = default;
+    virtual int Volume() const { return 3; }
+};
+class LoudManager : public Letters, public Speaker {
+public:
+    int Volume() const override { return 11; }
+};
+
 class NoticePort : public Port<NoticePort> {
 public:
     virtual void Notice(int) {}
@@ -40,6 +51,10 @@ TEST(MethodGroup, GroupsAnswerTheWholeObjectOrALoneOne) {
         EXPECT_EQ(&Letters::Instance(), static_cast<Letters*>(&manager));
     }
     EXPECT_FALSE(Letters::Exists());
+    {
+        LoudManager loud;
+        EXPECT_EQ(Speaker::Instance().Volume(), 11);
+    }
     Wallet::ResetLone();
     Letters::ResetLone();
 }
