@@ -16,6 +16,12 @@ if(MB_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz preset: every object carries libFuzzer's coverage; tools/fuzz-* link its driver.
+option(MB_FUZZ "Build the fuzz-* tools for libFuzzer" OFF)
+if(MB_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(MB_CCACHE ccache)
 if(MB_CCACHE)
     if(DEFINED ENV{CCACHE_DIR})

@@ -129,6 +129,9 @@ inline GameData& Data() {
 inline const std::string& UserId() {
     return Manager().GetUserID();
 }
+inline dravell::DesktopCloudSaveApi& Cloud() {
+    return dynamic_cast<dravell::DesktopCloudSaveApi&>(dravell::SdkProvider::GetSdk().GetCloudSaveApi());
+}
 
 // A fresh data folder with its preferences and desktop platform, a virtual clock, and the game's
 // later tiers stood in for by recording ports.
@@ -195,9 +198,6 @@ protected:
             RunFrames();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-    }
-    static dravell::DesktopCloudSaveApi& Cloud() {
-        return dynamic_cast<dravell::DesktopCloudSaveApi&>(dravell::SdkProvider::GetSdk().GetCloudSaveApi());
     }
     std::string Folder() const { return folder_.string(); }
 
