@@ -3,6 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -246,11 +247,12 @@ struct SlotCodec<std::shared_ptr<T>> {
 template <class T>
 struct SlotCodec<T, std::enable_if_t<HasFields<T>>> {
     static void Write(SlotWriter& w, const T& v) {
-        constexpr size_t count = std::tuple_size_v<decltype(T::Fields())>;
-        w.Raw<int32_t>(int32_t(count));
-        ForEachField(v, [&](std::string_view name, const auto& value) {
+        const auto& keys = Keys();
+        w.Raw<int32_t>(int32_t(keys.size()));
+        size_t field = 0;
+        ForEachField(v, [&](std::string_view, const auto& value) {
             size_t at = w.Reserve();
-            w.Raw<int32_t>(SlotKey(name));
+            w.Raw<int32_t>(keys[field++]);
             SlotCodec<std::remove_cvref_t<decltype(value)>>::Write(w, value);
             w.PatchLength(at, 0);
         });
@@ -266,12 +268,23 @@ struct SlotCodec<T, std::enable_if_t<HasFields<T>>> {
             if (!entries.emplace(key, entry).second) throw SlotDataError("repeated record field");
         }
         v = T{};
-        ForEachField(v, [&](std::string_view name, auto& value) {
-            auto it = entries.find(SlotKey(name));
+        const auto& keys = Keys();
+        size_t field = 0;
+        ForEachField(v, [&](std::string_view, auto& value) {
+            auto it = entries.find(keys[field++]);
             if (it == entries.end()) return;
-            SlotReader field = it->second;
-            SlotCodec<std::remove_cvref_t<decltype(value)>>::Read(field, value);
+            SlotReader bytes = it->second;
+            SlotCodec<std::remove_cvref_t<decltype(value)>>::Read(bytes, value);
         });
+    }
+    // The keys of the field names, hashed once per record type.
+    static const auto& Keys() {
+        static const auto keys = std::apply(
+            [](const auto&... field) {
+                return std::array<int32_t, sizeof...(field)>{SlotKey(field.name)...};
+            },
+            T::Fields());
+        return keys;
     }
 };
 

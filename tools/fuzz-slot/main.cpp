@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the slot reader and the loader, as a damaged cloud copy or backup would.
 // Built with MB_FUZZ, libFuzzer drives it; otherwise it replays the files it is given, and with
 // --seed FILE it writes the slot of a small town to start a corpus from.
+#include "engine/core/Engine.h"
 #include "engine/core/Faults.h"
 #include "engine/device/DataFolder.h"
 #include "state/CloudData.h"
@@ -9,6 +10,7 @@
 #include "state/SaveCopy.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,8 +20,14 @@ using namespace mb;
 
 namespace {
 
+void LoadAsACopy(const Bytes& bytes);
+
 bool SetUpOnce() {
     DataFolder::Set((std::filesystem::temp_directory_path() / "mossbrook-fuzz-slot").string());
+    // Load a town once so the sheets are read, then let the engine forget everything before the
+    // process ends, while what the sheets lean on still stands.
+    LoadAsACopy(DravellSlotData().MakeSlotDataToByte(DateTime{1}));
+    std::atexit([] { Engine::Reset(); });
     return true;
 }
 
