@@ -15,9 +15,11 @@ struct State {
     std::vector<SheetCalendar::Window> windows;
     DateTime datedFor{-1};
 };
+// Never destroyed: sheets that are themselves static forget their windows here at exit, in
+// whatever order the process tears its statics down.
 State& Current() {
-    static State state;
-    return state;
+    static State* state = new State();
+    return *state;
 }
 
 [[maybe_unused]] const bool resetHooked = [] {
