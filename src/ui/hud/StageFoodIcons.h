@@ -1,0 +1,71 @@
+#pragma once
+#include "engine/core/MethodGroup.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+#include <memory>
+#include <vector>
+
+namespace mb {
+
+class GameObject;
+class Work;
+struct FoodData;
+
+// The stage HUD's row of cooked dishes: one icon per dish on the shelf, left to right, each
+// showing its price and selling the dish for gold when tapped. When more than a row's worth
+// arrive, the leftmost dish that is not already going is sold by itself after a second.
+class StageFoodIcons : public MethodGroup<StageFoodIcons> {
+public:
+    static constexpr int RowLength = 8;
+    static constexpr float IconSpacing = 128;
+    static constexpr float SaleShowSeconds = 1;
+    static constexpr const char* IconTemplate = "UI/Stage/FoodIcon";
+
+    // Builds the row again from the shelf, at most a row's worth.
+    void SetFoodIcon();
+    void AddFoodIcon(const std::shared_ptr<FoodData>& food);
+    void RemoveFoodIcon(GameObject& icon);
+    // Puts every icon at its place in the row at once.
+    void ResetFoodIcon();
+    // The shelf's own record of a dish, or none when it is no longer on the shelf.
+    static std::shared_ptr<FoodData> OnShelf(const FoodData& food);
+    void OnClickFoodIcon();
+
+    int IconCount() const { return int(icons.size()); }
+    GameObject* IconAt(int position) const;
+    int SaleIndex() const { return saleIndex; }
+
+    // The row's container; its icons are laid out in its space.
+    Ref<GameObject> set_food;
+    // True when the player owns the mole seller, who sells surplus dishes at their full price.
+    bool moleSell = false;
+
+protected:
+    // The object whose life the automatic sales' waits share.
+    ObjectId routineOwner{};
+
+private:
+    struct Icon {
+        Ref<GameObject> object;
+        std::shared_ptr<FoodData> food;
+        bool waitingSale = false;
+        RoutineHandle sale;
+    };
+    GameObject* TakeIcon();
+    void ShowDish(GameObject& icon, const FoodData& food);
+    void ScheduleSale();
+    void FinishSale(const std::shared_ptr<FoodData>& food);
+    void FinishWaitingSales();
+    void LayOut();
+    Icon* FindIcon(const GameObject& object);
+    Routine AutoSale(std::shared_ptr<FoodData> food);
+
+    std::vector<Icon> icons;
+    std::vector<Ref<GameObject>> spare;
+    // Row position of the last icon waiting for its automatic sale; -1 when none waits.
+    int saleIndex = -1;
+};
+
+} // namespace mb

@@ -1,0 +1,163 @@
+#include "economy/Currencies.h"
+#include "economy/FlowPort.h"
+#include "economy/HudPort.h"
+#include "economy/Work.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Faults.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/device/DataFolder.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "foundation/BALANCE.h"
+#include "foundation/NumberTexts.h"
+#include "foundation/Singleton.h"
+#include "state/DataManager.h"
+#include "ui/framework/UI_Control.h"
+#include "ui/hud/UI_Stage.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using namespace mb;
+
+namespace {
+
+struct InStage : FlowPort {
+    bool IsStageScene() const override { return true; }
+};
+
+constexpr int SoupIndex = 1;
+constexpr int SoupPrice = 120;
+
+BigNumber Amount(int value) {
+    return BigNumber::Normalize(BigNumber(float(value), 0), true);
+}
+
+// The stage's HUD over a fresh player state whose shelf holds the given number of soups.
+class StageHudTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DataFolder::Set((std::filesystem::temp_directory_path() / "mb-hud-test").string());
+        Engine::Reset();
+        Faults::Clear();
+        FlowPort::Attach(&flow);
+        DataManager::Instance().ResetAllData();
+    }
+    void TearDown() override {
+        for (const Faults::Entry& entry : Faults::Entries())
+            ADD_FAILURE() << "fault: " << entry.kind << " " << entry.path << " " << entry.message;
+        FlowPort::Detach(&flow);
+        Engine::Reset();
+        Faults::Clear();
+    }
+    static std::shared_ptr<FoodData> Cook(int price = SoupPrice) {
+        auto food = std::make_shared<FoodData>();
+        food->_assetIndex = SoupIndex;
+        food->_price = Amount(price);
+        DataManager::Instance().mGameData.ltFoodData.push_back(food);
+        return food;
+    }
+    UI_Stage& Open(int dishes) {
+        for (int i = 0; i < dishes; ++i)
+            Cook(SoupPrice + i);
+        GameObject* root = Templates::Instantiate("UI/Stage/UI_Stage");
+        EXPECT_NE(root, nullptr);
+        Seconds(0);
+        return *root->GetComponent<UI_Stage>();
+    }
+    static void Seconds(double seconds) {
+        for (int i = 0; i <= int(seconds * 30 + 0.5); ++i)
+            Engine::Frame(1.0 / 30.0, false);
+    }
+    static BigNumber Gold() { return BigNumber::Normalize(Currencies::Instance().GetGold(), true); }
+    static void Tap(UI_Stage& hud, int position) {
+        ASSERT_NE(hud.IconAt(position), nullptr);
+        hud.IconAt(position)->GetComponent<Button>()->Click();
+    }
+    static float X(UI_Stage& hud, int position) { return hud.IconAt(position)->localPosition().x; }
+    static size_t Shelf() { return DataManager::Instance().mGameData.ltFoodData.size(); }
+
+    InStage flow;
+    Work work;
+};
+
+TEST_F(StageHudTest, ACookedDishShowsAndATapSellsItForGold) {
+    UI_Stage& hud = Open(0);
+    EXPECT_TRUE(HudPort::IsAttached());
+    auto soup = Cook();
+    BigNumber before = Gold();
+    HudPort::Current().AddFoodIcon(work, *soup);
+    ASSERT_EQ(hud.IconCount(), 1);
+    GameObject& icon = *hud.IconAt(0);
+    EXPECT_TRUE(icon.activeInHierarchy());
+    EXPECT_FALSE(icon.Find("price")->GetComponentInChildren<Label>()->text.empty());
+
+    Tap(hud, 0);
+    EXPECT_EQ(Gold(), BigNumber::Normalize(before + Amount(SoupPrice), true));
+    EXPECT_EQ(Shelf(), 0u);
+    EXPECT_EQ(hud.IconCount(), 0);
+    EXPECT_FALSE(icon.activeSelf());
+    EXPECT_EQ(hud.num_gold.Get()->text, NumberTexts::Instance().GetStringNumber(Gold(), 0));
+}
+
+TEST_F(StageHudTest, ARebuildLaysOutAtMostARowOfDishes) {
+    UI_Stage& hud = Open(3);
+    ASSERT_EQ(hud.IconCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(X(hud, i), 128.0f * float(i));
+    hud.SetFoodIcon();
+    EXPECT_EQ(hud.IconCount(), 3);
+}
+
+TEST_F(StageHudTest, ANinthDishSellsTheLeftmostOnceAtTheSalePrice) {
+    UI_Stage& hud = Open(StageFoodIcons::RowLength);
+    ASSERT_EQ(hud.IconCount(), 8);
+    const BigNumber before = Gold();
+    const BigNumber leftmost = Amount(SoupPrice) * Singleton<BALANCE>::Instance().SaleFactor;
+    ASSERT_TRUE(leftmost.IsPositive());
+    auto ninth = Cook();
+    hud.AddFoodIcon(work, *ninth);
+    ASSERT_EQ(hud.IconCount(), 9);
+    EXPECT_FLOAT_EQ(X(hud, 8), 1024.0f);
+    EXPECT_EQ(hud.SaleIndex(), 0);
+
+    Tap(hud, 0); // going by itself already: the tap changes nothing
+    EXPECT_EQ(Gold(), before);
+    EXPECT_EQ(hud.IconCount(), 9);
+
+    Seconds(StageFoodIcons::SaleShowSeconds + 0.1);
+    EXPECT_EQ(Gold(), BigNumber::Normalize(before + leftmost, true));
+    EXPECT_EQ(Shelf(), 8u);
+    ASSERT_EQ(hud.IconCount(), 8);
+    EXPECT_FLOAT_EQ(X(hud, 7), 896.0f);
+    EXPECT_EQ(hud.SaleIndex(), -1);
+}
+
+TEST_F(StageHudTest, ARebuildFinishesTheWaitingSalesAtOnceAndNothingFinishesLater) {
+    UI_Stage& hud = Open(StageFoodIcons::RowLength);
+    hud.AddFoodIcon(work, *Cook());
+    hud.AddFoodIcon(work, *Cook());
+    EXPECT_EQ(hud.SaleIndex(), 1);
+    hud.SetFoodIcon();
+    EXPECT_EQ(hud.SaleIndex(), -1);
+    EXPECT_EQ(Shelf(), 8u);
+    const BigNumber after = Gold();
+    Seconds(2);
+    EXPECT_EQ(Gold(), after);
+    EXPECT_EQ(hud.IconCount(), 8);
+}
+
+TEST_F(StageHudTest, MenusHideWhileAScreenIsOpenAndTheTopBarStays) {
+    UI_Stage& hud = Open(1);
+    GameObject& main = *hud.set_mainUI.Get();
+    UI_Control::Instance().AnyOpenChanged().Invoke(true);
+    EXPECT_TRUE(hud.IsMainUIOff());
+    EXPECT_TRUE(main.Find("top")->activeSelf());
+    EXPECT_FALSE(main.Find("food")->activeSelf());
+    UI_Control::Instance().AnyOpenChanged().Invoke(false);
+    EXPECT_FALSE(hud.IsMainUIOff());
+    EXPECT_TRUE(main.Find("food")->activeSelf());
+}
+
+} // namespace
