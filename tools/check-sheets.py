@@ -175,8 +175,8 @@ KIND_CHECK = {
 }
 
 
-def check_sheet(path, spec, key, report):
-    columns = [c.split(":") for c in spec.split()]
+def check_sheet(path, columns_text, key, report):
+    columns = [c.split(":") for c in columns_text.split()]
     names = [n for n, _ in columns]
     with open(path, newline="", encoding="utf-8") as f:
         rows = list(csv.reader(f))

@@ -17,11 +17,11 @@ bool IsNumber(const FormatArg::Value& v) {
     return !std::holds_alternative<std::string>(v);
 }
 
-int Precision(std::string_view spec, int fallback) {
-    if (spec.size() <= 1) return fallback;
+int Precision(std::string_view specifier, int fallback) {
+    if (specifier.size() <= 1) return fallback;
     int value = 0;
-    auto [ptr, ec] = std::from_chars(spec.data() + 1, spec.data() + spec.size(), value);
-    return ec == std::errc() && ptr == spec.data() + spec.size() ? std::min(value, 30) : fallback;
+    auto [ptr, ec] = std::from_chars(specifier.data() + 1, specifier.data() + specifier.size(), value);
+    return ec == std::errc() && ptr == specifier.data() + specifier.size() ? std::min(value, 30) : fallback;
 }
 
 // Rounds half away from zero, as the texts were written for.
@@ -43,10 +43,10 @@ std::string Grouped(double value, int decimals) {
 }
 
 // Custom patterns made of '0', '#', ',' and '.': "00", "#,0", "0.0".
-std::string Custom(double value, std::string_view spec) {
-    size_t dot = spec.find('.');
-    std::string_view whole = spec.substr(0, dot);
-    int decimals = dot == std::string_view::npos ? 0 : int(spec.size() - dot - 1);
+std::string Custom(double value, std::string_view specifier) {
+    size_t dot = specifier.find('.');
+    std::string_view whole = specifier.substr(0, dot);
+    int decimals = dot == std::string_view::npos ? 0 : int(specifier.size() - dot - 1);
     int minDigits = int(std::count(whole.begin(), whole.end(), '0'));
     bool group = whole.find(',') != std::string_view::npos;
     std::string fixed = Fixed(value, decimals);
@@ -62,8 +62,8 @@ std::string Custom(double value, std::string_view spec) {
     return (negative ? "-" : "") + digits + rest;
 }
 
-bool IsCustom(std::string_view spec) {
-    return !spec.empty() && spec.find_first_not_of("0#,.") == std::string_view::npos;
+bool IsCustom(std::string_view specifier) {
+    return !specifier.empty() && specifier.find_first_not_of("0#,.") == std::string_view::npos;
 }
 
 } // namespace
@@ -78,42 +78,42 @@ std::string GroupDigits(std::string_view digits, char separator) {
     return out;
 }
 
-std::string FormatValue(const FormatArg& arg, std::string_view spec) {
+std::string FormatValue(const FormatArg& arg, std::string_view specifier) {
     const auto& v = arg.Get();
     if (auto s = std::get_if<std::string>(&v)) return *s;
-    if (spec.empty()) {
+    if (specifier.empty()) {
         if (auto i = std::get_if<int64_t>(&v)) return std::to_string(*i);
         return fmt::format("{}", std::get<double>(v));
     }
-    if (IsCustom(spec)) return Custom(AsDouble(v), spec);
-    char kind = char(std::toupper(static_cast<unsigned char>(spec[0])));
+    if (IsCustom(specifier)) return Custom(AsDouble(v), specifier);
+    char kind = char(std::toupper(static_cast<unsigned char>(specifier[0])));
     double number = AsDouble(v);
     switch (kind) {
     case 'D': {
         int64_t whole = std::holds_alternative<int64_t>(v) ? std::get<int64_t>(v) : int64_t(number);
         std::string digits = std::to_string(whole < 0 ? -whole : whole);
-        int width = Precision(spec, 0);
+        int width = Precision(specifier, 0);
         while (int(digits.size()) < width)
             digits.insert(digits.begin(), '0');
         return (whole < 0 ? "-" : "") + digits;
     }
     case 'N':
-        return Grouped(number, Precision(spec, 2));
+        return Grouped(number, Precision(specifier, 2));
     case 'F':
-        return Fixed(number, Precision(spec, 2));
+        return Fixed(number, Precision(specifier, 2));
     case 'P':
-        return Grouped(number * 100.0, Precision(spec, 2)) + " %";
+        return Grouped(number * 100.0, Precision(specifier, 2)) + " %";
     case 'X': {
         int64_t whole = std::holds_alternative<int64_t>(v) ? std::get<int64_t>(v) : int64_t(number);
         std::string hex =
-            spec[0] == 'X' ? fmt::format("{:X}", uint64_t(whole)) : fmt::format("{:x}", uint64_t(whole));
-        int width = Precision(spec, 0);
+            specifier[0] == 'X' ? fmt::format("{:X}", uint64_t(whole)) : fmt::format("{:x}", uint64_t(whole));
+        int width = Precision(specifier, 0);
         while (int(hex.size()) < width)
             hex.insert(hex.begin(), '0');
         return hex;
     }
     default:
-        return IsNumber(v) ? fmt::format("{}", number) : std::string(spec);
+        return IsNumber(v) ? fmt::format("{}", number) : std::string(specifier);
     }
 }
 
@@ -142,9 +142,9 @@ std::string FormatList(std::string_view pattern, const std::vector<FormatArg>& a
             break;
         }
         std::string_view place = pattern.substr(i + 1, close - i - 1);
-        std::string_view spec;
+        std::string_view specifier;
         if (size_t colon = place.find(':'); colon != std::string_view::npos) {
-            spec = place.substr(colon + 1);
+            specifier = place.substr(colon + 1);
             place = place.substr(0, colon);
         }
         int align = 0;
@@ -159,7 +159,7 @@ std::string FormatList(std::string_view pattern, const std::vector<FormatArg>& a
             i = close;
             continue;
         }
-        std::string text = FormatValue(args[index], spec);
+        std::string text = FormatValue(args[index], specifier);
         size_t width = size_t(std::abs(align));
         if (text.size() < width) {
             std::string pad(width - text.size(), ' ');

@@ -38,7 +38,7 @@ std::string Format(std::string_view pattern, Args&&... args) {
 }
 
 // One value with one format specifier ("D2", "N0", ...).
-std::string FormatValue(const FormatArg& arg, std::string_view spec);
+std::string FormatValue(const FormatArg& arg, std::string_view specifier);
 
 // "1,234,567" style grouping of an integer's digits.
 std::string GroupDigits(std::string_view digits, char separator = ',');

@@ -17,10 +17,10 @@ void Handler::Invoke(const MessageArg& arg) const {
 }
 
 bool FieldCodec<Handler>::Read(std::string_view text, Handler& out, FieldLinker& linker) {
-    std::string spec(text);
+    std::string named(text);
     GameObject* holder = linker.Holder();
-    linker.Defer([spec, &out, &linker, holder] {
-        std::string_view rest = spec;
+    linker.Defer([named, &out, &linker, holder] {
+        std::string_view rest = named;
         GameObject* start = holder;
         if (size_t hash = rest.find('#'); hash != std::string_view::npos) {
             start = linker.ResolveObject(rest.substr(0, hash), "handler");
@@ -29,18 +29,18 @@ bool FieldCodec<Handler>::Read(std::string_view text, Handler& out, FieldLinker&
         }
         size_t dot = rest.rfind('.');
         if (dot == std::string_view::npos) {
-            linker.Fault("handler without a component name", spec);
+            linker.Fault("handler without a component name", named);
             return;
         }
         std::string_view typeName = rest.substr(0, dot), methodName = rest.substr(dot + 1);
         const ComponentType* type = ComponentType::Find(typeName);
         if (!type) {
-            linker.Fault("handler names an unknown component", spec);
+            linker.Fault("handler names an unknown component", named);
             return;
         }
         const ComponentType::Method* method = type->FindMethod(methodName);
         if (!method) {
-            linker.Fault("unknown handler", spec);
+            linker.Fault("unknown handler", named);
             return;
         }
         for (GameObject* at = start; at; at = at->parent())
@@ -49,7 +49,7 @@ bool FieldCodec<Handler>::Read(std::string_view text, Handler& out, FieldLinker&
                     out = Handler{c->GetId(), method};
                     return;
                 }
-        linker.Fault("handler's component is not in the template", spec);
+        linker.Fault("handler's component is not in the template", named);
     });
     return true;
 }
