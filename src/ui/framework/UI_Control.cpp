@@ -4,6 +4,7 @@
 #include "engine/core/Template.h"
 #include "engine/widgets/Panel.h"
 #include "foundation/Singleton.h"
+#include "state/CloudData.h"
 
 #include <algorithm>
 
@@ -138,9 +139,8 @@ bool UI_Control::CloseUI(eGUISetID targetId, bool otherOpenUI) {
     std::shared_ptr<BaseTwinUIData> target;
     for (const auto& e : ltRegistUI)
         if (e.get() == found) target = e;
-    if (targetId == eGUISetID::Option) {
-        // PENDING(Player state and saving): CloudData::s_IsForceNotSave = false lets saving go on.
-    }
+    // Closing the options lets saving go on, which the save-slot choice held back.
+    if (targetId == eGUISetID::Option) CloudData::s_IsForceNotSave = false;
     if (targetId == eGUISetID::Observatory) {
         // PENDING(Cat screens): the observatory refuses while its reveal shows (UI_Observatory::CloseAction).
     }
