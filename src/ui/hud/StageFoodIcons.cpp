@@ -2,8 +2,13 @@
 
 #include "economy/FlowPort.h"
 #include "economy/FoodMarket.h"
+#include "economy/Work.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -11,7 +16,11 @@
 #include "foundation/BALANCE.h"
 #include "foundation/NumberTexts.h"
 #include "foundation/Singleton.h"
+#include "foundation/defMoneyType.h"
 #include "state/PlayerState.h"
+#include "ui/hud/MoveTargetPos.h"
+#include "ui/hud/UIFollowTarget.h"
+#include "ui/hud/UI_Stage.h"
 
 #include <algorithm>
 
@@ -118,7 +127,7 @@ void StageFoodIcons::ShowDish(GameObject& icon, const FoodData& food) {
     }
 }
 
-void StageFoodIcons::AddFoodIcon(const std::shared_ptr<FoodData>& food) {
+void StageFoodIcons::AddFoodIcon(const std::shared_ptr<FoodData>& food, const std::shared_ptr<Work>& work) {
     if (!food) return;
     const bool eventDish = food->_assetIndex == FoodMarket::EventItem;
     // A dish with no row in the food sheet has nothing to show.
@@ -128,7 +137,16 @@ void StageFoodIcons::AddFoodIcon(const std::shared_ptr<FoodData>& food) {
     icons.push_back({object, food, false, {}});
     ShowDish(*object, *food);
     object->SetLocalPosition(RowPosition(IconCount() - 1));
-    object->SetLocalScale({1, 1, 1});
+    if (auto* slide = object->GetComponent<MoveTargetPos>()) slide->SetTarget(RowPosition(IconCount() - 1));
+    if (work && work->_targetObj) {
+        // The icon shows once the dish has flown to it.
+        object->SetLocalScale({0, 0, 1});
+        ShowChild(*object, CriticalMark, false);
+        ++flights;
+        Routines::Start(routineOwner, ShowFoodDeliverParticle(work, object, food->_critical));
+    } else {
+        object->SetLocalScale({1, 1, 1});
+    }
     if (PlayerState::Instance().mGameData.ltFoodData.size() > size_t(RowLength)) ScheduleSale();
 }
 
@@ -167,10 +185,15 @@ void StageFoodIcons::FinishSale(const std::shared_ptr<FoodData>& food) {
     for (Icon& icon : icons)
         if (icon.food == food) {
             icon.waitingSale = false;
-            if (sold >= 1 && inStage) RemoveFoodIcon(*icon.object.Get());
+            GameObject* object = icon.object.TryGet();
+            if (sold >= 1 && inStage && object) {
+                const Vec3 stood = object->position();
+                RemoveFoodIcon(*object);
+                if (UI_Stage* hud = UI_Stage::Instance())
+                    hud->ShowMoneyParticle(stood, defMoneyType::GOLD, false, SoldBurstRate);
+            }
             break;
         }
-    // PENDING(Money effects): a gold burst plays where the sold icon stood.
 }
 
 void StageFoodIcons::OnClickFoodIcon() {
@@ -179,9 +202,10 @@ void StageFoodIcons::OnClickFoodIcon() {
     // An icon whose automatic sale is under way is no longer the player's to sell.
     if (!icon || icon->waitingSale) return;
     const std::shared_ptr<FoodData> food = icon->food;
-    FoodMarket::Instance().SellFood(food, true);
+    const int sold = FoodMarket::Instance().SellFood(food, true);
     RemoveFoodIcon(pressed->gameObject());
-    // PENDING(Speed-up button): CheckDoubleSpeedUI after a sale that paid.
+    if (sold >= 1)
+        if (UI_Stage* hud = UI_Stage::Instance()) hud->CheckDoubleSpeedUI();
 }
 
 void StageFoodIcons::RemoveFoodIcon(GameObject& object) {
@@ -191,17 +215,99 @@ void StageFoodIcons::RemoveFoodIcon(GameObject& object) {
     object.SetActive(false);
     spare.push_back(at->object);
     icons.erase(at);
-    // PENDING(Sliding icons): the others slide to their new places rather than jump.
-    LayOut();
+    // The others slide left to their new places by themselves.
+    for (int i = 0; i < IconCount(); ++i)
+        if (GameObject* icon = icons[size_t(i)].object.TryGet())
+            if (auto* slide = icon->GetComponent<MoveTargetPos>()) slide->SetTarget(RowPosition(i));
 }
 
 void StageFoodIcons::LayOut() {
     for (int i = 0; i < IconCount(); ++i)
-        if (GameObject* object = icons[size_t(i)].object.TryGet()) object->SetLocalPosition(RowPosition(i));
+        if (GameObject* object = icons[size_t(i)].object.TryGet()) {
+            object->SetLocalPosition(RowPosition(i));
+            if (auto* slide = object->GetComponent<MoveTargetPos>()) slide->SetTarget(RowPosition(i));
+        }
 }
 
 void StageFoodIcons::ResetFoodIcon() {
     LayOut();
+}
+
+GameObject* StageFoodIcons::TakeFlight() {
+    while (!spareFlights.empty()) {
+        Ref<GameObject> reused = spareFlights.back();
+        spareFlights.pop_back();
+        if (GameObject* object = reused.TryGet()) {
+            object->SetActive(true);
+            return object;
+        }
+    }
+    UI_Stage* hud = UI_Stage::Instance();
+    return hud ? Templates::Instantiate(FlightTemplate, &hud->gameObject()) : nullptr;
+}
+
+// The dish leaves the work place half a second after the cat sets it down.
+Routine StageFoodIcons::ShowFoodDeliverParticle(std::shared_ptr<Work> work, Ref<GameObject> icon,
+                                                bool critical) {
+    co_await WaitSeconds{FlightDelay};
+    UI_Stage* hud = UI_Stage::Instance();
+    GameObject* target = work->_targetObj.TryGet();
+    if (!hud || !target || !icon) {
+        if (hud) --hud->flights;
+        if (GameObject* shown = icon.TryGet()) shown->SetLocalScale({1, 1, 1});
+        co_return;
+    }
+    if (GameObject* dish = target->TryGetChild(1)) dish->SetActive(false);
+    if (GameObject* steam = target->TryGetChild(2))
+        if (auto* particles = steam->GetComponent<ParticleSystem>()) particles->Stop();
+    GameObject* flight = hud->TakeFlight();
+    if (!flight) {
+        --hud->flights;
+        icon->SetLocalScale({1, 1, 1});
+        co_return;
+    }
+    const Vec2 from = UIFollowTarget::WorldToCanvas(target->position()).value_or(Vec2{0, 0});
+    flight->SetPosition({from.x, from.y, 0});
+    for (int child : {FoodPicture, Plate})
+        if (auto* shown = ChildComponent<Sprite>(*icon, child))
+            if (auto* copy = ChildComponent<Sprite>(*flight, child)) copy->SetSprite(shown->sprite);
+    hud->StartCoroutine(FlyToIcon(flight, icon, critical), "UI_Stage.FoodFlight");
+}
+
+// Drifts up and aside at first, then is pulled ever harder to its icon as the time runs out.
+Routine StageFoodIcons::FlyToIcon(Ref<GameObject> flight, Ref<GameObject> icon, bool critical) {
+    const Vec3 drift{Random::Range(-1.0f, 1.0f), FlightRise, 0};
+    float left = FlightSeconds;
+    const Camera* camera = Camera::main();
+    const float size = camera ? camera->orthographicSize : 1;
+    flight->SetLocalScale(Vec3(FlightScale / size));
+    while (true) {
+        const float dt = Time::deltaTime();
+        left = std::max(left - dt, 0.0f);
+        if (!icon) {
+            flight->SetActive(false);
+            co_return;
+        }
+        if (left < dt) {
+            UI_Stage* hud = UI_Stage::Instance();
+            if (hud) hud->Landed(*icon, *flight, critical);
+            co_return;
+        }
+        const Vec3 gap = icon->position() - flight->position();
+        flight->SetPosition(flight->position() + (drift * left + gap / left) * dt);
+        const Vec3 scale = flight->localScale();
+        flight->SetLocalScale(scale + (Vec3(FlightEndScale) - scale) * std::min(dt, 1.0f));
+        co_await WaitFrame{};
+    }
+}
+
+void StageFoodIcons::Landed(GameObject& icon, GameObject& flight, bool critical) {
+    icon.SetLocalScale({1, 1, 1});
+    if (critical) ShowChild(icon, CriticalMark, true);
+    flight.SetActive(false);
+    spareFlights.push_back(&flight);
+    --flights;
+    if (UI_Stage* hud = UI_Stage::Instance()) hud->CheckDoubleSpeedUI();
 }
 
 } // namespace mb

@@ -22,10 +22,16 @@ public:
     static constexpr float IconSpacing = 128;
     static constexpr float SaleShowSeconds = 1;
     static constexpr const char* IconTemplate = "UI/Stage/FoodIcon";
+    static constexpr const char* FlightTemplate = "UI/Stage/FoodFlight";
+    // The flight waits this long, then takes at most this long to reach its icon.
+    static constexpr float FlightDelay = 0.5f, FlightSeconds = 0.8f;
+    static constexpr float FlightRise = 3, FlightScale = 2.5f, FlightEndScale = 1.1f;
+    static constexpr int SoldBurstRate = 8;
 
     // Builds the row again from the shelf, at most a row's worth.
     void SetFoodIcon();
-    void AddFoodIcon(const std::shared_ptr<FoodData>& food);
+    // With a work, the dish first flies from that work place to its new icon.
+    void AddFoodIcon(const std::shared_ptr<FoodData>& food, const std::shared_ptr<Work>& work = nullptr);
     void RemoveFoodIcon(GameObject& icon);
     // Puts every icon at its place in the row at once.
     void ResetFoodIcon();
@@ -35,6 +41,7 @@ public:
 
     int IconCount() const { return int(icons.size()); }
     GameObject* IconAt(int position) const;
+    int FlightsUnderWay() const { return flights; }
     int SaleIndex() const { return saleIndex; }
 
     // The row's container; its icons are laid out in its space.
@@ -61,9 +68,15 @@ private:
     void LayOut();
     Icon* FindIcon(const GameObject& object);
     Routine AutoSale(std::shared_ptr<FoodData> food);
+    GameObject* TakeFlight();
+    static Routine ShowFoodDeliverParticle(std::shared_ptr<Work> work, Ref<GameObject> icon, bool critical);
+    static Routine FlyToIcon(Ref<GameObject> flight, Ref<GameObject> icon, bool critical);
+    void Landed(GameObject& icon, GameObject& flight, bool critical);
 
     std::vector<Icon> icons;
     std::vector<Ref<GameObject>> spare;
+    std::vector<Ref<GameObject>> spareFlights;
+    int flights = 0;
     // Row position of the last icon waiting for its automatic sale; -1 when none waits.
     int saleIndex = -1;
 };

@@ -1,15 +1,24 @@
 #include "ui/hud/UI_MainRoot.h"
 
 #include "economy/Currencies.h"
-#include "engine/core/Engine.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/widgets/Label.h"
 #include "foundation/Localization.h"
+#include "state/LocalSave.h"
+#include "ui/framework/UI_Control.h"
 
 namespace mb {
 namespace {
 
 Ref<UI_MainRoot> instance;
+
+enum MsgChild { MsgText = 0, MsgSparkle = 1 };
+
+void SetLabel(const Ref<Label>& label, const std::string& text) {
+    if (Label* shown = label.TryGet()) shown->SetText(text);
+}
 
 } // namespace
 
@@ -19,10 +28,20 @@ UI_MainRoot* UI_MainRoot::Instance() {
 
 void UI_MainRoot::Awake() {
     if (!instance) instance = this;
+    if (GameObject* banner = set_msg.TryGet())
+        if (GameObject* text = banner->TryGetChild(MsgText))
+            lb_msg = text->GetComponentInChildren<Label>(true);
 }
 
 void UI_MainRoot::Start() {
+    RefreshUnitCountUI();
     RefreshGemUI();
+    RefreshCoinUI();
+    RefreshPointUI();
+}
+
+void UI_MainRoot::Update() {
+    if (UI_Control::Instance().GetOpenUICount() > 0 && IsShowSubMenu(false)) ShowSubMenuOff(false);
 }
 
 void UI_MainRoot::OnDestroy() {
@@ -36,11 +55,107 @@ void UI_MainRoot::MainUIOff(bool off, bool topBarOff) {
     for (size_t i = 1; i < groups.size(); ++i)
         groups[i]->SetActive(!off);
     if (GameObject* topBar = main.TryGetChild(0)) topBar->SetActive(!topBarOff);
+    float effects = LocalSave::GetFloat("vol_sfx", 1);
+    // PENDING(Sound): the world owner's music source plays at "vol_bgm", halved while covered, and
+    // the sample cat is parked out of view.
+    if (off) effects *= CoveredEffects;
+    AudioListener::SetVolume(effects);
+    if (GameObject* speech = set_speech.TryGet()) speech->SetActive(!off);
+}
+
+void UI_MainRoot::ShowMsg(const std::string& txt, bool ef, int posY) {
+    StartMsg(txt, ef, posY, MsgSeconds);
+}
+
+void UI_MainRoot::ShowLongMsg(const std::string& txt, bool ef, int posY) {
+    StartMsg(txt, ef, posY, LongMsgSeconds);
+}
+
+void UI_MainRoot::StartMsg(const std::string& txt, bool ef, int posY, float seconds) {
+    StopCoroutine(coShowMsg);
+    coShowMsg = StartCoroutine(ShowMsgRoutine(this, txt, ef, posY, seconds), "UI_MainRoot.ShowMsg");
+}
+
+Routine UI_MainRoot::ShowMsgRoutine(Ref<UI_MainRoot> hud, std::string txt, bool ef, int posY, float seconds) {
+    GameObject& banner = *hud->set_msg.Get();
+    banner.SetLocalPosition({0, float(posY), 0});
+    SetLabel(hud->lb_msg, txt);
+    banner.SetActive(true);
+    if (ef)
+        if (GameObject* sparkle = banner.TryGetChild(MsgSparkle))
+            if (auto* particles = sparkle->GetComponent<ParticleSystem>()) particles->Play();
+    co_await WaitSeconds{seconds};
+    hud->set_msg->SetActive(false);
+    hud->coShowMsg = {};
+}
+
+void UI_MainRoot::ShowMsgOff() {
+    StopCoroutine(coShowMsg);
+    coShowMsg = {};
+    if (GameObject* banner = set_msg.TryGet()) banner->SetActive(false);
+}
+
+Label* UI_MainRoot::TitleLine(int line) const {
+    GameObject* title = set_title.TryGet();
+    GameObject* child = title ? title->TryGetChild(line) : nullptr;
+    return child ? child->GetComponentInChildren<Label>(true) : nullptr;
+}
+
+void UI_MainRoot::ShowTitleOn(const std::string& main, const std::string& sub, int posY, bool fixedTitle) {
+    GameObject& title = *set_title.Get();
+    title.SetLocalPosition({0, float(posY), TitleDepth});
+    title.SetActive(true);
+    const bool same = main == sub;
+    const std::string shownSub = same ? std::string() : sub;
+    if (GameObject* first = title.TryGetChild(0)) first->SetLocalPosition({0, same ? 0 : TitleRaise, 0});
+    Label* first = TitleLine(0);
+    Label* second = TitleLine(1);
+    if (first) first->SetText(fixedTitle ? main : shownSub);
+    if (second) second->SetText(fixedTitle ? shownSub : std::string());
+}
+
+void UI_MainRoot::ShowTitleOn() {
+    if (GameObject* title = set_title.TryGet()) title->SetActive(true);
+}
+
+void UI_MainRoot::SetSubTitle(const std::string& sub) {
+    if (Label* first = TitleLine(0)) first->SetText(sub);
+}
+
+void UI_MainRoot::ShowTitleOff() {
+    if (GameObject* title = set_title.TryGet()) title->SetActive(false);
 }
 
 void UI_MainRoot::RefreshGemUI() {
-    if (Label* label = num_gem.TryGet())
-        label->SetText(Localization::Change_ThousandSeparator(Currencies::Instance().GetGem()));
+    SetLabel(num_gem, Localization::Change_ThousandSeparator(Currencies::Instance().GetGem()));
+}
+
+void UI_MainRoot::RefreshCoinUI() {
+    SetLabel(num_coin, Localization::Change_ThousandSeparator(Currencies::Instance().GetCoin()));
+}
+
+void UI_MainRoot::RefreshPointUI() {
+    SetLabel(num_point, Localization::Change_ThousandSeparator(Currencies::Instance().GetPlayPoint()));
+}
+
+void UI_MainRoot::RefreshUnitCountUI() {
+    SetLabel(num_unit, std::to_string(UnitCount()));
+}
+
+bool UI_MainRoot::IsShowSubMenu(bool checkForce) const {
+    GameObject* menu = set_subMenu.TryGet();
+    if (!menu) return false;
+    return checkForce ? menu->activeSelf() : menu->activeInHierarchy();
+}
+
+void UI_MainRoot::ShowSubMenuOff(bool checkForce) {
+    if (!IsShowSubMenu(checkForce)) return;
+    set_subMenu->SetActive(false);
+    if (!checkForce) SubMenuOffAction();
+}
+
+void UI_MainRoot::UIOn_Option() {
+    // PENDING(Options): UI_Control.UIOn_Option(-1) opens the options on their default tab.
 }
 
 } // namespace mb

@@ -1,27 +1,50 @@
 #include "ui/hud/UI_Stage.h"
 
+#include "cats/UnitFactory.h"
 #include "economy/Currencies.h"
+#include "economy/Mailbox.h"
 #include "economy/Purchases.h"
+#include "economy/StagePort.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Label.h"
 #include "foundation/NumberTexts.h"
+#include "foundation/defMoneyType.h"
 #include "foundation/defShopIndex.h"
+#include "stage/Spawn.h"
+#include "state/PlayerState.h"
 #include "ui/framework/UI_Control.h"
+#include "ui/hud/UIFollowTarget.h"
 
 namespace mb {
 namespace {
 
-const RegisterComponent<UI_Stage> registration("UI_Stage");
-
-// Counters show amounts with letter units and no currency word: their icon says which it is.
-constexpr int NoCurrencyWord = 0;
+// What the HUD template's buttons name.
+const RegisterComponent<UI_Stage>
+    registration("UI_Stage", {{"UIOn_Option", &UI_Stage::UIOn_Option},
+                              {"UIOn_Shop", &UI_Stage::UIOn_Shop},
+                              {"UIOn_Recipe", &UI_Stage::UIOn_Recipe},
+                              {"UIOn_Build", &UI_Stage::UIOn_Build},
+                              {"UIOn_Quest", &UI_Stage::UIOn_Quest},
+                              {"UIOn_QuickMenu", &UI_Stage::UIOn_QuickMenu},
+                              {"UIOn_Collection", &UI_Stage::UIOn_Collection},
+                              {"OnClickDoubleSpeed", &UI_Stage::OnClickDoubleSpeed},
+                              {"ShowJini", &UI_Stage::ShowJini},
+                              {"GetJiniIncome", &UI_Stage::GetJiniIncome},
+                              {"OnSubMenuButton1", &UI_Stage::OnSubMenuButton1},
+                              {"OnSubMenuButton2", &UI_Stage::OnSubMenuButton2},
+                              {"OnButton_WorkUniqueAction", &UI_Stage::OnButton_WorkUniqueAction},
+                              {"OnButton_WorkLevelUp", &UI_Stage::OnButton_WorkLevelUp},
+                              {"OnButton_WorkUniqueActionPlus", &UI_Stage::OnButton_WorkUniqueActionPlus}});
 
 Ref<UI_Stage> cached;
 
-void ShowAmount(const Ref<Label>& counter, const BigNumber& amount) {
-    if (Label* label = counter.TryGet())
-        label->SetText(NumberTexts::Instance().GetStringNumber(amount, NoCurrencyWord));
+// Mail shows on the HUD only once the town has a few works.
+constexpr size_t MailFromWorks = 2;
+constexpr int NoCurrencyWord = 0;
+
+Vec3 CanvasPoint(std::optional<Vec2> from) {
+    return {from->x, from->y, 0};
 }
 
 } // namespace
@@ -44,16 +67,25 @@ void UI_Stage::OnEnable() {
 }
 
 void UI_Stage::OnDisable() {
+    // Energy left on the stage is the player's: it is paid before the HUD goes.
+    CollectPendingEnergy();
     UI_Control::Instance().AnyOpenChanged().Remove(this, &UI_Stage::OnAnyOpenChanged);
     HudPort::Detach(this);
 }
 
 void UI_Stage::Start() {
+    CheckBgm(false);
+    CheckTheme(false);
+    CheckMail();
+    CheckShop();
     CheckMoleSell();
-    RefreshGoldUI(std::nullopt);
-    RefreshEnergyUI(std::nullopt);
+    ShowFullMoneyUI(false);
+    RefreshEnergyUI();
     UI_MainRoot::Start();
+    RefreshGoldUI();
     SetFoodIcon();
+    RefreshUI();
+    SetDefaultCatPosition(true);
 }
 
 void UI_Stage::OnAnyOpenChanged(bool anyOpen) {
@@ -62,29 +94,182 @@ void UI_Stage::OnAnyOpenChanged(bool anyOpen) {
 
 void UI_Stage::MainUIOff(bool off, bool topBarOff) {
     UI_MainRoot::MainUIOff(off, topBarOff);
-    if (!off) ResetFoodIcon();
+    if (off) {
+        // PENDING(Guides): ShowGuideOff().
+        ShowSubMenuOff(false);
+        if (GameObject* mail = set_mailPop.TryGet()) mail->SetActive(false);
+    } else {
+        RecheckAfterScreens();
+    }
 }
 
-void UI_Stage::RefreshGoldUI(std::optional<Vec2>) {
-    // PENDING(Money effects): coins fly to the counter from the pressed button's position.
-    ShowAmount(num_gold, Currencies::Instance().GetGold());
+// The chain of checks each time the stage shows again after screens, a mode or the camera.
+void UI_Stage::RecheckAfterScreens() {
+    ResetFoodIcon();
+    SetDefaultCatPosition(true);
+    // PENDING(Upgrade recommendations): CheckRecommendUpgrade().
+    CheckDoubleSpeedUI();
+    CheckMail();
+    CheckShop();
+    // PENDING(Event icons and season-event router): the main, season, play-point, attendance, crane,
+    // daily, cat-gift, tower, pass and bundle checks.
+    if (workMenuOn && targetWork) ShowWorkMenuOn(targetWork);
+    workMenuOn = false;
+    // PENDING(Tutorial steps): CheckTutorialAll().
 }
 
-void UI_Stage::RefreshEnergyUI(std::optional<Vec2>) {
-    ShowAmount(num_energy, Currencies::Instance().GetEnergy());
+void UI_Stage::ShowMsg(const std::string& txt, bool ef, int posY) {
+    ShowMsgMoneyText(false, "");
+    UI_MainRoot::ShowMsg(txt, ef, ShowMsgPosY(posY));
 }
 
-void UI_Stage::RefreshGemUI(std::optional<Vec2>) {
-    UI_MainRoot::RefreshGemUI();
+void UI_Stage::ShowLongMsg(const std::string& txt, bool ef, int posY) {
+    ShowMsgMoneyText(false, "");
+    UI_MainRoot::ShowLongMsg(txt, ef, ShowMsgPosY(posY));
 }
 
-void UI_Stage::AddFoodIcon(Work&, FoodData& food) {
-    // PENDING(Delivery effect): the dish flies from its work place to the new icon.
-    StageFoodIcons::AddFoodIcon(OnShelf(food));
+int UI_Stage::StageUnitCount() const {
+    Spawn* stage = Spawn::Instance();
+    UnitFactory* factory = stage ? stage->unitFactory.TryGet() : nullptr;
+    if (!factory) return 0;
+    int cats = 0;
+    for (const auto& unit : factory->units)
+        cats += unit && !unit->IsKitty() ? 1 : 0;
+    return cats;
+}
+
+std::shared_ptr<Work> UI_Stage::StageWork(int index) const {
+    return StagePort::Current().GetWork(index);
+}
+
+void UI_Stage::RefreshUnitCountUI() {
+    UI_MainRoot::RefreshUnitCountUI();
+    // PENDING(Pass, track and reward icons): CheckCatGiftInfo() one frame later.
+}
+
+void UI_Stage::ShowSubMenuOn(Vec3 worldPos, std::function<void()> callBack1,
+                             std::function<void()> callBack2) {
+    subMenuCallBack = {std::move(callBack1), std::move(callBack2)};
+    GameObject& menu = *set_subMenu.Get();
+    GameObject* panel = menu.TryGetChild(0);
+    GameObject* pair = panel ? panel->TryGetChild(BuildPair) : nullptr;
+    if (!pair) return;
+    pair->SetActive(true);
+    if (GameObject* work = panel->TryGetChild(WorkButtons)) work->SetActive(false);
+    int shown = 0;
+    for (int i = 0; i < pair->childCount() && i < 2; ++i) {
+        const bool on = bool(subMenuCallBack[size_t(i)]);
+        pair->GetChild(i)->SetActive(on);
+        shown += on ? 1 : 0;
+    }
+    int k = 0;
+    for (int i = 0; i < pair->childCount() && i < 2; ++i) {
+        GameObject& button = *pair->GetChild(i);
+        if (!button.activeSelf()) continue;
+        button.SetLocalPosition(
+            {float(shown - 1) * SubMenuSpacing * -0.5f + float(k++) * SubMenuSpacing, 0, 0});
+    }
+    // PENDING(Tutorial steps): with lesson 6 due, the guide mark goes on the first button.
+    UpdateSubMenuPos(worldPos);
+    menu.SetActive(true);
+}
+
+void UI_Stage::UpdateSubMenuPos(Vec3 worldPos) {
+    if (auto* follow = set_subMenu->GetComponent<UIFollowTarget>()) follow->SetTargetPos(worldPos);
+}
+
+void UI_Stage::OnSubMenuButton1() {
+    if (auto action = subMenuCallBack[0]) action();
+    ShowSubMenuOff(false);
+}
+
+void UI_Stage::OnSubMenuButton2() {
+    if (auto action = subMenuCallBack[1]) action();
+    ShowSubMenuOff(false);
+}
+
+void UI_Stage::SubMenuOffAction() {
+    // PENDING(Tutorial steps): CheckTutorialAll().
+}
+
+void UI_Stage::CheckMail() {
+    if (PlayerState::Instance().mGameData.ltWorkData.size() <= MailFromWorks) return;
+    GameObject* mail = set_mailPop.TryGet();
+    if (!mail) return;
+    mail->SetActive(!PlayerState::Instance().mGameData.ltMailData.empty() && !IsMainUIOff());
 }
 
 void UI_Stage::CheckMoleSell() {
     moleSell = Purchases::Instance().IsAlreadyPurchase(defShopIndex::Mole) != nullptr;
+}
+
+bool UI_Stage::IsOfflineGoldShown() const {
+    GameObject* badge = set_offlineGold.TryGet();
+    return badge && badge->activeSelf();
+}
+
+bool UI_Stage::IsMoveModeShown() const {
+    GameObject* bar = set_moveMode.TryGet();
+    return bar && bar->activeSelf();
+}
+
+void UI_Stage::ShowOfflineGold(bool on) {
+    GameObject* badge = set_offlineGold.TryGet();
+    if (!badge) return;
+    badge->SetActive(on);
+    if (on) {
+        if (GameObject* amount = badge->TryGetChild(0))
+            if (auto* label = amount->GetComponentInChildren<Label>(true))
+                label->SetText(NumberTexts::Instance().GetStringNumber(
+                    PlayerState::Instance().mGameData.offlineGold, NoCurrencyWord));
+        if (!IsMainUIOff()) SetDefaultCatPosition(true);
+        return;
+    }
+    ShowMoneyParticle(badge->position(), defMoneyType::GOLD, false, 20);
+    ShowMoneyParticle(badge->position(), defMoneyType::ENERGY, false, 12);
+}
+
+void UI_Stage::RefreshGoldUI(std::optional<Vec2> effectFrom) {
+    if (effectFrom)
+        StageCounters::RefreshGoldUI(CanvasPoint(effectFrom), false);
+    else
+        StageCounters::RefreshGoldUI();
+}
+
+void UI_Stage::RefreshEnergyUI(std::optional<Vec2> effectFrom) {
+    if (effectFrom)
+        StageCounters::RefreshEnergyUI(CanvasPoint(effectFrom), false);
+    else
+        StageCounters::RefreshEnergyUI();
+}
+
+void UI_Stage::RefreshGemUI(std::optional<Vec2> effectFrom) {
+    if (effectFrom)
+        StageCounters::RefreshGemUI(CanvasPoint(effectFrom), false);
+    else
+        UI_MainRoot::RefreshGemUI();
+}
+
+void UI_Stage::RefreshCoinUI(std::optional<Vec2> effectFrom) {
+    if (effectFrom)
+        StageCounters::RefreshCoinUI(CanvasPoint(effectFrom), false);
+    else
+        UI_MainRoot::RefreshCoinUI();
+}
+
+void UI_Stage::RefreshPointUI(std::optional<Vec2> effectFrom) {
+    if (effectFrom)
+        StageCounters::RefreshPointUI(CanvasPoint(effectFrom), false);
+    else
+        UI_MainRoot::RefreshPointUI();
+}
+
+void UI_Stage::AddFoodIcon(Work& work, FoodData& food) {
+    StageFoodIcons::AddFoodIcon(OnShelf(food), work.weak_from_this().lock());
+}
+
+void UI_Stage::ShowEnergyIcon(Vec3 position, BigNumber amount, std::function<void()> collect) {
+    StageSpeedUp::ShowEnergyIcon(position, amount, std::move(collect));
 }
 
 } // namespace mb

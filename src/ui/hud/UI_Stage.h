@@ -1,38 +1,121 @@
 #pragma once
 #include "economy/HudPort.h"
+#include "ui/hud/StageCounters.h"
+#include "ui/hud/StageExpansion.h"
 #include "ui/hud/StageFoodIcons.h"
+#include "ui/hud/StageJar.h"
+#include "ui/hud/StageSpeedUp.h"
+#include "ui/hud/StageWorkMenu.h"
 #include "ui/hud/UI_MainRoot.h"
+
+#include <array>
+#include <functional>
+#include <memory>
 
 namespace mb {
 
-// The forest stage's HUD: the currency counters over the stage, the row of cooked dishes, and the
-// menus that step aside while a screen is open. It is the economy's HUD while it lives.
-class UI_Stage : public UI_MainRoot, public StageFoodIcons, public HudPort {
+// The forest stage's HUD: counters over the stage, the row of cooked dishes, the menus round the
+// edges, the work menu over a tapped place and the small offers in between. It is the economy's
+// HUD while it lives, and steps aside while a screen is open.
+class UI_Stage : public UI_MainRoot,
+                 public StageCounters,
+                 public StageFoodIcons,
+                 public StageSpeedUp,
+                 public StageWorkMenu,
+                 public StageExpansion,
+                 public StageJar,
+                 public HudPort {
 public:
     // The stage's HUD, searched for in the scene when none is known; none outside the stage.
     static UI_Stage* Instance();
+    static constexpr float SubMenuSpacing = 140;
 
-    Ref<Label> num_gold;
-    Ref<Label> num_energy;
-    MB_FIELDS_OF(UI_Stage, UI_MainRoot, MB_FIELD(num_gold), MB_FIELD(num_energy), MB_FIELD(set_food))
+    Ref<GameObject> set_topSideIcons, set_offlineGold, set_mailPop, set_moveMode, bt_screenShot, bt_trip;
+    MB_FIELDS_OF(UI_Stage, UI_MainRoot, MB_FIELD(num_gold), MB_FIELD(num_energy), MB_FIELD(set_food),
+                 MB_FIELD(set_msgHud), MB_FIELD(bt_shop), MB_FIELD(bt_work), MB_FIELD(bt_recipe),
+                 MB_FIELD(bt_quest), MB_FIELD(bt_quickMenu), MB_FIELD(bt_collection), MB_FIELD(bt_option),
+                 MB_FIELD(set_dbSpeedBt), MB_FIELD(set_dbSpeedEf), MB_FIELD(set_jar),
+                 MB_FIELD(set_topSideIcons), MB_FIELD(set_offlineGold), MB_FIELD(set_mailPop),
+                 MB_FIELD(bt_screenShot))
 
     void MainUIOff(bool off, bool topBarOff) override;
+    void ShowMsg(const std::string& txt, bool ef, int posY) override;
+    void ShowLongMsg(const std::string& txt, bool ef, int posY) override;
+    void RefreshUnitCountUI() override;
+    void SubMenuOffAction() override;
+    void UIOn_Option() override;
+
+    // The two-button menu of the build preview over a world point; either action may be none.
+    void ShowSubMenuOn(Vec3 worldPos, std::function<void()> callBack1, std::function<void()> callBack2);
+    void OnSubMenuButton1();
+    void OnSubMenuButton2();
+    void UpdateSubMenuPos(Vec3 worldPos);
+
+    void CheckMail() override;
+    void CheckMoleSell() override;
+    void ShowOfflineGold(bool on) override;
+    bool IsOfflineGoldShown() const;
+    bool IsMoveModeShown() const;
+
+    // What the stage holds, for the groups.
+    int StageUnitCount() const;
+    std::shared_ptr<Work> StageWork(int index) const;
+
+    // The screens the HUD's buttons open.
+    void UIOn_Shop();
+    void UIOn_Recipe();
+    void UIOn_Quest();
+    void UIOn_QuickMenu();
+    void UIOn_Collection();
+    void OpenBuild();
+    void OpenWorkAction(const std::shared_ptr<Work>& work);
+    void OpenFacility(const std::shared_ptr<Work>& work);
+    void OpenKittyHouse(const std::shared_ptr<Work>& work);
+    void OpenSelectBgm();
+    void OpenTheme();
+    void OpenProgressPopUp(const std::shared_ptr<Work>& work, int maxValue);
+    void CloseQuickMenu();
 
     // What the economy tells the HUD.
     void RefreshGoldUI(std::optional<Vec2> effectFrom) override;
     void RefreshEnergyUI(std::optional<Vec2> effectFrom) override;
     void RefreshGemUI(std::optional<Vec2> effectFrom) override;
+    void RefreshCoinUI(std::optional<Vec2> effectFrom) override;
+    void RefreshPointUI(std::optional<Vec2> effectFrom) override;
+    void ShowMsg(const std::string& text) override { ShowMsg(text, false, -1); }
     void AddFoodIcon(Work& work, FoodData& food) override;
-    void CheckMoleSell() override;
+    void ShowEnergyIcon(Vec3 position, BigNumber amount, std::function<void()> collect) override;
+    void CheckJar() override { StageJar::CheckJar(); }
+    void RefreshUI() override { StageSpeedUp::RefreshUI(); }
+    void ShowBuildDotMark() override { StageCounters::ShowBuildDotMark(); }
+
+    using StageCounters::RefreshCoinUI;
+    using StageCounters::RefreshEnergyUI;
+    using StageCounters::RefreshGemUI;
+    using StageCounters::RefreshGoldUI;
+    using StageCounters::RefreshPointUI;
+    using StageFoodIcons::AddFoodIcon;
+    using UI_MainRoot::RefreshCoinUI;
+    using UI_MainRoot::RefreshGemUI;
+    using UI_MainRoot::RefreshPointUI;
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
-    void Awake() override;
+    int UnitCount() const override { return StageUnitCount(); }
 
 private:
     void OnAnyOpenChanged(bool anyOpen);
+    void RecheckAfterScreens();
+    std::array<std::function<void()>, 2> subMenuCallBack;
 };
+
+// The whole HUD a group of it belongs to.
+template <class Group>
+UI_Stage& HudOf(Group& group) {
+    return static_cast<UI_Stage&>(group);
+}
 
 } // namespace mb

@@ -130,8 +130,9 @@ TEST_F(StageHudTest, ANinthDishSellsTheLeftmostOnceAtTheSalePrice) {
     EXPECT_EQ(Gold(), BigNumber::Normalize(before + leftmost, true));
     EXPECT_EQ(Shelf(), 8u);
     ASSERT_EQ(hud.IconCount(), 8);
-    EXPECT_FLOAT_EQ(X(hud, 7), 896.0f);
     EXPECT_EQ(hud.SaleIndex(), -1);
+    Seconds(0.5); // the others slide left into the gap
+    EXPECT_FLOAT_EQ(X(hud, 7), 896.0f);
 }
 
 TEST_F(StageHudTest, ARebuildFinishesTheWaitingSalesAtOnceAndNothingFinishesLater) {

@@ -1,0 +1,309 @@
+#include "ui/hud/StageCounters.h"
+
+#include "economy/Currencies.h"
+#include "economy/ForestSize.h"
+#include "economy/Purchases.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Utf.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "flow/SoundManager.h"
+#include "foundation/NumberTexts.h"
+#include "foundation/TimedActions.h"
+#include "foundation/defMoneyType.h"
+#include "foundation/defShopIndex.h"
+#include "state/PlayerState.h"
+#include "ui/hud/MoneyBurst.h"
+#include "ui/hud/UIFollowTarget.h"
+#include "ui/hud/UI_Stage.h"
+
+#include <cstdint>
+
+namespace mb {
+namespace {
+
+constexpr int NoCurrencyWord = 0;
+constexpr const char* DotTemplate = "UI/Kit/Dot";
+constexpr const char* DotName = "dotMark";
+constexpr const char* BurstTemplate = "UI/Stage/MoneyBurst";
+constexpr float MsgHudBaseSeconds = 1, MsgHudSecondsPerChar = 0.1f;
+constexpr int GemRate = 12, CoinRate = 12, PointRate = 12;
+constexpr int TicketSlotsShown = 3;
+
+void ShowAmount(const Ref<Label>& counter, const BigNumber& amount) {
+    if (Label* label = counter.TryGet())
+        label->SetText(NumberTexts::Instance().GetStringNumber(amount, NoCurrencyWord));
+}
+
+// The counter's own icon: the first child of the counter that holds the amount.
+GameObject* CounterIcon(const Ref<Label>& counter) {
+    Label* label = counter.TryGet();
+    GameObject* holder = label ? label->gameObject().parent() : nullptr;
+    return holder ? holder->TryGetChild(0) : nullptr;
+}
+
+int BurstKey(int type) {
+    if (type == defMoneyType::GOLD_TIME) return defMoneyType::GOLD;
+    if (type == defMoneyType::ENERGY_TIME) return defMoneyType::ENERGY;
+    return type;
+}
+
+const char* BurstSprite(int key) {
+    switch (key) {
+    case defMoneyType::GOLD:
+        return "icon_gold";
+    case defMoneyType::ENERGY:
+        return "icon_energy";
+    case defMoneyType::GEM:
+        return "icon_gem";
+    case defMoneyType::COIN:
+        return "icon_coin";
+    case defMoneyType::PLAY_POINT:
+        return "icon_point";
+    default:
+        return "icon_unknown";
+    }
+}
+
+Sprite* FirstSprite(GameObject& parent) {
+    if (auto* own = parent.GetComponent<Sprite>()) return own;
+    return parent.GetComponentInChildren<Sprite>(true);
+}
+
+GameObject* FindDot(GameObject& parent) {
+    if (!parent.activeInHierarchy()) return nullptr;
+    for (const auto& child : parent.Children()) {
+        if (!child->activeSelf()) continue;
+        if (child->GetName() == DotName) return child.get();
+        if (GameObject* deeper = FindDot(*child)) return deeper;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void StageCounters::RefreshGoldUI() {
+    ShowAmount(num_gold, Currencies::Instance().GetGold());
+    TimedActions::Instance().DoDelayAction(
+        "RefreshGoldUI",
+        [] {
+            if (UI_Stage* hud = UI_Stage::Instance()) hud->GoldFollowUp();
+        },
+        nullptr);
+}
+
+void StageCounters::RefreshEnergyUI() {
+    ShowAmount(num_energy, Currencies::Instance().GetEnergy());
+    // PENDING(Upgrade recommendations): CheckRecipeUpgrade() runs one frame later.
+}
+
+void StageCounters::GoldFollowUp() {
+    // PENDING(Upgrade recommendations): CheckRecommendUpgrade().
+    // PENDING(The forest): with a free cell, Spawn.CheckBuildWork says whether a work can be built now
+    // (enableBuildOn); on a full field the flag keeps its value.
+    if (GameObject* button = bt_work.TryGet()) SetDotMark(*button, enableBuildOn, 0, 0);
+    // PENDING(Tutorial steps): CheckTutorialAll(). PENDING(Guides): ShowNewbieGuide(cost, next work).
+}
+
+void StageCounters::RefreshGoldUI(Vec3 pos, bool worldPos) {
+    RefreshGoldUI();
+    ShowMoneyParticle(pos, defMoneyType::GOLD, worldPos, GoldRate);
+}
+
+void StageCounters::RefreshEnergyUI(Vec3 pos, bool worldPos) {
+    RefreshEnergyUI();
+    ShowMoneyParticle(pos, defMoneyType::ENERGY, worldPos, EnergyRate);
+}
+
+void StageCounters::RefreshGemUI(Vec3 pos, bool worldPos) {
+    HudOf(*this).RefreshGemUI();
+    ShowMoneyParticle(pos, defMoneyType::GEM, worldPos, GemRate);
+}
+
+void StageCounters::RefreshCoinUI(Vec3 pos, bool worldPos) {
+    HudOf(*this).RefreshCoinUI();
+    ShowMoneyParticle(pos, defMoneyType::COIN, worldPos, CoinRate);
+}
+
+void StageCounters::RefreshPointUI(Vec3 pos, bool worldPos) {
+    HudOf(*this).RefreshPointUI();
+    ShowMoneyParticle(pos, defMoneyType::PLAY_POINT, worldPos, PointRate);
+}
+
+MoneyBurst* StageCounters::BurstOf(int key) const {
+    auto found = dicPtTrans.find(key);
+    GameObject* burst = found == dicPtTrans.end() ? nullptr : found->second.TryGet();
+    return burst ? burst->GetComponent<MoneyBurst>() : nullptr;
+}
+
+void StageCounters::ShowMoneyParticle(Vec3 pos, int type, bool worldPos, int rate) {
+    const int key = BurstKey(type);
+    UI_Stage& hud = HudOf(*this);
+    if (!BurstOf(key)) {
+        GameObject* created = Templates::Instantiate(BurstTemplate, &hud.gameObject());
+        if (!created) return;
+        auto* burst = created->GetComponent<MoneyBurst>();
+        const Ref<Label>* counters[] = {&num_gold,     &num_energy, &hud.num_gem,
+                                        &hud.num_coin, nullptr,     &hud.num_point};
+        if (key >= defMoneyType::GOLD && key <= defMoneyType::PLAY_POINT && counters[key - 1])
+            burst->SetTarget(CounterIcon(*counters[key - 1]));
+        burst->SetSprite("icons", BurstSprite(key));
+        dicPtTrans[key] = created;
+    }
+    Vec2 from{pos.x, pos.y};
+    if (worldPos) from = UIFollowTarget::WorldToCanvas(pos).value_or(Vec2{0, 0});
+    BurstOf(key)->Play(from, rate);
+    SoundManager::Instance().GetMoney(0);
+}
+
+void StageCounters::ShowFullMoneyUI(bool on) {
+    UI_Stage& hud = HudOf(*this);
+    if (Label* coin = hud.num_coin.TryGet()) coin->gameObject().parent()->SetActive(on);
+    const int columns = on ? 5 : 4;
+    const int available = int(Canvas::Size().x) - ReservedWidth;
+    int spacing = CounterSpacing;
+    if (available < columns * spacing) spacing = available / columns;
+    const Ref<Label>* row[] = {&num_gold, &num_energy, &hud.num_coin, &hud.num_gem, &hud.num_point};
+    int k = 0;
+    for (const Ref<Label>* counter : row) {
+        if (counter == &hud.num_coin && !on) continue;
+        Label* label = counter->TryGet();
+        if (!label) continue;
+        GameObject& holder = *label->gameObject().parent();
+        holder.SetLocalPosition({float(columns - 1) * float(spacing) * -0.5f + float(k * spacing), 0, 0});
+        if (auto* pill = holder.GetComponent<Sprite>())
+            pill->SetSize(float(spacing - CounterGap), pill->height);
+        ++k;
+    }
+}
+
+Label* StageCounters::MoneyLine() const {
+    if (!lb_msgMoney) {
+        GameObject* banner = HudOf(const_cast<StageCounters&>(*this)).set_msg.TryGet();
+        GameObject* text = banner ? banner->TryGetChild(0) : nullptr;
+        GameObject* line = text ? text->TryGetChild(0) : nullptr;
+        if (line) lb_msgMoney = line->GetComponent<Label>();
+    }
+    return lb_msgMoney.TryGet();
+}
+
+void StageCounters::ShowMsgMoneyText(bool view, const std::string& txt) {
+    Label* line = MoneyLine();
+    if (!line) return;
+    const bool shown = view && !txt.empty();
+    line->gameObject().SetActive(shown);
+    if (shown) line->SetText(txt);
+}
+
+void StageCounters::ShowMessageText(const std::string& txt, bool ef, int posY) {
+    HudOf(*this).UI_MainRoot::ShowMsg(txt, ef, ShowMsgPosY(posY));
+}
+
+void StageCounters::ShowLongMessageText(const std::string& txt, bool ef, int posY) {
+    HudOf(*this).UI_MainRoot::ShowLongMsg(txt, ef, ShowMsgPosY(posY));
+}
+
+void StageCounters::ShowMsgWithMoney(const std::string& msg, const std::string& moneyText, int posY) {
+    ShowMsgMoneyText(true, moneyText);
+    ShowMessageText(msg, false, posY);
+}
+
+void StageCounters::ShowLongMsgWithMoney(const std::string& msg, const std::string& moneyText, int posY) {
+    ShowMsgMoneyText(true, moneyText);
+    ShowLongMessageText(msg, false, posY);
+}
+
+void StageCounters::ShowMsgHud(const std::string& txt, Vec3 pos, std::function<void()> action) {
+    GameObject* bubble = set_msgHud.TryGet();
+    if (!bubble) return;
+    if (GameObject* inner = bubble->TryGetChild(0))
+        if (auto* label = inner->GetComponentInChildren<Label>(true)) label->SetText(txt);
+    if (auto* follow = bubble->GetComponent<UIFollowTarget>()) follow->SetTargetPos(pos);
+    const float seconds = MsgHudBaseSeconds + MsgHudSecondsPerChar * float(Utf16Length(txt));
+    coMsgHud =
+        HudOf(*this).StartCoroutine(MsgHudRoutine(bubble, seconds, std::move(action)), "UI_Stage.ShowMsgHud");
+}
+
+Routine StageCounters::MsgHudRoutine(Ref<GameObject> bubble, float seconds, std::function<void()> action) {
+    bubble->SetActive(true);
+    co_await WaitSeconds{seconds};
+    if (GameObject* shown = bubble.TryGet()) shown->SetActive(false);
+    if (action) action();
+}
+
+GameObject* StageCounters::DotOf(GameObject& parent) const {
+    return FindDot(parent);
+}
+
+void StageCounters::SetDotMark(GameObject& parent, bool on, int x, int y) {
+    if (GameObject* dot = FindDot(parent)) {
+        if (on) {
+            dot->SetLocalScale({1, 1, 1});
+        } else {
+            dot->SetActive(false);
+        }
+        return;
+    }
+    if (!on) return;
+    GameObject* dot = nullptr;
+    for (const auto& child : parent.Children())
+        if (child->GetName() == DotName) dot = child.get();
+    if (!dot) dot = Templates::Instantiate(DotTemplate, &parent);
+    if (!dot) return;
+    dot->SetName(DotName);
+    Vec3 at{0, 0, 0};
+    if (x != 0 && y != 0) {
+        at = {float(x), float(y), 0};
+    } else if (Sprite* sprite = FirstSprite(parent)) {
+        at = {DotShare * sprite->width, DotShare * sprite->height, 0};
+    }
+    dot->SetLocalPosition(at);
+    dot->SetLocalScale({1, 1, 1});
+    dot->SetActive(true);
+}
+
+void StageCounters::CheckShop() {
+    bool on = true;
+    if (Purchases::Instance().IsAlreadyPurchase(defShopIndex::Gem_Ads)) {
+        const GameData& data = PlayerState::Instance().mGameData;
+        on = false;
+        for (int k = 0; k < TicketSlotsShown; ++k) {
+            if (size_t(k) < data.ticket_gold.size() && data.ticket_gold[size_t(k)] > 0) on = true;
+            if (size_t(k) < data.ticket_energy.size() && data.ticket_energy[size_t(k)] > 0) on = true;
+        }
+    }
+    if (GameObject* button = bt_shop.TryGet()) SetDotMark(*button, on, 0, 0);
+}
+
+void StageCounters::CheckQuickMenuDotMark() {
+    const bool on = enableTreasureOn || enableFishingOn || enableCraneOn || enableHerbOn || enableLibraryOn ||
+                    enableMoreGameOn || enableThemeOn || enableFreeBgmOn || enableObservatoryOn;
+    if (GameObject* button = bt_quickMenu.TryGet()) SetDotMark(*button, on, 0, 0);
+}
+
+void StageCounters::SetCollectionDotMark(bool on) {
+    if (GameObject* button = bt_collection.TryGet()) SetDotMark(*button, on, 0, 0);
+}
+
+void StageCounters::ShowBuildDotMark() {
+    if (GameObject* button = bt_work.TryGet()) SetDotMark(*button, true, 0, 0);
+}
+
+void StageCounters::SetWarningSocialLogin(bool on) {
+    if (GameObject* button = bt_option.TryGet()) SetDotMark(*button, on, 0, 0);
+}
+
+void StageCounters::CheckBgm(bool quickMenuCheck) {
+    if (HudOf(*this).StageUnitCount() < Unlock_BuyBgm) return;
+    enableFreeBgmOn = PlayerState::Instance().mGameData.ltPlayList.empty();
+    if (quickMenuCheck) CheckQuickMenuDotMark();
+}
+
+void StageCounters::CheckTheme(bool quickMenuCheck) {
+    if (HudOf(*this).StageUnitCount() < Unlock_Theme) return;
+    enableThemeOn = PlayerState::Instance().mGameData.ltThemeList.empty();
+    if (quickMenuCheck) CheckQuickMenuDotMark();
+}
+
+} // namespace mb

@@ -1,0 +1,87 @@
+#pragma once
+#include "engine/core/Math.h"
+#include "engine/core/MethodGroup.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace mb {
+
+class GameObject;
+class Label;
+class MoneyBurst;
+
+// The stage HUD's counters and what calls the player to a button: gold and energy in letter
+// units, the row of counters with or without coins, money flying to its counter, the banner's
+// stage forms with a money line, the bubble over a world point, red dots and the flags behind
+// the quick menu's dot.
+class StageCounters : public MethodGroup<StageCounters> {
+public:
+    static constexpr int DefaultMsgY = 800;
+    // The counters' row: at most this far apart, and the room kept free beside it.
+    static constexpr int CounterSpacing = 262, CounterGap = 14;
+    static constexpr int ReservedWidth = 40;
+    static constexpr int GoldRate = 12, EnergyRate = 6;
+    static constexpr int Unlock_BuyBgm = 5, Unlock_Theme = 6;
+    static constexpr float DotShare = 0.3f;
+
+    void RefreshGoldUI();
+    void RefreshEnergyUI();
+    // The refresher, then money flies from pos (a canvas point, or a world one) to the counter.
+    void RefreshGoldUI(Vec3 pos, bool worldPos);
+    void RefreshEnergyUI(Vec3 pos, bool worldPos);
+    void RefreshGemUI(Vec3 pos, bool worldPos);
+    void RefreshCoinUI(Vec3 pos, bool worldPos);
+    void RefreshPointUI(Vec3 pos, bool worldPos);
+    void ShowMoneyParticle(Vec3 pos, int type, bool worldPos, int rate);
+    MoneyBurst* BurstOf(int key) const;
+    void ShowFullMoneyUI(bool on);
+
+    static int ShowMsgPosY(int posY) { return posY == -1 ? DefaultMsgY : posY; }
+    void ShowMessageText(const std::string& txt, bool ef, int posY);
+    void ShowLongMessageText(const std::string& txt, bool ef, int posY);
+    void ShowMsgWithMoney(const std::string& msg, const std::string& moneyText, int posY);
+    void ShowLongMsgWithMoney(const std::string& msg, const std::string& moneyText, int posY);
+    void ShowMsgMoneyText(bool view, const std::string& txt);
+    // The bubble over a world point, for a second and a tenth per character.
+    void ShowMsgHud(const std::string& txt, Vec3 pos, std::function<void()> action);
+
+    // A red dot on a button; one at most.
+    void SetDotMark(GameObject& parent, bool on, int x, int y);
+    GameObject* DotOf(GameObject& parent) const;
+    void CheckShop();
+    void CheckQuickMenuDotMark();
+    void SetCollectionDotMark(bool on);
+    void ShowBuildDotMark();
+    void SetWarningSocialLogin(bool on);
+    void CheckBgm(bool quickMenuCheck);
+    void CheckTheme(bool quickMenuCheck);
+    void SetBgmDotMark(bool on) { enableFreeBgmOn = on; }
+    void SetThemeDotMark(bool on) { enableThemeOn = on; }
+
+    bool enableRecipeOn = false, enableTreasureOn = false, enableFishingOn = false, enableCraneOn = false,
+         enableBuildOn = false, enableFreeBgmOn = false, enableThemeOn = false, enableHerbOn = false,
+         enableLibraryOn = false, enableObservatoryOn = false, enableMoreGameOn = false;
+
+    Ref<Label> num_gold;
+    Ref<Label> num_energy;
+    Ref<GameObject> set_msgHud;
+    Ref<GameObject> bt_shop, bt_work, bt_recipe, bt_quest, bt_quickMenu, bt_collection, bt_option;
+
+protected:
+    // Runs the gold follow-up one frame after a refresh.
+    void GoldFollowUp();
+
+private:
+    Label* MoneyLine() const;
+    static Routine MsgHudRoutine(Ref<GameObject> bubble, float seconds, std::function<void()> action);
+
+    std::map<int, Ref<GameObject>> dicPtTrans;
+    mutable Ref<Label> lb_msgMoney;
+    RoutineHandle coMsgHud;
+};
+
+} // namespace mb

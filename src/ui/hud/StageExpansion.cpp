@@ -1,0 +1,63 @@
+#include "ui/hud/StageExpansion.h"
+
+#include "collections/Achievements.h"
+#include "economy/ForestSize.h"
+#include "economy/Mailbox.h"
+#include "engine/core/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "foundation/Localization.h"
+#include "stage/Spawn.h"
+#include "ui/framework/CommonPopupManager.h"
+#include "ui/hud/UI_Stage.h"
+
+namespace mb {
+
+void StageExpansion::UIOn_Build() {
+    ForestSize& forest = ForestSize::Instance();
+    if (forest.existEmptyField) {
+        HudOf(*this).OpenBuild();
+        return;
+    }
+    CommonPopupManager::Request offer;
+    offer.type = ePopupType::CONFIRM;
+    offer.txt1 = Localization::Get("okay");
+    if (forest.IncreaseMapSize(true)) {
+        offer.infoTxt = Localization::Get("msg_extend");
+        offer.yesCallback = [] {
+            if (UI_Stage* hud = UI_Stage::Instance()) hud->ExtendForest();
+        };
+    } else {
+        offer.infoTxt = Localization::Get("msg_maxextend");
+    }
+    CommonPopupManager::Instance().StartPopup(std::move(offer));
+}
+
+void StageExpansion::ExtendForest() {
+    if (Camera* camera = Camera::main())
+        if (GameObject* effect = camera->gameObject().TryGetChild(0)) {
+            effect->SetActive(true);
+            if (auto* particles = effect->GetComponent<ParticleSystem>()) particles->Play();
+        }
+    // PENDING(Game flow): GameManager.ShowRigidBg fades a white blocker in before the ground changes
+    // and out half a second after.
+    ForestSize& forest = ForestSize::Instance();
+    if (!forest.IncreaseMapSize(false)) return;
+    if (Spawn* stage = Spawn::Instance()) {
+        stage->LoadColorMap();
+        stage->DeleteAllTree();
+        stage->SetFieldAll(false);
+        stage->SetTrees();
+        stage->RefreshNavMesh();
+    }
+    Achievements::Instance().AddAchieveValue(ExpandAchievement, 1);
+    UI_Stage& hud = HudOf(*this);
+    if (forest.GetMapSize() == 1) {
+        Mailbox::Instance().AddMail(MailType, GoldReward, FirstExpansionGold, "event_expand", true);
+        hud.CheckMail();
+        // PENDING(Tutorial steps): FinishTutorial(6) and ShowGuideOff().
+    }
+    if (GameObject* button = hud.bt_work.TryGet()) hud.SetDotMark(*button, false, 0, 0);
+}
+
+} // namespace mb

@@ -1,0 +1,145 @@
+#include "ui/hud/StageJar.h"
+
+#include "economy/Currencies.h"
+#include "economy/FlowPort.h"
+#include "economy/FoodMarket.h"
+#include "economy/Production.h"
+#include "economy/SideIncomes.h"
+#include "economy/StagePort.h"
+#include "economy/WorkTypes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "foundation/BALANCE.h"
+#include "foundation/Localization.h"
+#include "foundation/NumberTexts.h"
+#include "foundation/Singleton.h"
+#include "foundation/defMoneyType.h"
+#include "ui/hud/UI_Stage.h"
+
+namespace mb {
+namespace {
+
+constexpr int FoodTypes = 3;
+constexpr int GoldWord = 1;
+const Color AdsFont = Color::FromBytes(0x3a, 0x70, 0x38);
+const Color DisableFontEffect = Color::FromBytes(0x6f, 0x66, 0x64);
+const Color White = Color::FromBytes(0xff, 0xfa, 0xf0);
+
+int PlayPointPrice() {
+    return Singleton<BALANCE>::Instance().UseAds_PlayPoint;
+}
+
+bool CanPay() {
+    return Currencies::Instance().ConsumeMoney(defMoneyType::PLAY_POINT, -PlayPointPrice(), false);
+}
+
+Label* LabelAt(GameObject& parent, int child) {
+    GameObject* at = parent.TryGetChild(child);
+    return at ? at->GetComponentInChildren<Label>(true) : nullptr;
+}
+
+} // namespace
+
+GameObject* StageJar::Bubble() const {
+    GameObject* jar = set_jar.TryGet();
+    return jar ? jar->TryGetChild(Genie) : nullptr;
+}
+
+bool StageJar::IsJarShown() const {
+    GameObject* jar = set_jar.TryGet();
+    return jar && jar->activeInHierarchy();
+}
+
+bool StageJar::IsJiniShown() const {
+    GameObject* bubble = Bubble();
+    return bubble && bubble->activeInHierarchy();
+}
+
+void StageJar::CheckJar() {
+    if (!HudOf(*this).IsMainUIOff()) SetDefaultCatPosition(true);
+}
+
+void StageJar::SetDefaultCatPosition(bool show) {
+    GameObject* jar = set_jar.TryGet();
+    if (!jar) return;
+    jar->SetActive(false);
+    // PENDING(Cats on screens): the sample cat is parked out of sight, and placed beside the jar while
+    // it shows.
+    (void)show;
+    UI_Stage& hud = HudOf(*this);
+    if (hud.IsOfflineGoldShown() || !CanPay()) return;
+    std::shared_ptr<WorkData> record = Production::Instance().GetWorkData(WorkIndex::Jar);
+    if (!record || record->_currentValue <= 0) return;
+    jar->SetActive(true);
+    if (GameObject* bubble = Bubble()) bubble->SetActive(false);
+}
+
+std::string StageJar::DishLines(float factor) {
+    std::string lines;
+    for (int type = 0; type < FoodTypes; ++type) {
+        std::shared_ptr<Work> cook = StagePort::Current().GetWork(FoodMarket::FoodToWork(type));
+        if (!cook || !cook->_asset || cook->_asset->completeTime <= 0) continue;
+        const int dishes = math::ToInt(factor / float(cook->_asset->completeTime));
+        lines += "[sup]\n" + Localization::Get("foodType" + std::to_string(type)) + " x [/sup]" +
+                 std::to_string(dishes);
+    }
+    return lines;
+}
+
+void StageJar::ShowJini() {
+    GameObject* bubble = Bubble();
+    if (!bubble) return;
+    UI_Stage& hud = HudOf(*this);
+    bubble->SetActive(true);
+    if (GameObject* msgHud = hud.set_msgHud.TryGet()) msgHud->SetActive(false);
+    const SideIncomes::JiniIncome income = SideIncomes::Instance().CheckJiniIncome();
+    GameObject* body = bubble->TryGetChild(0);
+    if (!body) return;
+    if (Label* gold = LabelAt(*body, GenieGold))
+        gold->SetText(NumberTexts::Instance().GetStringNumber(income.gold, GoldWord));
+    if (Label* dishes = LabelAt(*body, GenieDishes)) dishes->SetText(DishLines(income.factor));
+    if (GameObject* pay = body->TryGetChild(GeniePay)) {
+        const bool affordable = CanPay();
+        if (GameObject* back = pay->TryGetChild(PayBack))
+            if (auto* sprite = back->GetComponent<Sprite>())
+                sprite->SetSprite(affordable ? "button_green" : "button_gray");
+        if (Label* title = LabelAt(*pay, PayTitle))
+            title->outlineColor = affordable ? AdsFont : DisableFontEffect;
+        if (Label* price = LabelAt(*pay, PayPrice)) {
+            price->SetText(NumberTexts::Instance().GetMoneyCost(defMoneyType::PLAY_POINT, PlayPointPrice()));
+            price->SetColor(affordable ? White : DisableFontEffect);
+            price->outlineColor = affordable ? AdsFont : White;
+            price->gameObject().SetActive(true);
+        }
+        if (GameObject* spare = pay->TryGetChild(PaySpare)) spare->SetActive(false);
+    }
+    hud.ShowSubMenuOff(false);
+    // PENDING(Tutorial steps): CheckTutorialAll().
+}
+
+void StageJar::GetJiniIncome() {
+    if (!Currencies::Instance().ConsumeMoney(defMoneyType::PLAY_POINT, -PlayPointPrice(), true)) return;
+    RewardAds_Jini();
+}
+
+void StageJar::RewardAds_Jini() {
+    SideIncomes::Instance().GetJiniIncome();
+    if (GameObject* bubble = Bubble())
+        HudOf(*this).ShowMoneyParticle(bubble->position(), defMoneyType::GOLD, false, BurstRate);
+    CloseJini();
+    if (GameObject* jar = set_jar.TryGet()) jar->SetActive(false);
+    // PENDING(Cats on screens): the sample cat goes out of sight.
+    FlowPort::Current().AdsWatchedEvent(JarAdsNumber);
+}
+
+bool StageJar::CloseJini() {
+    GameObject* bubble = Bubble();
+    if (!bubble || !bubble->activeInHierarchy()) return false;
+    // PENDING(Tutorial steps): an active jar lesson (step 8) finishes here.
+    bubble->SetActive(false);
+    return true;
+}
+
+} // namespace mb

@@ -1,0 +1,282 @@
+#include "ui/hud/StageSpeedUp.h"
+
+#include "economy/Currencies.h"
+#include "economy/FlowPort.h"
+#include "economy/Production.h"
+#include "economy/Work.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "foundation/BALANCE.h"
+#include "foundation/Constants.h"
+#include "foundation/Localization.h"
+#include "foundation/NumberTexts.h"
+#include "foundation/Singleton.h"
+#include "foundation/TimeTexts.h"
+#include "foundation/TimedActions.h"
+#include "foundation/defMoneyType.h"
+#include "state/PlayerState.h"
+#include "ui/hud/MoveTargetPos.h"
+#include "ui/hud/UIFollowTarget.h"
+#include "ui/hud/UI_Stage.h"
+
+#include <algorithm>
+
+namespace mb {
+namespace {
+
+// The offer's face, in its child order.
+enum OfferChild { OfferTitle = 0, OfferSpare = 1, OfferPrice = 2, OfferBack = 3 };
+constexpr int DoubleSpeedAdsNumber = 3;
+constexpr int EnergyWord = 2;
+constexpr const char* EnergyTemplate = "UI/Stage/EnergyIcon";
+constexpr const char* AmountTemplate = "UI/Stage/FloatingAmount";
+constexpr const char* AddCatTemplate = "UI/Stage/AddCatIcon";
+// The label colours of an offer the player can or cannot pay for.
+const Color AdsFont = Color::FromBytes(0x3a, 0x70, 0x38);
+const Color DisableFontEffect = Color::FromBytes(0x6f, 0x66, 0x64);
+const Color White = Color::FromBytes(0xff, 0xfa, 0xf0);
+
+int PlayPointPrice() {
+    return Singleton<BALANCE>::Instance().UseAds_PlayPoint;
+}
+
+Label* LabelOn(GameObject* object) {
+    return object ? object->GetComponentInChildren<Label>(true) : nullptr;
+}
+
+GameObject* OfferFace(const Ref<GameObject>& offer) {
+    GameObject* at = offer.TryGet();
+    return at ? at->TryGetChild(0) : nullptr;
+}
+
+} // namespace
+
+void StageSpeedUp::CheckDoubleSpeedUI() {
+    GameObject* offer = set_dbSpeedBt.TryGet();
+    if (!offer) return;
+    auto* slide = offer->GetComponent<MoveTargetPos>();
+    const GameData& data = PlayerState::Instance().mGameData;
+    if (data.ltFoodData.size() > size_t(OfferMaxFood) || data.ltWorkData.size() < size_t(OfferMinWorks) ||
+        doubleSpeed_ing) {
+        if (slide) slide->MoveOn(false);
+        return;
+    }
+    offer->SetActive(true);
+    if (slide) slide->MoveOn(true);
+    GameObject* face = OfferFace(set_dbSpeedBt);
+    if (!face) return;
+    Label* price = LabelOn(face->TryGetChild(OfferPrice));
+    if (price)
+        price->SetText(NumberTexts::Instance().GetMoneyCost(defMoneyType::PLAY_POINT, PlayPointPrice()));
+    const bool affordable =
+        Currencies::Instance().ConsumeMoney(defMoneyType::PLAY_POINT, -PlayPointPrice(), false);
+    if (GameObject* back = face->TryGetChild(OfferBack))
+        if (auto* sprite = back->GetComponent<Sprite>())
+            sprite->SetSprite(affordable ? "button_green" : "button_gray");
+    if (Label* title = LabelOn(face->TryGetChild(OfferTitle)))
+        title->outlineColor = affordable ? AdsFont : DisableFontEffect;
+    if (price) {
+        price->SetColor(White);
+        price->outlineColor = affordable ? AdsFont : DisableFontEffect;
+        price->gameObject().SetActive(true);
+    }
+    if (GameObject* spare = face->TryGetChild(OfferSpare)) spare->SetActive(false);
+}
+
+void StageSpeedUp::OnClickDoubleSpeed() {
+    if (doubleSpeed_ing) return;
+    if (!Currencies::Instance().ConsumeMoney(defMoneyType::PLAY_POINT, -PlayPointPrice(), true)) return;
+    RewardAds_DoubleSpeed();
+}
+
+void StageSpeedUp::RewardAds_DoubleSpeed() {
+    Production::Instance().SetDoubleSpeedTime(DEFINE::DoubleSpeedTime);
+    ShowSpeedUpButton(false);
+    HudOf(*this).StopCoroutine(coDoubleSpeed);
+    coDoubleSpeed = HudOf(*this).StartCoroutine(TimeFlow_DoubleSpeed(true), "UI_Stage.TimeFlow_DoubleSpeed");
+    FlowPort::Current().AdsWatchedEvent(DoubleSpeedAdsNumber);
+}
+
+Routine StageSpeedUp::TimeFlow_DoubleSpeed(bool showMsg) {
+    UI_Stage& first = *UI_Stage::Instance();
+    first.SetActiveSpeedUpButton(true);
+    if (showMsg) first.ShowMsg(Localization::Get("msg_doubleSpeedStart"), true, -1);
+    while (true) {
+        UI_Stage& hud = *UI_Stage::Instance();
+        const int t = Production::Instance().GetRemainDoubleSpeedTime();
+        // Bought for good while the clock ran: the speed stays, with no clock to show.
+        if (t == DEFINE::InfinityDoubleTime) {
+            hud.EnterPermanentSpeed();
+            co_return;
+        }
+        if (t < 1) {
+            hud.ShowMsg(Localization::Get("msg_doubleSpeedEnd"), false, -1);
+            hud.SetActiveSpeedUpButton(false);
+            hud.CheckDoubleSpeedUI();
+            co_return;
+        }
+        if (Label* left = LabelOn(hud.set_dbSpeedEf.TryGet() ? hud.set_dbSpeedEf->TryGetChild(0) : nullptr))
+            left->SetText(TimeTexts::Instance().GetTimeString2(t));
+        Production::Instance().SetDoubleSpeedTime(t - 1);
+        co_await WaitSeconds{1};
+    }
+}
+
+void StageSpeedUp::RefreshUI() {
+    const int t = Production::Instance().GetRemainDoubleSpeedTime();
+    if (t < 1) {
+        CheckDoubleSpeedUI();
+        return;
+    }
+    if (doubleSpeed_ing) return;
+    ShowSpeedUpButton(false);
+    if (t != DEFINE::InfinityDoubleTime) {
+        coDoubleSpeed =
+            HudOf(*this).StartCoroutine(TimeFlow_DoubleSpeed(false), "UI_Stage.TimeFlow_DoubleSpeed");
+        return;
+    }
+    EnterPermanentSpeed();
+}
+
+void StageSpeedUp::EnterPermanentSpeed() {
+    SetActiveSpeedUpButton(true);
+    GameObject* indicator = set_dbSpeedEf.TryGet();
+    if (GameObject* left = indicator ? indicator->TryGetChild(0) : nullptr) {
+        left->SetActive(false);
+        if (GameObject* mark = left->TryGetChild(0)) {
+            Vec3 at = mark->localPosition();
+            mark->SetLocalPosition({at.x + PermanentShift, at.y, at.z});
+        }
+    }
+    HudOf(*this).ShowMsg(Localization::Get("alwaysDbSpeed"), true, -1);
+}
+
+void StageSpeedUp::SetActiveSpeedUpButton(bool active) {
+    doubleSpeed_ing = active;
+    if (GameObject* indicator = set_dbSpeedEf.TryGet()) indicator->SetActive(active);
+}
+
+void StageSpeedUp::ShowSpeedUpButton(bool show) {
+    if (GameObject* offer = set_dbSpeedBt.TryGet())
+        if (auto* slide = offer->GetComponent<MoveTargetPos>()) slide->MoveOn(show);
+}
+
+GameObject* StageSpeedUp::TakeFrom(std::vector<Ref<GameObject>>& spare, const char* path) {
+    while (!spare.empty()) {
+        Ref<GameObject> reused = spare.back();
+        spare.pop_back();
+        if (GameObject* object = reused.TryGet()) {
+            object->SetActive(true);
+            return object;
+        }
+    }
+    return Templates::Instantiate(path, &HudOf(*this).gameObject());
+}
+
+void StageSpeedUp::ShowEnergyIcon(Vec3 pos, BigNumber number, std::function<void()> collect) {
+    GameObject* icon = TakeFrom(spareEnergy, EnergyTemplate);
+    if (!icon) return;
+    if (auto* follow = icon->GetComponent<UIFollowTarget>()) follow->SetTargetPos(pos);
+    const int id = nextEnergyId++;
+    energyIcons.push_back({id, {icon, pos, number, std::move(collect)}});
+    if (auto* button = icon->GetComponentInChildren<Button>(true)) {
+        button->onClick.Clear();
+        button->onClick.Add([id] {
+            if (UI_Stage* hud = UI_Stage::Instance()) hud->Collect(id);
+        });
+    }
+    HudOf(*this).StartCoroutine(DisappearEnergy(id), "UI_Stage.DisappearEnergy");
+}
+
+Routine StageSpeedUp::DisappearEnergy(int id) {
+    float timer = 0;
+    while (true) {
+        UI_Stage* hud = UI_Stage::Instance();
+        if (!hud) co_return;
+        auto& icons = hud->energyIcons;
+        if (std::none_of(icons.begin(), icons.end(), [id](const auto& entry) { return entry.first == id; }))
+            co_return;
+        if (timer >= EnergyIconSeconds) {
+            hud->Collect(id);
+            co_return;
+        }
+        timer += Time::deltaTime();
+        co_await WaitFrame{};
+    }
+}
+
+// Each icon pays once: it leaves the waiting list before its grant runs.
+void StageSpeedUp::Collect(int id) {
+    auto at = std::find_if(energyIcons.begin(), energyIcons.end(),
+                           [id](const auto& entry) { return entry.first == id; });
+    if (at == energyIcons.end()) return;
+    EnergyIcon icon = std::move(at->second);
+    energyIcons.erase(at);
+    if (icon.collect) icon.collect();
+    if (GameObject* object = icon.icon.TryGet()) {
+        object->SetActive(false);
+        spareEnergy.push_back(icon.icon);
+    }
+    ShowEnergyAmount(icon.pos, icon.number);
+}
+
+void StageSpeedUp::ShowEnergyAmount(Vec3 pos, const BigNumber& number) {
+    GameObject* text = TakeFrom(spareText, AmountTemplate);
+    if (!text) return;
+    text->SetActive(false);
+    if (auto* follow = text->GetComponent<UIFollowTarget>()) follow->SetTargetPos(pos);
+    if (Label* label = LabelOn(text))
+        label->SetText(NumberTexts::Instance().GetStringNumber(number, EnergyWord));
+    static const WaitSeconds shown{EnergyTextSeconds};
+    Ref<GameObject> ref = text;
+    TimedActions::Instance().ActiveGameObjectDuration(ref, &shown, nullptr, [ref] {
+        if (UI_Stage* hud = UI_Stage::Instance()) hud->spareText.push_back(ref);
+    });
+}
+
+void StageSpeedUp::CollectPendingEnergy() {
+    while (!energyIcons.empty())
+        Collect(energyIcons.front().first);
+}
+
+GameObject* StageSpeedUp::AddUnitIconOf(const Work& work) const {
+    if (!work._data) return nullptr;
+    const std::string name = std::to_string(work._data->_id);
+    for (const Ref<GameObject>& icon : addCatIcons)
+        if (GameObject* object = icon.TryGet(); object && object->activeSelf() && object->GetName() == name)
+            return object;
+    return nullptr;
+}
+
+void StageSpeedUp::ShowAddUnitIcon(Work& work) {
+    if (!work._data) return;
+    GameObject* icon = AddUnitIconOf(work);
+    if (!icon) {
+        icon = TakeFrom(spareAddCat, AddCatTemplate);
+        if (!icon) return;
+        icon->SetName(std::to_string(work._data->_id));
+        addCatIcons.push_back(icon);
+    }
+    UpdateAddUnitIcon(work);
+}
+
+void StageSpeedUp::UpdateAddUnitIcon(Work& work) {
+    GameObject* icon = AddUnitIconOf(work);
+    GameObject* place = work._place.TryGet();
+    if (!icon || !place) return;
+    if (auto* follow = icon->GetComponent<UIFollowTarget>()) follow->SetTargetPos(place->position());
+}
+
+void StageSpeedUp::RemoveAddUnitIcon(Work& work) {
+    GameObject* icon = AddUnitIconOf(work);
+    if (!icon) return;
+    icon->SetActive(false);
+    std::erase_if(addCatIcons, [icon](const Ref<GameObject>& held) { return held.TryGet() == icon; });
+    spareAddCat.push_back(icon);
+}
+
+} // namespace mb

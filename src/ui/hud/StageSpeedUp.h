@@ -1,0 +1,74 @@
+#pragma once
+#include "engine/core/Math.h"
+#include "engine/core/MethodGroup.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "foundation/BigNumber.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace mb {
+
+class GameObject;
+class Work;
+
+// Small things of the stage HUD between the world and the player: the double-speed offer, paid
+// with play points, that makes every work faster for five minutes with a countdown; the energy
+// icons that resting cats and visitors leave, collected by a tap or by themselves; and the mark
+// over a work place that still waits for its cat.
+class StageSpeedUp : public MethodGroup<StageSpeedUp> {
+public:
+    // With fewer works, or more dishes waiting, the offer stays away.
+    static constexpr int OfferMinWorks = 4, OfferMaxFood = 2;
+    static constexpr float EnergyIconSeconds = 5, EnergyTextSeconds = 1;
+    // Where the time label's mark moves when the speed is owned for good.
+    static constexpr float PermanentShift = 90;
+
+    void CheckDoubleSpeedUI();
+    void OnClickDoubleSpeed();
+    void RewardAds_DoubleSpeed();
+    // Resumes a countdown the last stage left, or shows the owned speed.
+    void RefreshUI();
+    void SetActiveSpeedUpButton(bool active);
+    void ShowSpeedUpButton(bool show);
+    bool IsDoubleSpeed() const { return doubleSpeed_ing; }
+
+    void ShowEnergyIcon(Vec3 pos, BigNumber number, std::function<void()> collect);
+    int PendingEnergyIcons() const { return int(energyIcons.size()); }
+    // Pays every energy icon still waiting, as the stage is left.
+    void CollectPendingEnergy();
+
+    void ShowAddUnitIcon(Work& work);
+    void UpdateAddUnitIcon(Work& work);
+    void RemoveAddUnitIcon(Work& work);
+    GameObject* AddUnitIconOf(const Work& work) const;
+
+    Ref<GameObject> set_dbSpeedBt;
+    Ref<GameObject> set_dbSpeedEf;
+
+private:
+    struct EnergyIcon {
+        Ref<GameObject> icon;
+        Vec3 pos;
+        BigNumber number;
+        std::function<void()> collect;
+        float age = 0;
+    };
+    void EnterPermanentSpeed();
+    void Collect(int id);
+    void ShowEnergyAmount(Vec3 pos, const BigNumber& number);
+    GameObject* TakeFrom(std::vector<Ref<GameObject>>& spare, const char* path);
+    static Routine TimeFlow_DoubleSpeed(bool showMsg);
+    static Routine DisappearEnergy(int id);
+
+    bool doubleSpeed_ing = false;
+    RoutineHandle coDoubleSpeed;
+    std::vector<std::pair<int, EnergyIcon>> energyIcons;
+    int nextEnergyId = 0;
+    std::vector<Ref<GameObject>> spareEnergy, spareText;
+    std::vector<Ref<GameObject>> addCatIcons, spareAddCat;
+};
+
+} // namespace mb

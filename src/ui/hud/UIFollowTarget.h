@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+#include <optional>
+
+namespace mb {
+
+class GameObject;
+
+// Keeps a HUD object over a point of the world as the stage camera moves: a fixed world position,
+// or an object it follows wherever that goes. With neither it stays where it was put.
+class UIFollowTarget : public Component {
+public:
+    void SetTargetPos(Vec3 world);
+    void SetTarget(Ref<GameObject> followed);
+    // Where a world point stands on the canvas, through the main camera; none without a camera.
+    static std::optional<Vec2> WorldToCanvas(Vec3 world);
+    // Puts the object over its target now.
+    void Apply();
+
+protected:
+    void LateUpdate() override { Apply(); }
+
+private:
+    std::optional<Vec3> targetPos;
+    Ref<GameObject> target;
+};
+
+} // namespace mb
