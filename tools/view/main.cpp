@@ -1,5 +1,6 @@
-// mossbrook-view: renders a model, a folder of models as a labelled contact sheet, or a clip as a
-// strip of frames, from the game camera, to PNG. It reads content/ at run time, so art needs no rebuild.
+// mossbrook-view: renders a model, a folder of models or of templates as a labelled contact sheet, or
+// a clip as a strip of frames, from the game camera, to PNG. It reads content/ at run time, so art
+// needs no rebuild.
 #include "ViewStage.h"
 
 #include "engine/animation/AnimationClip.h"
@@ -17,8 +18,10 @@
 #include "engine/render/Model.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 using namespace mb;
 
@@ -90,7 +93,34 @@ void Strip(const Options& o) {
     }
 }
 
-void Sheet(const Options& o, const std::vector<std::string>& names) {
+// The template paths of a folder under content/templates, in number order (place2 before place10).
+std::vector<std::string> TemplateNames(const std::string& folder) {
+    std::vector<std::string> names;
+    std::filesystem::path dir = std::filesystem::path(Content::Root()) / "templates" / folder;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, error))
+        if (entry.path().extension() == ".xml") names.push_back(folder + "/" + entry.path().stem().string());
+    auto key = [](const std::string& name) {
+        size_t digits = name.find_first_of("0123456789");
+        int number = digits == std::string::npos ? -1 : std::atoi(name.c_str() + digits);
+        return std::make_pair(name.substr(0, digits), number);
+    };
+    std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
+        return key(a) < key(b) || (key(a) == key(b) && a < b);
+    });
+    return names;
+}
+
+// A model, or a template placed as the stage places its copies (their models face the camera).
+void AddThing(const std::string& name, Vec3 at, float quality, bool isTemplate) {
+    if (!isTemplate) {
+        ViewStage::AddModel(name, at, quality);
+        return;
+    }
+    if (GameObject* object = Templates::Instantiate(name)) object->SetPosition(at);
+}
+
+void Sheet(const Options& o, const std::vector<std::string>& names, bool templates) {
     int columns = int(std::ceil(std::sqrt(double(names.size()))));
     int rows = int((names.size() + size_t(columns) - 1) / size_t(columns));
     float cellH = SheetCell + LabelRoom;
@@ -104,14 +134,15 @@ void Sheet(const Options& o, const std::vector<std::string>& names) {
     for (size_t k = 0; k < names.size(); ++k) {
         int column = int(k) % columns, row = rows - 1 - int(k) / columns;
         Vec3 at(float(k) * SheetSpacing, 0, 0);
-        ViewStage::AddModel(names[k], at, o.quality);
+        AddThing(names[k], at, o.quality, templates);
         Vec4 viewport(float(column) * SheetCell / float(w), (float(row) * cellH + LabelRoom) / float(h),
                       SheetCell / float(w), SheetCell / float(h));
         Camera* camera =
             ViewStage::AddCamera(at + Vec3(0, 0.4f, 0), o.zoom > 0 ? o.zoom : 0.85f, viewport, 0.007f);
         camera->background = Paper;
+        std::string label = names[k].substr(names[k].find_last_of('/') + 1);
         ViewStage::AddLabel(
-            {names[k], Vec2((float(column) + 0.5f) * SheetCell, float(row) * cellH + LabelRoom - 8)});
+            {label, Vec2((float(column) + 0.5f) * SheetCell, float(row) * cellH + LabelRoom - 8)});
     }
 }
 
@@ -121,7 +152,8 @@ int main(int argc, char** argv) {
     CLI::App app{"Renders models from the game camera to PNG."};
     Options o;
     std::string content = MB_CONTENT_DIR;
-    app.add_option("target", o.target, "A model, a folder under content/models/, or a template path")
+    app.add_option("target", o.target,
+                   "A model, a folder under content/models/ or content/templates/, or a template path")
         ->required();
     app.add_option("-o,--out", o.out, "PNG to write");
     app.add_option("--size", o.size, "Picture size WIDTHxHEIGHT (one model)");
@@ -151,12 +183,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<std::string> folder = Models::Names(o.target);
+    std::vector<std::string> templateFolder = TemplateNames(o.target);
     if (Models::Exists(o.target) && !o.clip.empty())
         Strip(o);
     else if (Models::Exists(o.target))
         One(o);
     else if (!folder.empty())
-        Sheet(o, folder);
+        Sheet(o, folder, false);
+    else if (!templateFolder.empty())
+        Sheet(o, templateFolder, true);
     else if (Templates::Exists(o.target))
         Template(o);
     else {
