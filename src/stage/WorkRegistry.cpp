@@ -20,9 +20,16 @@ namespace {
 constexpr int LoadedCyclesBelow = 5;
 const WaitSeconds TimerStep{1};
 
-// The place object of a work, from its template under Places/.
+// Rows whose place template is not named by their own index.
+struct BorrowedPath {
+    int assetIndex;
+    const char* path;
+};
+constexpr BorrowedPath BorrowedPaths[] = {
+    {107, "Places/place107_Dravell"}, {44, "Places/place11"}, {11, "Places/dravell_test"}};
+
 GameObject* LoadPlace(int assetIndex) {
-    return Templates::Instantiate(Format("Places/place{0}", assetIndex));
+    return Templates::Instantiate(WorkRegistry::PlacePath(assetIndex));
 }
 
 bool NeedsCatForProducts(const Work& work) {
@@ -30,6 +37,12 @@ bool NeedsCatForProducts(const Work& work) {
 }
 
 } // namespace
+
+std::string WorkRegistry::PlacePath(int assetIndex) {
+    for (const BorrowedPath& borrowed : BorrowedPaths)
+        if (borrowed.assetIndex == assetIndex) return borrowed.path;
+    return Format("Places/place{0}", assetIndex);
+}
 
 void WorkRegistry::SetWorkAll() {
     DataManager& dm = DataManager::Instance();

@@ -6,6 +6,7 @@
 #include "state/SlotCodec.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace mb {
@@ -26,6 +27,10 @@ public:
     void AddUnit(const std::shared_ptr<Work>& work);
     // Points each material work at the cook work its cat carries to.
     void RefreshTargetWork();
+
+    // The template a work's place is made from: Places/place{index}, with a few rows that borrow
+    // another's name.
+    static std::string PlacePath(int assetIndex);
 
     // Paints the work's level on its sign.
     void SetFlagRender(Work& work);

@@ -1,0 +1,164 @@
+// The work places, skins, lamps and festival places the game ships with: every row of the sheets
+// that names one finds it, it builds with no fault, and it carries the points its kind of work is
+// driven by.
+#include "economy/WorkTypes.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Faults.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelRenderer.h"
+#include "foundation/AssetManager.h"
+#include "stage/WorkRegistry.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace mb;
+
+namespace {
+
+// The first rows (the soup pot to the balloon) are drawn with the forest itself; these are the rest.
+constexpr int FirstLaterRow = 13;
+// Works whose cats slice their produce down, or husk it, as a shrinking mesh under the target.
+constexpr int SlicedWorks[] = {4, 9, 27, 51, 55, 65};
+// Works whose cats cut their produce into pieces shown one at a time.
+constexpr int CutWorks[] = {1, 13, 16, 25, 29, 31, 35, 39, 45, 61, 63, 999};
+// Festival places hold the chosen decor in child 0 and show their plain look in child 1.
+constexpr int FestivalPlaces[] = {108, 116};
+
+template <class List>
+bool Has(const List& list, int value) {
+    return std::find(std::begin(list), std::end(list), value) != std::end(list);
+}
+
+class PlacesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Reset();
+        Faults::Clear();
+    }
+    void TearDown() override {
+        Engine::Reset();
+        Faults::Clear();
+    }
+
+    // Everything wrong with one place, as one line per fault; empty when it is whole.
+    static std::vector<std::string> Problems(const Entity_Work::Param& row, GameObject& place) {
+        std::vector<std::string> problems;
+        auto need = [&](const char* name) -> GameObject* {
+            GameObject* found = place.FindDeep(name);
+            if (!found) problems.push_back(std::string("no ") + name);
+            return found;
+        };
+        need("unitPos");
+        const bool staffedKind =
+            row.type == WorkType::Cook || row.type == WorkType::Material || row.type == WorkType::Rest;
+        if (staffedKind) need("d_sign");
+        if (row.HaveLamp()) {
+            GameObject* light = need("handLight");
+            if (light && light->childCount() == 0) problems.push_back("handLight has no lamp holder");
+        }
+        if (row.riding > 0) need("d_ride");
+        if (row.type == WorkType::Cook) {
+            need("spotObj");
+            // The cook's events play the flame under child 1 and the puff on child 2.
+            GameObject* target = need("targetObj");
+            if (target && (target->childCount() < 3 || target->GetChild(1)->childCount() == 0))
+                problems.push_back("targetObj lacks its flame and puff");
+        }
+        if (Has(CutWorks, row.index)) {
+            GameObject* target = need("targetObj");
+            if (target && target->childCount() < 2) problems.push_back("targetObj has fewer than two pieces");
+        }
+        if (Has(SlicedWorks, row.index)) {
+            GameObject* target = need("targetObj");
+            if (target && (target->childCount() == 0 ||
+                           !target->GetChild(0)->GetComponentInChildren<ModelRenderer>(true)))
+                problems.push_back("targetObj has no produce to slice");
+        }
+        if (Has(FestivalPlaces, row.index) && place.childCount() < 2)
+            problems.push_back("no decor holder and plain look");
+        // A place with more than one look shows the equipped one from its group of skins.
+        if (row.existWorkSkins.size() > 1) {
+            GameObject* skins = need("skins");
+            if (skins && skins->childCount() != int(row.existWorkSkins.size()))
+                problems.push_back(
+                    Format("{0} looks for {1} skins", skins->childCount(), int(row.existWorkSkins.size())));
+        }
+        return problems;
+    }
+
+    // A model named by a sheet builds at the stage's two qualities with no fault.
+    static void ExpectModel(const std::string& sheet, const std::string& name) {
+        for (float quality : {Models::Qualities[0], Models::Qualities[1]}) {
+            Faults::Clear();
+            EXPECT_TRUE(Models::Get(name, {}, quality)) << sheet << ": " << name;
+            EXPECT_EQ(Faults::Count(), 0u) << sheet << ": " << name;
+        }
+    }
+};
+
+TEST_F(PlacesTest, EveryLaterWorkRowHasAWholePlace) {
+    int checked = 0;
+    for (const Entity_Work::Param* row : AssetManager::Instance().asset_work.list) {
+        if (row->index < FirstLaterRow) continue;
+        const std::string path = WorkRegistry::PlacePath(row->index);
+        SCOPED_TRACE(Format("work {0} ({1})", row->index, path));
+        ASSERT_TRUE(Templates::Exists(path));
+        Faults::Clear();
+        GameObject* place = Templates::Instantiate(path);
+        ASSERT_TRUE(place);
+        EXPECT_EQ(Faults::Count(), 0u);
+        for (const std::string& problem : Problems(*row, *place))
+            ADD_FAILURE() << problem;
+        GameObject::Destroy(place);
+        ++checked;
+    }
+    EXPECT_GT(checked, 60);
+}
+
+TEST_F(PlacesTest, RowsThatBorrowAnotherTemplateReadIt) {
+    EXPECT_EQ(WorkRegistry::PlacePath(44), "Places/place11");
+    EXPECT_EQ(WorkRegistry::PlacePath(107), "Places/place107_Dravell");
+    EXPECT_EQ(WorkRegistry::PlacePath(11), "Places/dravell_test");
+    EXPECT_EQ(WorkRegistry::PlacePath(27), "Places/place27");
+}
+
+TEST_F(PlacesTest, EverySkinLampAndFestivalPlaceIsDrawn) {
+    AssetManager& sheets = AssetManager::Instance();
+    for (const auto* row : sheets.asset_WorkSkin.list)
+        ExpectModel("work skin", row->resName);
+    for (const auto* row : sheets.asset_TimerSkin.list)
+        ExpectModel("timer skin", row->resName);
+    for (const auto* row : sheets.asset_SignSkin.list)
+        ExpectModel("sign skin", row->resName);
+    for (const auto* row : sheets.asset_BalloonSkin.list)
+        ExpectModel("balloon skin", row->resName);
+    for (const auto* row : sheets.asset_lamp.list) {
+        ExpectModel("lamp", row->resName);
+        // A place's lamp holder takes a copy of the lamp's template; its first child is its light.
+        const std::string path = Format("Lamp/lamp{0}", row->index);
+        ASSERT_TRUE(Templates::Exists(path)) << path;
+        Faults::Clear();
+        GameObject* lamp = Templates::Instantiate(path);
+        ASSERT_TRUE(lamp) << path;
+        EXPECT_EQ(Faults::Count(), 0u) << path;
+        EXPECT_GT(lamp->childCount(), 0) << path;
+        GameObject::Destroy(lamp);
+    }
+    for (const auto* row : sheets.asset_eventPlace.list) {
+        const std::string path = Format("Places/eventPlace{0}", row->index);
+        ASSERT_TRUE(Templates::Exists(path)) << path;
+        Faults::Clear();
+        GameObject* decor = Templates::Instantiate(path);
+        EXPECT_TRUE(decor) << path;
+        EXPECT_EQ(Faults::Count(), 0u) << path;
+        if (decor) GameObject::Destroy(decor);
+    }
+}
+
+} // namespace
