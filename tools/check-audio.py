@@ -2,7 +2,7 @@
 """Checks the game's sounds: the catalogue, the recipes and the tunes, and, given a folder of
 rendered sounds, what they sound like by numbers.
 
-    tools/check-audio.py                  the text: catalogue, recipes, tunes, sheet names
+    tools/check-audio.py                  the text: catalogue, recipes, tunes, the names sheets and code play
     tools/check-audio.py --rendered DIR   also the rendered files, DIR/<file>.ogg (or .wav),
                                           where <file> is the catalogue's file without extension
 
@@ -128,6 +128,24 @@ def check_sheet_names(rows):
                           f"track {number} '{track['resName']}' is not the catalogue's music number {number}")
 
 
+CODE_SOUND_CALL = re.compile(r'\b(?:AudioPlay|AudioClip::Load|PlaySound)\(\s*"([^"]+)"')
+
+
+def check_code_names(rows):
+    """Every sound the code plays by a written name is in the catalogue."""
+    names = {row["name"] for row in rows}
+    for folder, _, files in os.walk(os.path.join(ROOT, "src")):
+        for file in sorted(files):
+            if not file.endswith((".h", ".cpp")):
+                continue
+            path = os.path.join(folder, file)
+            with open(path, encoding="utf-8") as f:
+                for line, text in enumerate(f, start=1):
+                    for name in CODE_SOUND_CALL.findall(text):
+                        if name not in names:
+                            fault(f"{os.path.relpath(path, ROOT)}:{line}", f"plays '{name}', the catalogue has no such sound")
+
+
 def sox_stats(path):
     """Peak and RMS level in dBFS, as sox measures them."""
     text = subprocess.run(["sox", path, "-n", "stats"], capture_output=True, text=True, check=True).stderr
@@ -226,6 +244,7 @@ def main():
         else:
             fault(path, "neither a tune (.abc) nor a recipe (.sfx)")
     check_sheet_names(rows)
+    check_code_names(rows)
     if options.rendered:
         check_rendered(rows, options.rendered)
     for line in dict.fromkeys(faults):

@@ -3,6 +3,7 @@
 #include "foundation/SheetDate.h"
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -21,8 +21,11 @@ struct Entity_Ability {
         int eventType = 0;
 
         AbilityKind K_index() const { return AbilityKind(index); }
+        void K_index(AbilityKind value) { index = int(value); }
         AbilityTypeKind K_type() const { return AbilityTypeKind(type); }
+        void K_type(AbilityTypeKind value) { type = int(value); }
         EventTypeEnableKind K_eventType() const { return EventTypeEnableKind(eventType); }
+        void K_eventType(EventTypeEnableKind value) { eventType = int(value); }
 
         MB_FIELDS(Param, MB_FIELD(index), MB_FIELD(name), MB_FIELD(category), MB_FIELD(description),
                   MB_FIELD(type), MB_FIELD(subIndex), MB_FIELD(initValue), MB_FIELD(maxLv),

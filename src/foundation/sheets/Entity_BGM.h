@@ -17,7 +17,9 @@ struct Entity_BGM {
         int eventType = 0;
 
         BGMKind K_index() const { return BGMKind(index); }
+        void K_index(BGMKind value) { index = int(value); }
         SeasonEventTimeKind K_eventType() const { return SeasonEventTimeKind(eventType); }
+        void K_eventType(SeasonEventTimeKind value) { eventType = int(value); }
 
         MB_FIELDS(Param, MB_FIELD(index), MB_FIELD(resName), MB_FIELD(cost), MB_FIELD(costType),
                   MB_FIELD(eventType))

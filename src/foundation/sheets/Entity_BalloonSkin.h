@@ -26,10 +26,15 @@ struct Entity_BalloonSkin {
         int DisplayPriority = 0;
 
         BalloonSkinKind K_index() const { return BalloonSkinKind(index); }
+        void K_index(BalloonSkinKind value) { index = int(value); }
         HowAquireKind K_howAquire() const { return HowAquireKind(howAquire); }
+        void K_howAquire(HowAquireKind value) { howAquire = int(value); }
         ExposePeriodKind K_exposePeriod() const { return ExposePeriodKind(exposePeriod); }
+        void K_exposePeriod(ExposePeriodKind value) { exposePeriod = int(value); }
         ShopKind K_exposePeriod_Shop() const { return ShopKind(exposePeriod_Shop); }
+        void K_exposePeriod_Shop(ShopKind value) { exposePeriod_Shop = int(value); }
         UI_QuickOpen K_UIQuickOpen() const { return UI_QuickOpen(uiQuickOpen); }
+        void K_UIQuickOpen(UI_QuickOpen value) { uiQuickOpen = int(value); }
         int HowAquire_Value() const { return howAquire_Value; }
         int ExposePeriod_Season() const { return exposePeriod_Season; }
         // Read only for rows listed by period, which must carry real days.

@@ -33,7 +33,9 @@ struct Entity_CatType {
         float rimFactor = 0;
 
         CatTypeKind K_index() const { return CatTypeKind(index); }
+        void K_index(CatTypeKind value) { index = int(value); }
         SeasonEventTimeKind K_eventType() const { return SeasonEventTimeKind(eventType); }
+        void K_eventType(SeasonEventTimeKind value) { eventType = int(value); }
         bool Active_Alpha() const { return alphaFactor < 0.99f; }
         // Colours written as six hexadecimal digits; an empty column is white.
         Color GlowColor() const;

@@ -21,6 +21,7 @@ struct Entity_ChapterMission {
         int maxValue = 0;
 
         ChapterMissionType K_missiontype() const { return ChapterMissionType(missiontype); }
+        void K_missiontype(ChapterMissionType value) { missiontype = int(value); }
 
         MB_FIELDS(Param, MB_FIELD(index), MB_FIELD(name), MB_FIELD(season), MB_FIELD(chapter),
                   MB_FIELD(missiontype), MB_FIELD(langtype), MB_FIELD(rewardType), MB_FIELD(rewardValue),

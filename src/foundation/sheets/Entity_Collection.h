@@ -20,7 +20,9 @@ struct Entity_Collection {
         int abilityLv = 0;
 
         CollectionKind K_index() const { return CollectionKind(index); }
+        void K_index(CollectionKind value) { index = int(value); }
         AbilityKind K_ability() const { return AbilityKind(ability); }
+        void K_ability(AbilityKind value) { ability = int(value); }
 
         MB_FIELDS(Param, MB_FIELD(index), MB_FIELD(resName), MB_FIELD(type), MB_FIELD(value),
                   MB_FIELD(subindex), MB_FIELD(ability), MB_FIELD(abilityLv))

@@ -17,6 +17,7 @@ struct Entity_DailyReward {
         int rewardValue = 0;
 
         DailyRewardKind K_index() const { return DailyRewardKind(index); }
+        void K_index(DailyRewardKind value) { index = int(value); }
 
         MB_FIELDS(Param, MB_FIELD(index), MB_FIELD(resName), MB_FIELD(probability), MB_FIELD(rewardType),
                   MB_FIELD(rewardValue))

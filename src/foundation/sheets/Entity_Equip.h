@@ -22,12 +22,19 @@ struct Entity_Equip {
         int travel_snackType = 0;
 
         EquipKind K_index() const { return EquipKind(index); }
+        void K_index(EquipKind value) { index = int(value); }
         EquipTypeKind K_type() const { return EquipTypeKind(type); }
+        void K_type(EquipTypeKind value) { type = int(value); }
         AbilityKind K_ability() const { return AbilityKind(ability); }
+        void K_ability(AbilityKind value) { ability = int(value); }
         AccePositionKind K_hideAcce() const { return AccePositionKind(hideAcce); }
+        void K_hideAcce(AccePositionKind value) { hideAcce = int(value); }
         EventTypeEnableKind K_eventType() const { return EventTypeEnableKind(eventType); }
+        void K_eventType(EventTypeEnableKind value) { eventType = int(value); }
         bool is_hideEar() const { return hideEar == 1; }
+        void is_hideEar(bool value) { hideEar = value ? 1 : 0; }
         bool is_hideAcce() const { return hideAcce == 1; }
+        void is_hideAcce(bool value) { hideAcce = value ? 1 : 0; }
         // Only a friend counts as a travel snack.
         Travel_SnackType K_Travel_SnackType() const {
             return K_type() == EquipTypeKind::friends ? Travel_SnackType(travel_snackType)

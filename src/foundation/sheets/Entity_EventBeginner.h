@@ -20,6 +20,7 @@ struct Entity_EventBeginner {
         int rewardValueP2 = 0;
 
         SeasonEventKind K_season() const { return SeasonEventKind(season); }
+        void K_season(SeasonEventKind value) { season = int(value); }
 
         MB_FIELDS(Param, MB_FIELD(index), MB_FIELD(season), MB_FIELD(needUnitCount), MB_FIELD(requireValue),
                   MB_FIELD(rewardType), MB_FIELD(rewardValue), MB_FIELD(rewardTypeP1),

@@ -22,7 +22,9 @@ struct Entity_Fish {
         int rewardValue = 0;
 
         FishKind K_index() const { return FishKind(index); }
+        void K_index(FishKind value) { index = int(value); }
         FishTypeKind K_type() const { return FishTypeKind(type); }
+        void K_type(FishTypeKind value) { type = int(value); }
 
         MB_FIELDS(Param, MB_FIELD(index), MB_FIELD(name), MB_FIELD(type), MB_FIELD(probability),
                   MB_FIELD(heartValue), MB_FIELD(grade), MB_FIELD(size), MB_FIELD(group),

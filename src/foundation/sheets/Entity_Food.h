@@ -21,7 +21,9 @@ struct Entity_Food {
         int workIndex = 0;
 
         FoodKind K_index() const { return FoodKind(index); }
+        void K_index(FoodKind value) { index = int(value); }
         WorkKind K_workIndex() const { return WorkKind(workIndex); }
+        void K_workIndex(WorkKind value) { workIndex = int(value); }
 
         MB_FIELDS(Param, MB_FIELD(index), MB_FIELD(name), MB_FIELD(resName), MB_FIELD(type), MB_FIELD(grade),
                   MB_FIELD(cost), MB_FIELD(price), MB_FIELD(costDigit), MB_FIELD(workIndex))

@@ -23,11 +23,17 @@ struct Entity_Furniture {
         int cost = 0;
 
         FurnitureKind K_index() const { return FurnitureKind(index); }
+        void K_index(FurnitureKind value) { index = int(value); }
         FurnitureShortTypeKind K_type() const { return FurnitureShortTypeKind(type); }
+        void K_type(FurnitureShortTypeKind value) { type = int(value); }
         EventTypeEnableKind K_eventType() const { return EventTypeEnableKind(eventType); }
+        void K_eventType(EventTypeEnableKind value) { eventType = int(value); }
         FurnitureTypeKind K_subType() const { return FurnitureTypeKind(subType); }
+        void K_subType(FurnitureTypeKind value) { subType = int(value); }
         bool is_onTable() const { return onTable == 1; }
+        void is_onTable(bool value) { onTable = value ? 1 : 0; }
         FurnitureThemeKind K_theme() const { return ThemeToFurnitureThemeKind(theme); }
+        void K_theme(FurnitureThemeKind value) { theme = int(value); }
         // The theme by member name, spaces around it ignored; Invalid when no member has that name.
         static FurnitureThemeKind ThemeToFurnitureThemeKind(std::string_view text);
 

@@ -21,7 +21,9 @@ struct Entity_Guest {
         std::string collectValue;
 
         GuestKind K_index() const { return GuestKind(index); }
+        void K_index(GuestKind value) { index = int(value); }
         SeasonEventTimeKind K_eventType() const { return SeasonEventTimeKind(eventType); }
+        void K_eventType(SeasonEventTimeKind value) { eventType = int(value); }
         std::optional<std::vector<EquipKind>> K_collectValue() const {
             return CollectValueToKinds(collectValue);
         }

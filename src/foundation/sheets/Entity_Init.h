@@ -12,6 +12,7 @@ struct Entity_Init {
         float value = 0;
 
         InitKind K_index() const { return InitKind(index); }
+        void K_index(InitKind value) { index = int(value); }
 
         MB_FIELDS(Param, MB_FIELD(index), MB_FIELD(value))
     };

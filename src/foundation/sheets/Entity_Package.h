@@ -18,6 +18,7 @@ struct Entity_Package {
         std::string subIndex;
 
         PackageKind K_index() const { return PackageKind(index); }
+        void K_index(PackageKind value) { index = int(value); }
 
         MB_FIELDS(Param, MB_FIELD(index), MB_FIELD(name), MB_FIELD(rewardType), MB_FIELD(rewardValue),
                   MB_FIELD(period), MB_FIELD(subIndex))

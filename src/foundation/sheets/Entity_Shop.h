@@ -35,8 +35,11 @@ struct Entity_Shop {
         int bannerIndex = 0;
 
         ShopKind K_index() const { return ShopKind(index); }
+        void K_index(ShopKind value) { index = int(value); }
         ShopTypeKind K_shopType() const { return ShopTypeKind(shopType); }
+        void K_shopType(ShopTypeKind value) { shopType = int(value); }
         SeasonEventKind K_eventType() const { return SeasonEventKind(eventType); }
+        void K_eventType(SeasonEventKind value) { eventType = int(value); }
         // Dates of the window; a negative column is no date (the minimum date).
         DateTime StartDay() const { return startDay.ToDateTime(true); }
         DateTime EndDay() const { return endDay.ToDateTime(true); }

@@ -21,6 +21,7 @@ struct Entity_TravelDestination {
         std::vector<int> pictureInfos;
 
         Travel_DestType K_type() const { return Travel_DestType(type); }
+        void K_type(Travel_DestType value) { type = int(value); }
         Color LightColor() const;
         // A position in pictureInfos, drawn at random when there is more than one.
         int GetRandomInfoIndex() const;

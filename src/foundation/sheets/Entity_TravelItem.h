@@ -18,6 +18,7 @@ struct Entity_TravelItem {
         int price = 0;
 
         Travel_ItemType K_Type() const { return Travel_ItemType(type); }
+        void K_Type(Travel_ItemType value) { type = int(value); }
         Travel_SnackType SnackType() const {
             return K_Type() == Travel_ItemType::Snack ? Travel_SnackType(itemValue) : Travel_SnackType::None;
         }

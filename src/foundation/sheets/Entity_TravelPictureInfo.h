@@ -20,6 +20,7 @@ struct Entity_TravelPictureInfo {
         int pet_MaxPos = 0;
 
         Travel_PetSide K_petSide() const { return Travel_PetSide(petSide); }
+        void K_petSide(Travel_PetSide value) { petSide = int(value); }
         // The photo's position from pos, three whole numbers; zero for none.
         Vec3 PicturePos() const;
         void PetPosInitialize() const;

@@ -34,7 +34,9 @@ struct Entity_Work {
         int hidebutterfly = 0;
 
         WorkKind K_index() const { return WorkKind(index); }
+        void K_index(WorkKind value) { index = int(value); }
         bool is_needUnit() const { return needUnit > 0; }
+        void is_needUnit(bool value) { needUnit = value ? 1 : 0; }
         bool HaveSound() const { return haveSound == 1; }
         bool HaveLamp() const { return haveLamp == 1; }
         bool ShowButterfly() const { return hidebutterfly == 0; }
