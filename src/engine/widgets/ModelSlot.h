@@ -1,18 +1,15 @@
 #pragma once
+#include "engine/widgets/UiModels.h"
 #include "engine/widgets/Widget.h"
 
 namespace mb {
 
-// 3D objects standing among the widgets: the models under this object, posed in canvas units (a
-// cat scaled up to card size), are drawn at this widget's place in the drawing order, over what
-// came before and under what comes after. Objects under it belong on the widgets' layer, which the
-// scene's cameras leave out. outline is the models' outline width in canvas units.
+// A place on a screen for 3D objects: models under it on the interface layer stand among the
+// widgets (see UiModels) with this outline width, in canvas units. It draws nothing itself.
 class ModelSlot : public Widget {
 public:
-    float outline = 3.3f;
+    float outline = UiModels::DefaultOutline;
     MB_FIELDS_OF(ModelSlot, Widget, MB_FIELD(outline))
-
-    void Fill(UiMesh& mesh, Vec4 clip, float alpha) override;
 };
 
 } // namespace mb

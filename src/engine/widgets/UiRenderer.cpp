@@ -4,6 +4,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/UiMesh.h"
+#include "engine/widgets/UiModels.h"
 #include "engine/widgets/UiTexture.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetTree.h"
@@ -181,8 +182,12 @@ void Restore() {
 
 void UiRenderer::Build(UiMesh& mesh) {
     mesh.Clear();
-    for (const WidgetTree::Item& item : WidgetTree::Collect())
-        item.widget->Fill(mesh, item.clip, item.alpha);
+    for (const WidgetTree::Item& item : WidgetTree::Collect()) {
+        if (item.model)
+            UiModels::Insert(mesh, *item.model, item.outline);
+        else
+            item.widget->Fill(mesh, item.clip, item.alpha);
+    }
 }
 
 int UiRenderer::LastDrawCalls() {

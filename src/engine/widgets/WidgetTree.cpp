@@ -2,8 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/widgets/ModelSlot.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Touchable.h"
+#include "engine/widgets/UiModels.h"
 #include "engine/widgets/Widget.h"
 
 #include <algorithm>
@@ -20,35 +22,79 @@ const bool resetHook = [] {
     return true;
 }();
 
+// What the walk carries down from a node's ancestors.
+struct Inherited {
+    Panel* panel = nullptr;
+    Vec4 clip = NoClip;
+    float alpha = 1;
+    // The depth of the nearest widget above: a model stands where a widget of that depth would.
+    int depth = 0;
+    // Under a panel or a widget: a model here belongs to the interface.
+    bool inInterface = false;
+    float outline = UiModels::DefaultOutline;
+};
+
 struct Walk {
     std::vector<WidgetTree::Item> items;
     bool touchables = false;
     int order = 0;
 
-    void Visit(GameObject& object, Panel* panel, Vec4 clip, float alpha) {
+    void Visit(GameObject& object, Inherited from) {
         if (!object.activeInHierarchy()) return;
         if (auto* own = object.GetComponent<Panel>(); own && own->enabled()) {
-            panel = own;
-            clip = own->FinalClip();
-            alpha *= own->alpha;
+            from.panel = own;
+            from.clip = own->FinalClip();
+            from.alpha *= own->alpha;
+            from.inInterface = true;
         }
         Widget* widget = object.GetComponent<Widget>();
         if (widget && !widget->enabled()) widget = nullptr;
-        if (widget) alpha *= widget->color.a;
-        int panelDepth = panel ? panel->depth : 0;
-        int widgetDepth = widget ? widget->depth : 0;
+        if (widget) from.alpha *= widget->color.a;
+        int panelDepth = from.panel ? from.panel->depth : 0;
+        int widgetDepth = widget ? widget->depth : from.depth;
         if (touchables) {
             bool layerOn = object.layer() < 32 && (eventMask & (1u << unsigned(object.layer()))) != 0;
             Touchable* touchable = object.GetComponent<Touchable>();
             if (touchable && !touchable->enabled()) touchable = nullptr;
             if (layerOn && (touchable || (widget && widget->raycast)))
-                items.push_back({widget, touchable, panel, clip, alpha, panelDepth, widgetDepth, order});
-        } else if (widget && alpha > 0) {
-            items.push_back({widget, nullptr, panel, clip, alpha, panelDepth, widgetDepth, order});
+                items.push_back({.widget = widget,
+                                 .touchable = touchable,
+                                 .panel = from.panel,
+                                 .clip = from.clip,
+                                 .alpha = from.alpha,
+                                 .panelDepth = panelDepth,
+                                 .depth = widgetDepth,
+                                 .order = order});
+        } else if (widget && from.alpha > 0) {
+            items.push_back({.widget = widget,
+                             .panel = from.panel,
+                             .clip = from.clip,
+                             .alpha = from.alpha,
+                             .panelDepth = panelDepth,
+                             .depth = widgetDepth,
+                             .order = order});
+        } else if (!widget && from.inInterface && UiModels::IsModelRoot(object)) {
+            // The model is drawn whole, so its own nodes are not walked.
+            if (from.alpha > 0)
+                items.push_back({.model = &object,
+                                 .outline = from.outline,
+                                 .panel = from.panel,
+                                 .clip = from.clip,
+                                 .alpha = from.alpha,
+                                 .panelDepth = panelDepth,
+                                 .depth = widgetDepth,
+                                 .order = order});
+            ++order;
+            return;
         }
         ++order;
+        if (widget) {
+            from.depth = widget->depth;
+            from.inInterface = true;
+            if (auto* slot = dynamic_cast<ModelSlot*>(widget)) from.outline = slot->outline;
+        }
         for (const auto& child : object.Children())
-            Visit(*child, panel, clip, alpha);
+            Visit(*child, from);
     }
 };
 
@@ -56,7 +102,7 @@ std::vector<WidgetTree::Item> Gather(bool touchables) {
     Walk walk;
     walk.touchables = touchables;
     for (GameObject* root : AllSceneRoots())
-        walk.Visit(*root, nullptr, NoClip, 1.0f);
+        walk.Visit(*root, Inherited{});
     // Tree order is unique, so a plain sort keeps it among equals.
     std::sort(walk.items.begin(), walk.items.end(),
               [](const WidgetTree::Item& a, const WidgetTree::Item& b) { return a.Before(b); });

@@ -17,6 +17,8 @@ class WidgetTree {
 public:
     struct Item {
         Widget* widget = nullptr;       // drawn, or hit when it catches presses
+        GameObject* model = nullptr;    // or a model standing among the widgets, drawn whole
+        float outline = 0;              // the model's outline width
         Touchable* touchable = nullptr; // hit
         Panel* panel = nullptr;
         Vec4 clip = NoClip;
@@ -27,7 +29,7 @@ public:
         bool Before(const Item& other) const;
     };
 
-    // Visible widgets of every scene, in drawing order (the last is drawn on top).
+    // Visible widgets and models of every scene, in drawing order (the last is drawn on top).
     static std::vector<Item> Collect();
     // The items that catch presses, in drawing order: touchables and widgets that catch presses,
     // on layers the event mask lets through.

@@ -63,3 +63,47 @@ TEST_F(WidgetTest, ModelStandsAmongWidgets) {
     EXPECT_EQ(Faults::Count(), 0u) << (Faults::Count() ? Faults::Describe(Faults::Entries()[0]) : "");
     EXPECT_EQ(place->layer(), Canvas::UiLayer);
 }
+
+namespace {
+
+// The colour drawn at a canvas point in the last frame.
+uint32_t PixelAt(Vec2 point) {
+    std::vector<uint8_t> frame = Graphics::ReadFrame();
+    Vec2 px = Canvas::CanvasToScreen(point);
+    size_t at = (size_t(px.y) * size_t(Graphics::ScreenWidth()) + size_t(px.x)) * 4;
+    return uint32_t(frame[at]) << 16 | uint32_t(frame[at + 1]) << 8 | frame[at + 2];
+}
+
+} // namespace
+
+// A model needs no slot: put on the interface layer under any widget, it is sorted with its
+// panel, so a screen of a higher depth covers it and one of a lower depth lies under it.
+TEST_F(WidgetTest, ModelsAreSortedWithTheirPanels) {
+    GameObject* screen = Object("screen");
+    auto* panel = screen->AddComponent<Panel>();
+    AddSprite(Object("card", screen), "box", {700, 700});
+    GameObject* holder = Object("obj", screen);
+    holder->SetLayer(Canvas::UiLayer);
+    GameObject* place = Models::Instantiate("soup", {}, holder, 2.5f);
+    ASSERT_TRUE(place);
+    place->SetLocalPosition({0, -150, 0});
+    place->SetLocalScale(Vec3(420));
+    place->SetLocalEulerAngles({-30, 45, 0});
+    place->SetLayerRecursively(Canvas::UiLayer);
+    GameObject* cover = Object("cover");
+    cover->AddComponent<Panel>()->depth = 5;
+    AddSprite(Object("box", cover), "box", {260, 260});
+
+    const Vec2 centre{0, 0};
+    auto drawnAtCentre = [&](bool modelShown) {
+        holder->SetActive(modelShown);
+        Frames();
+        Picture(modelShown ? "model-sorted.png" : "model-hidden.png");
+        return PixelAt(centre);
+    };
+    uint32_t coverOnly = drawnAtCentre(false);
+    EXPECT_EQ(drawnAtCentre(true), coverOnly) << "the cover's panel is deeper, so it hides the model";
+    panel->depth = 10;
+    EXPECT_NE(drawnAtCentre(true), coverOnly) << "now the model's panel is deeper";
+    EXPECT_EQ(Faults::Count(), 0u) << (Faults::Count() ? Faults::Describe(Faults::Entries()[0]) : "");
+}
