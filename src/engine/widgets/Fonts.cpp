@@ -16,10 +16,27 @@
 namespace mb {
 namespace {
 
-// The game's face, then faces for what it lacks: Cyrillic and Vietnamese, Thai, Arabic, and one
-// that holds Hangul, Han and kana.
-constexpr const char* MainChain[] = {"Quicksand:bold", "Noto Sans:bold", "Noto Sans Thai:bold",
-                                     "Noto Sans Arabic:bold", "Noto Sans CJK KR:bold"};
+// A slot is the game's face, then faces for what it lacks: Cyrillic and Vietnamese, Thai, Arabic,
+// and one that holds Hangul, Han and kana. The slots differ in their lead face and in whose Han
+// shapes they draw: the main slot serves Japanese and Chinese, the second one English and Korean.
+struct SlotChain {
+    const char* name;
+    std::vector<const char*> faces;
+};
+
+const std::vector<SlotChain>& SlotChains() {
+    static const std::vector<SlotChain> chains = {
+        {"main",
+         {"Quicksand:bold", "Noto Sans:bold", "Noto Sans Thai:bold", "Noto Sans Arabic:bold",
+          "Noto Sans CJK JP:bold"}},
+        {"second",
+         {"Quicksand:bold", "Noto Sans:bold", "Noto Sans Thai:bold", "Noto Sans Arabic:bold",
+          "Noto Sans CJK KR:bold"}},
+        {"thai", {"Noto Looped Thai:bold", "Quicksand:bold", "Noto Sans:bold", "Noto Sans CJK JP:bold"}},
+        {"polish", {"Noto Sans:bold", "Quicksand:bold", "Noto Sans CJK JP:bold"}},
+    };
+    return chains;
+}
 
 struct Face {
     std::string file;
@@ -45,7 +62,7 @@ struct Face {
 struct Library {
     FT_Library ft = nullptr;
     std::vector<std::unique_ptr<Face>> faces;
-    std::vector<int> chain;
+    std::vector<std::vector<int>> chains; // faces of each slot, in order
     std::map<char32_t, int> fallback;
     bool ready = false;
     ~Library() {
@@ -123,9 +140,12 @@ void Prepare() {
     lib.ready = true;
     FT_Init_FreeType(&lib.ft);
     FcInit();
-    for (const char* name : MainChain) {
-        int face = Match(name, 0, true);
-        if (face >= 0) lib.chain.push_back(face);
+    for (const SlotChain& slot : SlotChains()) {
+        std::vector<int>& chain = lib.chains.emplace_back();
+        for (const char* name : slot.faces) {
+            int face = Match(name, 0, true);
+            if (face >= 0) chain.push_back(face);
+        }
     }
 }
 
@@ -137,14 +157,19 @@ Face* Get(int face) {
 } // namespace
 
 int Fonts::SlotNamed(std::string_view name) {
-    return name == "main" || name.empty() ? MainSlot : -1;
+    if (name.empty()) return MainSlot;
+    const auto& chains = SlotChains();
+    for (size_t i = 0; i < chains.size(); ++i)
+        if (name == chains[i].name) return int(i);
+    return -1;
 }
 
-int Fonts::FaceFor(int, char32_t c, int prefer) {
+int Fonts::FaceFor(int slot, char32_t c, int prefer) {
     Prepare();
     Library& lib = L();
     if (Face* preferred = Get(prefer); preferred && preferred->Has(c)) return prefer;
-    for (int face : lib.chain)
+    if (slot < 0 || slot >= int(lib.chains.size())) slot = MainSlot;
+    for (int face : lib.chains[size_t(slot)])
         if (lib.faces[size_t(face)]->Has(c)) return face;
     auto it = lib.fallback.find(c);
     if (it != lib.fallback.end()) return it->second;

@@ -21,7 +21,7 @@ struct GlyphBitmap {
     std::vector<uint8_t> pixels;
 };
 
-// The fonts labels draw with. A font slot is a chain of faces found by fontconfig: the game's
+// The fonts labels draw with. A font slot is a chain of faces found by fontconfig: its lead
 // face first, then the faces that cover the scripts it lacks; a character no face of the chain has
 // is looked up by fontconfig once and its face added to the end. Faces stay open for the run:
 // they hold no game state.
@@ -32,7 +32,8 @@ public:
     // The face of a slot's chain that draws c; prefer keeps a mark or a blank with the face of the
     // letter before it when that face has it. -1 when no installed face has it.
     static int FaceFor(int slot, char32_t c, int prefer = -1);
-    // The slot named in templates ("main"); -1 for an unknown name (asking logs nothing).
+    // The slot named in templates: "main", "second", "thai" or "polish"; -1 for an unknown name
+    // (asking logs nothing).
     static int SlotNamed(std::string_view name);
     // Shapes text[start, end) with one face; rtl for right-to-left runs.
     static void Shape(int face, const std::u32string& text, size_t start, size_t end, bool rtl,

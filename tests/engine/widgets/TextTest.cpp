@@ -1,5 +1,6 @@
 #include "WidgetFixture.h"
 #include "engine/core/Utf.h"
+#include "engine/widgets/Fonts.h"
 #include "engine/widgets/Markup.h"
 #include "engine/widgets/Symbols.h"
 #include "engine/widgets/TextLayout.h"
@@ -144,4 +145,25 @@ TEST_F(WidgetTest, LongTextShrinksToFitAndLinksAnswerTheHitTest) {
     EXPECT_FLOAT_EQ(label->FinalFontSize(), 40);
     EXPECT_LE(label->printedSize().y, 110);
     EXPECT_GT(label->printedSize().y, 50);
+}
+
+// Each slot leads with its own face and falls back through the others, so a language's texts
+// draw in its font and a stray character of another script still shows.
+TEST(Fonts, SlotsLeadWithTheirOwnFaceAndFallBack) {
+    const int main = Fonts::SlotNamed("main"), second = Fonts::SlotNamed("second");
+    const int thai = Fonts::SlotNamed("thai"), polish = Fonts::SlotNamed("polish");
+    EXPECT_EQ(Fonts::SlotNamed(""), Fonts::MainSlot);
+    EXPECT_EQ(Fonts::SlotNamed("comic"), -1);
+    for (int slot : {main, second, thai, polish}) {
+        ASSERT_GE(slot, 0);
+        for (char32_t c : {U'a', U'ł', U'ก', U'한', U'直', U'ж'})
+            EXPECT_GE(Fonts::FaceFor(slot, c), 0) << "slot " << slot << " has no face for U+" << uint32_t(c);
+    }
+    // Latin: the rounded face, except in the plain Polish slot.
+    EXPECT_EQ(Fonts::FaceFor(main, 'a'), Fonts::FaceFor(second, 'a'));
+    EXPECT_NE(Fonts::FaceFor(main, 'a'), Fonts::FaceFor(polish, 'a'));
+    // Thai: the looped face in its own slot.
+    EXPECT_NE(Fonts::FaceFor(thai, U'ก'), Fonts::FaceFor(main, U'ก'));
+    // Han: Japanese shapes in the main slot, Korean ones in the second.
+    EXPECT_NE(Fonts::FaceFor(main, U'直'), Fonts::FaceFor(second, U'直'));
 }
