@@ -11,6 +11,7 @@
 #include "stage/WorkAnimationEvents.h"
 #include "stage/WorkRegistry.h"
 #include "state/DataManager.h"
+#include "ui/hud/UI_Stage.h"
 
 #include <cmath>
 #include <limits>
@@ -27,9 +28,15 @@ constexpr float FaceTurn = 10;
 // How far from the target's spot the product goes down, and the cat's clearance.
 constexpr float DropReach = 0.5f;
 constexpr float Clearance = 0.4f;
+constexpr float ArriveSlack = 0.01f;
 constexpr float RunFade = 0.1f, PutFade = 0.4f, IdleFade = 0.6f;
 constexpr float PutSeconds = 1;
 const WaitSeconds StepOutPause{0.2f};
+// A rest lasts one to three steps of twelve seconds.
+constexpr int RestStep = 12, RestSteps = 3;
+const WaitSeconds RestSecond{1};
+constexpr float SeatSpeed = 2, SeatTurn = 20, GetUpTurn = 10;
+constexpr float RestFade = 0.2f;
 
 Vec3 Ground(Vec3 point) {
     return Vec3(point.x, 0, point.z);
@@ -44,6 +51,23 @@ std::shared_ptr<Work> TargetOf(const Work& work) {
 Vec3 SpotOf(const Work& target) {
     if (target._info && target._info->spotObj) return target._info->spotObj->position();
     return target._place->position();
+}
+
+// The agent has arrived within its stopping distance, or as near as it gets: its remaining path
+// grows again once it came within twice that distance, or it has no path left. An agent halts at its
+// stopping distance give or take a rounding, so that much slack counts as there.
+bool Arrived(NavMeshAgent& agent, float& lastRemain) {
+    if (!agent.isOnNavMesh() || agent.pathPending()) return false;
+    const float remain = agent.remainingDistance();
+    const bool grew = remain > lastRemain && lastRemain <= 2 * agent.stoppingDistance;
+    lastRemain = std::min(lastRemain, remain);
+    return remain <= agent.stoppingDistance + ArriveSlack || grew || !agent.hasPath();
+}
+
+// Where a resting cat sits: the rest place's cat point, or the place itself.
+Vec3 SeatOf(const Work& rest) {
+    if (rest._info && rest._info->unitPos) return rest._info->unitPos->position();
+    return rest._place->position();
 }
 
 } // namespace
@@ -102,12 +126,7 @@ Routine Delivery::Deliver(std::shared_ptr<Unit> unit) {
             GiveUp(unit);
             co_return;
         }
-        if (agent.isOnNavMesh() && !agent.pathPending()) {
-            const float remain = agent.remainingDistance();
-            const bool grew = remain > lastRemain && lastRemain <= 2 * agent.stoppingDistance;
-            lastRemain = std::min(lastRemain, remain);
-            if (remain <= agent.stoppingDistance || grew || !agent.hasPath()) break;
-        }
+        if (Arrived(agent, lastRemain)) break;
         co_await WaitFrame{};
     }
     agent.Stop();
@@ -115,6 +134,10 @@ Routine Delivery::Deliver(std::shared_ptr<Unit> unit) {
     agent.SetEnabled(false);
     anim.SetBool("justRun", true);
     co_await UnitMoves::MoveDest(unit->_body, spot, RunSpeed, FaceTurn);
+    if (!target->_place) {
+        GiveUp(unit);
+        co_return;
+    }
 
     // Put the product down.
     anim.CrossFade("idle0", IdleFade);
@@ -127,13 +150,101 @@ Routine Delivery::Deliver(std::shared_ptr<Unit> unit) {
 
     agent.SetEnabled(true);
     agent.Resume();
-    // PENDING(RestWorks): a due rest work (DataManager.GetRestWork) takes the cat for a rest first.
+    anim.SetBool("justRun", false);
+    anim.CrossFade("run", RunFade);
+    // A rest work whose energy is due takes the cat for a rest first.
+    std::shared_ptr<Work> rest = DataManager::Instance().GetRestWork();
+    if (!rest || !rest->_place) {
+        UnitFactory::ReturnWorkCoroutine(unit, false);
+        co_return;
+    }
+    co_await Rest(unit, rest);
+}
+
+Routine Delivery::Rest(std::shared_ptr<Unit> unit, std::shared_ptr<Work> rest) {
+    DataManager& dm = DataManager::Instance();
+    Animator& anim = *unit->_anim;
+    NavMeshAgent& agent = *unit->_agent;
+    rest->_unit = unit;
+    unit->_restWork = rest;
+    if (UI_Stage* hud = UI_Stage::Instance()) hud->ChangeWorkUnit(rest);
+    dm.RemoveRestWork(*rest);
+    // Approach on the side of the place its seat is on.
+    const Vec3 placeAt = rest->_place->position();
+    const Vec3 seat = SeatOf(*rest);
+    Vec3 toward = seat - placeAt;
+    toward.y = 0;
+    toward = math::Magnitude(toward) > 0 ? math::Normalized(toward) : Vec3(0, 0, 1);
+    agent.SetDestination(Ground(placeAt + toward * Clearance));
+    float lastRemain = std::numeric_limits<float>::max();
+    while (true) {
+        if (!unit->_body || !rest->_place) co_return;
+        if (Arrived(agent, lastRemain)) break;
+        co_await WaitFrame{};
+    }
+    agent.Stop();
+    agent.SetEnabled(false);
+    anim.SetBool("justRun", true);
+    const Vec3 lastAgentPos = unit->_body->position();
+    co_await UnitMoves::MoveDest(unit->_body, seat, SeatSpeed, SeatTurn);
+
+    // The rest pose, for 12, 24 or 36 seconds.
+    anim.ResetTrigger("finish");
+    if (rest->_info && rest->_info->unitPos) unit->_body->SetRotation(rest->_info->unitPos->rotation());
+    anim.CrossFade(rest->_asset->workAnim, RestFade);
+    // PENDING(Cats): WorkPlaceInfo.WorkStart starts the rest place's own motion; its tool to the right hand.
+    int seconds = RestStep * Random::Range(1, RestSteps + 1);
+    while (seconds > 0 && rest->_place) {
+        co_await RestSecond;
+        --seconds;
+    }
+    if (!rest->_place) co_return;
+    // PENDING(Cats): WorkPlaceInfo.WorkFinish ends the rest place's motion before the cat gets up.
+    dm.AddEnergyByRest(*rest);
+
+    // Getting up: once the rest clip has handed over to the run, back to where the agent stopped.
+    anim.SetTrigger("finish");
+    while (unit->_body && anim.currentState() != "run") {
+        co_await UnitMoves::MoveDest(unit->_body, seat, SeatSpeed, GetUpTurn);
+        co_await WaitFrame{};
+    }
+    if (!unit->_body) co_return;
+    anim.SetBool("justRun", true);
+    anim.CrossFade("run", RunFade);
+    co_await UnitMoves::MoveDest(unit->_body, lastAgentPos, RunSpeed, BackTurn);
+    Release(unit, rest);
+    agent.SetEnabled(true);
+    agent.Resume();
+    UnitFactory::ReturnWorkCoroutine(unit, false);
+}
+
+void Delivery::Release(const std::shared_ptr<Unit>& unit, const std::shared_ptr<Work>& rest) {
+    if (rest->_unit == unit) rest->_unit = nullptr;
+    unit->_restWork.reset();
+    if (UI_Stage* hud = UI_Stage::Instance()) hud->ChangeWorkUnit(rest);
+}
+
+void Delivery::LeaveRestWork_Force(const std::shared_ptr<Work>& restWork) {
+    if (!restWork || !restWork->_unit) return;
+    std::shared_ptr<Unit> unit = restWork->_unit;
+    // PENDING(Cats): the place's tool glides home and WorkPlaceInfo.WorkFinish ends its motion.
+    Release(unit, restWork);
+    if (GameObject* body = unit->_body.TryGet()) {
+        Vec3 at = body->position();
+        body->SetPosition(Vec3(at.x, 0, at.z));
+    }
+    if (unit->_agent) {
+        unit->_agent->SetEnabled(true);
+        unit->_agent->Resume();
+    }
+    if (unit->_anim) unit->_anim->Play("run");
     UnitFactory::ReturnWorkCoroutine(unit, false);
 }
 
 void Delivery::Impact_Rest(const std::shared_ptr<Unit>& unit, int value) {
     if (!unit->_restWork.lock()) return;
-    // PENDING(RestWorks): the props, sounds and particles of each rest work's clip events.
+    // PENDING(EveryWorkPlace): the props, sounds and particles of each rest work's clip events.
+    (void)value;
 }
 
 } // namespace mb

@@ -1,5 +1,6 @@
 #pragma once
 #include "economy/Unit.h"
+#include "economy/Work.h"
 #include "engine/core/MethodGroup.h"
 #include "engine/core/Routine.h"
 
@@ -15,10 +16,16 @@ public:
     static Routine Deliver(std::shared_ptr<Unit> unit);
     // The events of the rest clips while a cat rests.
     static void Impact_Rest(const std::shared_ptr<Unit>& unit, int value);
+    // Sends the cat resting at a rest work back to its own work at once.
+    static void LeaveRestWork_Force(const std::shared_ptr<Work>& restWork);
 
 private:
     // Ends a delivery that cannot go on: the cat runs back and works again.
     static void GiveUp(const std::shared_ptr<Unit>& unit);
+    // The rest at a due rest work, then back to work.
+    static Routine Rest(std::shared_ptr<Unit> unit, std::shared_ptr<Work> rest);
+    // Unties the cat and the rest work.
+    static void Release(const std::shared_ptr<Unit>& unit, const std::shared_ptr<Work>& rest);
 };
 
 } // namespace mb

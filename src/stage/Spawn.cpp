@@ -26,6 +26,10 @@ void Spawn::Awake() {
     BuildStage();
 }
 
+void Spawn::LateUpdate() {
+    DataManager::Instance().SaveActionFrame(true);
+}
+
 void Spawn::OnDestroy() {
     StagePort::Detach(this);
     RemoveNavMesh();
@@ -37,8 +41,8 @@ void Spawn::OnDestroy() {
 void Spawn::BuildStage() {
     DataManager& dm = DataManager::Instance();
     LoadColorMap();
-    // A town begins with the first work of the sheet at the field's centre.
-    // PENDING(SaveStore): the player state makes this record when a slot holds no work.
+    // A stage opened before any slot was read still begins a town: the first work of the sheet at
+    // the field's centre, as a new slot would hold.
     if (dm.GetWorkDataAll().empty())
         if (const Entity_Work::Param* row = dm.GetWorkAsset(FirstWorkRow)) dm.AddWorkData(*row, 1, 0, 0);
     SetWorkAll();

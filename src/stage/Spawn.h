@@ -1,8 +1,10 @@
 #pragma once
 #include "economy/StagePort.h"
 #include "engine/core/Component.h"
+#include "stage/CatBodies.h"
 #include "stage/Delivery.h"
 #include "stage/ForestTrees.h"
+#include "stage/StageBuilding.h"
 #include "stage/StageField.h"
 #include "stage/StageNavigation.h"
 #include "stage/WorkAnimationEvents.h"
@@ -18,6 +20,8 @@ class Spawn : public Component,
               public WorkRegistry,
               public WorkAnimationEvents,
               public Delivery,
+              public StageBuilding,
+              public CatBodies,
               public StageNavigation,
               public StagePort {
 public:
@@ -32,6 +36,8 @@ public:
 
 protected:
     void Awake() override;
+    // Whatever the frame stored goes out to the save store at its end.
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:

@@ -6,6 +6,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "foundation/OrvetCoroutine.h"
 #include "stage/Delivery.h"
+#include "stage/Spawn.h"
 
 #include <algorithm>
 #include <array>
@@ -17,6 +18,9 @@ namespace {
 constexpr const char* FinishTrigger = "finish";
 constexpr int KittyWorkCycles = 2;
 constexpr int DefaultCycles = 4;
+// A cook's taste: the pot settles a second, then the dish is served half a second later.
+const WaitSeconds CookSettle{1};
+const WaitSeconds CookServeDelay{0.5f};
 
 // Cycles before a delivery, by work index; every other work does four.
 const std::array<std::pair<int, int>, 18> CyclesByWork = {{{49, 2},
@@ -112,9 +116,16 @@ void WorkAnimationEvents::Impact_Cook(const std::shared_ptr<Unit>& unit, int val
     // Cooks never leave their pot, so this handler has no guard.
     std::shared_ptr<Work> work = unit->_work.lock();
     if (!work) return;
-    Play(work->_particle);
     // PENDING(EveryWorkPlace): the flame and spoon particles under the pot's target object.
+    if (Spawn* stage = Spawn::Instance()) stage->StartCoroutine(CookServe(unit, work), "Spawn.CookServe");
+}
+
+Routine WorkAnimationEvents::CookServe(std::shared_ptr<Unit> unit, std::shared_ptr<Work> work) {
+    co_await CookSettle;
     unit->_workingFinish = false;
+    Play(work->_particle);
+    co_await CookServeDelay;
+    // The dish the rules priced when the cycle ended joins the shelf now, as the cat tastes it.
     if (work->_action) {
         std::function<void()> action = std::move(work->_action);
         work->_action = nullptr;

@@ -3,6 +3,7 @@
 #include "economy/Unit.h"
 #include "economy/Work.h"
 #include "engine/core/MethodGroup.h"
+#include "engine/core/Routine.h"
 
 #include <memory>
 
@@ -23,6 +24,8 @@ public:
     static void Impact_Cook(const std::shared_ptr<Unit>& unit, int value);
     static void Impact_Cut(const std::shared_ptr<Unit>& unit, int value);
     static void EyeControl(const std::shared_ptr<Unit>& unit, int index);
+    // The cook's taste: the pot settles, then the finished cycle's dish is served.
+    static Routine CookServe(std::shared_ptr<Unit> unit, std::shared_ptr<Work> work);
 
     // Cycles worked before a delivery.
     static int GetWorkCount(const Work& work);

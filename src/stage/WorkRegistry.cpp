@@ -51,7 +51,11 @@ void WorkRegistry::SetWorkAll() {
         LoadWorkByIndex(i, false);
     // The town's first cat goes to its first work.
     if (dm.mGameData.ltUnitData.empty() && !works.empty()) AddUnit(works[0]);
-    // PENDING(SampleBodies): ready the sample bodies from the first cat and hand them to the HUD.
+    // A save whose cats all lack a staffed work has no first cat to dress the samples from; the
+    // repair below still runs.
+    if (unitFactory && !unitFactory->units.empty()) {
+        // PENDING(SampleBodies): ready the sample bodies from the first cat and hand them to the HUD.
+    }
     dm.CheckHighestWorkIndex();
     dm.CheckUnitData();
     // Stored material works come back pointed at the soup; route them before any catch-up prices them.
@@ -134,7 +138,12 @@ void WorkRegistry::Staff(const std::shared_ptr<Work>& work, bool unitAdd) {
     work->_workCount = Random::Range(0, LoadedCyclesBelow);
     for (const std::shared_ptr<UnitData>& record : dm.mGameData.ltUnitData) {
         if (record->_workId != work->_data->_id) continue;
-        if (unitFactory) unitFactory->SetUnit(record, work, false);
+        if (!unitFactory) return;
+        // A work back from the storage kept its cat without a body; the new body takes its place.
+        std::erase_if(unitFactory->units, [&](const std::shared_ptr<Unit>& unit) {
+            return unit->_data == record && !unit->_body;
+        });
+        unitFactory->SetUnit(record, work, false);
         return;
     }
     // PENDING(StageHud): UI_Stage.ShowAddUnitIcon(work) for a work still waiting for its cat.

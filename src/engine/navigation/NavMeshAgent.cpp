@@ -112,8 +112,9 @@ void NavMeshAgent::Walk(float delta) {
     velocity_ = Vec3(0);
     if (stopped_ || corners_.empty() || remainingDistance() <= stoppingDistance) return;
     float budget = speed * delta;
-    // Never walk past the stopping distance.
-    budget = std::min(budget, remainingDistance() - stoppingDistance);
+    // Never walk past the stopping distance; a stop lands a hair inside it, so that however the
+    // rounding falls the agent reads as arrived rather than creeping on for ever.
+    budget = std::min(budget, remainingDistance() - stoppingDistance + ArrivalDistance);
     Vec3 start = position_;
     while (budget > 0 && !corners_.empty()) {
         float toCorner = math::Distance(position_, corners_.front());

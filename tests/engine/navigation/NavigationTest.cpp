@@ -133,6 +133,10 @@ TEST_F(NavigationTest, PathsStoppingAndRemainingDistance) {
     Frames(90);
     EXPECT_NEAR(cat->remainingDistance(), 1, 0.02f);
     EXPECT_NEAR(cat->transform().position().x, 2, 0.02f);
+    // However the rounding falls, a halted agent reads as within its stopping distance.
+    cat->stoppingDistance = 0.1f;
+    Frames(90);
+    EXPECT_LE(cat->remainingDistance(), cat->stoppingDistance);
 
     // The island is out of reach: the route is partial and ends at the ground's far edge.
     cat->stoppingDistance = 0;

@@ -1,0 +1,378 @@
+#include "stage/StageBuilding.h"
+
+#include "cats/UnitFactory.h"
+#include "economy/WorkTypes.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/render/Model.h"
+#include "flow/Control.h"
+#include "flow/GameManager.h"
+#include "flow/SoundManager.h"
+#include "foundation/AssetManager.h"
+#include "foundation/Localization.h"
+#include "foundation/OrvetCoroutine.h"
+#include "foundation/TimedActions.h"
+#include "stage/CatBodies.h"
+#include "stage/Delivery.h"
+#include "stage/StageField.h"
+#include "stage/StageNavigation.h"
+#include "stage/WorkRegistry.h"
+#include "state/DataManager.h"
+#include "ui/hud/UI_Stage.h"
+
+#include <algorithm>
+#include <array>
+
+namespace mb {
+namespace {
+
+constexpr const char* GridModel = "grid";
+constexpr float GridHeight = -0.015f;
+const Vec3 MsgAbovePlace(0, 1, 0);
+// A town of more works than this asks for a cloud save when it builds a work without a cat.
+constexpr size_t CloudSaveAfterWorks = 5;
+constexpr int FreeKittyHouse = 402;
+constexpr int FurnitureShop = 111;
+const WaitSeconds PopUpSeconds{1};
+constexpr float PopUpOvershoot = 1.12f;
+
+// The message bubble a new work of these rows shows above its place.
+struct BuildGuide {
+    int index;
+    const char* key;
+};
+constexpr std::array<BuildGuide, 7> BuildGuides = {{{2, "guide1"},
+                                                    {3, "guide2"},
+                                                    {5, "guide3"},
+                                                    {8, "guide4"},
+                                                    {10, "guide5"},
+                                                    {12, "guide7"},
+                                                    {14, "guide8"}}};
+constexpr int TreeRow = 2, BoardRow = 8;
+
+UI_Stage* Hud() {
+    return UI_Stage::Instance();
+}
+
+GameObject* LoadPlace(int assetIndex) {
+    return Templates::Instantiate(Format("Places/place{0}", assetIndex));
+}
+
+bool Free(Vector2Int cell) {
+    return !WorkRegistry::Instance().FindWork(cell);
+}
+
+void HideChild(GameObject& root, std::string_view name) {
+    if (GameObject* child = root.FindDeep(name)) child->SetActive(false);
+}
+
+} // namespace
+
+std::vector<Vector2Int> StageBuilding::ShowGridOn() {
+    ShowGridOff();
+    std::vector<Vector2Int> free;
+    size_t used = 0;
+    for (Vector2Int cell : DataManager::Instance().GetFieldData(false)) {
+        if (!Free(cell)) continue;
+        free.push_back(cell);
+        if (used == grids.size()) {
+            GameObject* marker = Models::Instantiate(GridModel);
+            if (!marker) continue;
+            grids.emplace_back(marker);
+        }
+        GameObject* marker = grids[used++].TryGet();
+        if (!marker) continue;
+        marker->SetPosition(StageField::CellCentre(cell) + Vec3(0, GridHeight, 0));
+        marker->SetActive(true);
+    }
+    return free;
+}
+
+void StageBuilding::ShowGridOff() {
+    std::erase_if(grids, [](const Ref<GameObject>& marker) { return !marker; });
+    for (const Ref<GameObject>& marker : grids)
+        marker->SetActive(false);
+}
+
+bool StageBuilding::BeginPreview() {
+    const std::vector<Vector2Int> free = ShowGridOn();
+    if (free.empty()) return false;
+    // Even forest sizes start on the last free cell, odd ones on the first.
+    tempRoundPos = DataManager::Instance().GetMapSize() % 2 == 0 ? free.back() : free.front();
+    if (Control* control = Control::Find()) {
+        control->SetTargetCamPos(StageField::CellCentre(tempRoundPos));
+        control->SetBuildMode(true);
+    }
+    return true;
+}
+
+void StageBuilding::ReadyAddWork(const Entity_Work::Param& workAsset) {
+    if (!BeginPreview()) return;
+    const Vec3 at = StageField::CellCentre(tempRoundPos);
+    GetTempTrans(workAsset.index, at, -1);
+    if (!tempTrans) return;
+    const Entity_Work::Param* row = &workAsset;
+    if (UI_Stage* hud = Hud())
+        hud->ShowSubMenuOn(
+            at,
+            [row] {
+                StageBuilding& stage = StageBuilding::Instance();
+                if (stage.AddWork(*row, stage.tempRoundPos))
+                    if (UI_Stage* shown = Hud()) shown->RefreshGoldUI();
+                stage.CancelReadyBuild();
+            },
+            [] { StageBuilding::Instance().CancelReadyBuild(); });
+}
+
+void StageBuilding::GetTempTrans(int assetIndex, Vec3 pos, int workId) {
+    GameObject* preview = LoadPlace(assetIndex);
+    tempTrans = Ref<GameObject>(preview);
+    if (!preview) return;
+    // PENDING(Skins): the preview shows the work skin the stored work wears (workId), or the first.
+    (void)workId;
+    if (auto* audio = preview->GetComponentInChildren<AudioSource>(true)) audio->SetEnabled(false);
+    // PENDING(Themes): every ChangeSprite under the preview takes the current theme.
+    HideChild(*preview, "tool");
+    HideChild(*preview, "targetObj");
+    preview->SetPosition(pos);
+    if (UI_Stage* hud = Hud()) hud->MainUIOff(true, true);
+}
+
+bool StageBuilding::HasPreview() const {
+    return bool(tempTrans);
+}
+
+void StageBuilding::RefreshTempWork(Vector2Int pos) {
+    GameObject* preview = tempTrans.TryGet();
+    if (!preview) return;
+    tempRoundPos = pos;
+    preview->SetPosition(StageField::CellCentre(pos));
+    if (UI_Stage* hud = Hud()) hud->UpdateSubMenuPos(StageField::CellCentre(pos));
+}
+
+void StageBuilding::CancelReadyBuild() {
+    if (GameObject* preview = tempTrans.TryGet()) GameObject::Destroy(preview);
+    tempTrans = {};
+    ShowGridOff();
+    if (UI_Stage* hud = Hud()) {
+        hud->ShowSubMenuOff(false);
+        hud->MainUIOff(false, false);
+    }
+    if (Control* control = Control::Find()) control->SetBuildMode(false);
+}
+
+bool StageBuilding::Pay(const Entity_Work::Param& asset, BigNumber cost) const {
+    DataManager& dm = DataManager::Instance();
+    switch (asset.type) {
+    case WorkType::EventSeason:
+    case WorkType::EventStandard:
+    case WorkType::Premium:
+        return dm.IsPossessPremium(asset);
+    case WorkType::KittyHouse:
+        return asset.index == FreeKittyHouse || dm.IsPossessPremium(asset);
+    default:
+        // Short of gold, the rules show their popup and nothing is paid.
+        return dm.AddGold(cost * -1.0f, true);
+    }
+}
+
+std::shared_ptr<Work> StageBuilding::AddWork(const Entity_Work::Param& asset, Vector2Int pos) {
+    DataManager& dm = DataManager::Instance();
+    const auto cost = dm.GetWorkBuildCost(asset);
+    if (!Pay(asset, cost.price)) return nullptr;
+    dm.AddWorkData(asset, cost.startLevel, pos.x, pos.y);
+    WorkRegistry& registry = WorkRegistry::Instance();
+    std::shared_ptr<Work> work = registry.LoadWorkByIndex(int(registry.works.size()), true);
+    if (!work) return nullptr;
+    if (Ref<GameObject> place = work->_place) OrvetCoroutine::Start(PopUp(place), "Spawn.PopUp");
+    // PENDING(UpgradeEffect): ShowUpgradeWorkEf plays the upgrade sparkle over the new place.
+    StageField::Instance().SetFieldAll(false);
+    StageNavigation::Instance().RefreshNavMesh();
+    AnnounceBuilt(*work);
+    // PENDING(RainVisitor): a frog sitting on the built cell leaves.
+    SoundManager::Instance().Build(0);
+    dm.CheckEmptyField();
+    dm.CheckHighestWorkIndex();
+    if (!asset.is_needUnit() && registry.works.size() > CloudSaveAfterWorks)
+        GameManager::Instance().CloudSaveNextFrame();
+    GameManager::Instance().LogEvent_Build(Format("build{0}_{1}", asset.index, cost.copies), 0);
+    GameManager::Instance().AppsFlyerBuildEvent(asset.index, cost.copies);
+    return work;
+}
+
+void StageBuilding::AnnounceBuilt(const Work& work) {
+    UI_Stage* hud = Hud();
+    GameObject* place = work._place.TryGet();
+    if (!hud || !place) return;
+    for (const BuildGuide& guide : BuildGuides)
+        if (guide.index == work.Index())
+            hud->ShowMsgHud(Localization::Get(guide.key), place->position() + MsgAbovePlace, nullptr);
+    // PENDING(Guides): the tree starts the newbie guide; the board shows the special order and ends it.
+    (void)TreeRow;
+    (void)BoardRow;
+    // PENDING(Cat tower): the furniture shop checks whether the cat tower opens.
+    (void)FurnitureShop;
+}
+
+Routine StageBuilding::PopUp(Ref<GameObject> place) {
+    // Grows out of the ground past its size, then settles.
+    float t = 0;
+    while (t < PopUpSeconds.seconds) {
+        GameObject* object = place.TryGet();
+        if (!object) co_return;
+        const float share = t / PopUpSeconds.seconds;
+        const float grow = share < 0.5f ? PopUpOvershoot * share * 2
+                                        : PopUpOvershoot + (1 - PopUpOvershoot) * (share - 0.5f) * 2;
+        object->SetLocalScale(Vec3(grow));
+        co_await WaitFrame{};
+        t += Time::deltaTime();
+    }
+    if (GameObject* object = place.TryGet()) object->SetLocalScale(Vec3(1));
+}
+
+void StageBuilding::KeepBuild(const std::shared_ptr<Work>& work, bool save) {
+    if (!work || !work->_data) return;
+    if (work->Type() == WorkType::Cook || work->Type() == WorkType::KittyHouse) return;
+    if (work->Type() == WorkType::Material) {
+        // The cat's record stays with the stored work; its body goes.
+        CatBodies::DeleteUnitBody(work->_unit);
+        if (UI_Stage* hud = Hud()) hud->RemoveAddUnitIcon(*work);
+    } else if (work->Type() == WorkType::Rest) {
+        Delivery::LeaveRestWork_Force(work);
+    }
+    // PENDING(UpgradeEffect): ShowUpgradeWorkEf plays before the place goes.
+    if (GameObject* place = work->_place.TryGet()) GameObject::Destroy(place);
+    work->_place = {};
+    work->_data->_isStored = true;
+    if (save) RefreshField(true);
+}
+
+void StageBuilding::RefreshField(bool showGrid) {
+    DataManager& dm = DataManager::Instance();
+    dm.SaveWorkData();
+    StageField::Instance().SetFieldAll(false);
+    StageNavigation::Instance().RefreshNavMesh();
+    if (showGrid) ShowGridOn();
+    dm.CheckEmptyField();
+}
+
+void StageBuilding::ReadyRebuildWork(const std::shared_ptr<Work>& work) {
+    if (!work || !work->_data || !work->_asset) return;
+    if (!DataManager::Instance().existEmptyField) return;
+    if (!BeginPreview()) return;
+    const Vec3 at = StageField::CellCentre(tempRoundPos);
+    GetTempTrans(work->Index(), at, work->_data->_id);
+    if (!tempTrans) return;
+    UI_Stage* hud = Hud();
+    if (!hud) return;
+    // PENDING(The HUD): ShowMoveModeOffButton(false) hides the move mode's exit buttons meanwhile.
+    std::weak_ptr<Work> held = work;
+    hud->ShowSubMenuOn(
+        at,
+        [held] {
+            std::shared_ptr<Work> stored = held.lock();
+            StageBuilding& stage = StageBuilding::Instance();
+            DataManager& dm = DataManager::Instance();
+            static const WaitSeconds settle{0.3f};
+            if (stored) {
+                stored->_data->_isStored = false;
+                stored->_data->_pos = stage.tempRoundPos;
+                dm.SaveWorkData();
+                StageField::Instance().SetFieldAll(false);
+                WorkRegistry::Instance().LoadWorkByData(stored->_data, false, false);
+                WorkRegistry::Instance().RefreshTargetWork();
+                StageNavigation::Instance().RefreshNavMesh();
+            }
+            stage.CancelRebuild(&settle);
+            // PENDING(The HUD): ShowMoveModeOffButton(true) shows the exit buttons again.
+            dm.CheckEmptyField();
+            stage.ShowGridOn();
+            // PENDING(RainVisitor): a frog sitting on that cell leaves.
+        },
+        [] {
+            StageBuilding::Instance().CancelRebuild(nullptr);
+            // PENDING(The HUD): ShowMoveModeOffButton(true) shows the exit buttons again.
+        });
+}
+
+void StageBuilding::CancelRebuild(const WaitSeconds* wait) {
+    if (GameObject* preview = tempTrans.TryGet()) GameObject::Destroy(preview);
+    tempTrans = {};
+    if (Control* control = Control::Find()) control->SetBuildMode(false);
+    TimedActions::Instance().DoDelayAction(
+        "CancelRebuild",
+        [] {
+            // PENDING(Town screens): UI_Stage.UIOn_KeepBuild reopens the storage screen.
+        },
+        wait);
+}
+
+void StageBuilding::RemoveWork(const std::shared_ptr<Work>& work) {
+    if (!work) return;
+    DataManager& dm = DataManager::Instance();
+    // A removed work earns nothing more and no cat goes to it.
+    OrvetCoroutine::Stop(work->_timeCheckCoroutine);
+    dm.RemoveRestWork(*work);
+    if (work->Type() == WorkType::Rest) Delivery::LeaveRestWork_Force(work);
+    // The work's own cat or kitten loses its body; its record is the collection rules' to repair.
+    CatBodies::DeleteUnitBody(work->_unit);
+    work->_unit = nullptr;
+    if (UI_Stage* hud = Hud()) hud->RemoveAddUnitIcon(*work);
+    if (GameObject* place = work->_place.TryGet()) GameObject::Destroy(place);
+    work->_place = {};
+    auto& records = dm.GetWorkDataAll();
+    std::erase(records, work->_data);
+    std::erase(WorkRegistry::Instance().works, work);
+    dm.SaveWorkData();
+    StageField::Instance().SetFieldAll(false);
+    StageNavigation::Instance().RefreshNavMesh();
+    dm.CheckEmptyField();
+}
+
+void StageBuilding::RemoveWork(int assetIndex) {
+    if (std::shared_ptr<Work> work = WorkRegistry::Instance().GetWork(assetIndex)) RemoveWork(work);
+}
+
+StageBuilding::BuildOffer StageBuilding::CheckBuildWork() const {
+    DataManager& dm = DataManager::Instance();
+    BuildOffer offer;
+    const BigNumber gold = dm.GetGold();
+    const int cooks = WorkRegistry::Instance().GetCookCount();
+    const Entity_Work::Param* next = dm.GetNextWorkAsset();
+    const auto& rows = AssetManager::Instance().asset_work.list;
+    bool first = true;
+    for (const auto& row : rows) {
+        if (std::exchange(first, false)) continue;
+        if (!next || row->costDigit > next->costDigit || row->eventType != 0 || row->cost == 0) continue;
+        std::vector<std::shared_ptr<WorkData>> same;
+        for (const std::shared_ptr<WorkData>& record : dm.GetWorkDataAll())
+            if (record->_assetIndex == row->index) same.push_back(record);
+        // One material work for each cook work; one of every other.
+        const size_t limit = row->type == WorkType::Material ? size_t(std::max(cooks, 0)) : 1;
+        if (same.size() >= limit) continue;
+        const BigNumber price = dm.GetWorkBuildCost(*row, same).price;
+        if (offer.nextCost.IsZero() || price < offer.nextCost) {
+            offer.nextCost = price;
+            offer.nextAsset = row;
+        }
+        if (gold >= price && (!offer.buildNow || row->costDigit < offer.buildNow->costDigit))
+            offer.buildNow = row;
+    }
+    for (const auto& row : rows) {
+        if (row->eventType <= 0) continue;
+        if (row->type != WorkType::KittyHouse && row->type != WorkType::Premium) continue;
+        if (!dm.IsPossessPremium(*row) || WorkRegistry::Instance().GetWork(row->index)) continue;
+        offer.buildNow = row;
+        break;
+    }
+    return offer;
+}
+
+bool StageBuilding::IsEmptyBuildPlace(const std::shared_ptr<Work>& work) const {
+    return !work || !work->_data || work->_data->isStoredAtFacilityStorage();
+}
+
+} // namespace mb

@@ -1,0 +1,72 @@
+#pragma once
+#include "economy/Work.h"
+#include "engine/core/MethodGroup.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "foundation/BigNumber.h"
+#include "foundation/sheets/Entity_Work.h"
+#include "state/SlotCodec.h"
+
+#include <memory>
+#include <vector>
+
+namespace mb {
+
+class GameObject;
+
+// Putting work places on the field and taking them off: the build preview that stands on a free
+// cell with its two-button menu, the grid of free cells, building (pay, record, place, cat request),
+// the facility storage and back, removing a work for good, and what the HUD offers to build next.
+class StageBuilding : public MethodGroup<StageBuilding> {
+public:
+    // What the HUD and the build screen advertise.
+    struct BuildOffer {
+        // The affordable row with the smallest cost digit.
+        const Entity_Work::Param* buildNow = nullptr;
+        // The cheapest row still buildable, and its price.
+        const Entity_Work::Param* nextAsset = nullptr;
+        BigNumber nextCost;
+    };
+
+    // The build preview for a sheet row, on the start cell; the caller has checked the price.
+    void ReadyAddWork(const Entity_Work::Param& workAsset);
+    // The same preview for a stored work, to put it back on the field.
+    void ReadyRebuildWork(const std::shared_ptr<Work>& work);
+    void RefreshTempWork(Vector2Int pos);
+    void CancelReadyBuild();
+    void CancelRebuild(const WaitSeconds* wait);
+    bool HasPreview() const;
+
+    // Pays for a row and builds it on a cell; none when the gold or the possession is missing.
+    std::shared_ptr<Work> AddWork(const Entity_Work::Param& asset, Vector2Int pos);
+    // Puts a placed work into the facility storage; cook works and kitten houses stay.
+    void KeepBuild(const std::shared_ptr<Work>& work, bool save);
+    void RefreshField(bool showGrid);
+    // Removes a work for good: its routine, its place in the rest queue, its cat's body, its record.
+    void RemoveWork(const std::shared_ptr<Work>& work);
+    void RemoveWork(int assetIndex);
+
+    // The grid markers on the free cells; the free cells in field order.
+    std::vector<Vector2Int> ShowGridOn();
+    void ShowGridOff();
+    BuildOffer CheckBuildWork() const;
+    bool IsEmptyBuildPlace(const std::shared_ptr<Work>& work) const;
+
+    // The preview of build mode and of taking a work out of storage, and the cell it stands on.
+    Ref<GameObject> tempTrans;
+    Vector2Int tempRoundPos{0, 0};
+
+private:
+    // Makes the preview of a row's place at a point, dressed for the work of that record id.
+    void GetTempTrans(int assetIndex, Vec3 pos, int workId);
+    // The grid, the start cell, the camera and build mode: the steps every preview starts with.
+    bool BeginPreview();
+    bool Pay(const Entity_Work::Param& asset, BigNumber cost) const;
+    void AnnounceBuilt(const Work& work);
+    // The new place pops up out of the ground.
+    static Routine PopUp(Ref<GameObject> place);
+
+    std::vector<Ref<GameObject>> grids;
+};
+
+} // namespace mb
