@@ -69,6 +69,10 @@ void Translate(const SDL_Event& e) {
         out.kind = WindowEvent::Kind::TextInput;
         out.text = e.text.text;
         break;
+    case SDL_TEXTEDITING:
+        out.kind = WindowEvent::Kind::TextEditing;
+        out.text = e.edit.text;
+        break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION:

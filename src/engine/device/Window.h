@@ -19,6 +19,8 @@ struct WindowEvent {
         KeyDown,
         KeyUp,
         TextInput,
+        // The input method's text not yet committed; empty when it is done or cancelled.
+        TextEditing,
         TouchDown,
         TouchUp,
         TouchMove

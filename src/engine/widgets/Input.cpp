@@ -25,6 +25,7 @@ struct State {
     std::vector<Touch> touches;
     std::set<int> keys, keysDown, keysUp;
     std::string text;
+    std::string composition;
     bool anyDown = false;
 };
 
@@ -90,6 +91,10 @@ bool Apply(const WindowEvent& e) {
         break;
     case K::TextInput:
         s.text += e.text;
+        s.composition.clear();
+        break;
+    case K::TextEditing:
+        s.composition = e.text;
         break;
     case K::TouchDown:
         s.touches.push_back({e.finger, {e.x, e.y}, {0, 0}, Touch::Phase::Began});
@@ -197,6 +202,10 @@ bool Input::anyKeyDown() {
 }
 const std::string& Input::inputString() {
     return S().text;
+}
+
+const std::string& Input::compositionString() {
+    return S().composition;
 }
 
 } // namespace mb

@@ -48,6 +48,8 @@ public:
     static bool anyKeyDown();
     // Text typed this frame.
     static const std::string& inputString();
+    // What the input method is composing and has not committed yet (an unfinished syllable).
+    static const std::string& compositionString();
 
     // Queues a window event; the window and the play driver deliver every one here.
     static void Feed(const WindowEvent& event);

@@ -123,7 +123,10 @@ void InputField::Show() {
     Label* l = label.TryGet();
     if (!l) return;
     bool caret = IsSelected() && std::fmod(Time::unscaledTime(), 2 * CaretBlinkSeconds) < CaretBlinkSeconds;
-    std::string shown = value.empty() && !IsSelected() ? placeholder : value + (caret ? Caret : "");
+    // Text the input method is still composing shows in place, before the caret, until committed.
+    std::string composing = IsSelected() ? Input::compositionString() : "";
+    std::string shown =
+        value.empty() && !IsSelected() ? placeholder : value + composing + (caret ? Caret : "");
     if (l->text != shown) l->SetText(shown);
 }
 

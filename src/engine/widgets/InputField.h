@@ -11,8 +11,8 @@ class Label;
 
 // A line the player types into (a name, a coupon). A press selects it and opens the input method;
 // typed text, Backspace and pasting (Ctrl+V; Ctrl+C copies) change it, each change is told to onChange, and
-// Enter tells onSubmit and lets go. Its label shows the value with a caret while selected, or the placeholder
-// when empty. While selected it is the current input.
+// Enter tells onSubmit and lets go. Its label shows the value, then what the input method is still composing,
+// with a caret while selected, or the placeholder when empty. While selected it is the current input.
 class InputField : public Touchable {
 public:
     Ref<Label> label;

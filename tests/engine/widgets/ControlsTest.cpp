@@ -23,6 +23,14 @@ void Key(int key) {
     Engine::Frame(1.0 / 30.0, false);
 }
 
+void Composing(const std::string& text) {
+    WindowEvent e;
+    e.kind = WindowEvent::Kind::TextEditing;
+    e.text = text;
+    Window::Events().Invoke(e);
+    Engine::Frame(1.0 / 30.0, false);
+}
+
 void Typed(const std::string& text) {
     WindowEvent e;
     e.kind = WindowEvent::Kind::TextInput;
@@ -53,8 +61,13 @@ TEST_F(WidgetTest, InputFieldTakesTypingWhileSelected) {
     Typed("Mochi[b]cat");
     EXPECT_EQ(field->value, "Mochi[");
     Key(Input::BackspaceKey);
+    // An input method composes in place and commits at once.
+    Composing("e\u0301");
+    EXPECT_EQ(field->value, "Mochi");
+    EXPECT_EQ(label->text.rfind("Mochie\u0301", 0), 0u) << label->text;
     Typed("é");
     EXPECT_EQ(field->value, "Mochié");
+    EXPECT_EQ(label->text.find("e\u0301"), std::string::npos) << "the composition went with the commit";
     Key(Input::EnterKey);
     EXPECT_EQ(submitted, std::vector<std::string>{"Mochié"});
     EXPECT_FALSE(field->IsSelected());
