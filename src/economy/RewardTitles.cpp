@@ -109,7 +109,7 @@ std::pair<std::string, std::string> RewardTitles::BuildTitle(int type, int value
         return {};
     case defRewardType::FISH:
         if (const auto* row = assets.asset_fish.list.Find(value); row && (row->type == 1 || row->type == 2))
-            return {"catFood", "catFood" + std::to_string(row->type)};
+            return {"catFood", "catFood" + std::to_string(value)};
         return {};
     case defRewardType::SPECIALGUEST:
         if (const auto* row = assets.asset_guest.list.Find(value)) return {row->resName, "extracat"};

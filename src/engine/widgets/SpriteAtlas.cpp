@@ -33,6 +33,36 @@ std::string Folder(std::string_view atlas) {
     return "ui/" + std::string(atlas);
 }
 
+// Other names of atlases (the game's atlas fields name the folders they show), from
+// content/ui/atlases.csv: name,folder. Read on first use; a name without a row is its own folder.
+std::map<std::string, std::string, std::less<>>& Aliases() {
+    static std::map<std::string, std::string, std::less<>> aliases;
+    return aliases;
+}
+bool aliasesRead = false;
+
+std::string_view FolderName(std::string_view name) {
+    if (!aliasesRead) {
+        aliasesRead = true;
+        if (auto text = Content::ReadText("ui/atlases.csv")) {
+            std::istringstream in(*text);
+            std::string line;
+            for (int number = 1; std::getline(in, line); ++number) {
+                if (number == 1 || line.empty()) continue;
+                size_t comma = line.find(',');
+                if (comma == std::string::npos) {
+                    Faults::Report("sprite", "content/ui/atlases.csv:" + std::to_string(number),
+                                   "an atlas name needs name,folder");
+                    continue;
+                }
+                Aliases()[line.substr(0, comma)] = line.substr(comma + 1);
+            }
+        }
+    }
+    auto it = Aliases().find(name);
+    return it == Aliases().end() ? name : std::string_view(it->second);
+}
+
 // The SVG's own size in canvas units, from its width and height.
 Vec2 SvgSize(const std::string& text) {
     pugi::xml_document doc;
@@ -65,12 +95,12 @@ struct SpriteAtlas::Image {
 SpriteAtlas::SpriteAtlas(std::string name) : name_(std::move(name)) {}
 SpriteAtlas::~SpriteAtlas() = default;
 
-SpriteAtlas* SpriteAtlas::TryGet(std::string_view name) {
+SpriteAtlas* SpriteAtlas::TryGet(std::string_view alias) {
+    std::string_view name = FolderName(alias);
     auto& all = All();
     auto it = all.find(name);
     if (it != all.end()) return it->second.get();
-    std::string folder = Content::PathOf(Folder(name));
-    if (!std::filesystem::is_directory(folder)) return nullptr;
+    if (Content::FoldersOf(Folder(name)).empty()) return nullptr;
     auto atlas = std::make_unique<SpriteAtlas>(std::string(name));
     SpriteAtlas* raw = atlas.get();
     all.emplace(std::string(name), std::move(atlas));
@@ -79,12 +109,14 @@ SpriteAtlas* SpriteAtlas::TryGet(std::string_view name) {
 
 SpriteAtlas* SpriteAtlas::Get(std::string_view name) {
     SpriteAtlas* atlas = TryGet(name);
-    if (!atlas) Faults::Report("sprite", "content/" + Folder(name), "no such atlas");
+    if (!atlas) Faults::Report("sprite", "content/" + Folder(FolderName(name)), "no such atlas");
     return atlas;
 }
 
 void SpriteAtlas::Reset() {
     All().clear();
+    Aliases().clear();
+    aliasesRead = false;
 }
 
 void SpriteAtlas::Load() {
@@ -114,22 +146,30 @@ void SpriteAtlas::Load() {
             slices[sprite] = {v[0], v[3], v[1], v[2]};
         }
     }
-    for (const auto& entry : std::filesystem::directory_iterator(Content::PathOf(Folder(name_)))) {
-        if (entry.path().extension() != ".svg") continue;
-        std::string sprite = entry.path().stem().string();
-        std::string relative = Folder(name_) + "/" + entry.path().filename().string();
-        auto text = Content::ReadText(relative);
-        Vec2 size = text ? SvgSize(*text) : Vec2(0);
-        if (size.x <= 0 || size.y <= 0) {
-            Faults::Report("sprite", "content/" + relative, "an SVG needs its width and height");
-            continue;
-        }
-        auto image = std::make_shared<Image>();
-        image->size = size;
-        image->file = relative;
-        if (auto it = slices.find(sprite); it != slices.end()) image->border = it->second;
-        images_[sprite] = std::move(image);
+    for (const std::string& folder : Content::FoldersOf(Folder(name_)))
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().extension() == ".svg") AddFile(entry.path().filename().string(), slices);
+}
+
+// One SVG of the atlas's folder, found in the content or among the drawn art.
+void SpriteAtlas::AddFile(const std::string& file, const std::map<std::string, Vec4>& slices) {
+    std::string sprite = std::filesystem::path(file).stem().string();
+    std::string relative = Folder(name_) + "/" + file;
+    if (images_.count(sprite)) {
+        Faults::Report("sprite", "content/" + relative, "drawn by hand and by the build alike");
+        return;
     }
+    auto text = Content::ReadText(relative);
+    Vec2 size = text ? SvgSize(*text) : Vec2(0);
+    if (size.x <= 0 || size.y <= 0) {
+        Faults::Report("sprite", "content/" + relative, "an SVG needs its width and height");
+        return;
+    }
+    auto image = std::make_shared<Image>();
+    image->size = size;
+    image->file = relative;
+    if (auto it = slices.find(sprite); it != slices.end()) image->border = it->second;
+    images_[sprite] = std::move(image);
 }
 
 void SpriteAtlas::AddPixels(const std::string& sprite, int width, int height, const uint8_t* rgba,

@@ -23,7 +23,8 @@ struct SpriteInfo {
 // (content/ui/kit/button_blue.svg is the sprite "button_blue" of the atlas "kit"), with its slices
 // in slices.csv beside them. It is rasterised at the window's scale, so it stays sharp at any size,
 // and packed again when the window's size changes. Renders of models join an atlas under their own
-// names.
+// names. content/ui/atlases.csv gives folders other names (the atlas fields of the game manager:
+// atlas_ui1 is the folder icons); both names reach the one atlas.
 class SpriteAtlas {
 public:
     explicit SpriteAtlas(std::string name);
@@ -45,6 +46,7 @@ public:
 private:
     struct Image;
     void Load();
+    void AddFile(const std::string& file, const std::map<std::string, Vec4>& slices);
     void Pack();
 
     std::string name_;
