@@ -10,6 +10,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/ModelRenderer.h"
 #include "foundation/AssetManager.h"
+#include "foundation/ResourceManager.h"
 #include "stage/WorkRegistry.h"
 
 #include <algorithm>
@@ -159,6 +160,21 @@ TEST_F(PlacesTest, EverySkinLampAndFestivalPlaceIsDrawn) {
         EXPECT_EQ(Faults::Count(), 0u) << path;
         if (decor) GameObject::Destroy(decor);
     }
+}
+
+TEST_F(PlacesTest, EveryForestAndCarriedProductIsDrawn) {
+    const ResourceManager& resources = ResourceManager::Instance();
+    // One clump per theme; the spooky and autumn forests read four other pictures between them;
+    // the products carried from works are numbered up to fifteen.
+    EXPECT_EQ(resources.spr_farTree.size(), AssetManager::Instance().asset_theme.list.size());
+    EXPECT_EQ(resources.spr_farObj.size(), 4u);
+    EXPECT_EQ(resources.tex_Material.size(), 16u);
+    for (const std::string& name : resources.spr_farTree)
+        ExpectModel("forest", name);
+    for (const std::string& name : resources.spr_farObj)
+        ExpectModel("forest", name);
+    for (const std::string& name : resources.tex_Material)
+        ExpectModel("product", name);
 }
 
 } // namespace
