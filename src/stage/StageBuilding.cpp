@@ -58,7 +58,7 @@ UI_Stage* Hud() {
 }
 
 GameObject* LoadPlace(int assetIndex) {
-    return Templates::Instantiate(Format("Places/place{0}", assetIndex));
+    return Templates::Instantiate(WorkRegistry::PlacePath(assetIndex));
 }
 
 bool Free(Vector2Int cell) {
