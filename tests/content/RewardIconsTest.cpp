@@ -14,6 +14,7 @@
 #include "foundation/defRewardType.h"
 #include "state/DataManager.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
@@ -33,6 +34,10 @@ class RewardIconsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         DataFolder::Set((std::filesystem::temp_directory_path() / "mb-reward-icons-test").string());
+        // Renders of models are drawn afresh into a cache of the test's own.
+        std::filesystem::path cache = std::filesystem::temp_directory_path() / "mb-reward-icons-cache";
+        std::filesystem::remove_all(cache);
+        setenv("XDG_CACHE_HOME", cache.c_str(), 1);
         Engine::Reset();
         Faults::Clear();
         Clock::Install(std::make_unique<VirtualClock>(DateTime::FromParts(2027, 6, 1, 12)));
@@ -76,18 +81,24 @@ protected:
         return all;
     }
 
-    // The rewards whose icons are renders of models: their texts are checked here, their pictures
-    // once the models exist.
-    static std::vector<Reward> EveryModelReward() {
+    // The rewards whose icons are renders of their models.
+    static std::vector<Reward> EveryRenderedReward() {
         std::vector<Reward> all;
-        Each(all, defRewardType::EQUIP, assets().asset_equip.list);
-        Each(all, defRewardType::BUILD, assets().asset_work.list);
         Each(all, defRewardType::LAMP, assets().asset_lamp.list);
         Each(all, defRewardType::EVENTPLACE, assets().asset_eventPlace.list);
         Each(all, defRewardType::SKIN_WORK, assets().asset_WorkSkin.list);
         Each(all, defRewardType::SKIN_SIGN, assets().asset_SignSkin.list);
         Each(all, defRewardType::SKIN_TIMER, assets().asset_TimerSkin.list);
         Each(all, defRewardType::SKIN_BALLOON, assets().asset_BalloonSkin.list);
+        return all;
+    }
+
+    // Rewards whose models are still to come: their texts are checked here, their pictures
+    // once the models exist.
+    static std::vector<Reward> EveryRewardAwaitingItsModel() {
+        std::vector<Reward> all;
+        Each(all, defRewardType::EQUIP, assets().asset_equip.list);
+        Each(all, defRewardType::BUILD, assets().asset_work.list);
         return all;
     }
 };
@@ -115,7 +126,10 @@ TEST_F(RewardIconsTest, EveryRewardHasItsTextsAndAPicture) {
     Label* label = holder->AddComponent<Label>();
     DataManager& dm = DataManager::Instance();
     int pictured = 0;
-    for (Reward reward : EveryReward()) {
+    std::vector<Reward> all = EveryReward();
+    for (Reward reward : EveryRenderedReward())
+        all.push_back(reward);
+    for (Reward reward : all) {
         ExpectTexts(reward);
         dm.SetRewardIcon(reward.type, reward.value, sprite, label, "x ", false);
         if (sprite->sprite.empty()) continue;
@@ -132,11 +146,10 @@ TEST_F(RewardIconsTest, EveryRewardHasItsTextsAndAPicture) {
         EXPECT_TRUE(sprite->HasSprite(sprite->sprite)) << season->resName;
         EXPECT_EQ(label->text, "4");
     }
-    for (Reward reward : EveryModelReward())
+    for (Reward reward : EveryRewardAwaitingItsModel())
         ExpectTexts(reward);
-    // PENDING(Every work place, theme and skin): work places, event places, lamps and skins show
-    // renders of their models; check their icons as above once those models exist.
-    // PENDING(Every breed and the whole wardrobe): so does every piece of equipment.
+    // PENDING(Every work place, theme and skin): each work place's icon is a render of its place.
+    // PENDING(Every breed and the whole wardrobe): so is every piece of equipment's.
 }
 
 // The rows that have no reward type of their own still have their pictures: dishes, skills, and

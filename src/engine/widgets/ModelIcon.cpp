@@ -40,7 +40,7 @@ bool Bounds(GameObject& root, Vec3& lo, Vec3& hi) {
 } // namespace
 
 bool ModelIcon::Render(const std::string& atlasName, const std::string& sprite, const std::string& model,
-                       float size, int pixels) {
+                       float size, int pixels, std::vector<uint8_t>* keep) {
     std::string error;
     if (!Graphics::EnsureContext(error)) {
         Faults::Report("sprite", atlasName + "/" + sprite, error);
@@ -96,6 +96,7 @@ bool ModelIcon::Render(const std::string& atlasName, const std::string& sprite, 
     GameObject::DestroyImmediate(eye);
     GameObject::DestroyImmediate(subject);
     atlas->AddPixels(sprite, pixels, pixels, rgba.data(), {size, size});
+    if (keep) *keep = std::move(rgba);
     return true;
 }
 

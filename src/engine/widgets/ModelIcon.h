@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace mb {
 
@@ -10,9 +12,9 @@ class ModelIcon {
 public:
     static constexpr int DefaultPixels = 256;
     // Draws the model into atlas/sprite at size x size canvas units; false (and a fault) when the
-    // model is missing or there is no context to draw with.
+    // model is missing or there is no context to draw with. The pixels also go to keep when given.
     static bool Render(const std::string& atlas, const std::string& sprite, const std::string& model,
-                       float size = 100, int pixels = DefaultPixels);
+                       float size = 100, int pixels = DefaultPixels, std::vector<uint8_t>* keep = nullptr);
 };
 
 } // namespace mb

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Faults.h"
 #include "engine/render/Texture.h"
+#include "engine/widgets/ModelIcons.h"
 #include "engine/widgets/UiTexture.h"
 
 #include <algorithm>
@@ -24,8 +25,15 @@ std::map<std::string, std::unique_ptr<SpriteAtlas>, std::less<>>& All() {
     return atlases;
 }
 
+// Textures replaced by a packing during a frame, kept until the frame has been drawn.
+std::vector<std::unique_ptr<UiTexture>>& Retired() {
+    static std::vector<std::unique_ptr<UiTexture>> retired;
+    return retired;
+}
+
 const bool resetHook = [] {
     Engine::OnReset([] { SpriteAtlas::Reset(); });
+    Engine::AddSystem(Engine::Phase::EndOfFrame, "sprite atlases", [] { Retired().clear(); });
     return true;
 }();
 
@@ -100,7 +108,7 @@ SpriteAtlas* SpriteAtlas::TryGet(std::string_view alias) {
     auto& all = All();
     auto it = all.find(name);
     if (it != all.end()) return it->second.get();
-    if (Content::FoldersOf(Folder(name)).empty()) return nullptr;
+    if (Content::FoldersOf(Folder(name)).empty() && !ModelIcons::Names(name)) return nullptr;
     auto atlas = std::make_unique<SpriteAtlas>(std::string(name));
     SpriteAtlas* raw = atlas.get();
     all.emplace(std::string(name), std::move(atlas));
@@ -115,6 +123,7 @@ SpriteAtlas* SpriteAtlas::Get(std::string_view name) {
 
 void SpriteAtlas::Reset() {
     All().clear();
+    Retired().clear();
     Aliases().clear();
     aliasesRead = false;
 }
@@ -221,6 +230,8 @@ void SpriteAtlas::Pack() {
             shelf = std::max(shelf, image->height);
         }
         if (!fits && side < MaximumTextureSize) continue;
+        // Widgets already laid out this frame may still draw with the old texture.
+        if (texture_) Retired().push_back(std::move(texture_));
         texture_ = std::make_unique<UiTexture>(side, side, UiTexture::Format::Rgba);
         sprites_.clear();
         for (size_t i = 0; i < places.size(); ++i) {
@@ -243,6 +254,11 @@ const SpriteInfo* SpriteAtlas::Find(std::string_view sprite) {
     Load();
     if (canvasVersion_ != Canvas::Version()) Pack();
     auto it = sprites_.find(sprite);
+    if (it != sprites_.end()) return &it->second;
+    // A render of a model is drawn the first time it is asked for, once.
+    if (!tried_.emplace(sprite).second || !ModelIcons::Make(name_, std::string(sprite))) return nullptr;
+    if (canvasVersion_ != Canvas::Version()) Pack();
+    it = sprites_.find(sprite);
     return it == sprites_.end() ? nullptr : &it->second;
 }
 

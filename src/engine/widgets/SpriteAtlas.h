@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,8 @@ private:
     std::string name_;
     std::map<std::string, SpriteInfo, std::less<>> sprites_;
     std::map<std::string, std::shared_ptr<Image>, std::less<>> images_;
+    // Sprites already asked for that are no file; each is drawn from its model at most once.
+    std::set<std::string, std::less<>> tried_;
     std::unique_ptr<UiTexture> texture_;
     int canvasVersion_ = -1;
     bool loaded_ = false;

@@ -1,0 +1,165 @@
+#include "engine/widgets/ModelIcons.h"
+
+#include "engine/core/Content.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Faults.h"
+#include "engine/device/Codec.h"
+#include "engine/render/Png.h"
+#include "engine/widgets/ModelIcon.h"
+#include "engine/widgets/SpriteAtlas.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+namespace mb {
+namespace {
+
+constexpr const char* Table = "ui/renders.csv";
+// A render is an icon of the usual 100-unit box, drawn at 256 pixels a side.
+constexpr float IconSize = 100;
+constexpr int IconPixels = ModelIcon::DefaultPixels;
+
+struct Row {
+    std::string folder, sprite, model;
+};
+
+struct State {
+    bool read = false;
+    std::vector<Row> rows;
+    std::string fingerprint;
+} state;
+
+const bool resetHook = [] {
+    Engine::OnReset([] { ModelIcons::Reset(); });
+    return true;
+}();
+
+const std::vector<Row>& Rows() {
+    if (state.read) return state.rows;
+    state.read = true;
+    auto text = Content::ReadText(Table);
+    if (!text) return state.rows;
+    std::istringstream in(*text);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (number == 1 || line.empty()) continue;
+        Row row;
+        std::istringstream fields(line);
+        std::getline(fields, row.folder, ',');
+        std::getline(fields, row.sprite, ',');
+        std::getline(fields, row.model, ',');
+        if (row.folder.empty() || row.sprite.empty() || row.model.empty()) {
+            Faults::Report("sprite", "content/" + std::string(Table) + ":" + std::to_string(number),
+                           "a render needs folder,sprite,model");
+            continue;
+        }
+        state.rows.push_back(std::move(row));
+    }
+    return state.rows;
+}
+
+// The number that `#` stands for when the sprite fits the pattern, or nothing.
+std::optional<std::string> Match(std::string_view pattern, std::string_view sprite) {
+    size_t hash = pattern.find('#');
+    if (hash == std::string_view::npos)
+        return pattern == sprite ? std::optional<std::string>("") : std::nullopt;
+    std::string_view head = pattern.substr(0, hash), tail = pattern.substr(hash + 1);
+    if (sprite.size() <= head.size() + tail.size() || !sprite.starts_with(head) || !sprite.ends_with(tail))
+        return std::nullopt;
+    std::string_view number = sprite.substr(head.size(), sprite.size() - head.size() - tail.size());
+    if (!std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return std::string(number);
+}
+
+// Every model file's text, digested: a cached render stands while this stays the same.
+const std::string& Fingerprint() {
+    if (!state.fingerprint.empty()) return state.fingerprint;
+    std::vector<std::filesystem::path> files;
+    for (const std::string& folder : Content::FoldersOf("models")) {
+        std::error_code error;
+        for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+             !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+            if (it->is_regular_file()) files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    std::string all;
+    for (const auto& file : files)
+        all += file.filename().string() + "\n" + Content::ReadFile(file.string()).value_or("");
+    state.fingerprint = Codec::Md5Hex(all);
+    return state.fingerprint;
+}
+
+// The user's cache folder for renders of the models as they are now.
+std::filesystem::path CacheFolder() {
+    std::filesystem::path base;
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg)
+        base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = std::filesystem::path(home) / ".cache";
+    else
+        base = "mossbrook-cache";
+    return base / "mossbrook" / "icons" / Fingerprint();
+}
+
+// Renders of models that have since changed are of no more use.
+void ForgetOldRenders(const std::filesystem::path& current) {
+    std::error_code error;
+    for (auto it = std::filesystem::directory_iterator(current.parent_path(), error);
+         !error && it != std::filesystem::directory_iterator(); it.increment(error))
+        if (it->path() != current) std::filesystem::remove_all(it->path(), error);
+}
+
+} // namespace
+
+std::string ModelIcons::ModelOf(std::string_view folder, std::string_view sprite) {
+    for (const Row& row : Rows()) {
+        if (row.folder != folder) continue;
+        if (auto number = Match(row.sprite, sprite)) {
+            std::string model = row.model;
+            if (size_t hash = model.find('#'); hash != std::string::npos) model.replace(hash, 1, *number);
+            return model;
+        }
+    }
+    return {};
+}
+
+bool ModelIcons::Names(std::string_view folder) {
+    return std::any_of(Rows().begin(), Rows().end(), [&](const Row& row) { return row.folder == folder; });
+}
+
+bool ModelIcons::Make(std::string_view folder, const std::string& sprite) {
+    std::string model = ModelOf(folder, sprite);
+    if (model.empty()) return false;
+    std::filesystem::path cache = CacheFolder();
+    std::filesystem::path file = cache / std::string(folder) / (sprite + ".png");
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    SpriteAtlas* atlas = SpriteAtlas::Get(folder);
+    if (!atlas) return false;
+    if (Png::Read(file.string(), width, height, rgba) && width == IconPixels && height == IconPixels) {
+        atlas->AddPixels(sprite, width, height, rgba.data(), {IconSize, IconSize});
+        return true;
+    }
+    if (!ModelIcon::Render(std::string(folder), sprite, model, IconSize, IconPixels, &rgba)) return false;
+    std::error_code error;
+    if (!std::filesystem::exists(cache, error)) {
+        std::filesystem::create_directories(cache, error);
+        ForgetOldRenders(cache);
+    }
+    std::filesystem::create_directories(file.parent_path(), error);
+    std::string why;
+    // A cache that cannot be written only means drawing the model again next time.
+    Png::Write(file.string(), IconPixels, IconPixels, rgba, why);
+    return true;
+}
+
+void ModelIcons::Reset() {
+    state = State{};
+}
+
+} // namespace mb
