@@ -7,10 +7,12 @@
 #include "flow/SceneFlow.h"
 #include "flow/ScreenRatio.h"
 #include "foundation/GameClockPort.h"
+#include "foundation/MotionHelpers.h"
 #include "foundation/NumberTexts.h"
 #include "foundation/RandomHelpers.h"
 #include "foundation/TimeTexts.h"
 #include "foundation/TimedActions.h"
+#include "ui/framework/GuiHelpers.h"
 
 namespace mb {
 
@@ -28,6 +30,8 @@ class GameManager : public Component,
                     public SceneFlow,
                     public ScreenRatio,
                     public AnalyticsEvents,
+                    public GuiHelpers,
+                    public MotionHelpers,
                     public FlowPort,
                     public GameClockPort {
 public:

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Input.h"
+#include "foundation/MotionHelpers.h"
 #include "foundation/OrvetCoroutine.h"
 #include "foundation/Process.h"
 #include "foundation/RandomHelpers.h"
@@ -113,7 +114,7 @@ Routine TimedActions::PressLongButtonRoutine(Ref<Button> button) {
             pressed->onClick.Count() < handlers)
             break;
         pressed->onClick.InvokeAt(handlers - 1);
-        // PENDING(ScaleTweenButton): bounce the button after each repeat.
+        MotionHelpers::Instance().ScaleTweenButton(pressed->gameObject());
         co_await (held > FasterAfter ? Instance().wait1 : Instance().wait2);
     }
     Instance().pressOn = false;

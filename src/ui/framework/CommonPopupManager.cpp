@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/Localization.h"
+#include "ui/framework/GuiHelpers.h"
 #include "ui/framework/UI_Control.h"
 
 namespace mb {
@@ -68,10 +69,7 @@ void OnlyHandler(GameObject& popup, const char* button, void (CommonPopupManager
 }
 
 void BlurWhenNoScreen(bool on) {
-    if (UI_Control::Instance().GetOpenUICount() == 0) {
-        // PENDING(Game flow): GameManager::SetCameraBlur(on) blurs the stage behind a lone popup.
-        (void)on;
-    }
+    if (UI_Control::Instance().GetOpenUICount() == 0) GuiHelpers::Instance().SetCameraBlur(on);
 }
 
 } // namespace
@@ -107,7 +105,7 @@ GameObject* CommonPopupManager::PopupObject(ePopupType type) {
     if (it != dicPopupTrans.end()) dicPopupTrans.erase(it);
     const char* path = TemplateOf(type);
     if (!path) return nullptr;
-    GameObject* popup = Templates::Instantiate(path, &UI_Control::UIRoot());
+    GameObject* popup = GuiHelpers::Instance().ResourcesLoadGUI(path);
     if (!popup) return nullptr;
     popup->SetActive(false);
     Wire(*popup, type);

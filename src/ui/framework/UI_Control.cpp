@@ -3,8 +3,14 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/widgets/Panel.h"
+#include "flow/SoundManager.h"
+#include "foundation/GameExtensions.h"
 #include "foundation/Singleton.h"
 #include "state/CloudData.h"
+#include "state/LocalSave.h"
+#include "state/SaveKey.h"
+#include "ui/framework/GuiHelpers.h"
+#include "ui/framework/ScreenCatalogue.h"
 
 #include <algorithm>
 
@@ -36,7 +42,7 @@ void UI_Control::UIOn_ByID(eGUISetID guid, eTwinUI_Type twin, eGUILayer layer, c
     BaseTwinUIData* entry = Find(guid);
     GameObject* screen = entry ? entry->transUI.TryGet() : nullptr;
     if (!screen) {
-        screen = Templates::Instantiate(path, &UIRoot());
+        screen = GuiHelpers::Instance().ResourcesLoadGUI(UIRoot(), path);
         if (!screen) {
             // Nothing loaded: the stale entry is gone and nothing opens.
             RemoveUI(guid);
@@ -48,6 +54,27 @@ void UI_Control::UIOn_ByID(eGUISetID guid, eTwinUI_Type twin, eGUILayer layer, c
     if (action && frontAction) action(*screen);
     StartUI(guid);
     if (action && !frontAction && target) action(*target);
+}
+
+void UI_Control::Open(eGUISetID id, const SetUp& action, bool frontAction, const char* path) {
+    const ScreenRow* row = ScreenCatalogue::Find(id);
+    const char* from = path ? path : row ? row->path : nullptr;
+    if (!row || !from) return;
+    UIOn_ByID(id, row->kind, row->layer, from, row->blur, action, frontAction);
+}
+
+void UI_Control::UIOn_Build_Event(const Entity_Work::Param* asset) {
+    constexpr int BeginnerEventWork = 8;
+    constexpr int BeginnerEvents[] = {1000, 1001};
+    if (!asset) return;
+    if (asset->type == BeginnerEventWork && std::find(std::begin(BeginnerEvents), std::end(BeginnerEvents),
+                                                      asset->eventType) != std::end(BeginnerEvents))
+        UIOn_EventBeginner();
+    if (GameExtensions::IsEventWork(*asset)) {
+        UIOn_SeasonEvent_EventWork(-1);
+        if (!LocalSave::GetBool(SaveKey::Guide_SeasonEvent, false)) UIOn_SeasonEventGuide_EventWork(-1);
+        LocalSave::SetBool(SaveKey::Guide_SeasonEvent, true);
+    }
 }
 
 bool UI_Control::RegistUI(eGUISetID id, eTwinUI_Type uiType, eGUILayer layer, GameObject* transUI,
@@ -105,7 +132,7 @@ GameObject* UI_Control::StartUI(eGUISetID targetId) {
     }
     if (ltOpenUI.empty()) FirstScreenOpens(*target);
     if (int(target->layer) > PopupLayers) {
-        // PENDING(Game flow): GameManager::ShowBlackUI(true, true) shows the dark backdrop.
+        GuiHelpers::Instance().ShowBlackUI(true, true);
     }
     if (!target->bOpenUI) {
         target->bOpenUI = true;
@@ -115,20 +142,18 @@ GameObject* UI_Control::StartUI(eGUISetID targetId) {
     if (GameObject* ui = target->transUI.TryGet()) ui->SetActive(true);
     if (GameObject* script = target->transScript.TryGet(); script && !target->onFuncName.empty())
         script->SendMessage(target->onFuncName, target->transUI.GetId());
-    // PENDING(Game flow): SoundManager::OpenUI(0) plays the screen-open sound.
+    SoundManager::Instance().OpenUI(0);
     return target->transScript.TryGet();
 }
 
 void UI_Control::FirstScreenOpens(const BaseTwinUIData& target) {
-    if (target.layer != eGUILayer::Fix1) {
-        // PENDING(Game flow): GameManager::SetCameraBlur(target.bEnableBlur) blurs the stage camera.
-    }
+    if (target.layer != eGUILayer::Fix1) GuiHelpers::Instance().SetCameraBlur(target.bEnableBlur);
     const std::string& scene = SceneManager::ActiveName();
     if (scene == StageScene || scene == TowerScene) anyOpenChanged_.Invoke(true);
 }
 
 void UI_Control::LastScreenClosed() {
-    // PENDING(Game flow): GameManager::SetCameraBlur(false) clears the blur.
+    GuiHelpers::Instance().SetCameraBlur(false);
     const std::string& scene = SceneManager::ActiveName();
     if (scene == StageScene || scene == TowerScene) anyOpenChanged_.Invoke(false);
 }
@@ -149,7 +174,8 @@ bool UI_Control::CloseUI(eGUISetID targetId, bool otherOpenUI) {
     if (GameObject* script = target->transScript.TryGet(); script && !target->offFuncName.empty())
         script->SendMessage(target->offFuncName);
     if (ltOpenUI.empty()) LastScreenClosed();
-    // PENDING(Game flow): GameManager::ShowBlackUI(false, true) hides the dark backdrop.
+    // Every close hides the overlay, even with a popup screen still open over another.
+    GuiHelpers::Instance().ShowBlackUI(false, true);
     if (GameObject* ui = target->transUI.TryGet()) ui->SetActive(false);
     if (!otherOpenUI) ReopenFromStack(target->layer);
     if (int(target->layer) > PopupLayers) {

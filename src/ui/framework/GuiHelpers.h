@@ -1,0 +1,68 @@
+#pragma once
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/core/MethodGroup.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+#include <functional>
+#include <string_view>
+
+namespace mb {
+
+class GameObject;
+class Panel;
+
+// The game manager's helpers for screens: loading a screen template under the UI root, the dark
+// overlay behind popups whose tap closes the last screen, the full-screen backdrop, panel fades,
+// dimming the stage behind an open screen, and laying icons out in centred rows and grids.
+class GuiHelpers : public MethodGroup<GuiHelpers> {
+public:
+    static constexpr const char* BlackPath = "UI/ui_black";
+    static constexpr const char* RigidPath = "UI/ui_rigid";
+    static constexpr const char* DimPath = "UI/ui_dim";
+
+    // --- Loading: a copy of a template under a parent (the UI root when none), keeping the
+    // template's own place; null when there is no such template.
+    GameObject* ResourcesLoadGUI(GameObject& parent, std::string_view path);
+    GameObject* ResourcesLoadGUI(std::string_view path);
+
+    // --- The dark overlay and the backdrop, loaded on first use and again after a scene change;
+    // null while their templates are missing.
+    GameObject* GetBlackUI();
+    void ShowBlackUI(bool on, bool buttonEnabled);
+    GameObject* GetRigidUI();
+    void ShowRigidBg(bool on, Color color, bool fade, const WaitSeconds* delay, std::function<void()> action);
+
+    // --- Fades of a panel's alpha: 1/speed seconds after the wait (none: one frame); the action runs
+    // one frame after the end value shows. A fade out hides the panel's object at the end.
+    void FadeIn(Panel& panel, const WaitSeconds* wait, std::function<void()> action, float speed);
+    void FadeOut(Panel& panel, const WaitSeconds* wait, std::function<void()> action, float speed);
+
+    // --- Dimming the stage behind screens: in within half a second, out within a quarter, each call
+    // taking over from the strength the last one reached.
+    void SetCameraBlur(bool on);
+    void SetCameraBlurOnNow();
+    bool IsCameraBlur() const;
+    // How strongly the stage is dimmed now, 0 to 1.
+    float BlurStrength() const;
+
+    // --- Icon layout, in local positions. Divisions of ints truncate toward zero.
+    static Vec3 SetIconArrayPosX(int total, int index, float span);
+    static Vec3 SetIconArrayPosX2(int index, float span, int startX);
+    static Vec3 SetIconArrayPosY(int total, int index, int span);
+    static Vec3 SetIconArrayPosY2(int index, int span);
+    static Vec3 SetIconArrayPosXY(int total, int columns, int index, float spanX, float spanY);
+    static Vec3 SetIconArrayPosXY2(int columns, int index, float spanX, float spanY);
+
+    Ref<GameObject> ui_black;
+    Ref<GameObject> ui_rigid;
+    Ref<GameObject> ui_dim;
+    RoutineHandle coSetCameraBlur;
+
+private:
+    GameObject* GetDimUI();
+    static Routine CameraBlurRoutine(bool on);
+};
+
+} // namespace mb

@@ -1,0 +1,505 @@
+// The openers of screens that are not built yet. Each names, in its mark, who builds the screen
+// and what the opener hands it; whoever builds a screen moves its opener beside it.
+#include "ui/framework/UI_Control.h"
+
+namespace mb {
+
+void UI_Control::UIOn_UnitInfo(std::shared_ptr<Unit>) {
+    // PENDING(Cat screens, cat gifts and the treasure box): opens screen UnitInfo; set-up:
+    // UI_UnitInfo.SetUnit (before it starts).
+}
+
+void UI_Control::UIOn_Recipe(int) {
+    // PENDING(Town screens): opens screen Recipe; set-up: unless _type is -1: UI_Food.SetTab (before it
+    // starts).
+}
+
+void UI_Control::UIOn_Build() {
+    // PENDING(Town screens): opens screen Build.
+}
+
+void UI_Control::UIOn_EquipInven(std::shared_ptr<Unit>, int) {
+    // PENDING(Cat screens, cat gifts and the treasure box): opens screen EquipInven; set-up:
+    // UI_EquipInven.SetUnit (before it starts).
+}
+
+void UI_Control::UIOn_Upgrade(std::shared_ptr<Work>) {
+    // PENDING(Options, quick menu, music, themes and the tester panel): opens screen Upgrade; set-up: sets
+    // UI_Upgrade.targetWork (before it starts).
+}
+
+void UI_Control::UIOn_Units(std::shared_ptr<Unit>) {
+    // PENDING(Cat screens, cat gifts and the treasure box): opens screen Units; set-up: UI_Units.SetUnit
+    // (after it starts).
+}
+
+void UI_Control::UIOn_FishInven() {
+    // PENDING(Gacha, board games and mini-games): opens screen FishInven.
+}
+
+void UI_Control::UIOn_Quest() {
+    // PENDING(Tutorial, guides, icons, quests and the beginner track): opens screen Quest.
+}
+
+void UI_Control::UIOn_FuctionInfo(std::shared_ptr<Work>, int) {
+    // PENDING(The HUD): opens screen FuctionInfo; set-up: UI_FunctionInfo.SetWork (before it starts).
+}
+
+void UI_Control::UIOn_HeartInfo(std::shared_ptr<Unit>) {
+    // PENDING(Cat screens, cat gifts and the treasure box): opens screen HeartInfo; set-up: sets
+    // UI_HeartInfo.myUnit (before it starts).
+}
+
+void UI_Control::UIOn_PopupItem(int, Action) {
+    // PENDING(Cat screens, cat gifts and the treasure box): opens screen Popup_Item; set-up:
+    // UI_PopItem.SetIndex (after it starts).
+}
+
+void UI_Control::UIOn_PopupItem(std::shared_ptr<Unit>, int, int, Action) {
+    // PENDING(Cat screens, cat gifts and the treasure box): opens screen Popup_Item; set-up:
+    // UI_PopItem.SetIndex (after it starts).
+}
+
+void UI_Control::UIOn_ShowCat(std::shared_ptr<Unit>) {
+    // PENDING(Town screens): opens screen Summon; set-up: UI_ShowCat.SetUnit (after it starts).
+}
+
+void UI_Control::UIOn_SpecialOrder() {
+    // PENDING(Town screens): opens screen SpecialOrder.
+}
+
+void UI_Control::UIOn_UnitBuff() {
+    // PENDING(Cat screens, cat gifts and the treasure box): opens screen UnitBuff.
+}
+
+void UI_Control::UIOn_SkillInfo(std::shared_ptr<Unit>) {
+    // PENDING(Cat screens, cat gifts and the treasure box): opens screen SkillInfo; set-up:
+    // UI_SkillInfo.SetSkill with the cat and three values read from the clicked button (below) (after it
+    // starts).
+}
+
+void UI_Control::UIOn_BuffInfo(int, std::string) {
+    // PENDING(Cat screens, cat gifts and the treasure box): opens screen BuffInfo; set-up:
+    // UI_BuffInfo.SetBuff (after it starts).
+}
+
+void UI_Control::UIOn_Frog() {
+    // PENDING(Tutorial, guides, icons, quests and the beginner track): opens screen Frog.
+}
+
+void UI_Control::UIOn_Tracking() {
+    // PENDING(Tutorial, guides, icons, quests and the beginner track): opens screen Tracking.
+}
+
+void UI_Control::UIOn_UnitsEquip(int) {
+    // PENDING(Cat screens, cat gifts and the treasure box): opens screen UnitsEquip; set-up: sets
+    // UI_UnitsEquip.uiType (after it starts).
+}
+
+void UI_Control::UIOn_OfflineGold() {
+    // PENDING(Town screens): opens screen OfflineGold.
+}
+
+void UI_Control::UIOn_Collection() {
+    // PENDING(Facility and collection screens): opens screen Collection.
+}
+
+void UI_Control::UIOn_PurchaseConfirm(int, std::string, std::vector<int>, Action, Action) {
+    // PENDING(Shops): opens screen PurchaseConfirm; set-up: UI_PurchaseConfirm.SetAsset (after it starts).
+}
+
+void UI_Control::UIOn_PurchaseConfirm(const Entity_Shop::Param*, Action, Action) {
+    // PENDING(Shops): opens screen PurchaseConfirm; set-up: UI_PurchaseConfirm.SetAsset (after it starts).
+}
+
+void UI_Control::UIOn_PurchaseConfirm(std::vector<int>, std::string, bool, Action, Action) {
+    // PENDING(Shops): opens screen PurchaseConfirm; set-up: UI_PurchaseConfirm.SetAsset (after it starts).
+}
+
+void UI_Control::UIOn_Notice() {
+    // PENDING(Game server and publisher web services): opens screen Notice.
+}
+
+void UI_Control::UIOn_TicketAds() {
+    // PENDING(Facility and collection screens): opens screen TicketAds.
+}
+
+void UI_Control::UIOn_SelectBgm() {
+    // PENDING(Options, quick menu, music, themes and the tester panel): opens screen SelectBgm.
+}
+
+void UI_Control::UIOn_Theme() {
+    // PENDING(Options, quick menu, music, themes and the tester panel): opens screen Theme.
+}
+
+void UI_Control::UIOn_QuickMenu() {
+    // PENDING(Options, quick menu, music, themes and the tester panel): opens screen QuickMenu.
+}
+
+void UI_Control::UIOn_Fishing() {
+    // PENDING(Gacha, board games and mini-games): opens screen Fishing.
+}
+
+void UI_Control::UIOn_Test() {
+    // PENDING(Options, quick menu, music, themes and the tester panel): opens screen Fishing.
+}
+
+void UI_Control::UIOn_Crane() {
+    // PENDING(Gacha, board games and mini-games): opens screen Crane; set-up: sets UI_Crane.eventMode false
+    // (before it starts).
+}
+
+void UI_Control::UIOn_Aquarium() {
+    // PENDING(Gacha, board games and mini-games): opens screen Aquarium.
+}
+
+void UI_Control::UIOn_FishPopUP(int, std::string, std::string, std::string) {
+    // PENDING(Gacha, board games and mini-games): opens screen FishPopUP; set-up: UI_FishPopup.SetFish (after
+    // it starts).
+}
+
+void UI_Control::UIOn_UnitGift(std::shared_ptr<Unit>) {
+    // PENDING(Cat screens, cat gifts and the treasure box): opens screen UnitGift; set-up: sets
+    // UI_UnitGift.targetUnit (before it starts).
+}
+
+void UI_Control::UIOn_AquaInven() {
+    // PENDING(Gacha, board games and mini-games): opens screen AquaInven.
+}
+
+void UI_Control::UIOn_EventPlace(std::shared_ptr<Work>) {
+    // PENDING(Seasonal and mission events): opens screen EventPlace; set-up: UI_EventPlace.SetWork (before it
+    // starts).
+}
+
+void UI_Control::UIOn_CollectGuest() {
+    // PENDING(Facility and collection screens): opens screen CollectGuest.
+}
+
+void UI_Control::UIOn_MoreGame() {
+    // PENDING(Game server and publisher web services): opens screen MoreGame.
+}
+
+void UI_Control::UIOn_Support() {
+    // PENDING(Game server and publisher web services): opens screen Support.
+}
+
+void UI_Control::UIOn_PlayGround() {
+    // PENDING(Game server and publisher web services): opens screen PlayGround.
+}
+
+void UI_Control::UIOn_Observatory() {
+    // PENDING(Cat screens): opens screen Observatory.
+}
+
+void UI_Control::UIOn_Option(int) {
+    // PENDING(Options, quick menu, music, themes and the tester panel): opens screen Option; set-up: when
+    // _tabIndex >= 0: UI_Option.OnTab_NoExecute (before it starts).
+}
+
+void UI_Control::UIOn_Mail() {
+    // PENDING(Town screens): opens screen Mail.
+}
+
+void UI_Control::UIOn_MailAds(std::string, std::string, Action, Action, int) {
+    // PENDING(Town screens): opens screen MailAds; set-up: UI_MailAds.SetAction (before it starts).
+}
+
+void UI_Control::UIOn_FurnitureShop() {
+    // PENDING(Shops): opens screen FurnitureShop.
+}
+
+void UI_Control::UIOn_FurnitureShopGuide() {
+    // PENDING(Shops): opens screen FurnitureShopGuide.
+}
+
+void UI_Control::UIOn_FurnitureShopCatalog() {
+    // PENDING(Shops): opens screen FurnitureShopCatalog.
+}
+
+void UI_Control::UIOn_FurnitureShopSell() {
+    // PENDING(Shops): opens screen FurnitureShopSell.
+}
+
+void UI_Control::UIOn_UnitStorage() {
+    // PENDING(Cat screens): opens screen UnitStorage.
+}
+
+void UI_Control::UIOn_PictureBook() {
+    // PENDING(Facility and collection screens): opens screen PictureBook.
+}
+
+void UI_Control::UIOn_MonthlyEvent() {
+    // PENDING(Passes, quests, mail and rewards): opens screen MonthlyEvent.
+}
+
+void UI_Control::UIOn_EventPass_Season() {
+    // PENDING(Passes, quests, mail and rewards): opens screen EventPass_Season.
+}
+
+void UI_Control::UIOn_EventPass_Mission() {
+    // PENDING(Passes, quests, mail and rewards): opens screen EventPass_Mission.
+}
+
+void UI_Control::UIOn_ChangeSelectCat(std::shared_ptr<Unit>) {
+    // PENDING(Cat screens): opens screen ChangeSelectCat; set-up: UI_CatChange.SetUnit (before it starts).
+}
+
+void UI_Control::UIOn_Facility(std::shared_ptr<Work>, int) {
+    // PENDING(Town screens): opens screen Facility; set-up: UI_Facility.SetWork (before it starts).
+}
+
+void UI_Control::UIOn_AttendanceReward() {
+    // PENDING(Passes, quests, mail and rewards): opens screen Event_AttendanceReward.
+}
+
+void UI_Control::UIOn_ActiveReward() {
+    // PENDING(Passes, quests, mail and rewards): opens screen Event_ActiveReward.
+}
+
+void UI_Control::UIOn_EventCrane(int) {
+    // PENDING(Gacha, board games and mini-games): opens screen Event_Crane with the template its event index
+    // picks; set-up: sets UI_Crane.eventMode true (before it starts).
+}
+
+void UI_Control::UIOn_ChangeForestSize() {
+    // PENDING(Facility and collection screens): opens screen ChangeForestSize; set-up: ends the stage HUD's
+    // move mode (UI_Stage.MoveModeOff, Part 10.111) (before it starts).
+}
+
+void UI_Control::UIOn_Capture(const Texture*) {
+    // PENDING(Game flow): opens screen Capture; set-up: UI_Capture.LoadScreenShot (before it starts).
+}
+
+void UI_Control::UIOn_Gacha() {
+    // PENDING(Cat screens, cat gifts and the treasure box): opens screen Gacha.
+}
+
+void UI_Control::UIOn_Shop(int, int, bool) {
+    // PENDING(Shops): opens screen Shop; set-up: _tabIndex clamped to 0..3, then UI_Shop.Jump (after it
+    // starts).
+}
+
+void UI_Control::UIOn_MailAni(Action) {
+    // PENDING(Seasonal and mission events): opens screen MailAni; set-up: MailAnim.SetAction (after it
+    // starts).
+}
+
+void UI_Control::UIOn_CuriosShop(int, int, bool) {
+    // PENDING(Shops): opens screen CuriosShop; set-up: UI_CuriosShop.Jump (after it starts).
+}
+
+void UI_Control::UIOn_ShopAds() {
+    // PENDING(Passes, quests, mail and rewards): opens screen ShopAds.
+}
+
+void UI_Control::UIOn_ButterflyShop(bool, Travel_ItemType) {
+    // PENDING(Shops): opens screen ButterflyShop; set-up: UI_ButterflyShop.Jump (after it starts).
+}
+
+void UI_Control::UIOn_KittyHouse(std::shared_ptr<Work>, int) {
+    // PENDING(Cat screens): opens screen Kitty_Home; set-up: UI_KittyHome.SetWork (before it starts).
+}
+
+void UI_Control::UIOn_SelectTravelDestType(IntAction, std::vector<const Entity_TravelDestination::Param*>,
+                                           int, int) {
+    // PENDING(Cat screens): opens screen Select_TravelDest; set-up: UI_SelectDestination.SetData (after it
+    // starts).
+}
+
+void UI_Control::UIOn_RecommendRewardPopup() {
+    // PENDING(Stage HUD and settings): opens screen Recommend_Reward.
+}
+
+void UI_Control::UIOn_EmoticonRewardPopup() {
+    // PENDING(Passes, quests, mail and rewards): opens screen Emoticon_Reward.
+}
+
+void UI_Control::UIOn_FurnitureList(bool, std::vector<std::shared_ptr<FurnitureData>>, IntAction) {
+    // PENDING(Cat screens, cat gifts and the treasure box): opens screen FurnitureList; set-up:
+    // UI_FurnitureList.SetList (after it starts).
+}
+
+void UI_Control::UIOn_CatTower_CatArrange() {
+    // PENDING(Cat tower): opens screen CatTower_CatArrange.
+}
+
+void UI_Control::UIOn_CatTower_EnterTower() {
+    // PENDING(Cat tower): opens screen CatTower_EnterTower.
+}
+
+void UI_Control::UIOn_CatTower_PropShop() {
+    // PENDING(Cat tower): opens screen CatTower_PropShop.
+}
+
+void UI_Control::UIOn_CatTower_PropPurchase(const Entity_TowerProp::Param*) {
+    // PENDING(Cat tower): opens screen CatTower_PropPurchase; set-up: sets UI_PropPurchase.target (before it
+    // starts).
+}
+
+void UI_Control::UIOn_CatTower_PropStorage() {
+    // PENDING(Cat tower): opens screen CatTower_PropStorage.
+}
+
+void UI_Control::UIOn_CatTower_ExpandTower() {
+    // PENDING(Cat tower): opens screen CatTower_ExpandTower.
+}
+
+void UI_Control::UIOn_LTV_PackagePopup(const Entity_Shop::Param*) {
+    // PENDING(Shops): opens screen LTV_PackagePopup; set-up: sets UI_LTVShop.asset (before it starts).
+}
+
+void UI_Control::UIOn_LTV_NodePopup(const Entity_Shop::Param*) {
+    // PENDING(Shops): opens screen LTV_NodePopup; set-up: sets UI_NodeShop.asset (before it starts).
+}
+
+void UI_Control::UIOn_EventDailySeason() {
+    // PENDING(Passes, quests, mail and rewards): opens screen EventDailySeason.
+}
+
+void UI_Control::UIOn_EventBeginner() {
+    // PENDING(Tutorial, guides, icons, quests and the beginner track): opens screen EventBeginner.
+}
+
+void UI_Control::UIOn_SeasonEvent_Holloween() {
+    // PENDING(Seasonal and mission events): opens screen SeasonEvent_Holloween.
+}
+
+void UI_Control::UIOn_SeasonEvent_Xmas() {
+    // PENDING(Seasonal and mission events): opens screen SeasonEvent_Xmas.
+}
+
+void UI_Control::UIOn_SeasonEvent_NewYear() {
+    // PENDING(Seasonal and mission events): opens screen SeasonEvent_NewYear.
+}
+
+void UI_Control::UIOn_SeasonEvent_Valentine() {
+    // PENDING(Seasonal and mission events): opens screen SeasonEvent_Valentine.
+}
+
+void UI_Control::UIOn_SeasonEvent_Mission(int) {
+    // PENDING(Seasonal and mission events): opens screen SeasonEvent_Mission with the template its event
+    // index picks.
+}
+
+void UI_Control::UIOn_SeasonEvent_Shop() {
+    // PENDING(Seasonal and mission events): opens screen SeasonEvent_Shop.
+}
+
+void UI_Control::UIOn_SeasonEvent_Easter() {
+    // PENDING(Seasonal and mission events): opens screen SeasonEvent_Easter.
+}
+
+void UI_Control::UIOn_SeasonEvent_Children() {
+    // PENDING(Seasonal and mission events): opens screen SeasonEvent_Children.
+}
+
+void UI_Control::UIOn_SeasonEvent_RouletteReward(int) {
+    // PENDING(Seasonal and mission events): opens screen SeasonEvent_RouletteReward with the template its
+    // event index picks.
+}
+
+void UI_Control::UIOn_SeasonEvent_DiceMap(int) {
+    // PENDING(Gacha, board games and mini-games): opens screen SeasonEvent_DiceMap with the template its
+    // event index picks.
+}
+
+void UI_Control::UIOn_SeasonEvent_CatGiftReward(int) {
+    // PENDING(Seasonal and mission events): opens screen SeasonEvent_CatGiftReward with the template its
+    // event index picks.
+}
+
+void UI_Control::UIOn_SeasonEvent_Bingo(int) {
+    // PENDING(Gacha, board games and mini-games): opens screen SeasonEvent_Bingo with the template its event
+    // index picks.
+}
+
+void UI_Control::UIOn_SeasonEvent_StepGacha(int) {
+    // PENDING(Gacha, board games and mini-games): opens screen SeasonEvent_StepGacha with the template its
+    // event index picks.
+}
+
+void UI_Control::UIOn_SeasonEvent_EventWork(int) {
+    // PENDING(Seasonal and mission events): opens screen SeasonEvent_EventWork.
+}
+
+void UI_Control::UIOn_SeasonEvent_ChapterMission(int) {
+    // PENDING(Seasonal and mission events): opens screen SeasonEvent_ChapterMission.
+}
+
+void UI_Control::UIOn_Guide_EventPass() {
+    // PENDING(Passes, quests, mail and rewards): opens screen EventGuide_EventPass.
+}
+
+void UI_Control::UIOn_SeasonEventGuide_Holloween() {
+    // PENDING(Seasonal and mission events): opens screen SeasonEventGuide_Holloween.
+}
+
+void UI_Control::UIOn_SeasonEventGuide_Valentine() {
+    // PENDING(Seasonal and mission events): opens screen SeasonEventGuide_Valentine.
+}
+
+void UI_Control::UIOn_SeasonEventGuide_Children() {
+    // PENDING(Seasonal and mission events): opens screen SeasonEventGuide_Children.
+}
+
+void UI_Control::UIOn_SeasonEventGuide_DiceMap(int) {
+    // PENDING(Gacha, board games and mini-games): opens screen SeasonEventGuide_DiceMap with the template its
+    // event index picks.
+}
+
+void UI_Control::UIOn_SeasonEventGuide_Easter() {
+    // PENDING(Seasonal and mission events): opens screen SeasonEventGuide_Easter.
+}
+
+void UI_Control::UIOn_SeasonEventGuide_RouletteReward(int) {
+    // PENDING(Seasonal and mission events): opens screen SeasonEventGuide_RouletteReward with the template
+    // its event index picks.
+}
+
+void UI_Control::UIOn_Guide_MonthlyPass() {
+    // PENDING(Passes, quests, mail and rewards): opens screen EventGuide_MonthlyPass.
+}
+
+void UI_Control::UIOn_Guide_CatGift() {
+    // PENDING(Cat screens, cat gifts and the treasure box): opens screen EventGuide_CatGift.
+}
+
+void UI_Control::UIOn_SeasonEventGuide_Bingo(int) {
+    // PENDING(Gacha, board games and mini-games): opens screen SeasonEventGuide_Bingo with the template its
+    // event index picks.
+}
+
+void UI_Control::UIOn_SeasonEventGuide_StepGacha(int) {
+    // PENDING(Gacha, board games and mini-games): opens screen SeasonEventGuide_StepGacha with the template
+    // its event index picks.
+}
+
+void UI_Control::UIOn_SeasonEventGuide_EventWork(int) {
+    // PENDING(Seasonal and mission events): opens screen SeasonEventGuide_EventWork.
+}
+
+void UI_Control::UIOn_SeasonEventGuide_ChapterMission(int) {
+    // PENDING(Seasonal and mission events): opens screen SeasonEventGuide_ChapterMission.
+}
+
+void UI_Control::UIOn_PictureTest(const Texture*) {
+    // PENDING(Options, quick menu, music, themes and the tester panel): opens screen PictureTest; set-up:
+    // UI_PictureTest.SetTexture (before it starts).
+}
+
+void UI_Control::UIOn_ScrollTest() {
+    // PENDING(Options, quick menu, music, themes and the tester panel): opens screen ScrollTest.
+}
+
+void UI_Control::UIOn_SeasonEventGuide_MissionShop(int, bool) {
+    // PENDING(Seasonal and mission events): opens screen SeasonEventGuide_MissionShop with the template its
+    // event index picks.
+}
+
+void UI_Control::UIOn_InstanceEvent(int, int, std::string) {
+    // PENDING(Passes, quests, mail and rewards): opens its screen; set-up: UI_InstanceEvent.SetEventIndex
+    // with _eventIndex, _uiIndex (before it starts).
+}
+
+} // namespace mb

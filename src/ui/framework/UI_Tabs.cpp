@@ -1,0 +1,70 @@
+#include "ui/framework/UI_Tabs.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "ui/framework/ButtonHelper.h"
+#include "ui/framework/ViewColors.h"
+
+namespace mb {
+namespace {
+
+const RegisterComponent<UI_Tabs> registration("UI_Tabs", {{"SetIndex", &UI_Tabs::SetIndex}});
+
+// The chosen tab's caption is cream with the kit's rim; the others are cocoa-sand and flat.
+constexpr float ChosenRim = 0.12f;
+constexpr Color ChosenText{1.f, 0.98f, 0.94f, 1};
+constexpr Color OtherText{0.663f, 0.514f, 0.4f, 1};
+
+} // namespace
+
+void UI_Tabs::Awake() {
+    Ref<UI_Tabs> self = this;
+    const auto& tabs = gameObject().Children();
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        GameObject& tab = *tabs[i];
+        auto* helper = tab.GetComponent<ButtonHelper>();
+        if (!helper) helper = tab.AddComponent<ButtonHelper>();
+        helper->id = int(i);
+        if (auto* button = tab.GetComponent<Button>())
+            button->onClick.Add([self] {
+                if (UI_Tabs* bar = self.TryGet()) bar->SetIndex();
+            });
+    }
+}
+
+void UI_Tabs::SetIndex() {
+    Button* clicked = Button::current();
+    int id = ButtonHelper::IdOf(clicked ? &clicked->gameObject() : nullptr);
+    if (id < 0) return;
+    tabIndex = id;
+    std::vector<Handler> handlers = onClick;
+    for (const Handler& handler : handlers)
+        handler.Invoke();
+    SetTab(tabIndex);
+}
+
+void UI_Tabs::SetIndex_NoExecute(int index) {
+    tabIndex = index;
+    SetTab(index);
+}
+
+void UI_Tabs::SetTab(int selectIndex) {
+    const auto& tabs = gameObject().Children();
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        bool chosen = int(i) == selectIndex;
+        GameObject& tab = *tabs[i];
+        if (GameObject* txt = tab.Find("txt"))
+            if (auto* label = txt->GetComponent<Label>()) {
+                label->outline = chosen ? ChosenRim : 0;
+                label->color = chosen ? ChosenText : OtherText;
+            }
+        if (GameObject* bg = tab.Find("bg"))
+            if (auto* face = bg->GetComponent<Sprite>()) face->SetSprite(chosen ? OnSprite : OffSprite);
+        if (GameObject* icon = tab.Find("icon"))
+            if (auto* sprite = icon->GetComponent<Sprite>()) sprite->SetColor(ViewColors::White);
+    }
+}
+
+} // namespace mb

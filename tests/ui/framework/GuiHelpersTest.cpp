@@ -1,0 +1,111 @@
+#include "ui/framework/GuiHelpers.h"
+#include "engine/core/EngineFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/widgets/Panel.h"
+#include "foundation/MotionHelpers.h"
+#include "state/SaveChoice.h"
+#include "state/ports/SaveChooserPort.h"
+#include "ui/framework/UI_SelectSave.h"
+
+using namespace mb;
+using namespace mb::test;
+
+namespace {
+
+class HelpersTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        WriteContent("templates/UI/ui_dim.xml",
+                     "<template><object name='ui_dim'><Panel/><object name='tint'/></object></template>");
+    }
+};
+
+} // namespace
+
+TEST(IconLayout, RowsColumnsAndGridsCentreOnZero) {
+    struct Case {
+        Vec3 got, want;
+    } cases[] = {
+        // Five in rows of three: a full row above, the last two centred below.
+        {GuiHelpers::SetIconArrayPosXY(5, 3, 0, 100, 100), {-100, 50, 0}},
+        {GuiHelpers::SetIconArrayPosXY(5, 3, 2, 100, 100), {100, 50, 0}},
+        {GuiHelpers::SetIconArrayPosXY(5, 3, 3, 100, 100), {-50, -50, 0}},
+        {GuiHelpers::SetIconArrayPosXY(5, 3, 4, 100, 100), {50, -50, 0}},
+        // Whole numbers halve by truncation: 75 / 2 is 37.
+        {GuiHelpers::SetIconArrayPosY(4, 0, 25), {0, 37, 0}},
+        {GuiHelpers::SetIconArrayPosX(3, 0, 120), {-120, 0, 0}},
+        {GuiHelpers::SetIconArrayPosXY2(4, 5, 100, 80), {-50, -80, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got, c.want);
+}
+
+TEST_F(HelpersTest, FadeInRunsItsActionOneFrameAfterFullAlpha) {
+    GameObject* object = GameObject::Create("fading");
+    Panel* panel = object->AddComponent<Panel>();
+    int ran = 0;
+    GuiHelpers::Instance().FadeIn(*panel, nullptr, [&ran] { ++ran; }, 2);
+    EXPECT_EQ(panel->alpha, 0);
+    // About 0.5 s at 30 frames a second, then one frame more for the action.
+    int frames = 0;
+    while (panel->alpha < 1 && frames < 30) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_LE(frames, 17);
+    EXPECT_EQ(ran, 0);
+    Frames(1);
+    EXPECT_EQ(ran, 1);
+}
+
+TEST_F(HelpersTest, DimmingTakesOverFromTheStrengthReachedAndEndsSwitchedOff) {
+    GuiHelpers& helpers = GuiHelpers::Instance();
+    helpers.SetCameraBlur(true);
+    Frames(3);
+    float reached = helpers.BlurStrength();
+    EXPECT_GT(reached, 0);
+    EXPECT_LT(reached, 1);
+    helpers.SetCameraBlur(false);
+    EXPECT_LE(helpers.BlurStrength(), reached);
+    Frames(10);
+    EXPECT_FALSE(helpers.IsCameraBlur());
+    EXPECT_EQ(helpers.BlurStrength(), 0);
+}
+
+TEST_F(HelpersTest, ASecondPressRestartsTheBounceAndItEndsAtScaleOne) {
+    GameObject* button = GameObject::Create("button");
+    MotionHelpers& motion = MotionHelpers::Instance();
+    motion.ScaleTweenButton(*button);
+    Frames(3);
+    motion.ScaleTweenButton(*button);
+    EXPECT_EQ(motion.dicScaleTweenTrans.size(), 1u);
+    Frames(8);
+    EXPECT_TRUE(motion.dicScaleTweenTrans.empty());
+    EXPECT_EQ(button->localScale(), Vec3{1});
+}
+
+TEST_F(HelpersTest, TheChooserRunsTheActionOfTheSidePressedLast) {
+    WriteContent(
+        "templates/UI/set_selectSave.xml",
+        "<template><object name='set_selectSave'><UI_SelectSave set_confirm='set_confirm'/>"
+        "<object name='cloud'/><object name='device'/>"
+        "<object name='set_confirm'><object name='txt'><Label/></object></object></object></template>");
+    std::string chosen;
+    SaveChoice choice;
+    choice.cloud.workCount = 12;
+    SaveChooserPort::Current().OpenSaveChooser(
+        choice, [&chosen] { chosen = "cloud"; }, [&chosen] { chosen = "device"; });
+    auto* chooser = GameObject::FindObjectOfType<UI_SelectSave>();
+    ASSERT_NE(chooser, nullptr);
+    Frames(1);
+    GameObject* confirm = chooser->set_confirm.TryGet();
+    EXPECT_FALSE(confirm->activeSelf());
+    chooser->SelectCloud();
+    EXPECT_TRUE(confirm->activeSelf());
+    chooser->SelectDevice();
+    chooser->OnClickYes();
+    EXPECT_EQ(chosen, "device");
+    EXPECT_FALSE(confirm->activeSelf());
+    SaveChooserPort::Current().CloseSaveChooser();
+}

@@ -1,0 +1,196 @@
+// The driver's `open ID` line: opens a screen by its number through its own opener, with the
+// arguments a player would most likely bring (the first work place and its cat, the first tab,
+// the running event), and fails when the screen does not come up.
+#include "PlayDriver.h"
+#include "economy/Work.h"
+#include "stage/Spawn.h"
+#include "ui/framework/UI_Control.h"
+
+#include <functional>
+#include <map>
+
+namespace mb {
+namespace {
+
+std::shared_ptr<Work> FirstWork() {
+    if (Spawn* spawn = Spawn::Instance())
+        for (const auto& work : spawn->Works())
+            if (work) return work;
+    return nullptr;
+}
+
+std::shared_ptr<Unit> FirstCat() {
+    if (Spawn* spawn = Spawn::Instance())
+        for (const auto& work : spawn->Works())
+            if (work && work->_unit) return work->_unit;
+    return nullptr;
+}
+
+const std::map<eGUISetID, std::function<void()>>& Openers() {
+    static const std::map<eGUISetID, std::function<void()>> openers = {
+        {eGUISetID::UnitInfo, [] { UI_Control::Instance().UIOn_UnitInfo(FirstCat()); }},
+        {eGUISetID::Recipe, [] { UI_Control::Instance().UIOn_Recipe(-1); }},
+        {eGUISetID::Build, [] { UI_Control::Instance().UIOn_Build(); }},
+        {eGUISetID::EquipInven, [] { UI_Control::Instance().UIOn_EquipInven(FirstCat(), 0); }},
+        {eGUISetID::Upgrade, [] { UI_Control::Instance().UIOn_Upgrade(FirstWork()); }},
+        {eGUISetID::Units, [] { UI_Control::Instance().UIOn_Units(FirstCat()); }},
+        {eGUISetID::FishInven, [] { UI_Control::Instance().UIOn_FishInven(); }},
+        {eGUISetID::Quest, [] { UI_Control::Instance().UIOn_Quest(); }},
+        {eGUISetID::FuctionInfo, [] { UI_Control::Instance().UIOn_FuctionInfo(FirstWork(), -1); }},
+        {eGUISetID::HeartInfo, [] { UI_Control::Instance().UIOn_HeartInfo(FirstCat()); }},
+        {eGUISetID::Popup_Item, [] { UI_Control::Instance().UIOn_PopupItem(0, {}); }},
+        {eGUISetID::Summon, [] { UI_Control::Instance().UIOn_ShowCat(FirstCat()); }},
+        {eGUISetID::SpecialOrder, [] { UI_Control::Instance().UIOn_SpecialOrder(); }},
+        {eGUISetID::UnitBuff, [] { UI_Control::Instance().UIOn_UnitBuff(); }},
+        {eGUISetID::SkillInfo, [] { UI_Control::Instance().UIOn_SkillInfo(FirstCat()); }},
+        {eGUISetID::BuffInfo, [] { UI_Control::Instance().UIOn_BuffInfo(0, {}); }},
+        {eGUISetID::Frog, [] { UI_Control::Instance().UIOn_Frog(); }},
+        {eGUISetID::Tracking, [] { UI_Control::Instance().UIOn_Tracking(); }},
+        {eGUISetID::UnitsEquip, [] { UI_Control::Instance().UIOn_UnitsEquip(-1); }},
+        {eGUISetID::OfflineGold, [] { UI_Control::Instance().UIOn_OfflineGold(); }},
+        {eGUISetID::Collection, [] { UI_Control::Instance().UIOn_Collection(); }},
+        {eGUISetID::MiniPopUP,
+         [] {
+             UI_Control::Instance().UIOn_MiniPopUP("icons", "icon_gem", "Gems", "A handful of gems.", "x 3",
+                                                   0, false);
+         }},
+        {eGUISetID::PurchaseConfirm, [] { UI_Control::Instance().UIOn_PurchaseConfirm(0, {}, {}, {}, {}); }},
+        {eGUISetID::Notice, [] { UI_Control::Instance().UIOn_Notice(); }},
+        {eGUISetID::TicketAds, [] { UI_Control::Instance().UIOn_TicketAds(); }},
+        {eGUISetID::SelectBgm, [] { UI_Control::Instance().UIOn_SelectBgm(); }},
+        {eGUISetID::Theme, [] { UI_Control::Instance().UIOn_Theme(); }},
+        {eGUISetID::QuickMenu, [] { UI_Control::Instance().UIOn_QuickMenu(); }},
+        {eGUISetID::Fishing, [] { UI_Control::Instance().UIOn_Fishing(); }},
+        {eGUISetID::Crane, [] { UI_Control::Instance().UIOn_Crane(); }},
+        {eGUISetID::Aquarium, [] { UI_Control::Instance().UIOn_Aquarium(); }},
+        {eGUISetID::FishPopUP, [] { UI_Control::Instance().UIOn_FishPopUP(0, {}, {}, {}); }},
+        {eGUISetID::UnitGift, [] { UI_Control::Instance().UIOn_UnitGift(FirstCat()); }},
+        {eGUISetID::AquaInven, [] { UI_Control::Instance().UIOn_AquaInven(); }},
+        {eGUISetID::EventPlace, [] { UI_Control::Instance().UIOn_EventPlace(FirstWork()); }},
+        {eGUISetID::CollectGuest, [] { UI_Control::Instance().UIOn_CollectGuest(); }},
+        {eGUISetID::MoreGame, [] { UI_Control::Instance().UIOn_MoreGame(); }},
+        {eGUISetID::Support, [] { UI_Control::Instance().UIOn_Support(); }},
+        {eGUISetID::PlayGround, [] { UI_Control::Instance().UIOn_PlayGround(); }},
+        {eGUISetID::Observatory, [] { UI_Control::Instance().UIOn_Observatory(); }},
+        {eGUISetID::Option, [] { UI_Control::Instance().UIOn_Option(-1); }},
+        {eGUISetID::Mail, [] { UI_Control::Instance().UIOn_Mail(); }},
+        {eGUISetID::MailAds, [] { UI_Control::Instance().UIOn_MailAds({}, {}, {}, {}, 1); }},
+        {eGUISetID::FurnitureShop, [] { UI_Control::Instance().UIOn_FurnitureShop(); }},
+        {eGUISetID::FurnitureShopGuide, [] { UI_Control::Instance().UIOn_FurnitureShopGuide(); }},
+        {eGUISetID::FurnitureShopCatalog, [] { UI_Control::Instance().UIOn_FurnitureShopCatalog(); }},
+        {eGUISetID::FurnitureShopSell, [] { UI_Control::Instance().UIOn_FurnitureShopSell(); }},
+        {eGUISetID::UnitStorage, [] { UI_Control::Instance().UIOn_UnitStorage(); }},
+        {eGUISetID::PictureBook, [] { UI_Control::Instance().UIOn_PictureBook(); }},
+        {eGUISetID::MonthlyEvent, [] { UI_Control::Instance().UIOn_MonthlyEvent(); }},
+        {eGUISetID::EventPass_Season, [] { UI_Control::Instance().UIOn_EventPass_Season(); }},
+        {eGUISetID::EventPass_Mission, [] { UI_Control::Instance().UIOn_EventPass_Mission(); }},
+        {eGUISetID::ChangeSelectCat, [] { UI_Control::Instance().UIOn_ChangeSelectCat(FirstCat()); }},
+        {eGUISetID::ProgressPopUp, [] { UI_Control::Instance().UIOn_ProgressPopUp(FirstWork(), 600); }},
+        {eGUISetID::Facility, [] { UI_Control::Instance().UIOn_Facility(FirstWork(), -1); }},
+        {eGUISetID::Event_AttendanceReward, [] { UI_Control::Instance().UIOn_AttendanceReward(); }},
+        {eGUISetID::Event_ActiveReward, [] { UI_Control::Instance().UIOn_ActiveReward(); }},
+        {eGUISetID::Event_Crane, [] { UI_Control::Instance().UIOn_EventCrane(-1); }},
+        {eGUISetID::ChangeForestSize, [] { UI_Control::Instance().UIOn_ChangeForestSize(); }},
+        {eGUISetID::Capture, [] { UI_Control::Instance().UIOn_Capture(nullptr); }},
+        {eGUISetID::Gacha, [] { UI_Control::Instance().UIOn_Gacha(); }},
+        {eGUISetID::Shop, [] { UI_Control::Instance().UIOn_Shop(-1, 0, false); }},
+        {eGUISetID::MailAni, [] { UI_Control::Instance().UIOn_MailAni({}); }},
+        {eGUISetID::CuriosShop, [] { UI_Control::Instance().UIOn_CuriosShop(-1, 0, false); }},
+        {eGUISetID::ShopAds, [] { UI_Control::Instance().UIOn_ShopAds(); }},
+        {eGUISetID::ButterflyShop,
+         [] { UI_Control::Instance().UIOn_ButterflyShop(false, Travel_ItemType{}); }},
+        {eGUISetID::Kitty_Home, [] { UI_Control::Instance().UIOn_KittyHouse(FirstWork(), -1); }},
+        {eGUISetID::Select_TravelDest,
+         [] { UI_Control::Instance().UIOn_SelectTravelDestType({}, {}, 0, 0); }},
+        {eGUISetID::Recommend_Reward, [] { UI_Control::Instance().UIOn_RecommendRewardPopup(); }},
+        {eGUISetID::Emoticon_Reward, [] { UI_Control::Instance().UIOn_EmoticonRewardPopup(); }},
+        {eGUISetID::FurnitureList, [] { UI_Control::Instance().UIOn_FurnitureList(false, {}, {}); }},
+        {eGUISetID::CatTower_CatArrange, [] { UI_Control::Instance().UIOn_CatTower_CatArrange(); }},
+        {eGUISetID::CatTower_EnterTower, [] { UI_Control::Instance().UIOn_CatTower_EnterTower(); }},
+        {eGUISetID::CatTower_PropShop, [] { UI_Control::Instance().UIOn_CatTower_PropShop(); }},
+        {eGUISetID::CatTower_PropPurchase,
+         [] { UI_Control::Instance().UIOn_CatTower_PropPurchase(nullptr); }},
+        {eGUISetID::CatTower_PropStorage, [] { UI_Control::Instance().UIOn_CatTower_PropStorage(); }},
+        {eGUISetID::CatTower_ExpandTower, [] { UI_Control::Instance().UIOn_CatTower_ExpandTower(); }},
+        {eGUISetID::LTV_PackagePopup, [] { UI_Control::Instance().UIOn_LTV_PackagePopup(nullptr); }},
+        {eGUISetID::LTV_NodePopup, [] { UI_Control::Instance().UIOn_LTV_NodePopup(nullptr); }},
+        {eGUISetID::EventDailySeason, [] { UI_Control::Instance().UIOn_EventDailySeason(); }},
+        {eGUISetID::Quit, [] { UI_Control::Instance().UIOn_Quit(); }},
+        {eGUISetID::EventBeginner, [] { UI_Control::Instance().UIOn_EventBeginner(); }},
+        {eGUISetID::SeasonEvent_Holloween, [] { UI_Control::Instance().UIOn_SeasonEvent_Holloween(); }},
+        {eGUISetID::SeasonEvent_Xmas, [] { UI_Control::Instance().UIOn_SeasonEvent_Xmas(); }},
+        {eGUISetID::SeasonEvent_NewYear, [] { UI_Control::Instance().UIOn_SeasonEvent_NewYear(); }},
+        {eGUISetID::SeasonEvent_Valentine, [] { UI_Control::Instance().UIOn_SeasonEvent_Valentine(); }},
+        {eGUISetID::SeasonEvent_Mission, [] { UI_Control::Instance().UIOn_SeasonEvent_Mission(-1); }},
+        {eGUISetID::SeasonEvent_Shop, [] { UI_Control::Instance().UIOn_SeasonEvent_Shop(); }},
+        {eGUISetID::SeasonEvent_Easter, [] { UI_Control::Instance().UIOn_SeasonEvent_Easter(); }},
+        {eGUISetID::SeasonEvent_Children, [] { UI_Control::Instance().UIOn_SeasonEvent_Children(); }},
+        {eGUISetID::SeasonEvent_RouletteReward,
+         [] { UI_Control::Instance().UIOn_SeasonEvent_RouletteReward(-1); }},
+        {eGUISetID::SeasonEvent_DiceMap, [] { UI_Control::Instance().UIOn_SeasonEvent_DiceMap(-1); }},
+        {eGUISetID::SeasonEvent_CatGiftReward,
+         [] { UI_Control::Instance().UIOn_SeasonEvent_CatGiftReward(-1); }},
+        {eGUISetID::SeasonEvent_Bingo, [] { UI_Control::Instance().UIOn_SeasonEvent_Bingo(-1); }},
+        {eGUISetID::SeasonEvent_StepGacha, [] { UI_Control::Instance().UIOn_SeasonEvent_StepGacha(-1); }},
+        {eGUISetID::SeasonEvent_EventWork, [] { UI_Control::Instance().UIOn_SeasonEvent_EventWork(-1); }},
+        {eGUISetID::SeasonEvent_ChapterMission,
+         [] { UI_Control::Instance().UIOn_SeasonEvent_ChapterMission(-1); }},
+        {eGUISetID::EventGuide_EventPass, [] { UI_Control::Instance().UIOn_Guide_EventPass(); }},
+        {eGUISetID::SeasonEventGuide_Holloween,
+         [] { UI_Control::Instance().UIOn_SeasonEventGuide_Holloween(); }},
+        {eGUISetID::SeasonEventGuide_Valentine,
+         [] { UI_Control::Instance().UIOn_SeasonEventGuide_Valentine(); }},
+        {eGUISetID::SeasonEventGuide_Children,
+         [] { UI_Control::Instance().UIOn_SeasonEventGuide_Children(); }},
+        {eGUISetID::SeasonEventGuide_DiceMap,
+         [] { UI_Control::Instance().UIOn_SeasonEventGuide_DiceMap(-1); }},
+        {eGUISetID::SeasonEventGuide_Easter, [] { UI_Control::Instance().UIOn_SeasonEventGuide_Easter(); }},
+        {eGUISetID::SeasonEventGuide_RouletteReward,
+         [] { UI_Control::Instance().UIOn_SeasonEventGuide_RouletteReward(-1); }},
+        {eGUISetID::EventGuide_MonthlyPass, [] { UI_Control::Instance().UIOn_Guide_MonthlyPass(); }},
+        {eGUISetID::EventGuide_CatGift, [] { UI_Control::Instance().UIOn_Guide_CatGift(); }},
+        {eGUISetID::SeasonEventGuide_Bingo, [] { UI_Control::Instance().UIOn_SeasonEventGuide_Bingo(-1); }},
+        {eGUISetID::SeasonEventGuide_StepGacha,
+         [] { UI_Control::Instance().UIOn_SeasonEventGuide_StepGacha(-1); }},
+        {eGUISetID::SeasonEventGuide_EventWork,
+         [] { UI_Control::Instance().UIOn_SeasonEventGuide_EventWork(-1); }},
+        {eGUISetID::SeasonEventGuide_ChapterMission,
+         [] { UI_Control::Instance().UIOn_SeasonEventGuide_ChapterMission(-1); }},
+        {eGUISetID::DeleteAccount, [] { UI_Control::Instance().UIOn_DeleteAccount(); }},
+        {eGUISetID::PictureTest, [] { UI_Control::Instance().UIOn_PictureTest(nullptr); }},
+        {eGUISetID::ScrollTest, [] { UI_Control::Instance().UIOn_ScrollTest(); }},
+        {eGUISetID::SeasonEventGuide_MissionShop,
+         [] { UI_Control::Instance().UIOn_SeasonEventGuide_MissionShop(-1, false); }},
+        {eGUISetID::EventGuide_MissionShop,
+         [] { UI_Control::Instance().UIOn_SeasonEventGuide_MissionShop(-1, true); }},
+    };
+    return openers;
+}
+
+bool OpenScreen(PlayDriver& driver, const PlayLine& line, std::string& error) {
+    int number = 0;
+    if (line.args.size() != 1 || (number = std::atoi(line.args[0].c_str())) <= 0) {
+        error = "open takes a screen number";
+        return false;
+    }
+    auto id = eGUISetID(number);
+    auto opener = Openers().find(id);
+    if (opener == Openers().end()) {
+        error = "no screen opens under " + line.args[0];
+        return false;
+    }
+    opener->second();
+    driver.Advance(PlayDriver::Step);
+    if (!UI_Control::Instance().IsOpenUI(id)) {
+        error = "screen " + line.args[0] + " did not open";
+        return false;
+    }
+    return true;
+}
+
+struct Registration {
+    Registration() { PlayDriver::Register("open", OpenScreen); }
+} registration;
+
+} // namespace
+} // namespace mb
