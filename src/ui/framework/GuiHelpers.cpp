@@ -41,7 +41,6 @@ Widget* FirstChildWidget(GameObject& object) {
 } // namespace
 
 GameObject* GuiHelpers::ResourcesLoadGUI(GameObject& parent, std::string_view path) {
-    if (!Templates::Exists(path)) return nullptr;
     GameObject* copy = Templates::Instantiate(path, &parent);
     if (copy) copy->SetLayerRecursively(parent.layer());
     return copy;

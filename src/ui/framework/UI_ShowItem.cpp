@@ -71,12 +71,23 @@ Routine UI_ShowItem::Reveal(Ref<UI_ShowItem> self) {
     co_await Process::WaitSeconds(BeatSeconds);
     self->ShowChild(Description, true);
     co_await Process::WaitSeconds(BeatSeconds);
-    UI_MainRoot* hud = UI_MainRoot::Instance();
-    if (hud) hud->ShowMsg(Localization::Get("msg_anyTouch"), false, AnyTouchY);
+    if (UI_MainRoot* hud = UI_MainRoot::Instance()) {
+        hud->ShowMsg(Localization::Get("msg_anyTouch"), false, AnyTouchY);
+        self->messageShown = true;
+    }
     while (!Input::anyKeyDown())
         co_await WaitFrame{};
     CommonPopupManager::Instance().ClosePopup();
-    if (UI_MainRoot* still = UI_MainRoot::Instance()) still->ShowMsgOff();
+    HideMessage();
+}
+
+void UI_ShowItem::OnDisable() {
+    if (messageShown) HideMessage();
+    messageShown = false;
+}
+
+void UI_ShowItem::HideMessage() {
+    if (UI_MainRoot* hud = UI_MainRoot::Instance()) hud->ShowMsgOff();
 }
 
 void UI_ShowItemMini::OnEnable() {

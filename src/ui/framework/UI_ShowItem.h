@@ -19,14 +19,18 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    // Closed some other way (the back key, a newer popup): the "tap anywhere" line goes with it.
+    void OnDisable() override;
 
 private:
     static Routine Reveal(Ref<UI_ShowItem> self);
+    static void HideMessage();
     void ShowTexts(int first, int last, bool on);
     void ShowChild(int index, bool on);
 
     Ref<Sprite> spr_icon;
     RoutineHandle reveal;
+    bool messageShown = false;
 };
 
 // The flash of a small gain on the SHOWITEM_MINI popup: the icon and its sparkles play with the

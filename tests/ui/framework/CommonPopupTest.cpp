@@ -4,6 +4,8 @@
 #include "ui/framework/CommonPopupManager.h"
 #include "ui/framework/UI_Control.h"
 
+#include "ScreenTestData.h"
+
 #include <gtest/gtest.h>
 
 using namespace mb;
@@ -16,6 +18,7 @@ protected:
     void SetUp() override {
         Engine::Reset();
         Faults::Clear();
+        mb::test::UseTestDataFolder();
     }
     void TearDown() override {
         Engine::Reset();

@@ -1,6 +1,10 @@
 #include "ui/framework/GuiHelpers.h"
+#include "ScreenTestData.h"
+#include "engine/core/Engine.h"
 #include "engine/core/EngineFixture.h"
+#include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "foundation/MotionHelpers.h"
 #include "state/SaveChoice.h"
@@ -85,12 +89,19 @@ TEST_F(HelpersTest, ASecondPressRestartsTheBounceAndItEndsAtScaleOne) {
     EXPECT_EQ(button->localScale(), Vec3{1});
 }
 
-TEST_F(HelpersTest, TheChooserRunsTheActionOfTheSidePressedLast) {
+TEST_F(HelpersTest, TheChooserRunsTheActionOfTheSidePressedLastAndShowsBothCopies) {
+    UseTestDataFolder();
     WriteContent(
         "templates/UI/set_selectSave.xml",
         "<template><object name='set_selectSave'><UI_SelectSave set_confirm='set_confirm'/>"
-        "<object name='cloud'/><object name='device'/>"
+        "<object name='cloud'><object name='n'><Label/></object><object name='t'><Label/></object>"
+        "<object name='s'><Label/></object></object>"
+        "<object name='device'><object name='n'><Label/></object><object name='t'><Label/></object>"
+        "<object name='s'><Label/></object></object>"
         "<object name='set_confirm'><object name='txt'><Label/></object></object></object></template>");
+    WriteContent("text/en/screens.csv",
+                 "key,text\ncloud,Cloud\ncurrentDevice,This device\n"
+                 "msg_deleteSave,Keep {0} and lose {1}?\nminute,{0} min\nhour,{0} h\n");
     std::string chosen;
     SaveChoice choice;
     choice.cloud.workCount = 12;
@@ -99,13 +110,22 @@ TEST_F(HelpersTest, TheChooserRunsTheActionOfTheSidePressedLast) {
     auto* chooser = GameObject::FindObjectOfType<UI_SelectSave>();
     ASSERT_NE(chooser, nullptr);
     Frames(1);
+    auto text = [chooser](const char* path) {
+        return chooser->gameObject().Find(path)->GetComponent<Label>()->text;
+    };
+    EXPECT_EQ(text("cloud/n"), "12");
+    EXPECT_EQ(text("device/n"), "?");
     GameObject* confirm = chooser->set_confirm.TryGet();
     EXPECT_FALSE(confirm->activeSelf());
     chooser->SelectCloud();
     EXPECT_TRUE(confirm->activeSelf());
+    EXPECT_NE(text("set_confirm/txt").find("Cloud"), std::string::npos);
     chooser->SelectDevice();
     chooser->OnClickYes();
     EXPECT_EQ(chosen, "device");
     EXPECT_FALSE(confirm->activeSelf());
     SaveChooserPort::Current().CloseSaveChooser();
+    Frames(1);
+    EXPECT_EQ(GameObject::FindObjectOfType<UI_SelectSave>(), nullptr);
+    EXPECT_EQ(Faults::Count(), 0u);
 }

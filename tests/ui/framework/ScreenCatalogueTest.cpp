@@ -9,6 +9,8 @@
 #include "ui/framework/UI_MiniPopup.h"
 #include "ui/framework/UI_Quit.h"
 
+#include "ScreenTestData.h"
+
 #include <gtest/gtest.h>
 #include <set>
 
@@ -21,6 +23,7 @@ protected:
     void SetUp() override {
         Engine::Reset();
         Faults::Clear();
+        mb::test::UseTestDataFolder();
         UI_Control::Delete();
     }
     void TearDown() override {

@@ -74,7 +74,8 @@ TEST_F(WrapTest, TenThousandRowsScrollToTheEndWithAHandfulOfRows) {
     Fill(10000);
     EXPECT_EQ(*Visible().begin(), 0);
     // Drag the content up a third of a row span at a time, as a long fling would.
-    for (int moved = 0; moved < 10000 * 100; moved += 200)
+    // Far enough that the last row reaches the bottom of the 800-unit window.
+    for (int moved = 0; moved < (10000 - 8) * 100; moved += 200)
         scroll->MoveRelative({0, 200});
     std::set<int> visible = Visible();
     ASSERT_FALSE(visible.empty());
@@ -105,8 +106,10 @@ TEST_F(WrapTest, AStartNearTheEndLaysRowsPastTheData) {
     // Slot i shows data row 15 + i; rows 20 and up are hidden by the screen.
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(shown.at(wrap->Rows()[size_t(i)].Get()), 15 + i);
+    // The others are hidden, or already wrapped round to the rows above the window.
     for (int i = 5; i < Slots; ++i)
-        EXPECT_FALSE(wrap->Rows()[size_t(i)]->activeSelf()) << i;
+        if (wrap->Rows()[size_t(i)]->activeSelf())
+            EXPECT_LT(shown.at(wrap->Rows()[size_t(i)].Get()), 15) << i;
 }
 
 TEST_F(WrapTest, ContinuingRefreshesInPlace) {

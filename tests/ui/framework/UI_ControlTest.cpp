@@ -1,5 +1,8 @@
 #include "ui/framework/UI_Control.h"
+#include "ScreenTestData.h"
 #include "engine/core/EngineFixture.h"
+
+#include <filesystem>
 
 using namespace mb;
 using namespace mb::test;
@@ -37,6 +40,7 @@ class ScreenTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        mb::test::UseTestDataFolder();
         Heard().clear();
         UI_Control::Delete();
         for (const char* name : {"build", "recipe", "popup", "closer"})
@@ -44,6 +48,15 @@ protected:
                          std::string("<template><object name='") + name + "'><TestScreen label='" + name +
                              "'" + (std::string(name) == "closer" ? " closeAllOnStart='1'" : "") +
                              "/></object></template>");
+        // The overlay behind popup screens and the dusk over the stage, and the sound of an opening.
+        WriteContent(
+            "templates/UI/ui_black.xml",
+            "<template><object name='ui_black'><object name='bt'><Button/></object></object></template>");
+        WriteContent("templates/UI/ui_dim.xml",
+                     "<template><object name='ui_dim'><Panel/></object></template>");
+        std::filesystem::create_directories(content_ / "audio");
+        std::filesystem::copy_file(std::filesystem::path(MB_CONTENT_DIR) / "audio/catalogue.csv",
+                                   content_ / "audio/catalogue.csv");
     }
     void TearDown() override {
         UI_Control::Delete();
