@@ -96,10 +96,6 @@ void UI_Control::UIOn_UnitsEquip(int) {
     // UI_UnitsEquip.uiType (after it starts).
 }
 
-void UI_Control::UIOn_OfflineGold() {
-    // PENDING(Town screens): opens screen OfflineGold.
-}
-
 void UI_Control::UIOn_Collection() {
     // PENDING(Facility and collection screens): opens screen Collection.
 }
