@@ -3,6 +3,7 @@
 #include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "foundation/Localization.h"
 #include "state/DataManager.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/UI_DeleteAccount.h"
@@ -115,12 +116,11 @@ TEST(MiniPopupLayout, ByRewardKind) {
     };
     // No stage: no work place stands and no cat lives, so no shortcut leads anywhere.
     const Case cases[] = {
-        {6, "x", "A piece for a cat's room. Place it from the cat's room screen.", false, 640, 400},
-        {15, "x", "A special place for the event. Build it first to visit.", true, 640, 520},
+        {6, "x", Localization::Get("info_item_furniture"), false, 640, 400},
+        {15, "x", Localization::Get("info_item_eventPlace2"), true, 640, 520},
         {32, "about balloons", "about balloons", false, 640, 400},
         {14, "a lamp", "a lamp", false, 640, 400},
-        {22, "a theme", "A new look for the whole forest. It opens once more cats live here.", false, 640,
-         400},
+        {22, "a theme", Localization::Get("info_item_theme2"), false, 640, 400},
         {3, "gems", "gems", false, 640, 400},
         {3, "", "", false, 500, 300},
     };
