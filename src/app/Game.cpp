@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/GameServerLink.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -46,6 +47,7 @@ bool Game::Boot(const GameOptions& given) {
     // With no window there is no one to hear; with no device the game runs silent.
     AudioDevice::Open(!options.headless);
     Random::Seed(options.seed);
+    GameServerLink::Connect(options);
     // With no window there are no logos to wait for, and every run must start alike.
     dravell::DravellSdkDesktopImpl::SetFirstLaunchDelay(
         options.headless ? 0.0 : dravell::DravellSdkDesktopImpl::FirstLaunchLogInSeconds);

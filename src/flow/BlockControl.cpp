@@ -4,6 +4,7 @@
 #include "engine/widgets/Label.h"
 #include "flow/GameManager.h"
 #include "foundation/Localization.h"
+#include "state/PlayerState.h"
 
 namespace mb {
 namespace {
@@ -14,13 +15,17 @@ const RegisterComponent<BlockControl> registration("BlockControl",
 
 // Shown when the account itself is not blocked: play is not offered in this region.
 constexpr const char* RegionNoticeKey = "msg_blockIPChina";
+// Shown to an account the game server marked blocked.
+constexpr const char* BlockedAccountKey = "block1";
 
 } // namespace
 
 void BlockControl::Start() {
-    // PENDING(Player state and saving): userID shows DataManager::GetUserID(), and a blocked account
-    // (DataManager::IsBlock) shows "block1" in place of the region notice.
-    if (Label* text = message.TryGet()) text->SetText(Localization::Get(RegionNoticeKey));
+    const PlayerState& player = PlayerState::Instance();
+    // The id is what the support desk asks for.
+    if (Label* text = userID.TryGet()) text->SetText(player.GetUserID());
+    if (Label* text = message.TryGet())
+        text->SetText(Localization::Get(player.IsBlock() ? BlockedAccountKey : RegionNoticeKey));
 }
 
 void BlockControl::SendSupportMail() {

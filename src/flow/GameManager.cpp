@@ -13,6 +13,7 @@
 #include "flow/SoundManager.h"
 #include "foundation/Singleton.h"
 #include "foundation/UnbiasedTime.h"
+#include "net/ServerManager.h"
 #include "state/DataManager.h"
 
 namespace mb {
@@ -92,6 +93,10 @@ void GameManager::OnApplicationQuit() {
 
 bool GameManager::OpenLinkURL(const std::string& url) {
     return Links::Open(url);
+}
+
+void GameManager::GetServerTime() {
+    ServerManager::Instance().GetServerTime();
 }
 
 void GameManager::CancelAllLocalPush() {

@@ -70,7 +70,8 @@ public:
     void SendForestEvent(int mapSize) override { AppsFlyerForest(mapSize); }
     void AdsWatchedEvent(int count) override { AppsFlyerAdsWatchedEvent(count); }
     void PlayUpgradeSound() override;
-    // What the game clock tells.
+    // What the game clock asks and tells.
+    void GetServerTime() override;
     void ServerTimeOn(int64_t timeOffset) override { HandOverServerTime(timeOffset); }
 
 protected:

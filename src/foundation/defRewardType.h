@@ -88,6 +88,7 @@ struct defRewardType {
     static constexpr int CLEARGEM = 33333;
     static constexpr int EVENTITEM = 44444;
     static constexpr int CLEARMAIL = 88888;
+    static constexpr int ABUSE_BLOCK = 99999;
     static constexpr int ADSEXP = 77777;
     static constexpr int UTYPE = 72916043;
     static constexpr int RECHARGEWORK = 66666;

@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     app.add_option("--date", settings.date, "Starting date and time, UTC");
     app.add_option("--size", size, "Screen size in pixels, WIDTHxHEIGHT");
     app.add_flag("--tester", settings.game.tester, "Allow the tester panel");
+    app.add_option("--server", settings.game.server, "Address of a game server (default: the built-in one)");
     app.add_option("script", script, "Script file, or - for standard input")->required();
     CLI11_PARSE(app, argc, argv);
     if (!ParseSize(size, settings.width, settings.height)) {

@@ -11,6 +11,7 @@
 #include "foundation/NumberTexts.h"
 #include "foundation/defMoneyType.h"
 #include "foundation/defShopIndex.h"
+#include "net/ServerManager.h"
 #include "stage/Spawn.h"
 #include "state/PlayerState.h"
 #include "ui/framework/UI_Control.h"
@@ -86,6 +87,10 @@ void UI_Stage::Start() {
     SetFoodIcon();
     RefreshUI();
     SetDefaultCatPosition(true);
+    // The server's notices, rewards and block check, once a run; the tester check beside them.
+    ServerManager::Instance().CheckNotice();
+    // PENDING(The HUD): the tester button's refresh is the tester check's complete callback.
+    ServerManager::Instance().CheckExistsTester({}, "");
 }
 
 void UI_Stage::OnAnyOpenChanged(bool anyOpen) {

@@ -1,0 +1,82 @@
+// The whole game against a real game server on a loopback port, as --server runs it.
+#include "ServerFixture.h"
+
+#include "app/Game.h"
+#include "foundation/defRewardType.h"
+
+using namespace mb;
+using namespace mb::test;
+
+namespace {
+
+class GameServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "mossbrook-game-net-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        options_.dataDir = folder_;
+        options_.headless = true;
+        options_.server = server_.Base();
+        Faults::Clear();
+    }
+    void TearDown() override {
+        Game::Close();
+        for (const Faults::Entry& entry : Faults::Entries())
+            ADD_FAILURE() << "fault: " << Faults::Describe(entry);
+        Faults::Clear();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    // Plays frames until the stage has run the server's whole start-up chain.
+    bool PlayUntil(const std::function<bool()>& test, double seconds = 60) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!test()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            Game::Frame(1.0 / 30.0, false);
+        }
+        return true;
+    }
+
+    LoopbackServer server_;
+    GameOptions options_;
+    std::string folder_;
+};
+
+} // namespace
+
+TEST_F(GameServerTest, TheServersDateAndRewardsReachTheGame) {
+    server_.SetFields("req_date", R"("date":"2030-06-01 08:00:00")");
+    server_.SetFields("access_reward",
+                      R"("user_no":5,"access_reward":[{"id":"1","type":"1","index":"3","count":"25"}])");
+    ASSERT_TRUE(Game::Boot(options_));
+    ASSERT_TRUE(PlayUntil([&] { return server_.Count("user_info") == 1 && Http::InFlight() == 0; }));
+    Game::Frame(1.0 / 30.0, false);
+    EXPECT_GE(server_.Count("req_date"), 1) << "the clock asks from the first scene on";
+    EXPECT_TRUE(UnbiasedTime::Instance().IsServerTime());
+    EXPECT_EQ(UnbiasedTime::Instance().Now().Year(), 2030);
+    EXPECT_EQ(SceneManager::ActiveName(), "main");
+    auto& mails = DataManager::Instance().mGameData.ltMailData;
+    ASSERT_FALSE(mails.empty());
+    EXPECT_EQ(mails.back()->_rewardType, defRewardType::GEM);
+    EXPECT_EQ(mails.back()->_rewardValue, 25);
+    EXPECT_EQ(server_.Requests().back().Field("user_no"), "5");
+}
+
+TEST_F(GameServerTest, ABlockedAccountIsShownTheBlockScene) {
+    server_.SetFields("user_info", R"("block_type":1)");
+    ASSERT_TRUE(Game::Boot(options_));
+    ASSERT_TRUE(PlayUntil([] { return SceneManager::ActiveName() == "block"; }));
+    EXPECT_TRUE(DataManager::Instance().IsBlock());
+}
+
+TEST_F(GameServerTest, ADeadServerLeavesTheGamePlayable) {
+    options_.server = "http://127.0.0.1:1/";
+    ASSERT_TRUE(Game::Boot(options_));
+    ASSERT_TRUE(PlayUntil([] { return SceneManager::ActiveName() == "main"; }));
+    for (int i = 0; i < 60; ++i)
+        Game::Frame(1.0 / 30.0, false);
+    EXPECT_EQ(SceneManager::ActiveName(), "main");
+    EXPECT_FALSE(UnbiasedTime::Instance().IsServerTime());
+    EXPECT_TRUE(ServerManager::Instance().IsError());
+}
