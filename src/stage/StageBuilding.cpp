@@ -246,6 +246,7 @@ void StageBuilding::KeepBuild(const std::shared_ptr<Work>& work, bool save) {
     // PENDING(UpgradeEffect): ShowUpgradeWorkEf plays before the place goes.
     if (GameObject* place = work->_place.TryGet()) GameObject::Destroy(place);
     work->_place = {};
+    WorkRegistry::Instance().ShowPlate(work->_data->_id, std::nullopt);
     work->_data->_isStored = true;
     if (save) RefreshField(true);
 }
@@ -323,6 +324,7 @@ void StageBuilding::RemoveWork(const std::shared_ptr<Work>& work) {
     if (UI_Stage* hud = Hud()) hud->RemoveAddUnitIcon(*work);
     if (GameObject* place = work->_place.TryGet()) GameObject::Destroy(place);
     work->_place = {};
+    if (work->_data) WorkRegistry::Instance().ShowPlate(work->_data->_id, std::nullopt);
     auto& records = dm.GetWorkDataAll();
     std::erase(records, work->_data);
     std::erase(WorkRegistry::Instance().works, work);

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Template.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/render/TileAtlas.h"
 #include "foundation/OrvetCoroutine.h"
 #include "foundation/UnbiasedTime.h"
 #include "stage/StageField.h"
@@ -187,6 +188,22 @@ void WorkRegistry::SetFlagRender(Work& work) {
     if (!model) return;
     model->variables = Format("lv={0}", work._data->_level);
     model->Show();
+    ShowPlate(work._data->_id, work._data->_level);
+}
+
+void WorkRegistry::ShowPlate(int workId, std::optional<int> level) {
+    std::optional<int> before;
+    if (auto it = signPlates.find(workId); it != signPlates.end()) before = it->second;
+    if (level)
+        signPlates[workId] = *level;
+    else
+        signPlates.erase(workId);
+    if (!before || before == level) return;
+    // An upgrade held down repaints many times a second; a number no sign shows any more gives its
+    // place in the picture atlas back.
+    for (const auto& [id, shown] : signPlates)
+        if (shown == *before) return;
+    TileAtlas::Forget(Format("lv{0}", *before));
 }
 
 std::shared_ptr<Work> WorkRegistry::GetWork(int assetIndex) const {

@@ -5,7 +5,9 @@
 #include "engine/core/Routine.h"
 #include "state/SlotCodec.h"
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,9 @@ public:
 
     // Paints the work's level on its sign.
     void SetFlagRender(Work& work);
+    // Notes the number a work's sign shows (none once its place is gone), and frees an old number's
+    // plate that no sign shows any more.
+    void ShowPlate(int workId, std::optional<int> level);
 
     // Lookups; null when there is none.
     std::shared_ptr<Work> GetWork(int assetIndex) const;
@@ -52,9 +57,15 @@ public:
     Ref<UnitFactory> unitFactory;
 
 protected:
-    void ResetWorks() { works.clear(); }
+    void ResetWorks() {
+        works.clear();
+        signPlates.clear();
+    }
 
 private:
+    // The level each work's sign shows, by record id.
+    std::map<int, int> signPlates;
+
     std::shared_ptr<Work> Register(const std::shared_ptr<WorkData>& data);
     void BuildPlace(Work& work);
     void Staff(const std::shared_ptr<Work>& work, bool unitAdd);

@@ -2,6 +2,10 @@
 #include "stage/WorkRegistry.h"
 #include "economy/Unit.h"
 #include "economy/WorkTypes.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Faults.h"
+#include "engine/core/Format.h"
+#include "engine/render/TileAtlas.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +68,31 @@ TEST_F(WorkRegistryTest, LookupsAnswerTheFirstMatchAndSkipStoredWorksOnTheField)
     EXPECT_EQ(registry.FindWorkById(pot->_data->_id), pot);
     EXPECT_EQ(registry.FindWork(Vector2Int(5, 5)), nullptr);
     EXPECT_EQ(registry.GetCookWorkCount(), 1);
+}
+
+// A sign's number is a tile of the shared picture atlas. Holding an upgrade down repaints the sign
+// with every level; the old numbers must give their tiles back, or the atlas fills.
+TEST_F(WorkRegistryTest, RepaintedSignsGiveBackNumbersNoSignShows) {
+    Engine::Reset();
+    Faults::Clear();
+    auto paint = [&](int workId, int level) {
+        TileAtlas::Place(Format("lv{0}", level));
+        registry.ShowPlate(workId, level);
+    };
+    paint(1, 5);
+    paint(2, 5);
+    const Vec4 five = TileAtlas::Place("lv5");
+    paint(1, 6);
+    // The second sign still shows 5: its tile stays where it was.
+    EXPECT_EQ(TileAtlas::Place("lv5"), five);
+    paint(2, 7);
+    // Nothing shows 5 now; the next new number takes its tile.
+    EXPECT_EQ(TileAtlas::Place("lv8"), five);
+    for (int level = 9; level < 2000; ++level)
+        paint(1, level);
+    registry.ShowPlate(2, std::nullopt);
+    EXPECT_EQ(Faults::Count(), 0u);
+    Engine::Reset();
 }
 
 } // namespace

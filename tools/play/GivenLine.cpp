@@ -1,8 +1,8 @@
 // The driver's `given NAME` line: starts from a prepared town, tests/play/towns/NAME.town, built
 // through the real rules. The game boots to the forest as always; then the player state starts
 // afresh, the town is built into it and the forest is loaded again. A town is lines of `work INDEX X Y
-// [LEVEL]` (a work of that sheet row on that cell) and `cat INDEX` (a cat at the first work of that row that
-// has none); `#` starts a comment.
+// [LEVEL]` (a work of that sheet row on that cell), `cat INDEX` (a cat at the first work of that row that
+// has none) and `gold N` (gold to spend); `#` starts a comment.
 #include "PlayDriver.h"
 #include "cats/UnitFactory.h"
 #include "engine/core/Content.h"
@@ -68,6 +68,16 @@ bool AddCat(std::istringstream& words, std::string& error) {
     return true;
 }
 
+bool AddGold(std::istringstream& words, std::string& error) {
+    int gold = 0;
+    if (!(words >> gold) || gold < 0) {
+        error = "gold takes an amount";
+        return false;
+    }
+    DataManager::Instance().AddGold(gold, true);
+    return true;
+}
+
 bool Given(PlayDriver& driver, const PlayLine& line, std::string& error) {
     if (line.args.size() != 1) {
         error = "given takes one town name";
@@ -90,7 +100,10 @@ bool Given(PlayDriver& driver, const PlayLine& line, std::string& error) {
         std::istringstream words(text);
         std::string verb;
         if (!(words >> verb) || verb[0] == '#') continue;
-        bool ok = verb == "work" ? AddWork(words, error) : verb == "cat" ? AddCat(words, error) : false;
+        bool ok = verb == "work"   ? AddWork(words, error)
+                  : verb == "cat"  ? AddCat(words, error)
+                  : verb == "gold" ? AddGold(words, error)
+                                   : false;
         if (!ok) {
             if (error.empty()) error = "unknown town line " + verb;
             error = line.args[0] + ".town:" + std::to_string(number) + ": " + error;

@@ -6,7 +6,9 @@
 #include "engine/render/NumberPlate.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace mb {
 namespace {
@@ -18,12 +20,30 @@ constexpr float Inset = 1.5f / float(AtlasSize);
 struct State {
     std::shared_ptr<Texture> atlas;
     std::map<std::string, Vec4> places;
+    // Slots given back, taken again before a new one.
+    std::vector<int> freed;
     int next = 0;
 };
 
 State& S() {
     static State state;
     return state;
+}
+
+int SlotOf(Vec4 place) {
+    const int column = int(place.x * float(TileAtlas::Columns));
+    const int row = int(place.y * float(TileAtlas::Columns));
+    return row * TileAtlas::Columns + column;
+}
+
+// A slot taken again starts clear, so a see-through tile shows nothing of the one before.
+void Clear(int slot) {
+    Texture& atlas = *S().atlas;
+    int x0 = (slot % TileAtlas::Columns) * TileAtlas::TileSize;
+    int y0 = (slot / TileAtlas::Columns) * TileAtlas::TileSize;
+    auto& to = atlas.MutablePixels();
+    for (int y = 0; y < TileAtlas::TileSize; ++y)
+        std::fill_n(&to[(size_t(y0 + y) * AtlasSize + size_t(x0)) * 4], size_t(TileAtlas::TileSize) * 4, 0);
 }
 
 struct ResetHook {
@@ -75,11 +95,16 @@ Vec4 TileAtlas::Place(const std::string& name) {
     auto it = S().places.find(name);
     if (it != S().places.end()) return it->second;
     int slot = S().next;
-    if (slot >= Columns * Columns) {
+    if (!S().freed.empty()) {
+        slot = S().freed.back();
+        S().freed.pop_back();
+        Clear(slot);
+    } else if (slot >= Columns * Columns) {
         Faults::Report("tile", name, "the tile atlas is full");
         return S().places[""];
+    } else {
+        ++S().next;
     }
-    ++S().next;
     if (name.empty()) {
         for (int y = 0; y < TileSize; ++y)
             for (int x = 0; x < TileSize; ++x)
@@ -99,6 +124,14 @@ Vec4 TileAtlas::Place(const std::string& name) {
     Vec4 place(u0 + Inset, v0 + Inset, u0 + size - Inset, v0 + size - Inset);
     S().places[name] = place;
     return place;
+}
+
+void TileAtlas::Forget(const std::string& name) {
+    if (name.empty()) return;
+    auto it = S().places.find(name);
+    if (it == S().places.end()) return;
+    S().freed.push_back(SlotOf(it->second));
+    S().places.erase(it);
 }
 
 void TileAtlas::Reset() {

@@ -20,6 +20,8 @@ public:
     // blank tile.
     static Vec4 Place(const std::string& name);
     static std::shared_ptr<Texture> texture();
+    // Gives a tile's slot back for another tile, once nothing drawn uses it (a sign's old number).
+    static void Forget(const std::string& name);
     static void Reset();
 };
 
