@@ -2,6 +2,7 @@
 
 #include "app/GameServerLink.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -20,7 +21,10 @@ namespace mb {
 namespace {
 // With no window a background bake lands this many frames after it starts.
 constexpr int FixedBakeFrames = 2;
+// A clock that jumps this far between two frames slept with the machine: the game left and returns.
+constexpr double SleepJumpSeconds = 60;
 GameOptions options;
+DateTime lastFrameTime;
 bool running = false;
 Callbacks<> closing;
 } // namespace
@@ -52,6 +56,9 @@ bool Game::Boot(const GameOptions& given) {
     dravell::DravellSdkDesktopImpl::SetFirstLaunchDelay(
         options.headless ? 0.0 : dravell::DravellSdkDesktopImpl::FirstLaunchLogInSeconds);
     running = true;
+    lastFrameTime = Clock::Current().UtcNow();
+    // Time spent away is the leaving's own; only a jump while the game was in front is a sleep.
+    Application::FocusChanged().Add([](bool) { lastFrameTime = Clock::Current().UtcNow(); });
     SceneManager::LoadScene(FirstScene);
     // The first scene loads at the end of the first frame, like every later one.
     Engine::Frame(0.0, false);
@@ -59,6 +66,12 @@ bool Game::Boot(const GameOptions& given) {
 }
 
 void Game::Frame(double realDelta, bool draw) {
+    const DateTime now = Clock::Current().UtcNow();
+    if ((now - lastFrameTime).TotalSeconds() > SleepJumpSeconds && Application::HasFocus()) {
+        Application::SetFocus(false);
+        Application::SetFocus(true);
+    }
+    lastFrameTime = now;
     Engine::Frame(realDelta, draw);
 }
 

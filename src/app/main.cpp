@@ -13,6 +13,8 @@ using namespace mb;
 namespace {
 
 constexpr int ExitFolderTaken = 3;
+// A minimised game wakes this often to hear a signal.
+constexpr int MinimisedWaitMs = 100;
 
 // SIGTERM and SIGINT close the game as the window's close button does: the loop ends and the game
 // saves before it goes.
@@ -22,6 +24,9 @@ void OnSignal(int) {
 }
 
 int RunWindowed(const GameOptions& options) {
+    // Heard from the start: a signal while the game boots closes it once the boot is done.
+    std::signal(SIGTERM, OnSignal);
+    std::signal(SIGINT, OnSignal);
     std::string error;
     // A second game on the same folder says so before any window opens.
     if (!Game::Claim(options, error)) {
@@ -45,10 +50,12 @@ int RunWindowed(const GameOptions& options) {
         return ExitFolderTaken;
     }
     double last = Clock::Current().RealtimeSeconds();
-    std::signal(SIGTERM, OnSignal);
-    std::signal(SIGINT, OnSignal);
     while (!quit && !signalled && !Application::QuitRequested()) {
-        Window::PollEvents();
+        // While minimised the game sleeps between events and draws nothing.
+        if (minimized)
+            Window::WaitEvents(MinimisedWaitMs);
+        else
+            Window::PollEvents();
         double now = Clock::Current().RealtimeSeconds();
         // While minimised no frame runs, as on a phone in the background.
         if (!minimized) {

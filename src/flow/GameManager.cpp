@@ -11,6 +11,7 @@
 #include "engine/device/Window.h"
 #include "flow/Control.h"
 #include "flow/SoundManager.h"
+#include "flow/WorldClock.h"
 #include "foundation/Singleton.h"
 #include "foundation/UnbiasedTime.h"
 #include "net/ServerManager.h"
@@ -50,6 +51,7 @@ void GameManager::Awake() {
     RefreshResolution();
     FlowPort::Attach(this);
     GameClockPort::Attach(this);
+    GameFlowPort::Attach(&saveLink_);
     Application::FocusChanged().Add(this, &GameManager::OnApplicationFocus);
     resizeListener_ = Window::Events().Add([](const WindowEvent& e) {
         if (e.kind == WindowEvent::Kind::Resized && GameManager::HasInstance())
@@ -64,6 +66,7 @@ void GameManager::Update() {
 void GameManager::OnDestroy() {
     FlowPort::Detach(this);
     GameClockPort::Detach(this);
+    GameFlowPort::Detach(&saveLink_);
     Application::FocusChanged().Remove(this, &GameManager::OnApplicationFocus);
     Window::Events().Remove(resizeListener_);
 }
@@ -81,9 +84,10 @@ void GameManager::OnApplicationFocus(bool focus) {
         return;
     }
     UnbiasedTime::Instance().SessionStart();
+    if (IsStageScene() && WorldClock::Exists() && WorldClock::Instance().HasClockHost())
+        WorldClock::Instance().UpdateData();
     CancelAllLocalPush();
     RefreshResolutionDelay();
-    // PENDING(World clock): in the stage, Spawn::UpdateData() catches the works up and restarts the clock.
     // PENDING(Links): a pending link-return action runs.
 }
 

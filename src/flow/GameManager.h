@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "flow/AnalyticsEvents.h"
 #include "flow/CachedWaits.h"
+#include "flow/GameFlowLink.h"
 #include "flow/SceneFlow.h"
 #include "flow/ScreenRatio.h"
 #include "foundation/GameClockPort.h"
@@ -81,6 +82,7 @@ protected:
 
 private:
     Callbacks<const WindowEvent&>::Id resizeListener_{};
+    GameFlowLink saveLink_;
 };
 
 } // namespace mb

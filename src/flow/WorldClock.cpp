@@ -2,10 +2,16 @@
 
 #include "engine/core/Component.h"
 #include "flow/CachedWaits.h"
+#include "flow/DayRefresh.h"
+#include "flow/SceneFlow.h"
+#include "flow/StageNight.h"
 #include "foundation/BALANCE.h"
 #include "foundation/Singleton.h"
 #include "foundation/UnbiasedTime.h"
 #include "state/DataManager.h"
+#include "state/ports/ServerLogPort.h"
+#include "ui/framework/UI_Control.h"
+#include "ui/hud/UI_Stage.h"
 
 #include <cmath>
 
@@ -14,6 +20,12 @@ namespace {
 
 // The first pass waits this long before it judges weather and night directly.
 constexpr float FirstJudgeDelay = 0.05f;
+// Minutes of offline time with no offline gold to show for them: a leftover of an old save.
+constexpr int StaleOfflineMinutes = 100;
+// A gold amount this large with a zero mantissa is a broken value; it becomes a day's income.
+constexpr int BrokenGoldExponent = 50;
+constexpr float ZeroMantissa = 1e-5f;
+constexpr float SecondsPerDay = 86400;
 
 } // namespace
 
@@ -40,11 +52,64 @@ void WorldClock::SetClockHost(Component* host) {
     host_ = host;
 }
 
+void WorldClock::OpenStage() {
+    DataManager& dm = DataManager::Instance();
+    dm.CheckAllCollections();
+    dm.CalculateAquaBonus();
+    SceneFlow::Instance().CheckResetTimeData();
+    RepairOfflineValues();
+    UpdateData();
+    ServerLogPort::Current().PushServerLog("Stage start complete");
+    RunOnHost(StageStarted(), "StageStarted");
+}
+
+void WorldClock::RepairOfflineValues() {
+    DataManager& dm = DataManager::Instance();
+    GameData& data = dm.mGameData;
+    if (data.offlineGold.IsZero() && dm.GetOfflineTime() > StaleOfflineMinutes) {
+        data.offlineTime = 0;
+        dm.SaveOfflineTime();
+    }
+    if (data.gold._e >= BrokenGoldExponent && std::fabs(data.gold._f) < ZeroMantissa) {
+        const BigNumber old = data.gold;
+        data.gold = dm.GetAverageGoldIncome() * SecondsPerDay;
+        dm.SaveGoldData(old);
+    }
+}
+
+void WorldClock::UpdateData() {
+    DataManager::Instance().CatchUpAll();
+    if (UI_Stage* hud = UI_Stage::Instance()) hud->SetFoodIcon();
+    if (UI_Control::Instance().IsOpenUI(eGUISetID::OfflineGold))
+        UI_Control::Instance().CloseUI(eGUISetID::OfflineGold);
+    StartTimeFlow();
+}
+
+// A frame after the stage is built: a blocked player is told why, anyone else has the version noted.
+Routine WorldClock::StageStarted() {
+    co_await WaitFrame{};
+    DataManager& dm = DataManager::Instance();
+    if (dm.IsBlock())
+        SceneFlow::Instance().MoveScene(SceneFlow::BlockScene);
+    else
+        dm.VersionCheck();
+}
+
 void WorldClock::StartTimeFlow() {
     Component* host = host_.TryGet();
     if (!host) return;
     host->StopCoroutine(coTimeFlow);
     coTimeFlow = host->StartCoroutine(TimeFlow(), "TimeFlow");
+}
+
+RoutineHandle WorldClock::RunOnHost(Routine routine, const char* name) {
+    Component* host = host_.TryGet();
+    return host ? host->StartCoroutine(std::move(routine), name) : RoutineHandle{};
+}
+
+void WorldClock::StopOnHost(RoutineHandle& routine) {
+    if (Component* host = host_.TryGet()) host->StopCoroutine(routine);
+    routine = {};
 }
 
 void WorldClock::BreakSleepMode() {
@@ -66,13 +131,14 @@ Routine WorldClock::TimeFlow() {
     const DateTime now = UnbiasedTime::Instance().Now();
     data.nextCheckTime = SaneNextCheckTime(now, data.nextCheckTime, stepSeconds);
     bool start = true;
-    // PENDING(Daily push gifts): GetNextPushEvent() chooses the day's next push gift.
+    WorldClock::Instance().pushChoice_ = DayRefresh::GetNextPushEvent();
     WorldClock::Instance().BreakSleepMode();
     while (true) {
         WorldClock::Instance().Tick(lastLoginDate, start);
         if (start) {
             co_await WaitSeconds{FirstJudgeDelay};
-            // PENDING(Weather): JudgeWeather(false, true) and CheckNight(true, false, true) judge at once.
+            // PENDING(Weather): JudgeWeather(false, true) judges the weather at once.
+            StageNight::Instance().CheckNight(true, false, true);
             start = false;
         }
         co_await CachedWaits::Instance().waitSec1;
@@ -89,17 +155,24 @@ void WorldClock::Tick(DateTime& lastLoginDate, bool& start) {
         data.nextCheckTime = data.nextCheckTime.AddSeconds(double(steps.passed) * stepSeconds);
         dm.WriteKey("nextCheckTime", data.nextCheckTime);
         dm.SaveTimeCount(data.timeCount + steps.credited);
-        // PENDING(Weather): JudgeWeather(true, start), CheckNight(start, true, start) and CheckGuest() move
-        // on. PENDING(Photo mission): every fourth step may start the photo or cat-gift mission.
+        // PENDING(Weather): JudgeWeather(true, start) moves the weather on.
+        StageNight::Instance().CheckNight(start, true, start);
+        // PENDING(Special guests): CheckGuest() may bring one of the player's guests.
+        // PENDING(Photo mission): every fourth step may start the photo or cat-gift mission.
         if (sleepMode) dm.SaveActionInvoke();
         start = false;
     }
     // PENDING(Consumables): the buffs of consumeWorks count down and end with their message.
+    // PENDING(Daily push gifts): once the hour reaches pushChoice_.hour, AddPushEvent(pushChoice_.index)
+    // records the gift, its mail (and the season's extra mail) is sent, the HUD checks its mail and the next
+    // is chosen.
     if (IsNewDay(now, lastLoginDate, data.lastloginTime, UnbiasedTime::Instance().IsServerTime())) {
         lastLoginDate = now.Date();
-        dm.SetLoginTime();
-        // PENDING(Daily resets): RefreshDayWorkCount, on a new week RefreshWeekWorkCount, CheckMonthlyEvent,
-        // and the next push gift.
+        const bool newWeek = dm.SetLoginTime();
+        DayRefresh::RefreshDayWorkCount();
+        if (newWeek) DayRefresh::RefreshWeekWorkCount();
+        // PENDING(Events): DataManager::CheckMonthlyEvent() starts or ends the monthly event.
+        pushChoice_ = DayRefresh::GetNextPushEvent();
     }
     AddSleepModeCount();
     // PENDING(Sound): PlayRandomBgm() when the music has stopped.

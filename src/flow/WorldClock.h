@@ -3,6 +3,7 @@
 #include "engine/core/MethodGroup.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "flow/DayRefresh.h"
 
 namespace mb {
 
@@ -33,7 +34,19 @@ public:
     // server's time is known, and later than the saved login or far before it.
     static bool IsNewDay(DateTime now, DateTime lastLoginDate, DateTime loginTime, bool serverTime);
 
+    // The stage comes up: stale offline values are repaired, the works catch up with the time away
+    // and the clock starts; on the next frame a blocked player goes to the block scene.
+    void OpenStage();
+    // The works catch up with the time away, then the clock starts afresh: at the stage's creation
+    // and on every return to the game.
+    void UpdateData();
+    // A world owner is live and runs the clock.
+    bool HasClockHost() const { return bool(host_); }
+
     void StartTimeFlow();
+    // Runs a routine that ends with the stage.
+    RoutineHandle RunOnHost(Routine routine, const char* name);
+    void StopOnHost(RoutineHandle& routine);
     void BreakSleepMode();
     bool IsSleepMode() const { return sleepMode; }
     void AddSleepModeCount();
@@ -49,9 +62,12 @@ protected:
 
 private:
     static Routine TimeFlow();
+    static Routine StageStarted();
+    static void RepairOfflineValues();
     void Tick(DateTime& lastLoginDate, bool& start);
 
     Ref<Component> host_;
+    DayRefresh::PushChoice pushChoice_;
     RoutineHandle coTimeFlow;
 };
 

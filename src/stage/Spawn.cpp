@@ -4,6 +4,8 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Stats.h"
+#include "flow/SceneFlow.h"
+#include "state/CloudData.h"
 #include "state/DataManager.h"
 
 namespace mb {
@@ -15,6 +17,9 @@ constexpr int FirstWorkRow = 0;
 void Spawn::Awake() {
     current_ = this;
     StagePort::Attach(this);
+    SetClockHost(this);
+    SceneFlow::Instance().InitScene();
+    CloudData::LoadGameData();
     unitFactory = Ref<UnitFactory>(gameObject().AddComponent<UnitFactory>());
     unitFactory->onUnitSpawned = [](const std::shared_ptr<Unit>& unit) {
         if (current_) current_->BindListener(unit);
@@ -24,6 +29,7 @@ void Spawn::Awake() {
         return current_ && current_->unitFactory ? long(current_->unitFactory->units.size()) : 0L;
     });
     BuildStage();
+    OpenStage();
 }
 
 void Spawn::LateUpdate() {

@@ -1,6 +1,8 @@
 #pragma once
 #include "economy/StagePort.h"
 #include "engine/core/Component.h"
+#include "flow/StageNight.h"
+#include "flow/WorldClock.h"
 #include "stage/CatBodies.h"
 #include "stage/Delivery.h"
 #include "stage/ForestTrees.h"
@@ -13,7 +15,8 @@
 namespace mb {
 
 // The world owner of the forest stage: its field and ground, the trees round it, its works and
-// their cats, for the life of the "main" scene. It answers the rules' questions about the stage.
+// their cats, for the life of the "main" scene. It answers the rules' questions about the stage and
+// runs the world clock.
 class Spawn : public Component,
               public StageField,
               public ForestTrees,
@@ -23,6 +26,8 @@ class Spawn : public Component,
               public StageBuilding,
               public CatBodies,
               public StageNavigation,
+              public WorldClock,
+              public StageNight,
               public StagePort {
 public:
     static Spawn* Instance() { return current_; }

@@ -173,6 +173,12 @@ void Window::PollEvents() {
         Translate(e);
 }
 
+void Window::WaitEvents(int timeoutMs) {
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, timeoutMs)) Translate(e);
+    PollEvents();
+}
+
 void Window::Present() {
     if (window && !hidden) SDL_GL_SwapWindow(window);
 }

@@ -53,6 +53,8 @@ public:
     static bool IsOpen();
     // Delivers every pending event to Events().
     static void PollEvents();
+    // Sleeps until an event comes or the time is up, then handles what came: for a minimised window.
+    static void WaitEvents(int timeoutMs);
     static void Present();
     static void Close();
     static int Width();

@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/core/Color.h"
+#include "engine/core/MethodGroup.h"
+#include "engine/core/Routine.h"
+
+namespace mb {
+
+// The forest's night, a group of the stage's world owner: the last phases of each day of the world's
+// time count. At nightfall and daybreak the world's light blends over two seconds (the renderer tints
+// the world and lights the lamps' pools and halos from it), and the ghost funds its night energy.
+class StageNight : public MethodGroup<StageNight> {
+public:
+    // The light moves this share of the way each second: two seconds from day to night.
+    static constexpr float BlendPerSecond = 0.5f;
+    // The day's phases, of which the last ones are night; ChangeNight jumps to the next change.
+    static constexpr int PhasesPerDay = 10, NightPhase = 7, NextMorningPhase = 11;
+    static constexpr Color DayAmbient{1, 1, 1, 1};
+    static constexpr Color RainyAmbient{0.9f, 0.95f, 1, 1};
+
+    bool isNight = false;
+
+    // Finds day or night from the time count and lights the world for it: at once (direct) or
+    // blended; isChange also wakes or stills the ghost; start sets the lamps whatever the change.
+    void CheckNight(bool direct, bool isChange, bool start);
+    // The tester's switch: the time count jumps to the next nightfall or morning.
+    void ChangeNight();
+    void ChangeAmbientColor(bool direct, bool force);
+    Color GetTargetAmbientColor() const;
+    float GetTargetNight() const { return isNight ? 1.0f : 0.0f; }
+
+private:
+    static Routine ChangeAmbient(Color fromAmbient, Color toAmbient, float fromNight, float toNight);
+    void GhostNight() const;
+
+    RoutineHandle coChangeAmbient;
+};
+
+} // namespace mb
