@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/device/DataFolder.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -12,6 +13,7 @@
 #include "foundation/AssetManager.h"
 #include "foundation/Localization.h"
 #include "foundation/defRewardType.h"
+#include "stage/WorkRegistry.h"
 #include "state/DataManager.h"
 
 #include <cstdlib>
@@ -90,7 +92,13 @@ protected:
         Each(all, defRewardType::SKIN_SIGN, assets().asset_SignSkin.list);
         Each(all, defRewardType::SKIN_TIMER, assets().asset_TimerSkin.list);
         Each(all, defRewardType::SKIN_BALLOON, assets().asset_BalloonSkin.list);
+        // A work place's icon is a render of its place.
+        for (const auto* row : assets().asset_work.list)
+            if (PlaceDrawn(*row)) all.push_back({defRewardType::BUILD, row->index});
         return all;
+    }
+    static bool PlaceDrawn(const Entity_Work::Param& row) {
+        return Templates::Exists(WorkRegistry::PlacePath(row.index));
     }
 
     // Rewards whose models are still to come: their texts are checked here, their pictures
@@ -98,7 +106,8 @@ protected:
     static std::vector<Reward> EveryRewardAwaitingItsModel() {
         std::vector<Reward> all;
         Each(all, defRewardType::EQUIP, assets().asset_equip.list);
-        Each(all, defRewardType::BUILD, assets().asset_work.list);
+        for (const auto* row : assets().asset_work.list)
+            if (!PlaceDrawn(*row)) all.push_back({defRewardType::BUILD, row->index});
         return all;
     }
 };
@@ -148,7 +157,6 @@ TEST_F(RewardIconsTest, EveryRewardHasItsTextsAndAPicture) {
     }
     for (Reward reward : EveryRewardAwaitingItsModel())
         ExpectTexts(reward);
-    // PENDING(Every work place, theme and skin): each work place's icon is a render of its place.
     // PENDING(Every breed and the whole wardrobe): so is every piece of equipment's.
 }
 
