@@ -14,10 +14,6 @@ void UI_Control::UIOn_Recipe(int) {
     // starts).
 }
 
-void UI_Control::UIOn_Build() {
-    // PENDING(Town screens): opens screen Build.
-}
-
 void UI_Control::UIOn_EquipInven(std::shared_ptr<Unit>, int) {
     // PENDING(Cat screens, cat gifts and the treasure box): opens screen EquipInven; set-up:
     // UI_EquipInven.SetUnit (before it starts).

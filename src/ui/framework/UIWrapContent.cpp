@@ -269,6 +269,14 @@ void UIWrapContent::HideDivideItem() {
     if (GameObject* divider = divideItem.TryGet()) divider->SetActive(false);
 }
 
+ScrollView* UIWrapContent::GetScrollView() const {
+    return mScroll.TryGet();
+}
+
+Panel* UIWrapContent::GetPanel() const {
+    return mPanel.TryGet();
+}
+
 void UIWrapContent::ResetPosition() {
     if (ScrollView* scroll = mScroll.TryGet()) scroll->ResetPosition();
 }

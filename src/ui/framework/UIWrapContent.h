@@ -57,8 +57,8 @@ public:
     void HideDivideItem();
     void SetCalculate_Old(bool value) { old_horizontal_calculate = value; }
 
-    ScrollView* GetScrollView() const { return mScroll.TryGet(); }
-    Panel* GetPanel() const { return mPanel.TryGet(); }
+    ScrollView* GetScrollView() const;
+    Panel* GetPanel() const;
     void ResetPosition();
     bool IsHorizontal() const { return mHorizontal; }
     const std::vector<Ref<GameObject>>& Rows() const { return mChildren; }

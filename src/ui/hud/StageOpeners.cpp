@@ -1,6 +1,7 @@
 // The screens the stage HUD's buttons and its work menu open.
 #include "economy/Work.h"
 #include "economy/WorkTypes.h"
+#include "ui/framework/UI_Control.h"
 #include "ui/hud/UI_Stage.h"
 
 namespace mb {
@@ -35,7 +36,7 @@ void UI_Stage::CloseQuickMenu() {
 }
 
 void UI_Stage::OpenBuild() {
-    // PENDING(Town screens): UI_Control.UIOn_Build() opens the build screen.
+    UI_Control::Instance().UIOn_Build();
 }
 
 // The first button: a function work's or a place's own screen, else its cat's details.
