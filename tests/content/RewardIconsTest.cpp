@@ -22,6 +22,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace mb;
@@ -35,11 +36,13 @@ struct Reward {
 class RewardIconsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        DataFolder::Set((std::filesystem::temp_directory_path() / "mb-reward-icons-test").string());
+        // Folders of this process's own: other test processes run beside it.
+        std::string own = std::to_string(::getpid());
+        DataFolder::Set((std::filesystem::temp_directory_path() / ("mb-reward-icons-test-" + own)).string());
         // Renders of models are drawn afresh into a cache of the test's own.
-        std::filesystem::path cache = std::filesystem::temp_directory_path() / "mb-reward-icons-cache";
-        std::filesystem::remove_all(cache);
-        setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+        cache_ = std::filesystem::temp_directory_path() / ("mb-reward-icons-cache-" + own);
+        std::filesystem::remove_all(cache_);
+        setenv("XDG_CACHE_HOME", cache_.c_str(), 1);
         Engine::Reset();
         Faults::Clear();
         Clock::Install(std::make_unique<VirtualClock>(DateTime::FromParts(2027, 6, 1, 12)));
@@ -52,7 +55,11 @@ protected:
         Engine::Reset();
         Clock::Reset();
         Faults::Clear();
+        std::error_code error;
+        std::filesystem::remove_all(cache_, error);
+        std::filesystem::remove_all(DataFolder::Path(), error);
     }
+    std::filesystem::path cache_;
     static AssetManager& assets() { return AssetManager::Instance(); }
 
     template <class List>

@@ -13,15 +13,18 @@
 #include <filesystem>
 #include <optional>
 #include <sstream>
+#include <unistd.h>
 #include <vector>
 
 namespace mb {
 namespace {
 
 constexpr const char* Table = "ui/renders.csv";
-// A render is an icon of the usual 100-unit box, drawn at 256 pixels a side.
+// A render is an icon of the usual 100-unit box. The model is drawn large and the square round
+// what it covers kept, so that a model framed with room to spare (a mat, a shadow) fills the box.
 constexpr float IconSize = 100;
-constexpr int IconPixels = ModelIcon::DefaultPixels;
+constexpr int RenderPixels = 2 * ModelIcon::DefaultPixels;
+constexpr float CropMargin = 0.04f;
 
 struct Row {
     std::string folder, sprite, model;
@@ -114,6 +117,28 @@ void ForgetOldRenders(const std::filesystem::path& current) {
         if (it->path() != current) std::filesystem::remove_all(it->path(), error);
 }
 
+// The smallest square round every pixel that is not clear, with a little margin; side gets its size.
+std::vector<uint8_t> Crop(const std::vector<uint8_t>& rgba, int pixels, int& side) {
+    int left = pixels, right = -1, bottom = pixels, top = -1;
+    for (int y = 0; y < pixels; ++y)
+        for (int x = 0; x < pixels; ++x)
+            if (rgba[(size_t(y) * pixels + x) * 4 + 3] != 0) {
+                left = std::min(left, x), right = std::max(right, x);
+                bottom = std::min(bottom, y), top = std::max(top, y);
+            }
+    side = pixels;
+    if (right < 0) return rgba;
+    int extent = std::max(right - left, top - bottom) + 1;
+    side = std::min(pixels, int(float(extent) * (1 + 2 * CropMargin)) + 1);
+    int x0 = std::clamp((left + right + 1 - side) / 2, 0, pixels - side);
+    int y0 = std::clamp((bottom + top + 1 - side) / 2, 0, pixels - side);
+    std::vector<uint8_t> out(size_t(side) * side * 4);
+    for (int y = 0; y < side; ++y)
+        std::copy_n(rgba.begin() + ((size_t(y0 + y) * pixels + x0) * 4), size_t(side) * 4,
+                    out.begin() + size_t(y) * side * 4);
+    return out;
+}
+
 } // namespace
 
 std::string ModelIcons::ModelOf(std::string_view folder, std::string_view sprite) {
@@ -141,20 +166,26 @@ bool ModelIcons::Make(std::string_view folder, const std::string& sprite) {
     std::vector<uint8_t> rgba;
     SpriteAtlas* atlas = SpriteAtlas::Get(folder);
     if (!atlas) return false;
-    if (Png::Read(file.string(), width, height, rgba) && width == IconPixels && height == IconPixels) {
+    if (Png::Read(file.string(), width, height, rgba) && width == height && width > 0) {
         atlas->AddPixels(sprite, width, height, rgba.data(), {IconSize, IconSize});
         return true;
     }
-    if (!ModelIcon::Render(std::string(folder), sprite, model, IconSize, IconPixels, &rgba)) return false;
+    if (!ModelIcon::Render(std::string(folder), sprite, model, IconSize, RenderPixels, &rgba)) return false;
+    int side = 0;
+    rgba = Crop(rgba, RenderPixels, side);
+    atlas->AddPixels(sprite, side, side, rgba.data(), {IconSize, IconSize});
     std::error_code error;
     if (!std::filesystem::exists(cache, error)) {
         std::filesystem::create_directories(cache, error);
         ForgetOldRenders(cache);
     }
     std::filesystem::create_directories(file.parent_path(), error);
+    // Written whole and then renamed, so that another game reading the cache never sees half a
+    // picture; a cache that cannot be written only means drawing the model again next time.
     std::string why;
-    // A cache that cannot be written only means drawing the model again next time.
-    Png::Write(file.string(), IconPixels, IconPixels, rgba, why);
+    std::filesystem::path part = file;
+    part += ".part" + std::to_string(::getpid());
+    if (Png::Write(part.string(), side, side, rgba, why)) std::filesystem::rename(part, file, error);
     return true;
 }
 
