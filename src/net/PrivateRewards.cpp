@@ -101,11 +101,12 @@ void SetEventWorkLevel(const PrivateReward& r) {
 }
 
 void RemoveBoughtWork(const PrivateReward& r) {
-    if (!InStage() || !Spawn::Instance()) return;
+    Spawn* stage = Spawn::Instance();
+    if (!InStage() || !stage) return;
     int workIndex = -r.count;
     const Entity_Work::Param* row = Assets().asset_work.list.Find(workIndex);
     if (!row) return;
-    // PENDING(The forest): Spawn::RemoveWork(workIndex) takes the work off the stage first.
+    stage->StageBuilding::RemoveWork(workIndex);
     DataManager& dm = Dm();
     auto& premium = dm.mGameData.ltPremiumBuild;
     if (row->type == PackageWork) {

@@ -2,7 +2,11 @@
 #include "ServerFixture.h"
 
 #include "app/Game.h"
+#include "app/GameServerLink.h"
+#include "engine/device/Settings.h"
 #include "foundation/defRewardType.h"
+
+#include <fstream>
 
 using namespace mb;
 using namespace mb::test;
@@ -79,4 +83,13 @@ TEST_F(GameServerTest, ADeadServerLeavesTheGamePlayable) {
     EXPECT_EQ(SceneManager::ActiveName(), "main");
     EXPECT_FALSE(UnbiasedTime::Instance().IsServerTime());
     EXPECT_TRUE(ServerManager::Instance().IsError());
+}
+
+TEST_F(GameServerTest, TheSettingsNameTheServerWhenTheCommandLineDoesNot) {
+    options_.server.clear();
+    std::ofstream(std::filesystem::path(folder_) / Settings::FileName)
+        << "{\"" << GameServerLink::ServerSetting << "\":\"" << server_.Base() << "\"}";
+    ASSERT_TRUE(Game::Boot(options_));
+    ASSERT_TRUE(PlayUntil([&] { return server_.Count("user_info") == 1; }));
+    EXPECT_EQ(ServerManager::SERVER_IP(), server_.Base());
 }

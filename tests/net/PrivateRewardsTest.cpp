@@ -84,6 +84,38 @@ TEST_F(PrivateRewardsTest, EachCodeDoesWhatItsTableSays) {
              EXPECT_EQ(game().ltMailData[0]->_bigNumber, BigNumber(1.0f, 6));
              EXPECT_EQ(game().ltMailData[0]->_context, "Gold Recover");
          }},
+        {"energy by mail",
+         "",
+         {{2, R::ENERGYTOOL, 3}},
+         {},
+         [] {
+             ASSERT_EQ(game().ltMailData.size(), 1u);
+             EXPECT_EQ(game().ltMailData[0]->_mailType, 2);
+             EXPECT_EQ(game().ltMailData[0]->_rewardType, R::ENERGY);
+             EXPECT_EQ(game().ltMailData[0]->_bigNumber, BigNumber(1.0f, 3));
+             EXPECT_EQ(game().ltMailData[0]->_context, "RecipePoint Recover");
+         }},
+        {"equipment capped at a level, then one piece reset",
+         "",
+         {{1, R::EQUIPLEVEL2, 0}, {1, R::EQUIP, -101}, {1, R::EQUIP, -999}},
+         [] {
+             for (int index : {101, 102}) {
+                 auto equip = std::make_shared<EquipData>();
+                 equip->_assetIndex = index;
+                 equip->_level = 5;
+                 game().ltEquipData.push_back(equip);
+             }
+         },
+         [] {
+             EXPECT_EQ(game().ltEquipData[0]->_level, 0);
+             EXPECT_EQ(game().ltEquipData[0]->_exp, 0);
+             EXPECT_EQ(game().ltEquipData[1]->_level, 2);
+         }},
+        {"change tickets used until none are left",
+         "",
+         {{1, R::TICKET_CHANGE_NORMAL, -5}},
+         [] { dm().AddChangeTicket(ChangeTickets::Normal, 2); },
+         [] { EXPECT_EQ(dm().GetChangeTicketNormalCount(), 0); }},
         {"gold and gems set outright",
          "",
          {{1, R::RESETGOLD, 0}, {1, R::CLEARGEM, 0}},
