@@ -15,6 +15,7 @@
 #include "foundation/Singleton.h"
 #include "foundation/UnbiasedTime.h"
 #include "net/ServerManager.h"
+#include "state/CloudData.h"
 #include "state/DataManager.h"
 
 namespace mb {
@@ -107,8 +108,17 @@ void GameManager::CancelAllLocalPush() {
     Notifications::CancelAll();
 }
 
+namespace {
+
+Routine CloudSaveOnNextFrame() {
+    co_await WaitFrame{};
+    co_await CloudData::SaveDataToSlot(false, nullptr);
+}
+
+} // namespace
+
 void GameManager::CloudSaveNextFrame() {
-    // PENDING(Player state and saving): CloudData::CloudSave on the next frame writes the cloud slot.
+    StartCoroutine(CloudSaveOnNextFrame(), "GameManager.CloudSaveNextFrame");
 }
 
 void GameManager::PlayUpgradeSound() {

@@ -7,6 +7,7 @@
 #include "flow/GameManager.h"
 #include "foundation/Singleton.h"
 #include "foundation/UnbiasedTime.h"
+#include "state/CloudData.h"
 #include "state/DataManager.h"
 #include "ui/framework/UI_Control.h"
 
@@ -39,12 +40,12 @@ void InitLoading::Start() {
     manager.ResetGameStart();
     DataManager::Instance().ResetAllData();
     Singleton<DataManager>::Delete();
-    StartCoroutine(GaugeRoutine(gauge), "InitLoading.Gauge");
+    RoutineHandle tidying =
+        StartCoroutine(CloudData::RemoveInvalidSlotId(), "InitLoading.RemoveInvalidSlotId");
+    StartCoroutine(GaugeRoutine(gauge, tidying), "InitLoading.Gauge");
 }
 
-Routine InitLoading::GaugeRoutine(Ref<ProgressBar> gauge) {
-    // PENDING(Player state and saving): CloudData::RemoveInvalidSlotId() tidies the cloud slots beside the
-    // gauge.
+Routine InitLoading::GaugeRoutine(Ref<ProgressBar> gauge, RoutineHandle tidying) {
     co_await TimedActions::Instance().wait1;
     float value = 0;
     while (value < 1) {
@@ -53,7 +54,7 @@ Routine InitLoading::GaugeRoutine(Ref<ProgressBar> gauge) {
         co_await WaitFrame{};
     }
     if (GameManager::Instance().IsSelectSave_ing()) co_await WaitFrame{};
-    // PENDING(Player state and saving): waits until RemoveInvalidSlotId has finished.
+    co_await tidying;
     // The desktop never asks for the notification permission: it is always granted.
     GameManager::Instance().MoveScene(SceneFlow::StageScene);
 }

@@ -36,7 +36,8 @@ protected:
     void Start() override;
 
 private:
-    static Routine GaugeRoutine(Ref<ProgressBar> gauge);
+    // Fills the gauge, then waits for the tidying of the cloud slots before the forest loads.
+    static Routine GaugeRoutine(Ref<ProgressBar> gauge, RoutineHandle tidying);
 };
 
 } // namespace mb

@@ -7,13 +7,31 @@
 
 namespace mb::dravell {
 namespace {
+// Every worker alive, for DrainAll. Never destroyed: workers held by statics of other files end
+// at exit in no set order, and each still takes itself off the list.
+struct Live {
+    std::mutex lock;
+    std::vector<WorkerThread*> workers;
+};
+Live& L() {
+    static Live* live = new Live;
+    return *live;
+}
+
 std::mutex poolLock;
 std::unique_ptr<WorkerThread> pool;
 } // namespace
 
-WorkerThread::WorkerThread(std::string name) : name_(std::move(name)), thread_([this] { Run(); }) {}
+WorkerThread::WorkerThread(std::string name) : name_(std::move(name)), thread_([this] { Run(); }) {
+    std::lock_guard lock(L().lock);
+    L().workers.push_back(this);
+}
 
 WorkerThread::~WorkerThread() {
+    {
+        std::lock_guard lock(L().lock);
+        std::erase(L().workers, this);
+    }
     {
         std::lock_guard lock(lock_);
         stopping_ = true;
@@ -40,6 +58,27 @@ void WorkerThread::Drain() {
     std::unique_lock lock(lock_);
     size_t target = posted_;
     changed_.wait(lock, [&] { return finished_ >= target; });
+}
+
+bool WorkerThread::Idle() {
+    std::lock_guard lock(lock_);
+    return finished_ == posted_;
+}
+
+void WorkerThread::DrainAll() {
+    for (;;) {
+        std::vector<WorkerThread*> workers;
+        {
+            std::lock_guard lock(L().lock);
+            workers = L().workers;
+        }
+        for (WorkerThread* worker : workers)
+            worker->Drain();
+        bool idle = true;
+        for (WorkerThread* worker : workers)
+            idle = worker->Idle() && idle;
+        if (idle) return;
+    }
 }
 
 void WorkerThread::Run() {

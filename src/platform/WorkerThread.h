@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace mb::dravell {
 
@@ -27,9 +28,14 @@ public:
     static WorkerThread& Pool();
     // Runs what the pool holds and ends its thread; the next use starts a new one.
     static void StopPool();
+    // Blocks until every worker has run all it was given, also what one posted to another. The play
+    // driver calls it between frames, so that a task the game waits for is done after the same
+    // frame however busy the machine is, and a script replays exactly.
+    static void DrainAll();
 
 private:
     void Run();
+    bool Idle();
 
     std::string name_;
     std::mutex lock_;

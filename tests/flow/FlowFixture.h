@@ -4,6 +4,8 @@
 #include "engine/core/Scene.h"
 #include "engine/device/DataFolder.h"
 
+#include "platform/WorkerThread.h"
+
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -29,9 +31,12 @@ protected:
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }
+    // Frames as the play driver runs them: what the platform's threads were given is done first.
     static void Frames(int count, double delta = 1.0 / 30.0) {
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
+            dravell::WorkerThread::DrainAll();
             Engine::Frame(delta, false);
+        }
     }
     static void Seconds(double seconds) { Frames(int(seconds * 30 + 0.5)); }
     // Loads a scene as the game does and runs the frame that brings it in.

@@ -1,6 +1,7 @@
 #include "PlayTiming.h"
 
 #include "app/Game.h"
+#include "platform/WorkerThread.h"
 
 #include <chrono>
 
@@ -18,6 +19,7 @@ double Mean(double& total, int& count) {
 } // namespace
 
 void PlayTiming::Frame(double step, bool draw) {
+    dravell::WorkerThread::DrainAll();
     auto start = std::chrono::steady_clock::now();
     Game::Frame(step, draw);
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
