@@ -1,22 +1,55 @@
 #include "cats/AnimationListener.h"
 
+#include "economy/Unit.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "foundation/OrvetCoroutine.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace mb {
 namespace {
-const RegisterComponent<AnimationListener> registration("AnimationListener",
-                                                        {{"SetEvent", &AnimationListener::SetEvent},
-                                                         {"SpecialMotion", &AnimationListener::SpecialMotion},
-                                                         {"RestMotion", &AnimationListener::RestMotion},
-                                                         {"EyeControl", &AnimationListener::EyeControl}});
+const RegisterComponent<AnimationListener>
+    registration("AnimationListener", {{"SetEvent", &AnimationListener::SetEvent},
+                                       {"SpecialMotion", &AnimationListener::SpecialMotion},
+                                       {"RestMotion", &AnimationListener::RestMotion},
+                                       {"EyeControl", &AnimationListener::EyeControl},
+                                       {"FootStep", &AnimationListener::FootStep},
+                                       {"PlaySound", &AnimationListener::PlaySound},
+                                       {"AirMoveStart", &AnimationListener::AirMoveStart},
+                                       {"AirMoveFinish", &AnimationListener::AirMoveFinish},
+                                       {"RideMoveStart", &AnimationListener::RideMoveStart},
+                                       {"RideMoveFinish", &AnimationListener::RideMoveFinish},
+                                       {"LookCameraInstant", &AnimationListener::LookCameraInstant}});
+
+// The spine follows its target angle at this rate, the head look at its own.
+constexpr float SpineRate = 5, LookRate = 10;
+// Past this turn the head gives up the look and keeps its animated pose.
+constexpr float LookLimit = 80;
+constexpr float TurnBackSeconds = 1;
+const Vec3 CameraWay(-0.7f, 0, -0.7f);
+const Vec3 LookUp(0, 0.3f, 1);
+constexpr int SpineChild = 2;
 } // namespace
 
+void AnimationListener::Init(const std::shared_ptr<Unit>& unit) {
+    myUnit = unit;
+    if (unit && unit->_body) myBody = unit->_body;
+}
+
+void AnimationListener::SetSpine() {
+    GameObject* at = &gameObject();
+    for (int depth = 0; depth < 3 && at; ++depth)
+        at = at->TryGetChild(0);
+    spine = Ref<GameObject>(at ? at->TryGetChild(SpineChild) : nullptr);
+}
+
 void AnimationListener::Forward(const Handler& handler, const std::string& value) {
-    std::shared_ptr<Unit> owner = unit.lock();
+    std::shared_ptr<Unit> owner = myUnit.lock();
     if (!handler || !owner) return;
     int number = 0;
     if (!value.empty()) {
@@ -28,6 +61,55 @@ void AnimationListener::Forward(const Handler& handler, const std::string& value
         }
     }
     handler(owner, number);
+}
+
+void AnimationListener::FootStep() {
+    if (myUnit.expired()) return;
+    // PENDING(SpawnRoot): the stage draws a footstep for the cat (FootStep).
+}
+
+void AnimationListener::TellAccessory(const std::string& message) {
+    std::shared_ptr<Unit> owner = myUnit.lock();
+    if (GameObject* accessory = owner ? owner->_acceTrans.TryGet() : nullptr) accessory->SendMessage(message);
+}
+
+void AnimationListener::LookCamera(float wait) {
+    if (!head || !myBody) return;
+    Vec3 forward = myBody->forward();
+    if (forward.z - forward.x < 0) return;
+    targetHeadRot = math::LookRotation(CameraWay, LookUp);
+    OrvetCoroutine::Stop(coLookAtMode);
+    coLookAtMode = OrvetCoroutine::Start(LookAtModeCoroutine(Ref<AnimationListener>(this), wait),
+                                         "AnimationListener__LookAtModeCoroutine");
+}
+
+void AnimationListener::LookCameraInstant(std::string mode) {
+    lookAtMode = std::atoi(mode.c_str());
+}
+
+Routine AnimationListener::LookAtModeCoroutine(Ref<AnimationListener> self, float wait) {
+    if (!self) co_return;
+    self->lookAtMode = 1;
+    self->EyeControl("0");
+    co_await WaitSeconds{wait};
+    if (!self) co_return;
+    self->lookAtMode = -1;
+    co_await WaitSeconds{TurnBackSeconds};
+    if (self) self->lookAtMode = 0;
+}
+
+void AnimationListener::LateUpdate() {
+    const float delta = Time::deltaTime();
+    if (GameObject* bone = spine.TryGet()) {
+        curSpineAngle += (targetSpineAngle - curSpineAngle) * std::min(1.0f, delta * SpineRate);
+        bone->SetEulerAngles(bone->eulerAngles() + curSpineAngle);
+    }
+    GameObject* bone = head.TryGet();
+    if (lookAtMode == 0 || !bone) return;
+    float goal = 0;
+    if (lookAtMode == 1 && math::Angle(bone->rotation(), targetHeadRot) < LookLimit) goal = 1;
+    t += (goal - t) * std::min(1.0f, delta * LookRate);
+    bone->SetRotation(math::Slerp(bone->rotation(), targetHeadRot, t));
 }
 
 } // namespace mb

@@ -1,32 +1,106 @@
 #include "cats/UnitFactory.h"
 
 #include "cats/AnimationListener.h"
-#include "cats/UnitMoves.h"
+#include "cats/CatBody.h"
+#include "cats/CatBones.h"
+#include "cats/CatLooks.h"
+#include "cats/Shadow.h"
 #include "cats/WorkPlaceInfo.h"
+#include "collections/Skills.h"
 #include "economy/WorkTypes.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/ComponentType.h"
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/render/Material.h"
 #include "engine/render/Model.h"
+#include "engine/render/Renderer.h"
+#include "foundation/AssetManager.h"
 #include "foundation/OrvetCoroutine.h"
 #include "state/DataManager.h"
 
-#include <limits>
+#include <algorithm>
 
 namespace mb {
 namespace {
 const RegisterComponent<UnitFactory> registration("UnitFactory");
+
 // The body type of a town's first cat.
 constexpr int FirstCatType = 23;
+constexpr const char* CatController = "cat";
+constexpr const char* KittyController = "kitten";
+constexpr const char* ShadowModel = "cat_shadow";
 constexpr float RunSpeed = 3;
-constexpr float ArriveSpeed = 2, ArriveTurn = 20;
-constexpr float WalkTurn = 10;
-constexpr float RunFade = 0.1f, WorkFade = 0.2f;
 // The agent counts as arrived within this distance of its goal.
 constexpr float StoppingDistance = 0.1f;
-const WaitSeconds CookPoll{0.2f};
+// A cat added just now waits up here, out of sight, until its run in starts.
+const Vec3 OutOfSight(0, 100, 0);
+constexpr float KittyShadow = 0.7f;
+// The shader swells a fat body by world units; the sheet's fatness is twice what suits a cat
+// .67 tall. The head shrinks by the same measure, so that it keeps its size.
+constexpr float FatToWorld = 0.5f;
+constexpr int BodyQueue = Material::OpaqueQueue + 2;
+constexpr int CheekChild = 3;
+
+void SetScale(GameObject* node, Vec3 scale) {
+    if (node) node->SetLocalScale(scale);
+}
+
+// The body material by the type: see-through, glowing and rim-lit, or plain. A body built again
+// for another type starts from a plain coat.
+void DressMaterials(Unit& unit, Material& fur, Material* eyes) {
+    const Entity_CatType::Param& type = *unit._asset;
+    const float fat = type.fatFactor * FatToWorld;
+    fur.SetFloat("_Fat", fat);
+    fur.SetRenderQueue(BodyQueue);
+    fur.SetFloat("_Alpha", 1);
+    fur.SetFloat("_Glow", 0);
+    fur.SetColor("_Color", Color::White());
+    fur.SetFloat("_Rim", 0);
+    if (type.Active_Alpha()) {
+        fur.SetShader(CatBones::Shader_Unit_Alpha());
+        fur.SetFloat("_Offset", unit._shaderOffset);
+        fur.SetFloat("_Alpha", type.alphaFactor);
+        // Drawn after the opaque world, so that it blends onto what stands behind it.
+        fur.SetRenderQueue(Material::TransparentQueue);
+    } else if (type.Enable_GlowRimShader()) {
+        fur.SetShader(CatBones::Shader_Unit_GlowRimLight());
+        fur.SetFloat("_Offset", unit._shaderOffset);
+        const bool glow = type.Active_Glow();
+        fur.SetFloat("_isToggled_Emission", glow ? 1 : 0);
+        if (glow) {
+            fur.SetFloat("_EmissionMultiplier", type.glowFactor);
+            fur.SetColor("_EmissionColor", type.GlowColor());
+            // A glowing coat ignores light and night, tinted towards its glow colour.
+            fur.SetFloat("_Glow", 1);
+            fur.SetColor("_Color", Color::Lerp(Color::White(), type.GlowColor(), type.glowFactor));
+        }
+        const bool rim = type.Active_Rim();
+        fur.SetFloat("_isToggled_RimLight", rim ? 1 : 0);
+        if (rim) {
+            fur.SetFloat("_RimIntensity", type.rimFactor);
+            fur.SetColor("_RimColor", type.RimColor());
+            fur.SetFloat("_Rim", type.rimFactor);
+        }
+    } else {
+        fur.SetShader(CatBones::Shader_Unit_Normal());
+    }
+    if (!eyes) return;
+    eyes->SetFloat("_Fat", fat);
+    eyes->SetFloat("_Alpha", type.Active_Alpha() ? type.alphaFactor : 1);
+}
+
 } // namespace
+
+void UnitFactory::Awake() {
+    current_ = this;
+}
+
+void UnitFactory::OnDestroy() {
+    if (current_ == this) current_ = nullptr;
+}
 
 std::shared_ptr<UnitData> UnitFactory::NewUnitData(int workId) {
     DataManager& dm = DataManager::Instance();
@@ -34,89 +108,183 @@ std::shared_ptr<UnitData> UnitFactory::NewUnitData(int workId) {
     return dm.AddUnitData(first ? FirstCatType : dm.GetRandomBodyType(-1), workId, first);
 }
 
-std::shared_ptr<Unit> UnitFactory::SetUnit(const std::shared_ptr<UnitData>& data,
-                                           const std::shared_ptr<Work>& work, bool walkIn) {
+std::shared_ptr<Unit> UnitFactory::FindOrAdd(std::vector<std::shared_ptr<Unit>>& list,
+                                             const std::shared_ptr<UnitData>& data) {
+    for (const std::shared_ptr<Unit>& unit : list)
+        if (unit->_data == data) return unit;
     auto unit = std::make_shared<Unit>();
     unit->_data = data;
-    units.push_back(unit);
-    if (!work) return unit;
-    unit->_work = work;
-    work->_unit = unit;
-    // PENDING(Cats): the body by the cat's breed, dressed in its equipment.
-    GameObject* body = Models::Instantiate("cat", {{"sh", "1"}});
-    if (!body) return unit;
-    body->SetName("unit");
-    unit->_body = Ref<GameObject>(body);
-    auto* anim = body->AddComponent<Animator>();
-    anim->SetController("cat");
-    unit->_anim = Ref<Animator>(anim);
-    unit->_animListener = Ref<AnimationListener>(body->AddComponent<AnimationListener>());
-    auto* agent = body->AddComponent<NavMeshAgent>();
-    agent->speed = RunSpeed;
-    agent->stoppingDistance = StoppingDistance;
-    agent->SetEnabled(false);
-    unit->_agent = Ref<NavMeshAgent>(agent);
-    if (onUnitSpawned) onUnitSpawned(unit);
-    // PENDING(Cats): a new cat walks in from the field's edge; until then it appears at its work.
-    (void)walkIn;
-    PlaceAtWork(*unit, *work);
-    if (work->Type() == WorkType::Cook) OrvetCoroutine::Start(CookCycles(unit), "UnitFactory.CookCycles");
+    unit->_shaderOffset = Random::Range(0.0f, 1.0f);
+    list.push_back(unit);
     return unit;
 }
 
-void UnitFactory::PlaceAtWork(Unit& unit, Work& work) {
-    if (!unit._body) return;
+std::shared_ptr<Unit> UnitFactory::SetUnit(const std::shared_ptr<UnitData>& data,
+                                           const std::shared_ptr<Work>& work, bool unitAdd) {
+    std::shared_ptr<Unit> unit = FindOrAdd(units, data);
+    if (!unit->_work.lock()) unit->_work = work;
+    if (work) work->_unit = unit;
+    unit->_heartLevel = Skills::Instance().GetUnitHeartLevel(*data).level;
+    Skills::Instance().CalculateUnitSkill(*unit);
+    if (work && work->_data && !work->_data->isStoredAtFacilityStorage()) {
+        SpawnCat(unit, unitAdd, false, 1);
+        OrvetCoroutine::Start(StartMoveAndWork(unit, !unitAdd), "StartMoveAndWork");
+    }
+    return unit;
+}
+
+std::shared_ptr<Unit> UnitFactory::SetUnit(const std::shared_ptr<UnitData>& data) {
+    std::shared_ptr<Unit> unit = FindOrAdd(units, data);
+    SpawnCat(unit, false, false, 1);
+    return unit;
+}
+
+std::shared_ptr<Unit> UnitFactory::SetKitty(const std::shared_ptr<UnitData>& data,
+                                            const std::shared_ptr<Work>& work) {
+    std::shared_ptr<Unit> unit = FindOrAdd(kitties, data);
+    if (!unit->_work.lock()) unit->_work = work;
+    if (!work) return unit;
+    work->_unit = unit;
+    if (!work->_data || work->_data->isStoredAtFacilityStorage()) return unit;
+    SpawnKitty(unit, false, 1);
+    if (work->_data->_currentValue != 0) {
+        // Away on a trip.
+        KittyStopAndHide(*unit);
+        WorkStart(unit);
+    } else {
+        OrvetCoroutine::Start(StartMoveAndPlay(unit), "StartMoveAndPlay");
+    }
+    return unit;
+}
+
+void UnitFactory::SpawnBody(Unit& unit, float outlineFactor, bool isKitty) {
+    if (!unit._data) return;
+    unit._asset = AssetManager::Instance().asset_catType.list.Find(unit._data->_type);
+    if (!unit._asset) unit._asset = AssetManager::Instance().asset_catType.list.Find(FirstCatType);
+    if (!unit._body) {
+        GameObject* body = CatBody::Make(isKitty, CatEquipment::LookOf(unit), CatLooks::OpenEyes(0));
+        unit._body = Ref<GameObject>(body);
+        unit._bip = Ref<GameObject>(body->TryGetChild(0));
+        unit._renderer = Ref<MeshRenderer>(CatBody::Fur(*body));
+        if (MeshRenderer* eyes = CatBody::EyeLayer(*body)) unit._matEye = eyes->sharedMaterial();
+        auto* anim = body->AddComponent<Animator>();
+        anim->SetController(isKitty ? KittyController : CatController);
+        unit._anim = Ref<Animator>(anim);
+        auto* listener = body->AddComponent<AnimationListener>();
+        unit._animListener = Ref<AnimationListener>(listener);
+        auto* agent = body->AddComponent<NavMeshAgent>();
+        agent->speed = RunSpeed;
+        agent->stoppingDistance = StoppingDistance;
+        agent->SetEnabled(false);
+        unit._agent = Ref<NavMeshAgent>(agent);
+    }
     GameObject& body = *unit._body;
-    if (work._info && work._info->unitPos) {
-        GameObject& point = *work._info->unitPos;
-        body.SetPositionAndRotation(point.position(), point.rotation());
-    } else if (work._place) {
-        body.SetPosition(work._place->position());
+    if (!unit._asset) return;
+    const Entity_CatType::Param& type = *unit._asset;
+    body.SetName(Format(isKitty ? KittyNameFormat : CatNameFormat, unit.DisplayIndex()));
+    if (MeshRenderer* fur = unit._renderer.TryGet()) {
+        Material& material = *fur->sharedMaterial();
+        DressMaterials(unit, material, unit._matEye.get());
+        if (_outlineWidth < 0) _outlineWidth = material.GetFloat("_OutlineWidth", 1);
+        material.SetFloat("_OutlineWidth", _outlineWidth * outlineFactor);
     }
-    if (unit._anim && work._asset) unit._anim->CrossFade(work._asset->workAnim, WorkFade);
-    unit._workingFinish = false;
+    GameObject* head = CatBones::GetHead(body);
+    unit._headBone = Ref<GameObject>(head);
+    unit._rightHand = Ref<GameObject>(CatBones::GetRightHand(body, false));
+    if (head && unit._animListener) unit._animListener->SetHead(*head);
+    if (head) {
+        const float fat = type.fatFactor * FatToWorld;
+        const float neck = type.neckSize > 0 ? type.neckSize : 1;
+        head->SetLocalScale(CatBones::GetHeadBoneSize(fat) * type.headSize / neck);
+        SetScale(head->parent(), Vec3(neck));
+        SetScale(head->TryGetChild(CheekChild), Vec3(type.cheekSize));
+    }
+    unit._eyeTex[0] = CatLooks::OpenEyes(type.eyeColor);
+    for (int k = 1; k < CatLooks::EyeTiles; ++k)
+        unit._eyeTex[size_t(k)] = CatLooks::EyeTile(type.eyeColor, k);
+    ShowEyes(unit, 0);
+    CatBones::HideEar(unit, false);
+    SetScale(CatBones::GetTailRoot(body), Vec3(float(type.tail)));
 }
 
-void UnitFactory::ReturnWorkCoroutine(const std::shared_ptr<Unit>& unit, bool instant) {
-    OrvetCoroutine::Stop(unit->_moveCoroutine);
-    std::shared_ptr<Work> work = unit->_work.lock();
-    if (instant && work) {
-        PlaceAtWork(*unit, *work);
-        return;
+void UnitFactory::SpawnShadow(Unit& unit, bool isKitty) {
+    if (!unit._body) return;
+    if (!unit._shadow) {
+        GameObject* shadow = Models::Instantiate(ShadowModel);
+        shadow->SetName(Format(isKitty ? KittyShadowFormat : CatShadowFormat, unit.DisplayIndex()));
+        auto* follow = shadow->AddComponent<Shadow>();
+        if (unit._bip) follow->SetTarget(*unit._bip);
+        unit._shadow = Ref<GameObject>(shadow);
+        // Made once, so a kitten's shadow shrinks once however often it is built again.
+        if (isKitty) shadow->SetLocalScale(shadow->localScale() * KittyShadow);
     }
-    unit->_moveCoroutine = OrvetCoroutine::Start(ReturnWork(unit), "UnitFactory.ReturnWork");
+    unit._shadow->SetActive(!(unit._asset && unit._asset->Active_Alpha()));
 }
 
-Routine UnitFactory::ReturnWork(std::shared_ptr<Unit> unit) {
-    std::shared_ptr<Work> work = unit->_work.lock();
-    if (!work || !unit->_body) co_return;
-    Vec3 goal =
-        work->_info && work->_info->unitPos ? work->_info->unitPos->position() : work->_place->position();
-    Vec3 ground(goal.x, 0, goal.z);
-    if (unit->_anim) unit->_anim->CrossFade("run", RunFade);
-    if (unit->_agent) {
-        NavMeshAgent& agent = *unit->_agent;
-        agent.SetEnabled(true);
-        agent.Warp(unit->_body->position());
-        agent.Resume();
-        agent.SetDestination(ground);
-        while (unit->_body && agent.hasPath() && agent.remainingDistance() > agent.stoppingDistance)
-            co_await WaitFrame{};
-        agent.Stop();
-        agent.SetEnabled(false);
-    }
-    co_await UnitMoves::MoveDest(unit->_body, ground, ArriveSpeed, ArriveTurn);
-    co_await UnitMoves::MoveDest(unit->_body, goal, ArriveSpeed, WalkTurn);
-    PlaceAtWork(*unit, *work);
+void UnitFactory::StartTwinkle(const std::shared_ptr<Unit>& unit) {
+    // One blink routine per body, however often the body is built again.
+    if (Routines::IsRunning(unit->_twinkleCoroutine)) return;
+    unit->_twinkleCoroutine = OrvetCoroutine::Start(Twinkle(unit), "Twinkle");
 }
 
-Routine UnitFactory::CookCycles(std::shared_ptr<Unit> unit) {
-    while (true) {
-        co_await CookPoll;
+void UnitFactory::SpawnCat(const std::shared_ptr<Unit>& unit, bool isAdd, bool bodyOnly,
+                           float outlineFactor) {
+    SpawnBody(*unit, outlineFactor, false);
+    if (!unit->_body) return;
+    if (!bodyOnly) {
+        SpawnShadow(*unit, false);
+        if (unit->_animListener) unit->_animListener->Init(unit);
+        if (onUnitSpawned) onUnitSpawned(unit);
         std::shared_ptr<Work> work = unit->_work.lock();
-        if (!work || !unit->_body) co_return;
-        if (DataManager::Instance().UpdateWorkTime(*work) && unit->_anim) unit->_anim->SetTrigger("finish");
+        if (work && work->_carrier)
+            if (GameObject* hand = CatBones::GetLeftHand(*unit->_body, false)) {
+                work->_carrier->SetParent(hand, false);
+                work->_carrier->SetLocalPosition(Vec3(0));
+                work->_carrier->SetLocalRotation(Quat(1, 0, 0, 0));
+                work->_carrier->SetActive(false);
+            }
+        if (work && work->_data && BendsSpine(work->_data->_assetIndex) && unit->_animListener)
+            unit->_animListener->SetSpine();
+        if (isAdd) {
+            unit->_body->SetPosition(OutOfSight);
+        } else if (work && work->_info && work->_info->bodyPoint) {
+            GameObject& point = *work->_info->bodyPoint;
+            unit->_body->SetPositionAndRotation(point.position(), point.rotation());
+        }
+        StartTwinkle(unit);
     }
+    LoadEquipAll(*unit);
+}
+
+void UnitFactory::SpawnKitty(const std::shared_ptr<Unit>& unit, bool bodyOnly, float outlineFactor) {
+    SpawnBody(*unit, outlineFactor, true);
+    if (!unit->_body) return;
+    if (!bodyOnly) {
+        SpawnShadow(*unit, true);
+        if (unit->_animListener) unit->_animListener->Init(unit);
+        if (onUnitSpawned) onUnitSpawned(unit);
+        std::shared_ptr<Work> house = unit->_work.lock();
+        if (house && house->_info) {
+            WorkPlaceInfo& info = *house->_info;
+            const bool rides =
+                house->_asset && house->_asset->type == WorkType::KittyHouse && house->_asset->riding > 0;
+            GameObject* point = rides ? info.d_ride.TryGet() : info.bodyPoint.TryGet();
+            if (point) unit->_body->SetPositionAndRotation(point->position(), point->rotation());
+        }
+        StartTwinkle(unit);
+    }
+    LoadEquipAll(*unit);
+}
+
+void UnitFactory::Delete_Unit(int unitIndex) {
+    auto it = std::find_if(units.begin(), units.end(), [unitIndex](const std::shared_ptr<Unit>& unit) {
+        return unit->_data && unit->_data->_index == unitIndex;
+    });
+    if (it == units.end()) return;
+    std::shared_ptr<Unit> unit = *it;
+    units.erase(it);
+    for (Ref<GameObject>* node : {&unit->_shadow, &unit->_acceTrans, &unit->_petTrans, &unit->_body})
+        if (GameObject* object = node->TryGet()) GameObject::Destroy(object);
 }
 
 } // namespace mb

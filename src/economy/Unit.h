@@ -7,14 +7,14 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 namespace mb {
 
 class Work;
-class SkinnedMeshRenderer;
+class MeshRenderer;
 class Animator;
 class Material;
-class Texture;
 class AnimationListener;
 class TowerAnimationListener;
 class NavMeshAgent;
@@ -27,7 +27,8 @@ class Pet_Ground;
 class Unit {
 public:
     Ref<GameObject> _body;
-    Ref<SkinnedMeshRenderer> _renderer;
+    // The fur; the eyes are a second renderer on the head, drawn with _matEye.
+    Ref<MeshRenderer> _renderer;
     Ref<GameObject> _bip;
     Ref<GameObject> _rightHand;
     Ref<Animator> _anim;
@@ -45,6 +46,8 @@ public:
     std::weak_ptr<Work> _work;
     std::weak_ptr<Work> _restWork;
     RoutineHandle _moveCoroutine;
+    // The blink routine; one per body.
+    RoutineHandle _twinkleCoroutine;
     std::shared_ptr<UnitData> _data;
     Ref<GameObject> _headBone;
     Ref<GameObject> _headTrans;
@@ -54,7 +57,8 @@ public:
     // The cat's output factor from its skills; the ingredient value it supplies is multiplied by it.
     float _skillFactor_normal = 1;
     const Entity_CatType::Param* _asset = nullptr;
-    std::array<std::shared_ptr<Texture>, 4> _eyeTex;
+    // Eye tiles: [0] open eyes of the type's colour, [1] closed, [2] and [3] shared looks.
+    std::array<std::string, 4> _eyeTex;
     Ref<GameObject> _shadow;
     bool isDrawFootStep = true;
     bool isTwinkle = true;

@@ -1,4 +1,5 @@
 #pragma once
+#include "cats/CatBones.h"
 #include "economy/FlowPort.h"
 #include "engine/core/Callbacks.h"
 #include "engine/core/Component.h"
@@ -27,6 +28,7 @@ class GameManager : public Component,
                     public NumberTexts,
                     public TimeTexts,
                     public RandomHelpers,
+                    public CatBones,
                     public CachedWaits,
                     public SceneFlow,
                     public ScreenRatio,

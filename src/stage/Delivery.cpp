@@ -30,7 +30,6 @@ constexpr float DropReach = 0.5f;
 constexpr float Clearance = 0.4f;
 constexpr float ArriveSlack = 0.01f;
 constexpr float RunFade = 0.1f, PutFade = 0.4f, IdleFade = 0.6f;
-constexpr float PutSeconds = 1;
 const WaitSeconds StepOutPause{0.2f};
 // A rest lasts one to three steps of twelve seconds.
 constexpr int RestStep = 12, RestSteps = 3;
@@ -143,7 +142,7 @@ Routine Delivery::Deliver(std::shared_ptr<Unit> unit) {
     anim.CrossFade("idle0", IdleFade);
     anim.CrossFade(Random::Range(0, 2) == 1 ? "put2" : "put", PutFade);
     // PENDING(EveryWorkPlace): the pooled product particle falls into the pot from the carrier.
-    co_await UnitMoves::RotateLookPos(unit->_body, SpotOf(*target), FaceTurn, PutSeconds);
+    co_await UnitMoves::RotateLookPos(unit->_body, SpotOf(*target), FaceTurn);
     anim.SetBool("justRun", false);
     anim.CrossFade("run", RunFade);
     co_await UnitMoves::MoveDest(unit->_body, lastAgentPos, RunSpeed, BackTurn);

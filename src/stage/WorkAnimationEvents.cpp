@@ -1,5 +1,6 @@
 #include "stage/WorkAnimationEvents.h"
 
+#include "cats/CatEquipment.h"
 #include "economy/WorkTypes.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
@@ -63,7 +64,7 @@ void Play(const Ref<ParticleSystem>& particle) {
 void WorkAnimationEvents::BindListener(const std::shared_ptr<Unit>& unit) {
     if (!unit->_animListener) return;
     AnimationListener& listener = *unit->_animListener;
-    listener.unit = unit;
+    listener.myUnit = unit;
     listener.onEvent = GetAnimationEvent(*unit);
     listener.onEyeControl = &WorkAnimationEvents::EyeControl;
     listener.onEvent_rest = &Delivery::Impact_Rest;
@@ -170,7 +171,7 @@ void WorkAnimationEvents::Impact_Cut(const std::shared_ptr<Unit>& unit, int valu
 
 void WorkAnimationEvents::EyeControl(const std::shared_ptr<Unit>& unit, int index) {
     unit->_behavior = index;
-    // PENDING(Cats): the eye material shows the eye tile of that index.
+    CatEquipment::ShowEyes(*unit, index);
 }
 
 } // namespace mb

@@ -20,6 +20,8 @@ constexpr int DeepestInclude = 24;
 constexpr float DefaultRound = 0.015f;
 constexpr float WeldStep = 1e-4f;
 const char* const DefaultInk = "ink";
+// Normals stay long enough to be turned back into a direction for the light.
+constexpr float MinFat = 0.05f;
 
 // Attributes of `use` that place or style the include rather than pass it a variable.
 bool IsPlacement(std::string_view name) {
@@ -97,6 +99,8 @@ struct ModelBuilder::Style {
     float line = 1;
     float flat = 0;
     float glow = 0;
+    // The share of a fat body's swelling this part takes (the length of its stored normals).
+    float fat = 1;
     ShowAt show = ShowAt::Always;
 };
 
@@ -191,6 +195,7 @@ void ModelBuilder::Place(pugi::xml_node node, const Scope& given) {
     if (node.attribute("line")) scope.style.line = std::stof("0" + Attribute(node, "line", scope));
     if (node.attribute("flat")) scope.style.flat = std::stof("0" + Attribute(node, "flat", scope));
     if (node.attribute("glow")) scope.style.glow = std::stof("0" + Attribute(node, "glow", scope));
+    if (node.attribute("fat")) scope.style.fat = std::stof("0" + Attribute(node, "fat", scope));
     if (node.attribute("night"))
         scope.style.show = Attribute(node, "night", scope) == "1" ? ShowAt::Night : ShowAt::Day;
     if (node.attribute("bone")) {
@@ -346,7 +351,8 @@ void ModelBuilder::Shape(pugi::xml_node node, const Scope& given) {
         Vec3 share = (p - lo) / extent;
         Vertex v;
         v.position = Vec3(place * Vec4(p, 1));
-        v.normal = glm::normalize(turn * surface.normals[k]);
+        // The shader swells a fat body along the stored normal, so its length is the part's share.
+        v.normal = glm::normalize(turn * surface.normals[k]) * std::max(MinFat, style.fat);
         v.color = colours.size() > 1 ? glm::mix(colours[0], colours[1], share.y) : colours[0];
         v.ink = Vec4(Vec3(style.ink), style.line);
         v.params = Vec4(style.flat, style.glow, float(int(style.show)), float(scope.bone));

@@ -1,0 +1,99 @@
+#include "cats/CatBody.h"
+
+#include "cats/CatBones.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/Model.h"
+#include "engine/render/TileAtlas.h"
+
+namespace mb {
+namespace {
+
+constexpr const char* CatModel = "cat";
+constexpr const char* KittyModel = "kitten";
+constexpr const char* EyeModel = "cat_eyes";
+constexpr const char* FurName = "mesh";
+constexpr const char* EyeName = "eyes";
+// Cats take half of the night's tint, so that they do not turn blue.
+constexpr float CatTint = 0.5f;
+// Draw after the opaque world, so that the see-through parts of the eye tile blend onto the face.
+constexpr int EyeQueue = Material::TransparentQueue;
+
+Models::Variables FurVariables(const CatBody::Look& look) {
+    // The live body draws its blob shadow and its eyes apart.
+    return {{"breed", look.coat}, {"hat", look.hat}, {"cloth", look.cloth}, {"eyes", ""}, {"sh", "0"}};
+}
+
+// Gives the renderer a material of its own, copied from the one it was handed.
+Material& OwnMaterial(MeshRenderer& renderer) {
+    renderer.SetSharedMaterial(renderer.sharedMaterial()->Clone());
+    return *renderer.sharedMaterial();
+}
+
+// The attach points sit where the model marks them.
+void AddPoints(GameObject& root, const Model& model) {
+    for (const char* name : {CatBones::LeftHandPoint, CatBones::ObjectPoint}) {
+        GameObject* point = GameObject::Create(name, &root);
+        for (const Model::Mark& mark : model.marks)
+            if (mark.id == name) point->SetLocalPosition(mark.position);
+    }
+}
+
+} // namespace
+
+GameObject* CatBody::Make(bool kitten, const Look& look, const std::string& eyes) {
+    const char* name = kitten ? KittyModel : CatModel;
+    GameObject* root = GameObject::Create(name);
+    GameObject* fur = GameObject::Create(FurName, root);
+    Models::Dress(*fur, name, FurVariables(look));
+    // The rig was made under the fur; it moves up to stand first under the root.
+    if (GameObject* rig = fur->TryGetChild(0)) {
+        rig->SetParent(root, false);
+        rig->SetAsFirstSibling();
+    }
+    if (auto model = Models::Get(name, FurVariables(look))) AddPoints(*root, *model);
+    if (MeshRenderer* renderer = Fur(*root)) {
+        OwnMaterial(*renderer);
+        renderer->tintShare = CatTint;
+    }
+    if (GameObject* head = CatBones::GetHead(*root)) {
+        GameObject* layer = GameObject::Create(EyeName, head);
+        layer->SetAsFirstSibling();
+        // Always the stage's detail: a coarser eye layer would sink into the face when the head is
+        // small on screen before the fur turns coarse with it.
+        Models::Dress(*layer, EyeModel, {{"eyes", eyes}}, Models::Qualities[1]);
+        if (auto* renderer = layer->GetComponent<MeshRenderer>()) {
+            OwnMaterial(*renderer).SetRenderQueue(EyeQueue);
+            renderer->tintShare = CatTint;
+        }
+    }
+    return root;
+}
+
+void CatBody::Dress(GameObject& body, bool kitten, const Look& look) {
+    MeshRenderer* renderer = Fur(body);
+    if (!renderer) return;
+    const char* name = kitten ? KittyModel : CatModel;
+    Models::Variables variables = FurVariables(look);
+    if (auto model = Models::Get(name, variables, Models::Qualities[1])) renderer->SetMesh(model->mesh);
+    if (auto far = Models::Get(name, variables, Models::Qualities[0]))
+        renderer->SetCoarseMesh(far->mesh, Models::FarPixels);
+}
+
+MeshRenderer* CatBody::Fur(GameObject& body) {
+    GameObject* fur = body.TryGetChild(1);
+    return fur ? fur->GetComponent<MeshRenderer>() : nullptr;
+}
+
+MeshRenderer* CatBody::EyeLayer(GameObject& body) {
+    GameObject* head = CatBones::GetHead(body);
+    GameObject* layer = head ? head->TryGetChild(0) : nullptr;
+    return layer ? layer->GetComponent<MeshRenderer>() : nullptr;
+}
+
+void CatBody::ShowEyeTile(Material& eyes, const std::string& builtWith, const std::string& tile) {
+    Vec4 from = TileAtlas::Place(builtWith), to = TileAtlas::Place(tile);
+    eyes.SetTextureOffset(Vec2(to.x - from.x, to.y - from.y));
+}
+
+} // namespace mb

@@ -1,0 +1,229 @@
+#include "cats/CatEquipment.h"
+
+#include "cats/CatBones.h"
+#include "cats/CatLooks.h"
+#include "cats/UnitFactory.h"
+#include "collections/Equipment.h"
+#include "economy/Unit.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Content.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/render/Material.h"
+#include "engine/render/Model.h"
+#include "engine/render/Renderer.h"
+#include "foundation/AssetManager.h"
+
+#include <algorithm>
+
+namespace mb {
+namespace {
+
+// The hat rides on this child of the head bone (after the eye layer, the ears and the muzzle).
+constexpr int HatChild = 4;
+// A garment is a tile of this folder laid over the fur.
+constexpr const char* ClothFolder = "cloth/";
+constexpr float HatBase = 0.5f, HatByHead = 0.5f;
+constexpr float BlinkMin = 1, BlinkMax = 2;
+const WaitSeconds BlinkShut{0.1f};
+// How far from a place a cat stops, by its accessory's placement kind; any other kind stops here.
+constexpr float DefaultDistance = 0.4f;
+constexpr int FirstRideKind = 19;
+constexpr float DistanceByKind[] = {0.6f, 0.4f, 0.6f, 0.7f, 0.4f, 0.7f, 0.7f};
+
+const Entity_Equip::Param* Row(int index) {
+    return AssetManager::Instance().asset_equip.list.Find(index);
+}
+
+int SlotValue(const Unit& unit, int slot) {
+    if (!unit._data || int(unit._data->_equipSlot.size()) <= slot) return 0;
+    return unit._data->_equipSlot[size_t(slot)];
+}
+
+std::string ClothTile(const Entity_Equip::Param& row) {
+    return ClothFolder + row.resName;
+}
+
+// Rebuilds the fur mesh when the look changed.
+void Redress(Unit& unit) {
+    if (!unit._body) return;
+    CatBody::Dress(*unit._body, unit.IsKitty(), CatEquipment::LookOf(unit));
+}
+
+GameObject* HatBone(const Unit& unit) {
+    GameObject* head = unit._headBone.TryGet();
+    return head ? head->TryGetChild(HatChild) : nullptr;
+}
+
+void DrawHat(Unit& unit, const Entity_Equip::Param& row, int current) {
+    GameObject* hat = HatBone(unit);
+    unit._headTrans = nullptr;
+    if (current < 1) {
+        CatBones::HideEar(unit, false);
+        Redress(unit);
+        // PENDING(Accessories): a head accessory shows again once the hat is off.
+        return;
+    }
+    CatBones::HideEar(unit, row.is_hideEar());
+    Redress(unit);
+    if (!hat || !Models::Exists(row.resName)) return;
+    unit._headTrans = Ref<GameObject>(hat);
+    const float headSize = unit._asset ? unit._asset->headSize : 1;
+    hat->SetLocalScale(Vec3(HatBase + HatByHead * headSize));
+    hat->SetActive(true);
+}
+
+} // namespace
+
+CatBody::Look CatEquipment::LookOf(const Unit& unit) {
+    CatBody::Look look;
+    look.coat = CatLooks::CoatOf(unit._data ? unit._data->_type : 0);
+    if (const Entity_Equip::Param* hat = SlotValue(unit, Hat) > 0 ? Row(SlotValue(unit, Hat)) : nullptr)
+        if (Models::Exists(hat->resName)) look.hat = hat->resName;
+    if (const Entity_Equip::Param* cloth = SlotValue(unit, Cloth) > 0 ? Row(SlotValue(unit, Cloth)) : nullptr)
+        if (Content::Exists("models/tiles/" + ClothTile(*cloth) + ".svg")) look.cloth = ClothTile(*cloth);
+    return look;
+}
+
+void CatEquipment::LoadEquipAll(Unit& unit) {
+    if (!unit._data) return;
+    std::vector<int>& slots = unit._data->_equipSlot;
+    if (slots.size() < SlotCount) slots.resize(SlotCount, 0);
+    for (int slot = 0; slot < SlotCount; ++slot)
+        LoadEquip(unit, slot, slots[size_t(slot)]);
+}
+
+void CatEquipment::LoadEquip(Unit& unit, int slot, int index) {
+    // The garment slot also draws its empty row: bare fur.
+    if (slot != Cloth && index <= 0) return;
+    SetEquip(unit, Row(index), false, false);
+}
+
+void CatEquipment::SetEquip(Unit& unit, const Entity_Equip::Param* row, bool change, bool otherCheck) {
+    if (!row || !unit._data) return;
+    const int slot = row->type;
+    if (slot < 0 || slot >= SlotCount) return;
+    int item = row->index;
+    if (change && SlotValue(unit, slot) == item) {
+        item = 0;
+    } else {
+        // A piece the player does not own is refused; a row with no record at all is taken.
+        std::shared_ptr<EquipData> owned = Equipment::Instance().GetEquipData(*row);
+        if (owned && owned->_level == 0) return;
+    }
+    if (change) Equipment::Instance().SetEquip(*unit._data, slot, item);
+    SetAppearance(unit, *row, false);
+    if (otherCheck && item != 0)
+        if (UnitFactory* factory = UnitFactory::Current())
+            for (const std::shared_ptr<Unit>& other : factory->units) {
+                if (other.get() == &unit || SlotValue(*other, slot) != item) continue;
+                ChangeEquip(*other, item, false);
+                // PENDING(CatScreens): the other cat's portrait is dropped (Spawn.RemovePortrait).
+                break;
+            }
+    // PENDING(CatScreens): the portrait is dropped; the equipment screen's sample cat is refreshed
+    // and plays the change motion next frame; a season event counts one equip for its missions.
+}
+
+void CatEquipment::ChangeEquip(Unit& unit, int index, bool otherCheck) {
+    SetEquip(unit, Row(index), true, otherCheck);
+}
+
+void CatEquipment::SetAppearance(Unit& unit, const Entity_Equip::Param& row, bool hidePetAndAcce) {
+    if (!unit._body) return;
+    const int current = SlotValue(unit, row.type);
+    GameObject& body = *unit._body;
+    const Vec3 scale = body.localScale();
+    body.SetLocalScale(Vec3(1));
+    switch (row.type) {
+    case Hat:
+        DrawHat(unit, row, current);
+        break;
+    case Cloth:
+        Redress(unit);
+        break;
+    case Accessory:
+        if (unit._anim) unit._anim->SetInteger("moveType", 0);
+        if (current >= 1 && !hidePetAndAcce) {
+            // PENDING(Accessories): the accessory by its placement kind, and the rides beside the place.
+        }
+        break;
+    case Friends:
+        if (current >= 1 && !hidePetAndAcce) {
+            // PENDING(Pet_Ground): the friend walks beside the cat (SetTarget).
+        }
+        break;
+    default:
+        break;
+    }
+    body.SetLocalScale(scale);
+}
+
+void CatEquipment::UnEquipAll(Unit& unit) {
+    unit._headTrans = nullptr;
+    CatBones::HideEar(unit, false);
+    if (unit._acceTrans) GameObject::Destroy(unit._acceTrans.TryGet());
+    if (unit._petTrans) GameObject::Destroy(unit._petTrans.TryGet());
+    unit._acceTrans = nullptr;
+    unit._petTrans = nullptr;
+}
+
+bool CatEquipment::IsEmptyBuildPlace(const Unit& unit) {
+    // PENDING(Spawn): in the stage, IsEmptyBuildPlace of the cat's work.
+    return true;
+}
+
+int CatEquipment::AcceHideValue(const Unit& unit) {
+    const int index = SlotValue(unit, Accessory);
+    if (index <= 0) return 0;
+    const Entity_Equip::Param* row = Row(index);
+    return row ? row->hideAcce : 0;
+}
+
+float CatEquipment::AcceDistance(const Unit& unit) {
+    const int kind = AcceHideValue(unit) - FirstRideKind;
+    if (kind < 0 || kind >= int(std::size(DistanceByKind))) return DefaultDistance;
+    return DistanceByKind[kind];
+}
+
+void CatEquipment::ViewHead_DoWork(Unit& unit, bool show) {
+    GameObject* hat = unit._headTrans.TryGet();
+    const Entity_Equip::Param* row = Row(SlotValue(unit, Hat));
+    if (!hat || !row) return;
+    CatBones::HideEar(unit, show && row->is_hideEar());
+    // A hat is part of the fur mesh: folded to nothing, it is gone.
+    const float headSize = unit._asset ? unit._asset->headSize : 1;
+    hat->SetLocalScale(show ? Vec3(HatBase + HatByHead * headSize) : Vec3(0));
+    hat->SetActive(show);
+}
+
+void CatEquipment::ShowEyes(Unit& unit, int index) {
+    if (!unit._matEye) return;
+    if (index < 0 || index >= int(unit._eyeTex.size()) || unit._eyeTex[size_t(index)].empty()) index = 0;
+    CatBody::ShowEyeTile(*unit._matEye, CatLooks::OpenEyes(0), unit._eyeTex[size_t(index)]);
+}
+
+Routine CatEquipment::Twinkle(std::shared_ptr<Unit> unit) {
+    float delay = Random::Range(BlinkMin, BlinkMax), t = 0;
+    while (unit->_body) {
+        if (!unit->isTwinkle) {
+            co_await WaitFrame{};
+            continue;
+        }
+        if (t < delay) {
+            t += Time::deltaTime();
+            co_await WaitFrame{};
+            continue;
+        }
+        if (unit->_behavior == 0) {
+            ShowEyes(*unit, CatLooks::ClosedEyes);
+            co_await BlinkShut;
+            if (unit->_behavior == 0) ShowEyes(*unit, 0);
+        }
+        delay = Random::Range(BlinkMin, BlinkMax);
+        t = 0;
+    }
+}
+
+} // namespace mb

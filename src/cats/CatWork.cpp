@@ -1,0 +1,228 @@
+#include "cats/CatWork.h"
+
+#include "cats/CatBones.h"
+#include "cats/CatEquipment.h"
+#include "cats/UnitMoves.h"
+#include "cats/WorkPlaceInfo.h"
+#include "economy/Unit.h"
+#include "economy/Work.h"
+#include "economy/WorkTypes.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/particles/ParticleSystem.h"
+#include "foundation/OrvetCoroutine.h"
+#include "stage/Spawn.h"
+#include "state/DataManager.h"
+#include "ui/framework/UI_Control.h"
+
+#include <algorithm>
+#include <array>
+
+namespace mb {
+namespace {
+
+constexpr float CellSize = 1.5f;
+constexpr float RunFade = 0.1f, WorkFade = 0.2f, ReloadFade = 0.5f;
+constexpr float ArriveSpeed = 2, ArriveTurn = 20, WalkTurn = 20;
+constexpr float RideSpeed = 1;
+constexpr int JumpRiding = 1, RidingStep = 10;
+// The work that waits less after its arrival motion.
+constexpr int QuickReloadWork = 49;
+const WaitSeconds Poll{0.2f}, RevealPoll{0.1f}, QuickReload{0.3f}, Reload{0.5f}, HouseCheck{1};
+constexpr std::array SpineWorks = {1, 4, 25, 27, 35, 39, 40, 45, 51, 55, 65, 999};
+
+Vec3 Ground(Vec3 v) {
+    return Vec3(v.x, 0, v.z);
+}
+
+// Where the cat leaves the navigation: at its accessory's distance from the place, on the side of
+// the approach point (or of the body point without one).
+Vec3 WalkTarget(const Unit& unit, const Work& work) {
+    Vec3 place = work._place->position();
+    const WorkPlaceInfo* info = work._info.TryGet();
+    GameObject* towards = info ? (info->d_move ? info->d_move.TryGet() : info->bodyPoint.TryGet()) : nullptr;
+    if (!towards) return place;
+    Vec3 way = Ground(towards->position() - place);
+    if (math::Magnitude(way) <= 0) return place;
+    return place + math::Normalized(way) * CatEquipment::AcceDistance(unit);
+}
+
+} // namespace
+
+bool CatWork::BendsSpine(int workIndex) {
+    return std::find(SpineWorks.begin(), SpineWorks.end(), workIndex) != SpineWorks.end();
+}
+
+Routine CatWork::StartMoveAndWork(std::shared_ptr<Unit> unit, bool direct) {
+    if (!unit) co_return;
+    if (direct) {
+        ReturnWorkCoroutine(unit, true);
+        while (Routines::IsRunning(unit->_moveCoroutine))
+            co_await WaitFrame{};
+        WorkStart(unit);
+        co_return;
+    }
+    co_await RevealPoll;
+    while (UI_Control::Instance().IsOpenUI(eGUISetID::Summon))
+        co_await RevealPoll;
+    Spawn* stage = Spawn::Instance();
+    if (!unit->_body) co_return;
+    if (stage && !stage->edgeArea.empty()) {
+        Vector2Int cell = stage->edgeArea[size_t(Random::Range(0, int(stage->edgeArea.size())))];
+        unit->_body->SetPosition(Vec3(float(cell.x) * CellSize, 0, float(cell.y) * CellSize));
+    }
+    if (unit->_agent) {
+        unit->_agent->SetEnabled(true);
+        unit->_agent->Warp(unit->_body->position());
+    }
+    if (unit->_anim) unit->_anim->CrossFadeInFixedTime("run", RunFade);
+    ReturnWorkCoroutine(unit, false);
+    while (Routines::IsRunning(unit->_moveCoroutine))
+        co_await WaitFrame{};
+    WorkStart(unit);
+}
+
+void CatWork::ReturnWorkCoroutine(const std::shared_ptr<Unit>& unit, bool direct) {
+    OrvetCoroutine::Stop(unit->_moveCoroutine);
+    unit->_moveCoroutine = OrvetCoroutine::Start(ReturnWork(unit, direct), "ReturnWork");
+}
+
+Routine CatWork::ReturnWork(std::shared_ptr<Unit> unit, bool direct) {
+    std::shared_ptr<Work> work = unit->_work.lock();
+    if (!work || !unit->_body || !work->_place) co_return;
+    WorkPlaceInfo* info = work->_info.TryGet();
+    GameObject* bodyPoint = info ? info->bodyPoint.TryGet() : nullptr;
+    unit->_return_ing = true;
+    const Vec3 goal = bodyPoint ? bodyPoint->position() : work->_place->position();
+    const Quat facing = bodyPoint ? bodyPoint->rotation() : unit->_body->rotation();
+    if (direct) {
+        unit->_body->SetPosition(goal);
+    } else {
+        Animator* anim = unit->_anim.TryGet();
+        if (unit->_agent && work->_place) {
+            NavMeshAgent& agent = *unit->_agent;
+            agent.ResetPath();
+            agent.SetDestination(Ground(WalkTarget(*unit, *work)));
+            // PENDING(Pet_Ground): the walking pet goes to the same point (SetDestination).
+            if (anim) anim->SetBool("justRun", false);
+            while (true) {
+                if (!unit->_body) co_return;
+                if (agent.isOnNavMesh() && agent.remainingDistance() <= agent.stoppingDistance) break;
+                if (!agent.hasPath()) break;
+                Vec3 way = agent.steeringTarget() - unit->_body->position();
+                if (math::Magnitude(way) > 0)
+                    UnitMoves::TurnTowards(*unit->_body, way, WalkTurn * Time::deltaTime());
+                co_await WaitFrame{};
+            }
+            agent.Stop();
+            agent.SetEnabled(false);
+        }
+        if (anim && unit->_anim) unit->_anim->SetBool("justRun", true);
+        if (info && info->d_move)
+            co_await UnitMoves::MoveDest(unit->_body, info->d_move->position(), ArriveSpeed, ArriveTurn);
+        co_await UnitMoves::MoveDest(unit->_body, goal, ArriveSpeed, ArriveTurn);
+        if (!unit->_body) co_return;
+    }
+    unit->_body->SetRotation(facing);
+    unit->_return_ing = false;
+    // PENDING(GameManager): the place's tool glides into the right hand (TransformTarget, speed 4), not
+    // on work 45.
+    if (info && info->d_carrierPoint && work->_carrier) {
+        GameObject& carrier = *work->_carrier;
+        carrier.SetParent(info->d_carrierPoint.TryGet(), false);
+        carrier.SetLocalPosition(Vec3(0, 0.1f, 0));
+        carrier.SetLocalRotation(Quat(1, 0, 0, 0));
+        carrier.SetActive(true);
+        // PENDING(EveryWorkPlace): the carrier's first child plays its clip "down".
+    }
+    unit->_workingFinish = false;
+    if (work->Type() == WorkType::Cook) co_return;
+    co_await GetReloadAnimation(unit, direct);
+}
+
+Routine CatWork::GetReloadAnimation(std::shared_ptr<Unit> unit, bool direct) {
+    std::shared_ptr<Work> work = unit->_work.lock();
+    if (!work || !work->_asset) co_return;
+    if (direct)
+        co_await WaitSeconds{Random::Range(0.0f, 1.0f)};
+    else
+        co_await WaitFrame{};
+    if (!unit->_anim || !unit->_body) co_return;
+    Animator& anim = *unit->_anim;
+    const Entity_Work::Param& row = *work->_asset;
+    if (row.riding > 0) {
+        if (row.riding % RidingStep == JumpRiding) anim.Play("jump_start");
+        co_await WaitFrame{};
+        if (unit->_anim) unit->_anim->CrossFadeInFixedTime(row.reloadAnim, ReloadFade);
+        while (unit->_body && work->_place && unit->_body->position() != work->_place->position()) {
+            unit->_body->SetPosition(math::MoveTowards(unit->_body->position(), work->_place->position(),
+                                                       RideSpeed * Time::deltaTime()));
+            co_await WaitFrame{};
+        }
+    } else if (direct) {
+        anim.Play(row.reloadAnim);
+    } else {
+        anim.CrossFadeInFixedTime(row.reloadAnim, ReloadFade);
+    }
+    co_await (work->Index() == QuickReloadWork ? QuickReload : Reload);
+    if (!unit->_body || !work->_targetObj || !work->_place) co_return;
+    if (work->_targetObj->parent() == work->_place.TryGet()) {
+        if (GameObject* point = CatBones::GetObjectParent(*unit->_body)) {
+            work->_targetObj->SetParent(point, false);
+            work->_targetObj->SetLocalPosition(Vec3(0));
+            work->_targetObj->SetLocalRotation(Quat(1, 0, 0, 0));
+        }
+    }
+}
+
+void CatWork::WorkStart(const std::shared_ptr<Unit>& unit) {
+    std::shared_ptr<Work> work = unit->_work.lock();
+    if (!work) return;
+    // PENDING(Sound): the place's sound source plays when the work's sound is switched on.
+    OrvetCoroutine::Stop(work->_timeCheckCoroutine);
+    if (work->Type() == WorkType::KittyHouse)
+        work->_timeCheckCoroutine = OrvetCoroutine::Start(CheckStart_Coroutine(work), "CheckStart_Coroutine");
+    else if (work->Type() == WorkType::Cook)
+        work->_timeCheckCoroutine = OrvetCoroutine::Start(WorkStart_Coroutine(work), "WorkStart_Coroutine");
+}
+
+Routine CatWork::WorkStart_Coroutine(std::shared_ptr<Work> work) {
+    // PENDING(StageHud): UI_Stage.SetWorkTimeUI shows the work's timer.
+    std::shared_ptr<Unit> unit = work->_unit;
+    if (unit && unit->_body && work->_targetObj)
+        if (GameObject* point = CatBones::GetObjectParent(*unit->_body)) {
+            work->_targetObj->SetParent(point, false);
+            work->_targetObj->SetLocalPosition(Vec3(0));
+            work->_targetObj->SetLocalRotation(Quat(1, 0, 0, 0));
+        }
+    if (unit && unit->_anim && work->_asset)
+        unit->_anim->CrossFadeInFixedTime(work->_asset->workAnim, WorkFade);
+    co_await WaitFrame{};
+    co_await Poll;
+    while (true) {
+        co_await Poll;
+        if (work->_action || !DataManager::Instance().UpdateWorkTime(*work)) continue;
+        unit = work->_unit;
+        if (!unit) continue;
+        // PENDING(EveryWorkPlace): the spot object's particle, the work's finish effects (0, 7, 17).
+        unit->_workingFinish = true;
+        if (unit->_anim) unit->_anim->SetTrigger("finish");
+        if (work->_particle) work->_particle->Stop();
+        if (work->_targetObj && work->_targetObj->childCount() > 1)
+            work->_targetObj->GetChild(1)->SetActive(true);
+        // PENDING(Weather): in the rain, with purchase 3, the umbrella energy above the cat.
+        co_await Poll;
+    }
+}
+
+Routine CatWork::CheckStart_Coroutine(std::shared_ptr<Work> work) {
+    while (true) {
+        co_await HouseCheck;
+        DataManager::Instance().UpdateWorkTime(*work);
+    }
+}
+
+} // namespace mb

@@ -1,0 +1,116 @@
+// What a cat wears: hats over the ears, a garment over the fur, pieces that change hands, and the
+// blinking eyes.
+#include "collections/Equipment.h"
+#include "CatsFixture.h"
+#include "cats/CatEquipment.h"
+#include "cats/CatLooks.h"
+#include "engine/render/Material.h"
+#include "foundation/AssetManager.h"
+
+namespace mb {
+namespace {
+
+constexpr int Ginger = 23;
+// A chef's hat that leaves the ears out, a hood that hides them, and a vest.
+constexpr int ChefHat = 102, FrogHood = 103, Vest = 1;
+
+class CatEquipmentTest : public CatsFixture {
+protected:
+    std::shared_ptr<Unit> Cat(int index) {
+        std::shared_ptr<Unit> unit = factory->SetUnit(Record(Ginger, index));
+        EXPECT_TRUE(unit->_body);
+        return unit;
+    }
+    static Vec3 Ear(const Unit& unit) { return unit._headBone->GetChild(1)->localScale(); }
+    static int Slot(const Unit& unit, int slot) { return unit._data->_equipSlot[size_t(slot)]; }
+    static void Own(int index, int level) {
+        auto record = std::make_shared<EquipData>();
+        record->_assetIndex = index;
+        record->_level = level;
+        Equipment::Instance().GetEquipDataAll().push_back(record);
+    }
+};
+
+TEST_F(CatEquipmentTest, AHatThatHidesTheEarsFoldsThemAndTakingItOffBringsThemBack) {
+    std::shared_ptr<Unit> unit = Cat(1);
+    const Vec3 ears = Ear(*unit);
+    CatEquipment::ChangeEquip(*unit, ChefHat, false);
+    EXPECT_EQ(Slot(*unit, CatEquipment::Hat), ChefHat);
+    EXPECT_EQ(Ear(*unit), ears);
+    EXPECT_TRUE(unit->_headTrans);
+    EXPECT_EQ(CatEquipment::LookOf(*unit).hat, "equip102");
+    CatEquipment::ChangeEquip(*unit, FrogHood, false);
+    EXPECT_EQ(Ear(*unit), Vec3(0));
+    // Equipping the piece worn takes it off.
+    CatEquipment::ChangeEquip(*unit, FrogHood, false);
+    EXPECT_EQ(Slot(*unit, CatEquipment::Hat), 0);
+    EXPECT_EQ(Ear(*unit), ears);
+    EXPECT_FALSE(unit->_headTrans);
+    EXPECT_EQ(CatEquipment::LookOf(*unit).hat, "");
+}
+
+TEST_F(CatEquipmentTest, AGarmentIsLaidOverTheFurAndBareFurComesBack) {
+    std::shared_ptr<Unit> unit = Cat(1);
+    EXPECT_EQ(CatEquipment::LookOf(*unit).cloth, "");
+    CatEquipment::ChangeEquip(*unit, Vest, false);
+    EXPECT_EQ(CatEquipment::LookOf(*unit).cloth, "cloth/equip1");
+    EXPECT_EQ(CatEquipment::LookOf(*unit).coat, "ginger");
+    CatEquipment::ChangeEquip(*unit, Vest, false);
+    EXPECT_EQ(CatEquipment::LookOf(*unit).cloth, "");
+}
+
+TEST_F(CatEquipmentTest, APieceNotOwnedIsRefusedAndARowWithoutRecordIsTaken) {
+    std::shared_ptr<Unit> unit = Cat(1);
+    Own(ChefHat, 0);
+    CatEquipment::ChangeEquip(*unit, ChefHat, false);
+    EXPECT_EQ(Slot(*unit, CatEquipment::Hat), 0);
+    CatEquipment::ChangeEquip(*unit, FrogHood, false);
+    EXPECT_EQ(Slot(*unit, CatEquipment::Hat), FrogHood);
+}
+
+TEST_F(CatEquipmentTest, APieceLeavesTheFirstOtherCatThatWoreIt) {
+    std::shared_ptr<Unit> a = Cat(1), b = Cat(2), c = Cat(3);
+    CatEquipment::ChangeEquip(*a, FrogHood, false);
+    CatEquipment::ChangeEquip(*b, FrogHood, false);
+    CatEquipment::ChangeEquip(*c, FrogHood, true);
+    EXPECT_EQ(Slot(*a, CatEquipment::Hat), 0);
+    EXPECT_EQ(Ear(*a), Vec3(a->_asset->earSizeX, a->_asset->earSizeY, a->_asset->earSizeZ));
+    EXPECT_EQ(Slot(*b, CatEquipment::Hat), FrogHood);
+    EXPECT_EQ(Slot(*c, CatEquipment::Hat), FrogHood);
+}
+
+TEST_F(CatEquipmentTest, ARecordWithThreeSlotsIsPaddedAndAccessoriesSetTheStoppingDistance) {
+    auto unit = std::make_shared<Unit>();
+    unit->_data = Record(Ginger, 1);
+    unit->_data->_equipSlot = {0, 0, 0};
+    factory->SpawnCat(unit, false, true, 1);
+    EXPECT_EQ(unit->_data->_equipSlot, std::vector<int>(4, 0));
+    EXPECT_FLOAT_EQ(CatEquipment::AcceDistance(*unit), 0.4f);
+    EXPECT_EQ(CatEquipment::AcceHideValue(*unit), 0);
+}
+
+TEST_F(CatEquipmentTest, EyesBlinkEveryOneToTwoSecondsUnlessAnEventHoldsThem) {
+    std::shared_ptr<Unit> unit = Cat(1);
+    const Vec2 open = unit->_matEye->textureOffset();
+    auto shut = [&] {
+        for (int frame = 0; frame < 3 * 30; ++frame) {
+            Frames(1);
+            if (unit->_matEye->textureOffset() != open) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(shut());
+    Frames(6);
+    EXPECT_EQ(unit->_matEye->textureOffset(), open);
+    unit->_behavior = 2;
+    CatEquipment::ShowEyes(*unit, 0);
+    EXPECT_FALSE(shut());
+    unit->_behavior = 0;
+    EXPECT_TRUE(shut());
+    unit->isTwinkle = false;
+    Frames(6);
+    EXPECT_FALSE(shut());
+}
+
+} // namespace
+} // namespace mb
