@@ -1,11 +1,20 @@
-// The driver's `until-cat ROW STATE [S]` line: runs until the cat of the first work of that sheet row
-// plays that state of its animator (its work, "run", "put", a rest place's motion...); fails after S
-// seconds (30).
+// The driver's lines about the stage's cats, each failing after S seconds (30):
+//   until-cat ROW STATE [S]  runs until the cat of the first work of that sheet row plays that state of
+//                            its animator (its work, "run", "put", a rest place's motion...);
+//   cat ROW WHAT [S]         runs until that cat is WHAT: "blink" (its eyes shut), "at-work" (standing
+//                            at its work's cat point) or "away" (not there);
+//   dishes N [S]             runs until N more dishes have joined the shelf.
 #include "PlayDriver.h"
+#include "cats/CatLooks.h"
+#include "cats/WorkPlaceInfo.h"
 #include "economy/StagePort.h"
 #include "economy/Unit.h"
 #include "economy/Work.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/TileAtlas.h"
+#include "state/DataManager.h"
 
 #include <charconv>
 
@@ -13,6 +22,8 @@ namespace mb {
 namespace {
 
 constexpr double DefaultSeconds = 30;
+// Standing at the cat point means within this distance of it.
+constexpr float AtWorkWithin = 0.02f;
 
 std::shared_ptr<Unit> CatOf(int row) {
     for (const std::shared_ptr<Work>& work : StagePort::Current().Works())
@@ -55,8 +66,85 @@ bool UntilCat(PlayDriver& driver, const PlayLine& line, std::string& error) {
     return reached;
 }
 
+bool ReadCount(const std::string& text, double& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && out >= 0;
+}
+
+bool AtWork(const Unit& unit) {
+    std::shared_ptr<Work> work = unit._work.lock();
+    const GameObject* point = work && work->_info ? work->_info->bodyPoint.TryGet() : nullptr;
+    return point && unit._body && math::Distance(unit._body->position(), point->position()) < AtWorkWithin;
+}
+
+// The eye layer shows the closed-eye tile.
+bool EyesShut(const Unit& unit) {
+    if (!unit._matEye) return false;
+    const Vec4 from = TileAtlas::Place(CatLooks::OpenEyes(0));
+    const Vec4 to = TileAtlas::Place(unit._eyeTex[CatLooks::ClosedEyes]);
+    return unit._matEye->textureOffset() == Vec2(to.x - from.x, to.y - from.y);
+}
+
+bool Is(const Unit& unit, const std::string& what) {
+    if (!unit._body) return false;
+    if (what == "blink") return EyesShut(unit);
+    if (what == "at-work") return AtWork(unit);
+    return what == "away" && !AtWork(unit);
+}
+
+bool Cat(PlayDriver& driver, const PlayLine& line, std::string& error) {
+    double row = 0, seconds = DefaultSeconds;
+    const std::string what = line.args.size() >= 2 ? line.args[1] : "";
+    if (line.args.size() < 2 || line.args.size() > 3 || !ReadCount(line.args[0], row) ||
+        (line.args.size() == 3 && !ReadCount(line.args[2], seconds)) ||
+        (what != "blink" && what != "at-work" && what != "away")) {
+        error = "cat takes ROW, one of blink, at-work and away, and at most a number of seconds";
+        return false;
+    }
+    const bool done = driver.RunUntil(
+        [&] {
+            std::shared_ptr<Unit> cat = CatOf(int(row));
+            return cat && Is(*cat, what);
+        },
+        seconds);
+    if (done) return true;
+    error = "the cat of work " + line.args[0] + " was not " + what;
+    if (std::shared_ptr<Unit> cat = CatOf(int(row)); cat && cat->_body) {
+        const Vec3 at = cat->_body->position();
+        error += " (it stands at " + std::to_string(at.x) + " " + std::to_string(at.y) + " " +
+                 std::to_string(at.z) + ", turned " + std::to_string(cat->_body->eulerAngles().y) + ")";
+    }
+    return false;
+}
+
+bool Dishes(PlayDriver& driver, const PlayLine& line, std::string& error) {
+    double wanted = 0, seconds = DefaultSeconds;
+    if (line.args.empty() || line.args.size() > 2 || !ReadCount(line.args[0], wanted) ||
+        (line.args.size() == 2 && !ReadCount(line.args[1], seconds))) {
+        error = "dishes takes a number of dishes and at most a number of seconds";
+        return false;
+    }
+    // Counted as they join the shelf, so that dishes sold meanwhile still count.
+    const auto& shelf = DataManager::Instance().mGameData.ltFoodData;
+    size_t last = shelf.size();
+    int made = 0;
+    const bool done = driver.RunUntil(
+        [&] {
+            if (shelf.size() > last) made += int(shelf.size() - last);
+            last = shelf.size();
+            return made >= int(wanted);
+        },
+        seconds);
+    if (!done) error = std::to_string(made) + " of " + line.args[0] + " dishes came";
+    return done;
+}
+
 struct Registration {
-    Registration() { PlayDriver::Register("until-cat", UntilCat); }
+    Registration() {
+        PlayDriver::Register("until-cat", UntilCat);
+        PlayDriver::Register("cat", Cat);
+        PlayDriver::Register("dishes", Dishes);
+    }
 } registration;
 
 } // namespace

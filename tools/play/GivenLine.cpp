@@ -1,12 +1,14 @@
 // The driver's `given NAME` line: starts from a prepared town, tests/play/towns/NAME.town, built
 // through the real rules. The game boots to the forest as always; then the player state starts
 // afresh, the town is built into it and the forest is loaded again. A town is lines of `work INDEX X Y
-// [LEVEL]` (a work of that sheet row on that cell), `cat INDEX` (a cat at the first work of that row that
-// has none) and `gold N` (gold to spend); `#` starts a comment.
+// [LEVEL]` (a work of that sheet row on that cell), `cat INDEX [TYPE [PIECE...]]` (a cat at the first
+// work of that row that has none, of that cat type, wearing those pieces) and `gold N` (gold to spend);
+// `#` starts a comment.
 #include "PlayDriver.h"
 #include "cats/UnitFactory.h"
 #include "engine/core/Content.h"
 #include "engine/core/Scene.h"
+#include "foundation/AssetManager.h"
 
 #include "state/DataManager.h"
 #include <filesystem>
@@ -64,7 +66,18 @@ bool AddCat(std::istringstream& words, std::string& error) {
         error = "no work " + std::to_string(index) + " without a cat";
         return false;
     }
-    UnitFactory::NewUnitData(work->_id);
+    std::shared_ptr<UnitData> cat = UnitFactory::NewUnitData(work->_id);
+    // Optionally its cat type, then the pieces it wears, each in its own slot.
+    int type = 0;
+    if (words >> type) cat->_type = type;
+    for (int piece = 0; words >> piece;) {
+        const Entity_Equip::Param* row = AssetManager::Instance().asset_equip.list.Find(piece);
+        if (!row || row->type < 0 || row->type >= int(cat->_equipSlot.size())) {
+            error = "no piece " + std::to_string(piece) + " to wear";
+            return false;
+        }
+        cat->_equipSlot[size_t(row->type)] = piece;
+    }
     return true;
 }
 
