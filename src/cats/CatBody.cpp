@@ -5,12 +5,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"
 #include "engine/render/TileAtlas.h"
+#include "foundation/ResourceManager.h"
 
 namespace mb {
 namespace {
 
-constexpr const char* CatModel = "cat";
-constexpr const char* KittyModel = "kitten";
 constexpr const char* EyeModel = "cat_eyes";
 constexpr const char* FurName = "mesh";
 constexpr const char* EyeName = "eyes";
@@ -39,10 +38,16 @@ void AddPoints(GameObject& root, const Model& model) {
     }
 }
 
+// The body's model, as the resource registry names it.
+const std::string& ModelOf(bool kitten) {
+    const ResourceManager& resources = ResourceManager::Instance();
+    return kitten ? resources.kitty_og : resources.cat_og;
+}
+
 } // namespace
 
 GameObject* CatBody::Make(bool kitten, const Look& look, const std::string& eyes) {
-    const char* name = kitten ? KittyModel : CatModel;
+    const std::string& name = ModelOf(kitten);
     GameObject* root = GameObject::Create(name);
     GameObject* fur = GameObject::Create(FurName, root);
     Models::Dress(*fur, name, FurVariables(look));
@@ -73,7 +78,7 @@ GameObject* CatBody::Make(bool kitten, const Look& look, const std::string& eyes
 void CatBody::Dress(GameObject& body, bool kitten, const Look& look) {
     MeshRenderer* renderer = Fur(body);
     if (!renderer) return;
-    const char* name = kitten ? KittyModel : CatModel;
+    const std::string& name = ModelOf(kitten);
     Models::Variables variables = FurVariables(look);
     if (auto model = Models::Get(name, variables, Models::Qualities[1])) renderer->SetMesh(model->mesh);
     if (auto far = Models::Get(name, variables, Models::Qualities[0]))

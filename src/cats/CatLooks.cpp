@@ -1,76 +1,35 @@
 #include "cats/CatLooks.h"
 
-#include "engine/core/Content.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Faults.h"
+#include "foundation/ResourceManager.h"
 
-#include <charconv>
-#include <map>
-#include <optional>
-#include <sstream>
+#include <vector>
 
 namespace mb {
 namespace {
 
-constexpr const char* CoatsFile = "models/cats/coats.csv";
-const char* const SharedEyes[CatLooks::EyeTiles] = {"", "eyes.closed", "eyes.happy", "eyes.wink"};
-
-std::optional<std::map<int, std::string>>& Coats() {
-    static std::optional<std::map<int, std::string>> coats;
-    return coats;
-}
-
-struct ResetHook {
-    ResetHook() { Engine::OnReset(CatLooks::Reset); }
-} resetHook;
-
-// Rows of "type,coat"; the first line names the columns.
-std::map<int, std::string> ReadCoats() {
-    std::map<int, std::string> coats;
-    auto text = Content::ReadText(CoatsFile);
-    if (!text) {
-        Faults::Report("content", CoatsFile, "missing file");
-        return coats;
-    }
-    std::istringstream lines(*text);
-    std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
-        if (number == 1 || line.empty()) continue;
-        size_t comma = line.find(',');
-        int type = 0;
-        auto [end, error] = std::from_chars(line.data(), line.data() + std::min(comma, line.size()), type);
-        if (comma == std::string::npos || error != std::errc{} || end != line.data() + comma) {
-            Faults::Report("content", std::string(CoatsFile) + ":" + std::to_string(number),
-                           "a row that is not type,coat");
-            continue;
-        }
-        std::string coat = line.substr(comma + 1);
-        if (!coat.empty() && coat.back() == '\r') coat.pop_back();
-        coats[type] = coat;
-    }
-    return coats;
+const std::string* At(const std::vector<std::string>& list, int index) {
+    return index >= 0 && index < int(list.size()) && !list[size_t(index)].empty() ? &list[size_t(index)]
+                                                                                  : nullptr;
 }
 
 } // namespace
 
 std::string CatLooks::CoatOf(int catType) {
-    if (!Coats()) Coats() = ReadCoats();
-    auto it = Coats()->find(catType);
-    return it == Coats()->end() ? DefaultCoat : it->second;
+    const std::string* coat = At(ResourceManager::Instance().bodyTex, catType);
+    return coat ? *coat : DefaultCoat;
 }
 
 std::string CatLooks::OpenEyes(int eyeColour) {
-    if (eyeColour < 0 || eyeColour >= EyeColours) eyeColour = 0;
-    return "eyes.colour" + std::to_string(eyeColour);
+    const std::vector<std::string>& open = ResourceManager::Instance().tex_eyeType;
+    const std::string* eyes = At(open, eyeColour);
+    if (!eyes) eyes = At(open, 0);
+    return eyes ? *eyes : std::string();
 }
 
 std::string CatLooks::EyeTile(int eyeColour, int index) {
-    if (index <= 0 || index >= EyeTiles) return OpenEyes(eyeColour);
-    return SharedEyes[index];
-}
-
-void CatLooks::Reset() {
-    Coats().reset();
+    const std::string* look =
+        index > 0 && index < EyeTiles ? At(ResourceManager::Instance().tex_eye, index) : nullptr;
+    return look ? *look : OpenEyes(eyeColour);
 }
 
 } // namespace mb

@@ -19,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "foundation/AssetManager.h"
 #include "foundation/OrvetCoroutine.h"
+#include "foundation/ResourceManager.h"
 #include "state/DataManager.h"
 
 #include <algorithm>
@@ -29,9 +30,6 @@ const RegisterComponent<UnitFactory> registration("UnitFactory");
 
 // The body type of a town's first cat.
 constexpr int FirstCatType = 23;
-constexpr const char* CatController = "cat";
-constexpr const char* KittyController = "kitten";
-constexpr const char* ShadowModel = "cat_shadow";
 constexpr float RunSpeed = 3;
 // The agent counts as arrived within this distance of its goal.
 constexpr float StoppingDistance = 0.1f;
@@ -168,7 +166,8 @@ void UnitFactory::SpawnBody(Unit& unit, float outlineFactor, bool isKitty) {
         unit._renderer = Ref<MeshRenderer>(CatBody::Fur(*body));
         if (MeshRenderer* eyes = CatBody::EyeLayer(*body)) unit._matEye = eyes->sharedMaterial();
         auto* anim = body->AddComponent<Animator>();
-        anim->SetController(isKitty ? KittyController : CatController);
+        const ResourceManager& resources = ResourceManager::Instance();
+        anim->SetController(isKitty ? resources.controller_kitty : resources.controller_cat);
         unit._anim = Ref<Animator>(anim);
         auto* listener = body->AddComponent<AnimationListener>();
         unit._animListener = Ref<AnimationListener>(listener);
@@ -210,7 +209,7 @@ void UnitFactory::SpawnBody(Unit& unit, float outlineFactor, bool isKitty) {
 void UnitFactory::SpawnShadow(Unit& unit, bool isKitty) {
     if (!unit._body) return;
     if (!unit._shadow) {
-        GameObject* shadow = Models::Instantiate(ShadowModel);
+        GameObject* shadow = Models::Instantiate(ResourceManager::Instance().shadow_og);
         shadow->SetName(Format(isKitty ? KittyShadowFormat : CatShadowFormat, unit.DisplayIndex()));
         auto* follow = shadow->AddComponent<Shadow>();
         if (unit._bip) follow->SetTarget(*unit._bip);

@@ -65,7 +65,7 @@ bool Arrived(NavMeshAgent& agent, float& lastRemain) {
 
 // Where a resting cat sits: the rest place's cat point, or the place itself.
 Vec3 SeatOf(const Work& rest) {
-    if (rest._info && rest._info->unitPos) return rest._info->unitPos->position();
+    if (rest._info && rest._info->bodyPoint) return rest._info->bodyPoint->position();
     return rest._place->position();
 }
 
@@ -189,7 +189,7 @@ Routine Delivery::Rest(std::shared_ptr<Unit> unit, std::shared_ptr<Work> rest) {
 
     // The rest pose, for 12, 24 or 36 seconds.
     anim.ResetTrigger("finish");
-    if (rest->_info && rest->_info->unitPos) unit->_body->SetRotation(rest->_info->unitPos->rotation());
+    if (rest->_info && rest->_info->bodyPoint) unit->_body->SetRotation(rest->_info->bodyPoint->rotation());
     anim.CrossFade(rest->_asset->workAnim, RestFade);
     // PENDING(Cats): WorkPlaceInfo.WorkStart starts the rest place's own motion; its tool to the right hand.
     int seconds = RestStep * Random::Range(1, RestSteps + 1);

@@ -1,6 +1,6 @@
 // The driver's lines about the stage's cats, each failing after S seconds (30):
 //   until-cat ROW STATE [S]  runs until the cat of the first work of that sheet row plays that state of
-//                            its animator (its work, "run", "put", a rest place's motion...);
+//                            its animator (its work, "run", "put|put2", a rest place's motion...);
 //   cat ROW WHAT [S]         runs until that cat is WHAT: "blink" (its eyes shut), "at-work" (standing
 //                            at its work's cat point) or "away" (not there);
 //   dishes N [S]             runs until N more dishes have joined the shelf.
@@ -16,6 +16,7 @@
 #include "engine/render/TileAtlas.h"
 #include "state/DataManager.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace mb {
@@ -24,6 +25,16 @@ namespace {
 constexpr double DefaultSeconds = 30;
 // Standing at the cat point means within this distance of it.
 constexpr float AtWorkWithin = 0.02f;
+
+// STATE may name alternatives, "put|put2".
+bool OneOf(const std::string& state, const std::string& alternatives) {
+    for (size_t start = 0; start <= alternatives.size();) {
+        size_t end = std::min(alternatives.find('|', start), alternatives.size());
+        if (alternatives.compare(start, end - start, state) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
 
 std::shared_ptr<Unit> CatOf(int row) {
     for (const std::shared_ptr<Work>& work : StagePort::Current().Works())
@@ -54,7 +65,7 @@ bool UntilCat(PlayDriver& driver, const PlayLine& line, std::string& error) {
         [&] {
             std::shared_ptr<Unit> cat = CatOf(row);
             Animator* anim = cat ? cat->_anim.TryGet() : nullptr;
-            return anim && anim->currentState() == state;
+            return anim && OneOf(anim->currentState(), state);
         },
         seconds);
     if (!reached) {
