@@ -177,7 +177,11 @@ def crown():
 
 
 def book_tag():
-    return rect(64, 64, 22, 20, 3, "berry", w=4) + line("M75 64V84", "cream", 2.5)
+    """An open book at the lower right: know-how learnt from the place."""
+    return (path("M60 70Q68 64 76 70Q84 64 92 70V88Q84 83 76 88Q68 83 60 88Z", "berry", w=3.5)
+            + path("M63 70Q69 66 76 71V85Q69 81 63 85Z", "cream", None)
+            + path("M89 70Q83 66 76 71V85Q83 81 89 85Z", "cream", None)
+            + line("M76 71V87", "ink", 2.5) + line("M66 75Q70 73 73 75M79 75Q82 73 86 75", "stitch", 2))
 
 
 def recipe_card(kind, what):
