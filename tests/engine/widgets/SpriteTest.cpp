@@ -1,6 +1,10 @@
 #include "WidgetFixture.h"
+#include "engine/render/Png.h"
 #include "engine/widgets/ModelIcon.h"
 #include "engine/widgets/SpriteAtlas.h"
+
+#include <cstdlib>
+#include <unistd.h>
 
 using namespace mb;
 using namespace mb::test;
@@ -80,4 +84,50 @@ TEST_F(WidgetTest, ModelRendersJoinAnAtlas) {
     EXPECT_EQ(Faults::Count(), 0u) << (Faults::Count() ? Faults::Describe(Faults::Entries()[0]) : "");
     EXPECT_FALSE(ModelIcon::Render("icons", "nothing", "no_such_model"));
     Faults::Clear();
+}
+
+// A sprite that content/ui/renders.csv names is drawn from its model the first time it is asked
+// for and kept in the user's cache folder; renders of models that have changed since are dropped.
+TEST_F(WidgetTest, RendersOfModelsAreDrawnOnFirstUseAndKept) {
+    namespace fs = std::filesystem;
+    fs::path cache = fs::temp_directory_path() / ("mb-model-icons-" + std::to_string(::getpid()));
+    fs::remove_all(cache);
+    fs::path icons = cache / "mossbrook" / "icons";
+    fs::create_directories(icons / "stale" / "item");
+    const char* previous = std::getenv("XDG_CACHE_HOME");
+    std::string restore = previous ? previous : "";
+    setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+    GameObject* root = Object("ui");
+    root->AddComponent<Panel>();
+    Sprite* lamp = AddSprite(Object("lamp", root), "lamp0", {100, 100});
+    lamp->atlas = "atlas_item";
+    EXPECT_TRUE(lamp->HasSprite("lamp0"));
+    // A name no row covers is simply absent, with no fault.
+    EXPECT_FALSE(lamp->HasSprite("lamp0x"));
+    EXPECT_FALSE(fs::exists(icons / "stale"));
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::recursive_directory_iterator(icons))
+        if (entry.path().extension() == ".png") kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].filename(), "lamp0.png");
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    ASSERT_TRUE(Png::Read(kept[0].string(), width, height, rgba));
+    EXPECT_EQ(width, height);
+    // The next run reads the kept picture instead of drawing the model again.
+    Engine::Reset();
+    fs::path written = kept[0];
+    auto before = fs::last_write_time(written);
+    root = Object("ui");
+    root->AddComponent<Panel>();
+    lamp = AddSprite(Object("lamp", root), "lamp0", {100, 100});
+    lamp->atlas = "atlas_item";
+    EXPECT_TRUE(lamp->HasSprite("lamp0"));
+    EXPECT_EQ(fs::last_write_time(written), before);
+    EXPECT_EQ(Faults::Count(), 0u) << (Faults::Count() ? Faults::Describe(Faults::Entries()[0]) : "");
+    fs::remove_all(cache);
+    if (previous)
+        setenv("XDG_CACHE_HOME", restore.c_str(), 1);
+    else
+        unsetenv("XDG_CACHE_HOME");
 }
