@@ -40,14 +40,24 @@ void StageNavigation::RefreshNavMesh() {
         instance_ = NavMesh::AddNavMeshData(data_);
         added_ = true;
     }
+    // The first bake is waited for: no cat walks before the field is walkable. Every later one runs
+    // in the background, so the frame that rebuilt the field does not wait for it.
+    if (baked_) {
+        bake_ = NavMeshBuilder::UpdateNavMeshDataAsync(data_, StageSettings(), NavMeshSourceTag::Collect(),
+                                                       FieldBounds());
+        return;
+    }
+    baked_ = true;
     if (!NavMeshBuilder::UpdateNavMeshData(data_, StageSettings(), NavMeshSourceTag::Collect(),
                                            FieldBounds()))
         Faults::Report("navigation", "main", "the field could not be baked");
 }
 
 void StageNavigation::RemoveNavMesh() {
+    bake_.Cancel();
     if (added_) NavMesh::RemoveNavMeshData(instance_);
     added_ = false;
+    baked_ = false;
 }
 
 } // namespace mb

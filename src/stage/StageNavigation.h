@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/MethodGroup.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshBuilder.h"
 #include "engine/navigation/NavMeshData.h"
 
 namespace mb {
@@ -9,14 +10,15 @@ namespace mb {
 // every rebuild of the ground.
 class StageNavigation : public MethodGroup<StageNavigation> {
 public:
-    // Bakes the field at once; the stage's start waits for it before any cat walks.
+    // Bakes the field: the stage's first bake at once, later ones in the background.
     void RefreshNavMesh();
     void RemoveNavMesh();
 
 private:
     NavMeshData data_;
     NavMesh::Instance instance_ = 0;
-    bool added_ = false;
+    NavMeshAsyncOperation bake_;
+    bool added_ = false, baked_ = false;
 };
 
 } // namespace mb

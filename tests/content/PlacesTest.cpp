@@ -22,8 +22,6 @@ using namespace mb;
 
 namespace {
 
-// The first rows (the soup pot to the balloon) are drawn with the forest itself; these are the rest.
-constexpr int FirstLaterRow = 13;
 // Works whose cats slice their produce down, or husk it, as a shrinking mesh under the target.
 constexpr int SlicedWorks[] = {4, 9, 27, 51, 55, 65};
 // Works whose cats cut their produce into pieces shown one at a time.
@@ -103,10 +101,9 @@ protected:
     }
 };
 
-TEST_F(PlacesTest, EveryLaterWorkRowHasAWholePlace) {
+TEST_F(PlacesTest, EveryWorkRowHasAWholePlace) {
     int checked = 0;
     for (const Entity_Work::Param* row : AssetManager::Instance().asset_work.list) {
-        if (row->index < FirstLaterRow) continue;
         const std::string path = WorkRegistry::PlacePath(row->index);
         SCOPED_TRACE(Format("work {0} ({1})", row->index, path));
         ASSERT_TRUE(Templates::Exists(path));
@@ -119,7 +116,7 @@ TEST_F(PlacesTest, EveryLaterWorkRowHasAWholePlace) {
         GameObject::Destroy(place);
         ++checked;
     }
-    EXPECT_GT(checked, 60);
+    EXPECT_GT(checked, 80);
 }
 
 TEST_F(PlacesTest, RowsThatBorrowAnotherTemplateReadIt) {

@@ -2,8 +2,8 @@
 // through the real rules. The game boots to the forest as always; then the player state starts
 // afresh, the town is built into it and the forest is loaded again. A town is lines of `work INDEX X Y
 // [LEVEL]` (a work of that sheet row on that cell), `cat INDEX [TYPE [PIECE...]]` (a cat at the first
-// work of that row that has none, of that cat type, wearing those pieces) and `gold N` (gold to spend);
-// `#` starts a comment.
+// work of that row that has none, of that cat type, wearing those pieces), `gold N [E]` (N x 10^E gold to
+// spend) and `forest N` (the forest size, from 0); `#` starts a comment.
 #include "PlayDriver.h"
 #include "cats/UnitFactory.h"
 #include "engine/core/Content.h"
@@ -82,12 +82,30 @@ bool AddCat(std::istringstream& words, std::string& error) {
 }
 
 bool AddGold(std::istringstream& words, std::string& error) {
-    int gold = 0;
+    float gold = 0;
+    int exponent = 0;
     if (!(words >> gold) || gold < 0) {
-        error = "gold takes an amount";
+        error = "gold takes an amount and an optional power of ten";
         return false;
     }
-    DataManager::Instance().AddGold(gold, true);
+    words >> exponent;
+    DataManager::Instance().AddGold(BigNumber(gold, exponent), true);
+    return true;
+}
+
+bool SetForest(std::istringstream& words, std::string& error) {
+    int size = 0;
+    if (!(words >> size) || size < 0) {
+        error = "forest takes a forest size";
+        return false;
+    }
+    // The forest grows one size at a time, as the player grows it.
+    DataManager& dm = DataManager::Instance();
+    while (dm.GetMapSize() < size)
+        if (!dm.IncreaseMapSize(false)) {
+            error = "the fields end before forest size " + std::to_string(size);
+            return false;
+        }
     return true;
 }
 
@@ -113,10 +131,11 @@ bool Given(PlayDriver& driver, const PlayLine& line, std::string& error) {
         std::istringstream words(text);
         std::string verb;
         if (!(words >> verb) || verb[0] == '#') continue;
-        bool ok = verb == "work"   ? AddWork(words, error)
-                  : verb == "cat"  ? AddCat(words, error)
-                  : verb == "gold" ? AddGold(words, error)
-                                   : false;
+        bool ok = verb == "work"     ? AddWork(words, error)
+                  : verb == "cat"    ? AddCat(words, error)
+                  : verb == "gold"   ? AddGold(words, error)
+                  : verb == "forest" ? SetForest(words, error)
+                                     : false;
         if (!ok) {
             if (error.empty()) error = "unknown town line " + verb;
             error = line.args[0] + ".town:" + std::to_string(number) + ": " + error;

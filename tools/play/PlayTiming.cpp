@@ -1,13 +1,16 @@
 #include "PlayTiming.h"
 
 #include "app/Game.h"
+#include "engine/navigation/NavMeshBuilder.h"
 #include "platform/WorkerThread.h"
 
+#include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace mb {
 namespace {
-double updateTotal = 0, drawTotal = 0;
+double updateTotal = 0, drawTotal = 0, longestUpdate = 0;
 int updateFrames = 0, drawFrames = 0;
 
 double Mean(double& total, int& count) {
@@ -29,6 +32,8 @@ void PlayTiming::Frame(double step, bool draw) {
     } else {
         updateTotal += ms;
         ++updateFrames;
+        // A bake due at a fixed frame is waited for so that runs repeat; a window never waits for it.
+        longestUpdate = std::max(longestUpdate, ms - NavMeshBuilder::TakeJoinWaitMs());
     }
 }
 
@@ -37,6 +42,9 @@ double PlayTiming::TakeUpdateMs() {
 }
 double PlayTiming::TakeDrawMs() {
     return Mean(drawTotal, drawFrames);
+}
+double PlayTiming::TakeLongestUpdateMs() {
+    return std::exchange(longestUpdate, 0.0);
 }
 
 } // namespace mb

@@ -9,6 +9,8 @@ public:
     // Means in milliseconds since the last call, then starts counting afresh.
     static double TakeUpdateMs();
     static double TakeDrawMs();
+    // The longest frame without a picture since the last call, in milliseconds.
+    static double TakeLongestUpdateMs();
 };
 
 } // namespace mb
