@@ -15,8 +15,9 @@ constexpr const char* FurName = "mesh";
 constexpr const char* EyeName = "eyes";
 // Cats take half of the night's tint, so that they do not turn blue.
 constexpr float CatTint = 0.5f;
-// Draw after the opaque world, so that the see-through parts of the eye tile blend onto the face.
-constexpr int EyeQueue = Material::TransparentQueue;
+// Draw after the opaque world and after see-through coats, so that the clear parts of the eye tile
+// blend onto the face and the eyes stay in front of the fur.
+constexpr int EyeQueue = Material::TransparentQueue + 1;
 
 Models::Variables FurVariables(const CatBody::Look& look) {
     // The live body draws its blob shadow and its eyes apart.

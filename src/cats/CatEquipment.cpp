@@ -36,6 +36,12 @@ const Entity_Equip::Param* Row(int index) {
     return AssetManager::Instance().asset_equip.list.Find(index);
 }
 
+// A piece the player does not own is not worn; a row with no record at all is.
+bool Owned(const Entity_Equip::Param& row) {
+    std::shared_ptr<EquipData> record = Equipment::Instance().GetEquipData(row);
+    return !record || record->_level > 0;
+}
+
 int SlotValue(const Unit& unit, int slot) {
     if (!unit._data || int(unit._data->_equipSlot.size()) <= slot) return 0;
     return unit._data->_equipSlot[size_t(slot)];
@@ -80,9 +86,10 @@ CatBody::Look CatEquipment::LookOf(const Unit& unit) {
     CatBody::Look look;
     look.coat = CatLooks::CoatOf(unit._data ? unit._data->_type : 0);
     if (const Entity_Equip::Param* hat = SlotValue(unit, Hat) > 0 ? Row(SlotValue(unit, Hat)) : nullptr)
-        if (Models::Exists(hat->resName)) look.hat = hat->resName;
+        if (Owned(*hat) && Models::Exists(hat->resName)) look.hat = hat->resName;
     if (const Entity_Equip::Param* cloth = SlotValue(unit, Cloth) > 0 ? Row(SlotValue(unit, Cloth)) : nullptr)
-        if (Content::Exists("models/tiles/" + ClothTile(*cloth) + ".svg")) look.cloth = ClothTile(*cloth);
+        if (Owned(*cloth) && Content::Exists("models/tiles/" + ClothTile(*cloth) + ".svg"))
+            look.cloth = ClothTile(*cloth);
     return look;
 }
 
@@ -108,9 +115,7 @@ void CatEquipment::SetEquip(Unit& unit, const Entity_Equip::Param* row, bool cha
     if (change && SlotValue(unit, slot) == item) {
         item = 0;
     } else {
-        // A piece the player does not own is refused; a row with no record at all is taken.
-        std::shared_ptr<EquipData> owned = Equipment::Instance().GetEquipData(*row);
-        if (owned && owned->_level == 0) return;
+        if (!Owned(*row)) return;
     }
     if (change) Equipment::Instance().SetEquip(*unit._data, slot, item);
     SetAppearance(unit, *row, false);

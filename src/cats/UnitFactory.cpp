@@ -57,12 +57,15 @@ void DressMaterials(Unit& unit, Material& fur, Material* eyes) {
     fur.SetFloat("_Glow", 0);
     fur.SetColor("_Color", Color::White());
     fur.SetFloat("_Rim", 0);
+    fur.SetFloat("_ZWrite", 0);
     if (type.Active_Alpha()) {
         fur.SetShader(CatBones::Shader_Unit_Alpha());
         fur.SetFloat("_Offset", unit._shaderOffset);
         fur.SetFloat("_Alpha", type.alphaFactor);
-        // Drawn after the opaque world, so that it blends onto what stands behind it.
+        // Drawn after the opaque world, so that it blends onto what stands behind it, and only its
+        // nearest surface: the limbs and the far side stay hidden inside.
         fur.SetRenderQueue(Material::TransparentQueue);
+        fur.SetFloat("_ZWrite", 1);
     } else if (type.Enable_GlowRimShader()) {
         fur.SetShader(CatBones::Shader_Unit_GlowRimLight());
         fur.SetFloat("_Offset", unit._shaderOffset);

@@ -49,6 +49,16 @@ TEST_F(CatEquipmentTest, AHatThatHidesTheEarsFoldsThemAndTakingItOffBringsThemBa
     EXPECT_EQ(CatEquipment::LookOf(*unit).hat, "");
 }
 
+TEST_F(CatEquipmentTest, ACatLoadedInItsHoodHasItsEarsFolded) {
+    auto record = Record(Ginger, 1);
+    record->_equipSlot = {FrogHood, Vest, 0, 0};
+    std::shared_ptr<Unit> unit = factory->SetUnit(record);
+    Frames(2);
+    EXPECT_EQ(Ear(*unit), Vec3(0));
+    EXPECT_EQ(CatEquipment::LookOf(*unit).hat, "equip103");
+    EXPECT_EQ(CatEquipment::LookOf(*unit).cloth, "cloth/equip1");
+}
+
 TEST_F(CatEquipmentTest, AGarmentIsLaidOverTheFurAndBareFurComesBack) {
     std::shared_ptr<Unit> unit = Cat(1);
     EXPECT_EQ(CatEquipment::LookOf(*unit).cloth, "");

@@ -6,11 +6,13 @@
 // spend) and `forest N` (the forest size, from 0); `#` starts a comment.
 #include "PlayDriver.h"
 #include "cats/UnitFactory.h"
+#include "collections/Equipment.h"
 #include "engine/core/Content.h"
 #include "engine/core/Scene.h"
 #include "foundation/AssetManager.h"
 
 #include "state/DataManager.h"
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -41,6 +43,19 @@ bool AddWork(std::istringstream& words, std::string& error) {
     }
     dm.AddWorkData(*row, level, x, y);
     return true;
+}
+
+// The player owns the piece (at level 1 when it was not owned yet).
+void Own(int piece) {
+    Equipment& equipment = Equipment::Instance();
+    std::shared_ptr<EquipData> record = equipment.GetEquipData(piece);
+    if (!record) {
+        record = std::make_shared<EquipData>();
+        record->_assetIndex = piece;
+        equipment.GetEquipDataAll().push_back(record);
+    }
+    record->_level = std::max(record->_level, 1);
+    DataManager::Instance().SaveEquipData();
 }
 
 bool AddCat(std::istringstream& words, std::string& error) {
@@ -77,7 +92,9 @@ bool AddCat(std::istringstream& words, std::string& error) {
             return false;
         }
         cat->_equipSlot[size_t(row->type)] = piece;
+        Own(piece);
     }
+    DataManager::Instance().SaveUnitData();
     return true;
 }
 

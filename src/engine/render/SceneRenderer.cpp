@@ -203,7 +203,17 @@ void DrawRenderers(Camera& camera, const Mat4& viewProj) {
         auto picture = d.material ? d.material->GetTexture("_MainTex") : nullptr;
         glActiveTexture(GL_TEXTURE0 + AtlasUnit);
         glBindTexture(GL_TEXTURE_2D, picture ? picture->GlId() : TileAtlas::texture()->GlId());
-        d.renderer->MeshAt(pixelsPerUnit).Draw();
+        Mesh& mesh = d.renderer->MeshAt(pixelsPerUnit);
+        // "_ZWrite": a see-through thing shows only its nearest surface, not the parts inside it,
+        // so its depth goes down first.
+        if (transparent && d.material && d.material->GetFloat("_ZWrite", 0) > 0.5f) {
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            glDepthMask(GL_TRUE);
+            mesh.Draw();
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glDepthMask(GL_FALSE);
+        }
+        mesh.Draw();
         if (transparent) {
             glDisable(GL_BLEND);
             glDepthMask(GL_TRUE);
