@@ -12,9 +12,13 @@ def carrot():
 
 
 def cabbage():
-    return (circle(0, 2, 18, "lime", w=W)
-            + path("M-16 2Q-6 -8 0 8Q6 -8 16 2", None, "moss", 3)
-            + path("M0 -16Q-4 -4 0 8", None, "moss", 3) + glint("M-10 -8Q-6 -13 0 -14"))
+    """A round head wrapped in two big outer leaves that curl open at the top."""
+    return (circle(0, -2, 13, "lime", w=W)
+            + path("M-2 -8Q-8 -2 -4 8M3 -10Q8 -2 4 6", None, "moss", 2.5)
+            + path("M-4 20Q-22 16 -20 -2Q-18 -14 -8 -16Q-14 -4 -10 8Q-6 16 0 20Z", "leaf", w=W)
+            + path("M4 20Q22 16 20 -2Q18 -14 8 -16Q14 -4 10 8Q6 16 0 20Z", "leaf", w=W)
+            + path("M-14 0Q-12 10 -4 16M14 0Q12 10 4 16", None, "lime", 2.5)
+            + glint("M-6 -10Q-2 -13 3 -13"))
 
 
 def corn():
