@@ -10,6 +10,7 @@
 #include "engine/device/Notifications.h"
 #include "engine/device/Window.h"
 #include "flow/Control.h"
+#include "flow/PushAlarms.h"
 #include "flow/SoundManager.h"
 #include "flow/WorldClock.h"
 #include "foundation/Singleton.h"
@@ -79,9 +80,10 @@ void GameManager::OnResized(int pixelWidth, int pixelHeight) {
 
 void GameManager::OnApplicationFocus(bool focus) {
     if (!focus) {
-        // PENDING(Notifications): the offline, fishing, crane, trip and daily-gift notifications are
-        // scheduled.
-        if (!Singleton<DataManager>::IsNull()) DataManager::Instance().SaveBeforeLeaving();
+        if (Singleton<DataManager>::IsNull()) return;
+        // The world owners of the stage and the tower leave their notifications behind.
+        if (IsStageScene() || IsTowerScene()) PushAlarms::SetPushAlarm();
+        DataManager::Instance().SaveBeforeLeaving();
         return;
     }
     UnbiasedTime::Instance().SessionStart();

@@ -3,6 +3,7 @@
 #include "economy/FlowPort.h"
 #include "engine/core/Callbacks.h"
 #include "engine/core/Component.h"
+#include "flow/AccountDeletion.h"
 #include "flow/AnalyticsEvents.h"
 #include "flow/CachedWaits.h"
 #include "flow/GameFlowLink.h"
@@ -33,6 +34,7 @@ class GameManager : public Component,
                     public SceneFlow,
                     public ScreenRatio,
                     public AnalyticsEvents,
+                    public AccountDeletion,
                     public GuiHelpers,
                     public MotionHelpers,
                     public FlowPort,

@@ -11,6 +11,9 @@ namespace mb {
 namespace {
 
 const RegisterComponent<SoundManager> registration("SoundManager");
+// The environment loops by their kind: the forest's night, the sea, a Halloween night.
+constexpr const char* EnvironmentClips[] = {"ForestNight", "SeaWave", "HalloweenNight"};
+constexpr int EnvironmentKinds = 3;
 Ref<SoundManager> live;
 
 } // namespace
@@ -52,6 +55,29 @@ void SoundManager::AudioPlay(const std::string& clip, float delay) {
         return;
     }
     StartCoroutine(DelayedPlay(audio_, clip, delay), "SoundManager.AudioPlay");
+}
+
+AudioSource* SoundManager::EnviSource() {
+    if (AudioSource* source = sound_environment.TryGet()) return source;
+    GameObject* object = GameObject::FindInScenes(EnviSoundObject);
+    sound_environment = object ? object->GetComponent<AudioSource>() : nullptr;
+    return sound_environment.TryGet();
+}
+
+void SoundManager::EnviSoundOn(int soundType) {
+    if (soundType < 0 || soundType >= EnvironmentKinds) return;
+    AudioSource* source = EnviSource();
+    if (!source) return;
+    std::shared_ptr<AudioClip> clip = AudioClip::Load(EnvironmentClips[soundType]);
+    // Every night check asks again; a loop already sounding goes on.
+    if (source->isPlaying() && source->clip() == clip) return;
+    source->SetClip(std::move(clip));
+    source->loop = true;
+    source->Play();
+}
+
+void SoundManager::EnviSoundOff() {
+    if (AudioSource* source = EnviSource()) source->Stop();
 }
 
 Routine SoundManager::DelayedPlay(Ref<AudioSource> source, std::string clip, float delay) {

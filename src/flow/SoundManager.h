@@ -13,6 +13,7 @@ class SoundManager : public Component {
 public:
     static constexpr const char* ObjectName = "SoundManager";
     static constexpr float DefaultVolume = 1;
+    static constexpr const char* EnviSoundObject = "enviSound";
 
     static SoundManager& Instance();
 
@@ -29,13 +30,21 @@ public:
     void DoorClose(float delay) { AudioPlay("door_close", delay); }
     void BellSound(float delay) { AudioPlay("bellSound", delay); }
 
+    // The scene's environment loop: the forest's night, the sea's waves or a Halloween night; any other
+    // kind plays nothing.
+    void EnviSoundOn(int soundType);
+    void EnviSoundOff();
+
 protected:
     void Awake() override;
 
 private:
     static Routine DelayedPlay(Ref<AudioSource> source, std::string clip, float delay);
 
+    AudioSource* EnviSource();
+
     Ref<AudioSource> audio_;
+    Ref<AudioSource> sound_environment;
     bool duplicate_ = false;
 };
 

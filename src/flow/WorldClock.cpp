@@ -1,10 +1,13 @@
 #include "flow/WorldClock.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Random.h"
+#include "engine/core/Stats.h"
 #include "flow/CachedWaits.h"
 #include "flow/DayRefresh.h"
 #include "flow/SceneFlow.h"
 #include "flow/StageNight.h"
+#include "flow/StageWeather.h"
 #include "foundation/BALANCE.h"
 #include "foundation/Singleton.h"
 #include "foundation/UnbiasedTime.h"
@@ -26,6 +29,8 @@ constexpr int StaleOfflineMinutes = 100;
 constexpr int BrokenGoldExponent = 50;
 constexpr float ZeroMantissa = 1e-5f;
 constexpr float SecondsPerDay = 86400;
+// Dry weather sends a gust after the first tick, then every three to five.
+constexpr int FirstWindTicks = 1, MinWindTicks = 3, MaxWindTicks = 5;
 
 } // namespace
 
@@ -54,6 +59,7 @@ void WorldClock::SetClockHost(Component* host) {
 
 void WorldClock::OpenStage() {
     DataManager& dm = DataManager::Instance();
+    Stats::SetCounter("offline_minutes", [] { return long(DataManager::Instance().GetOfflineTime()); });
     dm.CheckAllCollections();
     dm.CalculateAquaBonus();
     SceneFlow::Instance().CheckResetTimeData();
@@ -131,13 +137,16 @@ Routine WorldClock::TimeFlow() {
     const DateTime now = UnbiasedTime::Instance().Now();
     data.nextCheckTime = SaneNextCheckTime(now, data.nextCheckTime, stepSeconds);
     bool start = true;
-    WorldClock::Instance().pushChoice_ = DayRefresh::GetNextPushEvent();
-    WorldClock::Instance().BreakSleepMode();
+    WorldClock& clock = WorldClock::Instance();
+    clock.windCount_ = 0;
+    clock.targetWindCount_ = FirstWindTicks;
+    clock.pushChoice_ = DayRefresh::GetNextPushEvent();
+    clock.BreakSleepMode();
     while (true) {
         WorldClock::Instance().Tick(lastLoginDate, start);
         if (start) {
             co_await WaitSeconds{FirstJudgeDelay};
-            // PENDING(Weather): JudgeWeather(false, true) judges the weather at once.
+            StageWeather::Instance().JudgeWeather(false, true);
             StageNight::Instance().CheckNight(true, false, true);
             start = false;
         }
@@ -155,13 +164,14 @@ void WorldClock::Tick(DateTime& lastLoginDate, bool& start) {
         data.nextCheckTime = data.nextCheckTime.AddSeconds(double(steps.passed) * stepSeconds);
         dm.WriteKey("nextCheckTime", data.nextCheckTime);
         dm.SaveTimeCount(data.timeCount + steps.credited);
-        // PENDING(Weather): JudgeWeather(true, start) moves the weather on.
+        StageWeather::Instance().JudgeWeather(true, start);
         StageNight::Instance().CheckNight(start, true, start);
         // PENDING(Special guests): CheckGuest() may bring one of the player's guests.
         // PENDING(Photo mission): every fourth step may start the photo or cat-gift mission.
         if (sleepMode) dm.SaveActionInvoke();
         start = false;
     }
+    Wind();
     // PENDING(Consumables): the buffs of consumeWorks count down and end with their message.
     // PENDING(Daily push gifts): once the hour reaches pushChoice_.hour, AddPushEvent(pushChoice_.index)
     // records the gift, its mail (and the season's extra mail) is sent, the HUD checks its mail and the next
@@ -177,6 +187,17 @@ void WorldClock::Tick(DateTime& lastLoginDate, bool& start) {
     AddSleepModeCount();
     // PENDING(Sound): PlayRandomBgm() when the music has stopped.
     if (upgradeGuideTime < MaxUpgradeGuideTime) ++upgradeGuideTime;
+}
+
+void WorldClock::Wind() {
+    if (StageWeather::Instance().IsRainy()) return;
+    if (windCount_ < targetWindCount_) {
+        ++windCount_;
+        return;
+    }
+    RunOnHost(StageWeather::Instance().WindEffect(), "WindEffect");
+    targetWindCount_ = Random::Range(MinWindTicks, MaxWindTicks + 1);
+    windCount_ = 0;
 }
 
 } // namespace mb

@@ -65,10 +65,13 @@ private:
     static Routine StageStarted();
     static void RepairOfflineValues();
     void Tick(DateTime& lastLoginDate, bool& start);
+    // Dry weather's gusts, every few ticks.
+    void Wind();
 
     Ref<Component> host_;
     DayRefresh::PushChoice pushChoice_;
     RoutineHandle coTimeFlow;
+    int windCount_ = 0, targetWindCount_ = 0;
 };
 
 } // namespace mb

@@ -29,6 +29,8 @@ void Spawn::Awake() {
         return current_ && current_->unitFactory ? long(current_->unitFactory->units.size()) : 0L;
     });
     BuildStage();
+    FindWeatherEffects();
+    FindNightEffects();
     OpenStage();
 }
 

@@ -2,6 +2,7 @@
 #include "economy/StagePort.h"
 #include "engine/core/Component.h"
 #include "flow/StageNight.h"
+#include "flow/StageWeather.h"
 #include "flow/WorldClock.h"
 #include "stage/CatBodies.h"
 #include "stage/Delivery.h"
@@ -28,12 +29,14 @@ class Spawn : public Component,
               public StageNavigation,
               public WorldClock,
               public StageNight,
+              public StageWeather,
               public StagePort {
 public:
     static Spawn* Instance() { return current_; }
 
     // StagePort
     std::vector<std::shared_ptr<Work>> Works() const override { return works; }
+    void ShowUmbrella(bool on) override { StageWeather::ShowUmbrella(on); }
     int ColorMapCount() const override { return StageField::ColorMapCount(); }
 
     // Builds the town: the field, the works and their cats, the ground and the trees.

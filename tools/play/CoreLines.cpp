@@ -80,6 +80,7 @@ bool PrintStats(PlayDriver& driver, const PlayLine&, std::string&) {
         {"scene", SceneManager::ActiveName()},
         {"works", Stats::Counter("works")},
         {"cats", Stats::Counter("cats")},
+        {"offline_minutes", Stats::Counter("offline_minutes")},
         {"update_ms", updateMs},
         {"draw_ms", PlayTiming::TakeDrawMs()},
         {"draw_calls", Stats::LastDraw().drawCalls},

@@ -101,6 +101,10 @@ Vec3 ParticleSystem::WorldPosition(const Particle& p) const {
     return worldSpace ? p.position : transform().TransformPoint(p.position);
 }
 
+Vec3 ParticleSystem::WorldVelocity(const Particle& p) const {
+    return worldSpace ? p.velocity : transform().TransformDirection(p.velocity);
+}
+
 void ParticleSystem::Birth(std::optional<Vec3> worldAt) {
     if (int(particles_.size()) >= maxParticles) return;
     Particle p;

@@ -52,6 +52,8 @@ public:
     Vec3 boxSize{0.2f};
     bool worldSpace = true;
     uint32_t seed = 0;
+    // Drops and streaks: each particle is drawn this many times longer per unit of speed, along its motion.
+    float stretch = 0;
     // A ground the particles bounce on: keeps bounce of their speed, and loses that share of life.
     bool collide = false;
     float planeHeight = 0;
@@ -63,8 +65,8 @@ public:
               MB_FIELD(speed), MB_FIELD(startSize), MB_FIELD(endSize), MB_FIELD(startColor),
               MB_FIELD(endColor), MB_FIELD(gravity), MB_FIELD(rate), MB_FIELD(maxParticles), MB_FIELD(shape),
               MB_FIELD(radius), MB_FIELD(angle), MB_FIELD(boxSize), MB_FIELD(worldSpace), MB_FIELD(seed),
-              MB_FIELD(collide), MB_FIELD(planeHeight), MB_FIELD(bounce), MB_FIELD(lifetimeLoss),
-              MB_FIELD(birthEmitter), MB_FIELD(deathEmitter))
+              MB_FIELD(stretch), MB_FIELD(collide), MB_FIELD(planeHeight), MB_FIELD(bounce),
+              MB_FIELD(lifetimeLoss), MB_FIELD(birthEmitter), MB_FIELD(deathEmitter))
 
     std::vector<Burst> bursts;
     // Over each particle's age (0..1) instead of the straight ramps from start to end.
@@ -89,8 +91,9 @@ public:
 
     // Moves particles on and births new ones; the animation phase calls it each frame.
     void Simulate(float delta);
-    // Where a particle is in the world.
+    // Where a particle is in the world, and where it moves.
     Vec3 WorldPosition(const Particle& particle) const;
+    Vec3 WorldVelocity(const Particle& particle) const;
 
     static const std::vector<ParticleSystem*>& All();
 

@@ -1,0 +1,118 @@
+#include "FlowFixture.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Lighting.h"
+#include "flow/GameManager.h"
+#include "flow/StageNight.h"
+#include "flow/StageWeather.h"
+#include "state/DataManager.h"
+
+#include <set>
+
+using namespace mb;
+
+namespace {
+
+// The forest stage, up and running, on a clock that stands still so that no world step interferes.
+class WeatherNightTest : public FlowFixture {
+protected:
+    void SetUp() override {
+        FlowFixture::SetUp();
+        Clock::Install(std::make_unique<VirtualClock>(DateTime::FromParts(2027, 1, 31, 12)));
+        GameManager::Instance().MoveScene(SceneFlow::ReadyScene);
+        Seconds(3);
+        ASSERT_EQ(SceneManager::ActiveName(), SceneFlow::StageScene);
+        ASSERT_TRUE(Weather().pt_rain);
+    }
+    void TearDown() override {
+        FlowFixture::TearDown();
+        Clock::Reset();
+    }
+    static StageWeather& Weather() { return StageWeather::Instance(); }
+    static StageNight& Night() { return StageNight::Instance(); }
+    static GameData& Data() { return DataManager::Instance().mGameData; }
+    static void SetCount(int count) { DataManager::Instance().SaveTimeCount(count); }
+    static float RainRate() { return Weather().pt_rain->rate; }
+};
+
+} // namespace
+
+TEST_F(WeatherNightTest, TheWeatherIsRolledAtFourPhasesAndClearsAtTheOthers) {
+    std::set<int> rolled;
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        Random::Seed(seed);
+        SetCount(13);
+        Weather().JudgeWeather(true, false);
+        rolled.insert(Data().weatherType);
+    }
+    EXPECT_EQ(rolled, (std::set<int>{0, 1, 2})) << "phase 3 rolls clear, cloudy or rain";
+    for (int count : {10, 12, 14, 16, 17, 19}) {
+        DataManager::Instance().SaveWeatherType(StageWeather::Rain);
+        SetCount(count);
+        Weather().JudgeWeather(true, false);
+        EXPECT_EQ(Data().weatherType, 0) << "phase " << count % 10;
+    }
+    // Without a roll the saved weather stands.
+    DataManager::Instance().SaveWeatherType(StageWeather::Rain);
+    Weather().JudgeWeather(false, false);
+    EXPECT_TRUE(Weather().IsRainy());
+}
+
+TEST_F(WeatherNightTest, RainFadesInDuringPlayAndOutWhenItStops) {
+    DataManager::Instance().SaveWeatherType(StageWeather::Rain);
+    Weather().JudgeWeather(false, false);
+    Seconds(1);
+    EXPECT_TRUE(Weather().pt_rain->IsPlaying());
+    EXPECT_GT(RainRate(), 300);
+    EXPECT_LT(RainRate(), 800) << "about three seconds to the full rate";
+    Seconds(2.5);
+    EXPECT_FLOAT_EQ(RainRate(), StageWeather::RainRate);
+    EXPECT_EQ(Weather().curFootStepTrans->GetName(), "footStep_rain");
+    // A roll of 1 is no rain: it thins out and stops.
+    DataManager::Instance().SaveWeatherType(1);
+    Weather().JudgeWeather(false, false);
+    Seconds(4);
+    EXPECT_FALSE(Weather().pt_rain->IsPlaying());
+    EXPECT_EQ(Weather().curFootStepTrans->GetName(), "footStep_forest");
+}
+
+TEST_F(WeatherNightTest, EnteringInRainShowsItFullAtOnce) {
+    DataManager::Instance().SaveWeatherType(StageWeather::Rain);
+    Weather().JudgeWeather(false, true);
+    EXPECT_TRUE(Weather().pt_rain->IsPlaying());
+    EXPECT_FLOAT_EQ(RainRate(), StageWeather::RainRate);
+}
+
+TEST_F(WeatherNightTest, NightFallsOnTheLastPhasesWithFirefliesOnDryNights) {
+    SetCount(6);
+    Night().CheckNight(true, true, false);
+    EXPECT_FALSE(Night().isNight);
+    EXPECT_FLOAT_EQ(Lighting::night(), 0);
+    SetCount(7);
+    Night().CheckNight(false, true, false);
+    EXPECT_TRUE(Night().isNight);
+    Seconds(1);
+    EXPECT_GT(Lighting::night(), 0.3f);
+    EXPECT_LT(Lighting::night(), 0.7f) << "two seconds from day to night";
+    Seconds(1.5);
+    EXPECT_FLOAT_EQ(Lighting::night(), 1);
+    EXPECT_TRUE(Night().pt_fireFly->IsPlaying());
+    // Rain keeps the fireflies in.
+    DataManager::Instance().SaveWeatherType(StageWeather::Rain);
+    Night().CheckNight(true, false, false);
+    EXPECT_FALSE(Night().pt_fireFly->IsPlaying());
+    SetCount(10);
+    Night().CheckNight(true, false, false);
+    EXPECT_FALSE(Night().isNight);
+    EXPECT_EQ(Lighting::ambient(), StageNight::RainyAmbient) << "a rainy day is a little blue";
+}
+
+TEST_F(WeatherNightTest, TheNightSwitchJumpsToTheNextChange) {
+    const int cases[][2] = {{23, 27}, {28, 31}, {20, 27}};
+    for (const auto& c : cases) {
+        SetCount(c[0]);
+        Night().ChangeNight();
+        EXPECT_EQ(Data().timeCount, c[1]) << "from " << c[0];
+    }
+}
