@@ -50,10 +50,10 @@ public:
     const Settings& settings() const { return settings_; }
 
     static void Register(std::string verb, Command command);
-
-private:
+    // Runs one line as if the script held it; lines that make lines (monkey) call it.
     bool Execute(const PlayLine& line, std::string& error);
 
+private:
     Settings settings_;
     VirtualClock* clock_ = nullptr;
     bool booted_ = false;
