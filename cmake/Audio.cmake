@@ -42,5 +42,8 @@ mb_render_audio(${CMAKE_SOURCE_DIR}/content/audio ${MB_AUDIO_DIR} mb_sounds)
 # A tune and an effect of the tests' own, so that the tests never wait on the game's content.
 set(MB_TEST_AUDIO_DIR "${CMAKE_BINARY_DIR}/audio-test")
 mb_render_audio(${CMAKE_SOURCE_DIR}/tests/engine/audio/sounds ${MB_TEST_AUDIO_DIR} mb_test_sounds)
-add_custom_target(mb_audio ALL DEPENDS ${mb_sounds} ${mb_test_sounds})
+# The game's own sounds come with the program, so that `./run`, which builds the program alone,
+# plays them too; the tests' sounds come with everything else.
+add_custom_target(mb_audio ALL DEPENDS ${mb_sounds})
+add_custom_target(mb_test_audio ALL DEPENDS ${mb_test_sounds})
 target_compile_definitions(mb_deps INTERFACE MB_AUDIO_DIR="${MB_AUDIO_DIR}" MB_TEST_AUDIO_DIR="${MB_TEST_AUDIO_DIR}")

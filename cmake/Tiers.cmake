@@ -34,6 +34,7 @@ target_sources(mb_all INTERFACE ${MB_TIER_OBJECTS})
 target_link_libraries(mb_all INTERFACE ${MB_TIER_TARGETS})
 
 add_executable(mossbrook ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
+add_dependencies(mossbrook mb_audio)
 target_link_libraries(mossbrook PRIVATE mb_all CLI11::CLI11)
 
 # Developer programs under tools/<name>/ build as mossbrook-<name>.
