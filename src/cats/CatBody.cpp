@@ -21,7 +21,10 @@ constexpr int EyeQueue = Material::TransparentQueue + 1;
 
 Models::Variables FurVariables(const CatBody::Look& look) {
     // The live body draws its blob shadow and its eyes apart.
-    return {{"breed", look.coat}, {"hat", look.hat}, {"cloth", look.cloth}, {"eyes", ""}, {"sh", "0"}};
+    Models::Variables variables = {
+        {"breed", look.coat}, {"hat", look.hat}, {"cloth", look.cloth}, {"eyes", ""}, {"sh", "0"}};
+    if (!look.acceAt.empty()) variables[look.acceAt] = look.acce;
+    return variables;
 }
 
 // Gives the renderer a material of its own, copied from the one it was handed.

@@ -20,6 +20,8 @@ public:
         std::string hat;
         // A garment tile laid over the fur of the body, or none.
         std::string cloth;
+        // An accessory model worn on a bone, and the fur model's variable of that bone.
+        std::string acce, acceAt;
         bool operator==(const Look&) const = default;
     };
 

@@ -1,5 +1,6 @@
 #include "cats/CatEquipment.h"
 
+#include "cats/CatAccessories.h"
 #include "cats/CatBones.h"
 #include "cats/CatLooks.h"
 #include "cats/UnitFactory.h"
@@ -25,6 +26,8 @@ constexpr int HatChild = 4;
 // A garment is a tile of this folder laid over the fur.
 constexpr const char* ClothFolder = "cloth/";
 constexpr float HatBase = 0.5f, HatByHead = 0.5f;
+// A hat's `hideAcce` of 1 hides an accessory worn on the head.
+constexpr int HatHidesAccessory = 1;
 constexpr float BlinkMin = 1, BlinkMax = 2;
 const WaitSeconds BlinkShut{0.1f};
 // How far from a place a cat stops, by its accessory's placement kind; any other kind stops here.
@@ -67,8 +70,8 @@ void DrawHat(Unit& unit, const Entity_Equip::Param& row, int current) {
     unit._headTrans = nullptr;
     if (current < 1) {
         CatBones::HideEar(unit, false);
+        // A head accessory the hat hid comes back with the fur.
         Redress(unit);
-        // PENDING(Accessories): a head accessory shows again once the hat is off.
         return;
     }
     CatBones::HideEar(unit, row.is_hideEar());
@@ -78,6 +81,23 @@ void DrawHat(Unit& unit, const Entity_Equip::Param& row, int current) {
     const float headSize = unit._asset ? unit._asset->headSize : 1;
     hat->SetLocalScale(Vec3(HatBase + HatByHead * headSize));
     hat->SetActive(true);
+}
+
+void DrawAccessory(Unit& unit, const Entity_Equip::Param& row, bool worn) {
+    if (unit._anim) unit._anim->SetInteger("moveType", 0);
+    unit._acceTrans = nullptr;
+    Redress(unit);
+    if (!worn) return;
+    unit._acceTrans = Ref<GameObject>(CatAccessories::Wear(unit, row));
+    // PENDING(Pet): a floating pet's accessory is loaded beside the cat and follows it (kinds 11, 12, 14).
+    // PENDING(RideSetting): a ride is loaded beside the work place (kinds 19, 21, 22, 24, 25).
+}
+
+// Whether the node is one of the body's own (a bone that a piece of the fur mesh rides on).
+bool PartOf(const GameObject* node, const Unit& unit) {
+    for (const GameObject* at = node; at; at = at->parent())
+        if (at == unit._body.TryGet()) return true;
+    return false;
 }
 
 } // namespace
@@ -90,6 +110,17 @@ CatBody::Look CatEquipment::LookOf(const Unit& unit) {
     if (const Entity_Equip::Param* cloth = SlotValue(unit, Cloth) > 0 ? Row(SlotValue(unit, Cloth)) : nullptr)
         if (Owned(*cloth) && Content::Exists("models/tiles/" + ClothTile(*cloth) + ".svg"))
             look.cloth = ClothTile(*cloth);
+    const Entity_Equip::Param* acce =
+        SlotValue(unit, Accessory) > 0 ? Row(SlotValue(unit, Accessory)) : nullptr;
+    if (!acce || !Owned(*acce) || !Models::Exists(acce->resName)) return look;
+    const CatAccessories::Place place = CatAccessories::PlaceOf(acce->hideAcce);
+    const char* variable = CatAccessories::VariableOf(place);
+    // A hat that hides accessories hides one worn on the head.
+    const Entity_Equip::Param* hat = look.hat.empty() ? nullptr : Row(SlotValue(unit, Hat));
+    if (!variable || (place == CatAccessories::Place::Head && hat && hat->hideAcce == HatHidesAccessory))
+        return look;
+    look.acce = acce->resName;
+    look.acceAt = variable;
     return look;
 }
 
@@ -149,10 +180,7 @@ void CatEquipment::SetAppearance(Unit& unit, const Entity_Equip::Param& row, boo
         Redress(unit);
         break;
     case Accessory:
-        if (unit._anim) unit._anim->SetInteger("moveType", 0);
-        if (current >= 1 && !hidePetAndAcce) {
-            // PENDING(Accessories): the accessory by its placement kind, and the rides beside the place.
-        }
+        DrawAccessory(unit, row, current >= 1 && !hidePetAndAcce);
         break;
     case Friends:
         if (current >= 1 && !hidePetAndAcce) {
@@ -168,7 +196,9 @@ void CatEquipment::SetAppearance(Unit& unit, const Entity_Equip::Param& row, boo
 void CatEquipment::UnEquipAll(Unit& unit) {
     unit._headTrans = nullptr;
     CatBones::HideEar(unit, false);
-    if (unit._acceTrans) GameObject::Destroy(unit._acceTrans.TryGet());
+    // Pieces of the fur mesh go with the next dressing; only objects of their own are destroyed.
+    if (unit._acceTrans && !PartOf(unit._acceTrans.TryGet(), unit))
+        GameObject::Destroy(unit._acceTrans.TryGet());
     if (unit._petTrans) GameObject::Destroy(unit._petTrans.TryGet());
     unit._acceTrans = nullptr;
     unit._petTrans = nullptr;

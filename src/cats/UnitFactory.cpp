@@ -36,9 +36,6 @@ constexpr float StoppingDistance = 0.1f;
 // A cat added just now waits up here, out of sight, until its run in starts.
 const Vec3 OutOfSight(0, 100, 0);
 constexpr float KittyShadow = 0.7f;
-// The shader swells a fat body by world units; the sheet's fatness is twice what suits a cat
-// .67 tall. The head shrinks by the same measure, so that it keeps its size.
-constexpr float FatToWorld = 0.5f;
 constexpr int BodyQueue = Material::OpaqueQueue + 2;
 constexpr int CheekChild = 3;
 
@@ -50,7 +47,7 @@ void SetScale(GameObject* node, Vec3 scale) {
 // for another type starts from a plain coat.
 void DressMaterials(Unit& unit, Material& fur, Material* eyes) {
     const Entity_CatType::Param& type = *unit._asset;
-    const float fat = type.fatFactor * FatToWorld;
+    const float fat = type.fatFactor * CatBones::FatSwell;
     fur.SetFloat("_Fat", fat);
     fur.SetRenderQueue(BodyQueue);
     fur.SetFloat("_Alpha", 1);
@@ -195,7 +192,7 @@ void UnitFactory::SpawnBody(Unit& unit, float outlineFactor, bool isKitty) {
     unit._rightHand = Ref<GameObject>(CatBones::GetRightHand(body, false));
     if (head && unit._animListener) unit._animListener->SetHead(*head);
     if (head) {
-        const float fat = type.fatFactor * FatToWorld;
+        const float fat = type.fatFactor * CatBones::FatSwell;
         const float neck = type.neckSize > 0 ? type.neckSize : 1;
         head->SetLocalScale(CatBones::GetHeadBoneSize(fat) * type.headSize / neck);
         SetScale(head->parent(), Vec3(neck));

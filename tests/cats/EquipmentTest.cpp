@@ -12,7 +12,7 @@ namespace {
 
 constexpr int Ginger = 23;
 // A chef's hat that leaves the ears out, a hood that hides them, and a vest.
-constexpr int ChefHat = 102, FrogHood = 103, Vest = 1;
+constexpr int ChefHat = 102, FrogHood = 103, Vest = 1, RoundGlasses = 201;
 
 class CatEquipmentTest : public CatsFixture {
 protected:
@@ -57,6 +57,30 @@ TEST_F(CatEquipmentTest, ACatLoadedInItsHoodHasItsEarsFolded) {
     EXPECT_EQ(Ear(*unit), Vec3(0));
     EXPECT_EQ(CatEquipment::LookOf(*unit).hat, "equip103");
     EXPECT_EQ(CatEquipment::LookOf(*unit).cloth, "cloth/equip1");
+}
+
+// Glasses ride the head's accessory bone; a hat that hides accessories takes them off the face,
+// and they come back with the hat off.
+TEST_F(CatEquipmentTest, AHeadAccessoryRidesItsBoneUnlessAHatHidesIt) {
+    std::shared_ptr<Unit> unit = Cat(1);
+    CatEquipment::ChangeEquip(*unit, RoundGlasses, false);
+    EXPECT_EQ(CatEquipment::LookOf(*unit).acce, "equip201");
+    EXPECT_EQ(CatEquipment::LookOf(*unit).acceAt, "acceHead");
+    ASSERT_TRUE(unit->_acceTrans);
+    EXPECT_EQ(unit->_acceTrans->parent(), unit->_headBone.TryGet());
+    const Entity_Equip::Param& hood = *AssetManager::Instance().asset_equip.list.Find(FrogHood);
+    Entity_Equip::Param& hat = const_cast<Entity_Equip::Param&>(hood);
+    const int kept = hat.hideAcce;
+    hat.hideAcce = 1;
+    CatEquipment::ChangeEquip(*unit, FrogHood, false);
+    EXPECT_EQ(CatEquipment::LookOf(*unit).acce, "");
+    CatEquipment::ChangeEquip(*unit, FrogHood, false);
+    EXPECT_EQ(CatEquipment::LookOf(*unit).acce, "equip201");
+    hat.hideAcce = kept;
+    // Taking everything off leaves the rig whole.
+    CatEquipment::UnEquipAll(*unit);
+    Frames(1);
+    EXPECT_NE(unit->_body->FindDeep("Bip001 Head Acce"), nullptr);
 }
 
 TEST_F(CatEquipmentTest, AGarmentIsLaidOverTheFurAndBareFurComesBack) {
