@@ -237,10 +237,6 @@ void UI_Control::UIOn_ChangeSelectCat(std::shared_ptr<Unit>) {
     // PENDING(Cat screens): opens screen ChangeSelectCat; set-up: UI_CatChange.SetUnit (before it starts).
 }
 
-void UI_Control::UIOn_Facility(std::shared_ptr<Work>, int) {
-    // PENDING(Town screens): opens screen Facility; set-up: UI_Facility.SetWork (before it starts).
-}
-
 void UI_Control::UIOn_AttendanceReward() {
     // PENDING(Passes, quests, mail and rewards): opens screen Event_AttendanceReward.
 }

@@ -49,7 +49,8 @@ void UI_Stage::OpenWorkAction(const std::shared_ptr<Work>& work) {
 
 void UI_Stage::OpenFacility(const std::shared_ptr<Work>& work) {
     if (!work) return;
-    // PENDING(Town screens): UI_Control.UIOn_Facility(work, _skinGuideWorkId) levels and dresses it.
+    // PENDING(Tutorial steps): the work picked for the work-skin package guide goes in place of -1.
+    UI_Control::Instance().UIOn_Facility(work, -1);
 }
 
 void UI_Stage::OpenKittyHouse(const std::shared_ptr<Work>& work) {
@@ -67,8 +68,7 @@ void UI_Stage::OpenTheme() {
 
 void UI_Stage::OpenProgressPopUp(const std::shared_ptr<Work>& work, int maxValue) {
     if (!work) return;
-    (void)maxValue;
-    // PENDING(Screen catalogue and openers): UI_Control.UIOn_ProgressPopUp(work, maxValue).
+    UI_Control::Instance().UIOn_ProgressPopUp(work, maxValue);
 }
 
 } // namespace mb
