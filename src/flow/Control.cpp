@@ -1,6 +1,7 @@
 #include "flow/Control.h"
 
 #include "economy/ForestSize.h"
+#include "economy/WorkTypes.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -10,6 +11,7 @@
 #include "engine/widgets/PointerEvents.h"
 #include "flow/GameManager.h"
 #include "flow/WorldClock.h"
+#include "stage/Spawn.h"
 #include "ui/framework/CommonPopupManager.h"
 #include "ui/framework/UI_Control.h"
 
@@ -24,6 +26,8 @@ const RegisterComponent<Control> registration("Control");
 constexpr float FarAway = 100000;
 // The idle speed is eased toward at this rate per smoothed second.
 constexpr float EaseRate = 5;
+// A ray flatter than this never meets the ground in view.
+constexpr float GroundGrazing = 1e-4f;
 
 } // namespace
 
@@ -191,10 +195,36 @@ void Control::Release() {
 }
 
 void Control::Tap() {
-    // PENDING(The forest): a ray of 300 on the "ground" layer finds the cell; the cursor moves there and
-    // Spawn::FindWork selects its work (a meow and the work menu, or a new cat), moves the selected work in
-    // move mode, or moves the placement preview in build mode.
+    std::optional<Vector2Int> cell = TappedCell();
+    Spawn* stage = Spawn::Instance();
+    std::shared_ptr<Work> work = cell && stage ? stage->FindWork(*cell) : nullptr;
+    if (buildMode) {
+        // A free cell takes the placement preview; a place on the cell keeps it where it is.
+        if (cell && !work) stage->RefreshTempWork(*cell);
+        return;
+    }
+    // A place still waiting for its cat gets one; a trip house waits for its kitten.
+    if (work && work->_asset && work->_asset->is_needUnit() && !work->HasUnit() &&
+        work->Type() != WorkType::KittyHouse) {
+        stage->AddUnit(work);
+        return;
+    }
+    // PENDING(The HUD): the cursor moves to the cell and Spawn::FindWork selects its work (a meow and the
+    // work menu), or moves the selected work there in move mode.
     CancelSelect(false);
+}
+
+// The field cell under the tap: where the tap's ray meets the ground, the plane y = 0.
+std::optional<Vector2Int> Control::TappedCell() const {
+    Camera* camera = MainCamera();
+    if (!camera) return std::nullopt;
+    const Vec3 from = camera->ScreenToWorldPoint({inputPos_.x, inputPos_.y, 0});
+    const Vec3 along = camera->transform().forward();
+    if (along.y > -GroundGrazing) return std::nullopt;
+    const Vector2Int cell = StageField::CellOf(from + along * (-from.y / along.y));
+    const std::vector<Vector2Int>& field = ForestSize::Instance().GetFieldData(false);
+    if (std::find(field.begin(), field.end(), cell) == field.end()) return std::nullopt;
+    return cell;
 }
 
 void Control::Follow() {

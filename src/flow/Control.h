@@ -3,8 +3,10 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "state/SlotCodec.h"
 
 #include <functional>
+#include <optional>
 
 namespace mb {
 
@@ -69,6 +71,7 @@ private:
     void Release();
     void BackKey();
     void Tap();
+    std::optional<Vector2Int> TappedCell() const;
     void Follow();
     Vec3 ClampToForest(Vec3 local) const;
     static Routine LookAtCamCoroutine(Ref<Control> control, Ref<GameObject> target,

@@ -9,10 +9,12 @@
 #include "engine/core/Template.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/TileAtlas.h"
+#include "flow/GameManager.h"
 #include "foundation/OrvetCoroutine.h"
 #include "foundation/UnbiasedTime.h"
 #include "stage/StageField.h"
 #include "state/DataManager.h"
+#include "ui/hud/UI_Stage.h"
 
 namespace mb {
 namespace {
@@ -161,7 +163,15 @@ void WorkRegistry::AddUnit(const std::shared_ptr<Work>& work) {
     if (unitFactory) unitFactory->SetUnit(record, work, true);
     RefreshTargetWork();
     // PENDING(CatScreens): UI_Control.UIOn_ShowCat(unit) for every cat but the first.
-    (void)firstUnit;
+    CheckAfterUnitAdd(firstUnit);
+}
+
+void WorkRegistry::CheckAfterUnitAdd(bool firstUnit) {
+    if (UI_Stage* hud = UI_Stage::Instance()) hud->RefreshUnitCountUI();
+    // PENDING(The HUD): CheckBgm(true) and CheckTheme(true) follow the town's new size.
+    // PENDING(SeasonEvents): CheckMonthlyEvent, CheckSeasonEventTime, CheckInstanceEvent and
+    // CheckAttendanceMonth(false) see whether the new cat opens an event.
+    if (!firstUnit) GameManager::Instance().CloudSaveNextFrame();
 }
 
 void WorkRegistry::RefreshTargetWork() {

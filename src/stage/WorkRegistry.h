@@ -27,6 +27,8 @@ public:
     std::shared_ptr<Work> LoadWorkByData(const std::shared_ptr<WorkData>& data, bool unitAdd, bool onlyData);
     // A new cat for a work that needs one.
     void AddUnit(const std::shared_ptr<Work>& work);
+    // The HUD's count and the saving that follow a new cat.
+    void CheckAfterUnitAdd(bool firstUnit);
     // Points each material work at the cook work its cat carries to.
     void RefreshTargetWork();
 
