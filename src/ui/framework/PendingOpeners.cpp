@@ -9,11 +9,6 @@ void UI_Control::UIOn_UnitInfo(std::shared_ptr<Unit>) {
     // UI_UnitInfo.SetUnit (before it starts).
 }
 
-void UI_Control::UIOn_Recipe(int) {
-    // PENDING(Town screens): opens screen Recipe; set-up: unless _type is -1: UI_Food.SetTab (before it
-    // starts).
-}
-
 void UI_Control::UIOn_EquipInven(std::shared_ptr<Unit>, int) {
     // PENDING(Cat screens, cat gifts and the treasure box): opens screen EquipInven; set-up:
     // UI_EquipInven.SetUnit (before it starts).

@@ -1,4 +1,5 @@
 // The screens the stage HUD's buttons and its work menu open.
+#include "economy/FoodMarket.h"
 #include "economy/Work.h"
 #include "economy/WorkTypes.h"
 #include "ui/framework/UI_Control.h"
@@ -16,7 +17,9 @@ void UI_Stage::UIOn_Shop() {
 }
 
 void UI_Stage::UIOn_Recipe() {
-    // PENDING(Town screens): UI_Control.UIOn_Recipe with the food type of targetWork, or -1.
+    std::shared_ptr<Work> work = GetSelectWork();
+    UI_Control::Instance().UIOn_Recipe(work && work->_asset ? FoodMarket::WorkToFood(work->_asset->index)
+                                                            : -1);
 }
 
 void UI_Stage::UIOn_Quest() {
