@@ -1,6 +1,7 @@
 // The shipped program: parses the options, opens the window and runs the game until it closes.
 #include "app/Game.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Color.h"
 #include "engine/device/Application.h"
 #include "engine/device/Window.h"
 
@@ -15,6 +16,8 @@ namespace {
 constexpr int ExitFolderTaken = 3;
 // A minimised game wakes this often to hear a signal.
 constexpr int MinimisedWaitMs = 100;
+// The ground of the intro scene, which the first frame shows.
+constexpr Color IntroGround{1.0f, 0.973f, 0.91f, 1.0f};
 
 // SIGTERM and SIGINT close the game as the window's close button does: the loop ends and the game
 // saves before it goes.
@@ -37,6 +40,8 @@ int RunWindowed(const GameOptions& options) {
         std::fprintf(stderr, "mossbrook: %s\n", error.c_str());
         return 1;
     }
+    // The intro's ground shows at once, while the game boots behind it.
+    Window::PresentColor(IntroGround.r, IntroGround.g, IntroGround.b);
     bool quit = false, minimized = false;
     Window::Events().Add([&](const WindowEvent& e) {
         if (e.kind == WindowEvent::Kind::Quit) quit = true;

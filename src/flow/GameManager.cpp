@@ -56,8 +56,11 @@ void GameManager::Awake() {
     GameFlowPort::Attach(&saveLink_);
     Application::FocusChanged().Add(this, &GameManager::OnApplicationFocus);
     resizeListener_ = Window::Events().Add([](const WindowEvent& e) {
-        if (e.kind == WindowEvent::Kind::Resized && GameManager::HasInstance())
-            GameManager::Instance().OnResized(e.width, e.height);
+        if (!GameManager::HasInstance()) return;
+        if (e.kind == WindowEvent::Kind::Resized) GameManager::Instance().OnResized(e.width, e.height);
+        // Coming back to the window from another one is no return to the game: only the link's action
+        // runs.
+        if (e.kind == WindowEvent::Kind::FocusGained) GameManager::Instance().LinkFinishActionInvoke();
     });
 }
 
@@ -91,15 +94,22 @@ void GameManager::OnApplicationFocus(bool focus) {
         WorldClock::Instance().UpdateData();
     CancelAllLocalPush();
     RefreshResolutionDelay();
-    // PENDING(Links): a pending link-return action runs.
+    LinkFinishActionInvoke();
 }
 
 void GameManager::OnApplicationQuit() {
     if (!Singleton<DataManager>::IsNull()) DataManager::Instance().SaveBeforeLeaving();
 }
 
-bool GameManager::OpenLinkURL(const std::string& url) {
+bool GameManager::OpenLinkURL(const std::string& url, std::function<void()> finishAction) {
+    linkFinishAction_ = std::move(finishAction);
     return Links::Open(url);
+}
+
+void GameManager::LinkFinishActionInvoke() {
+    std::function<void()> action = std::move(linkFinishAction_);
+    linkFinishAction_ = nullptr;
+    if (action) action();
 }
 
 void GameManager::GetServerTime() {

@@ -17,6 +17,8 @@
 #include "foundation/TimedActions.h"
 #include "ui/framework/GuiHelpers.h"
 
+#include <functional>
+
 namespace mb {
 
 struct WindowEvent;
@@ -62,8 +64,10 @@ public:
     void OnApplicationQuit();
 
     // Opens a web or mail address from a notice or a button: http, https and mailto only, handed to the
-    // desktop's opener as one argument, never through a shell. False when refused.
-    bool OpenLinkURL(const std::string& url);
+    // desktop's opener as one argument, never through a shell. False when refused. The action, replacing
+    // any earlier one, runs once when the player comes back to the game.
+    bool OpenLinkURL(const std::string& url, std::function<void()> finishAction = {});
+    void LinkFinishActionInvoke();
 
     // Every local notification of the game is withdrawn.
     void CancelAllLocalPush();
@@ -86,6 +90,7 @@ protected:
 
 private:
     Callbacks<const WindowEvent&>::Id resizeListener_{};
+    std::function<void()> linkFinishAction_;
     GameFlowLink saveLink_;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/device/Application.h"
 #include "foundation/UnbiasedTime.h"
+#include "platform/WorkerThread.h"
 #include "stage/Spawn.h"
 #include "state/DataManager.h"
 
@@ -53,8 +54,10 @@ protected:
         std::filesystem::remove_all(folder_);
         Faults::Clear();
     }
+    // The platform's threads finish what they were given before each frame, however busy the machine.
     void Run(double seconds) {
         for (double t = 0; t < seconds; t += Step) {
+            dravell::WorkerThread::DrainAll();
             clock_->Advance(TimeSpan::FromSeconds(Step));
             Game::Frame(Step, false);
         }

@@ -2,6 +2,7 @@
 #include "FlowFixture.h"
 #include "engine/core/Content.h"
 #include "engine/device/Analytics.h"
+#include "engine/device/Application.h"
 #include "engine/device/Links.h"
 #include "engine/device/Window.h"
 #include "flow/Control.h"
@@ -123,6 +124,22 @@ TEST_F(GameManagerTest, OnlyWebAndMailLinksFromNoticesAreOpened) {
          {"file:///etc/passwd", "javascript:alert(1)", "ssh://host", "https://a.example/ x"})
         EXPECT_FALSE(manager.OpenLinkURL(refused)) << refused;
     EXPECT_EQ(Links::Opened().size(), 2u);
+}
+
+// Back from the browser: a mere change of window runs the link's action, once, and nothing else.
+TEST_F(GameManagerTest, ALinksActionRunsOnceWhenThePlayerComesBack) {
+    Links::SetOpener("true");
+    GameManager& manager = GameManager::Instance();
+    int first = 0, second = 0;
+    manager.OpenLinkURL("https://mossbrook.example/a", [&] { ++first; });
+    manager.OpenLinkURL("https://mossbrook.example/b", [&] { ++second; });
+    WindowEvent focus;
+    focus.kind = WindowEvent::Kind::FocusGained;
+    Window::Events().Invoke(focus);
+    Window::Events().Invoke(focus);
+    EXPECT_EQ(first, 0) << "the second link's action replaces the first";
+    EXPECT_EQ(second, 1);
+    EXPECT_TRUE(Application::HasFocus()) << "no leaving and returning";
 }
 
 TEST_F(GameManagerTest, AResizeStartsTheLogicalScreenAfresh) {

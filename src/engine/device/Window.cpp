@@ -34,6 +34,8 @@ void Translate(const SDL_Event& e) {
             out.kind = WindowEvent::Kind::Minimized;
         else if (e.window.event == SDL_WINDOWEVENT_RESTORED)
             out.kind = WindowEvent::Kind::Restored;
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+            out.kind = WindowEvent::Kind::FocusGained;
         else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             out.kind = WindowEvent::Kind::Resized;
             width = out.width = e.window.data1;
@@ -181,6 +183,13 @@ void Window::WaitEvents(int timeoutMs) {
 
 void Window::Present() {
     if (window && !hidden) SDL_GL_SwapWindow(window);
+}
+
+void Window::PresentColor(float red, float green, float blue) {
+    if (!window || hidden) return;
+    glClearColor(red, green, blue, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(window);
 }
 
 void Window::Close() {

@@ -23,7 +23,9 @@ struct WindowEvent {
         TextEditing,
         TouchDown,
         TouchUp,
-        TouchMove
+        TouchMove,
+        // The window came to the front again without having been minimised.
+        FocusGained
     } kind = Kind::Quit;
     // Pointer and touch positions are in pixels from the window's bottom left.
     float x = 0, y = 0;
@@ -56,6 +58,8 @@ public:
     // Sleeps until an event comes or the time is up, then handles what came: for a minimised window.
     static void WaitEvents(int timeoutMs);
     static void Present();
+    // Shows one plain frame of that colour: the window is on screen at once, before anything is loaded.
+    static void PresentColor(float red, float green, float blue);
     static void Close();
     static int Width();
     static int Height();
