@@ -5,6 +5,7 @@
 #include "app/GameServerLink.h"
 #include "engine/device/Settings.h"
 #include "foundation/defRewardType.h"
+#include "ui/framework/CommonPopupManager.h"
 
 #include <fstream>
 
@@ -92,4 +93,12 @@ TEST_F(GameServerTest, TheSettingsNameTheServerWhenTheCommandLineDoesNot) {
     ASSERT_TRUE(Game::Boot(options_));
     ASSERT_TRUE(PlayUntil([&] { return server_.Count("user_info") == 1; }));
     EXPECT_EQ(ServerManager::SERVER_IP(), server_.Base());
+}
+
+TEST_F(GameServerTest, ANewerVersionIsOfferedAndTheChainGoesOn) {
+    server_.SetFields("request_info", R"("ver":{"min_ver":"0.0.1","recommend_ver":"999.0.0"})");
+    ASSERT_TRUE(Game::Boot(options_));
+    ASSERT_TRUE(PlayUntil([&] { return server_.Count("user_info") == 1; }));
+    Game::Frame(1.0 / 30.0, false);
+    EXPECT_TRUE(CommonPopupManager::Instance().IsOpenPopup());
 }
