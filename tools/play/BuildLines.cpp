@@ -1,7 +1,8 @@
 // The driver's lines that stand in for the screens that start building and storing: `build INDEX`
 // picks a sheet row as the build screen does (the preview and its menu appear), `keep INDEX` stores
 // the first placed work of that row as the move mode's keep button does once the player says yes,
-// and `rebuild INDEX` picks the stored work of that row as the storage screen does.
+// `rebuild INDEX` picks the stored work of that row as the storage screen does, and `remove INDEX`
+// takes the first work of that row away for good, as the function info popup's pull-down does.
 #include "PlayDriver.h"
 #include "economy/Work.h"
 #include "stage/Spawn.h"
@@ -88,11 +89,25 @@ bool Rebuild(PlayDriver& driver, const PlayLine& line, std::string& error) {
     return true;
 }
 
+bool Remove(PlayDriver& driver, const PlayLine& line, std::string& error) {
+    int index = 0;
+    Spawn* stage = Stage(error);
+    if (!stage || !RowOf(line, index, error)) return false;
+    if (!stage->WorkRegistry::GetWork(index)) {
+        error = "no work " + line.args[0];
+        return false;
+    }
+    stage->RemoveWork(index);
+    driver.Advance(PlayDriver::Step);
+    return true;
+}
+
 struct Registration {
     Registration() {
         PlayDriver::Register("build", Build);
         PlayDriver::Register("keep", Keep);
         PlayDriver::Register("rebuild", Rebuild);
+        PlayDriver::Register("remove", Remove);
     }
 } registration;
 
