@@ -1,5 +1,5 @@
 // The driver's `longest-frame MS` line: fails when a frame since the last such line (or the start)
-// took longer than MS milliseconds of the machine's time; frames that drew a picture do not count.
+// took longer than MS milliseconds of the main thread's time; frames that drew a picture do not count.
 // `longest-frame -` only starts counting afresh.
 #include "PlayDriver.h"
 #include "PlayTiming.h"

@@ -9,7 +9,7 @@ public:
     // Means in milliseconds since the last call, then starts counting afresh.
     static double TakeUpdateMs();
     static double TakeDrawMs();
-    // The longest frame without a picture since the last call, in milliseconds.
+    // The longest frame without a picture since the last call, in milliseconds of the main thread's time.
     static double TakeLongestUpdateMs();
 };
 

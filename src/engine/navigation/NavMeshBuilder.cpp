@@ -1,8 +1,5 @@
 #include "engine/navigation/NavMeshBuilder.h"
 
-#include <chrono>
-#include <utility>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMesh.h"
@@ -33,7 +30,6 @@ struct Registry {
     std::vector<std::shared_ptr<Operation>> running;
     uint64_t lastBake = 0;
     int completionFrames = 0;
-    double joinWaitMs = 0;
 };
 
 Registry& R() {
@@ -60,12 +56,7 @@ const bool registered = [] {
 
 // Lands a finished bake into its data, unless it was cancelled or a later bake landed first.
 void NavMeshBuilder::Land(NavMeshAsyncOperation::State& op) {
-    if (op.worker.joinable()) {
-        const auto start = std::chrono::steady_clock::now();
-        op.worker.join();
-        R().joinWaitMs +=
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    }
+    if (op.worker.joinable()) op.worker.join();
     op.done = true;
     auto& state = *op.data.state_;
     if (op.cancelled || !op.result || op.bake < state.landedBake) return;
@@ -135,10 +126,6 @@ void NavMeshBuilder::Pump() {
         if (due || op->cancelled) Land(*op);
     }
     std::erase_if(running, [](const auto& op) { return op->done; });
-}
-
-double NavMeshBuilder::TakeJoinWaitMs() {
-    return std::exchange(R().joinWaitMs, 0.0);
 }
 
 size_t NavMeshBuilder::Running() {

@@ -40,8 +40,6 @@ public:
     // Lands the bakes that are due; the engine calls it at the start of every frame.
     static void Pump();
     static size_t Running();
-    // Milliseconds spent since the last call waiting for a bake due at a fixed frame to finish.
-    static double TakeJoinWaitMs();
 
 private:
     static void Land(NavMeshAsyncOperation::State& op);
