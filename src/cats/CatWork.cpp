@@ -13,7 +13,9 @@
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/particles/ParticleSystem.h"
+#include "flow/StageWeather.h"
 #include "foundation/OrvetCoroutine.h"
+#include "foundation/defShopIndex.h"
 #include "stage/Spawn.h"
 #include "state/DataManager.h"
 #include "ui/framework/UI_Control.h"
@@ -28,6 +30,8 @@ constexpr float CellSize = 1.5f;
 constexpr float RunFade = 0.1f, WorkFade = 0.2f, ReloadFade = 0.5f;
 constexpr float ArriveSpeed = 2, ArriveTurn = 20, WalkTurn = 20;
 constexpr float RideSpeed = 1;
+// The umbrella catches its energy this far above the working cat.
+constexpr float UmbrellaEnergyHeight = 0.6f;
 constexpr int JumpRiding = 1, RidingStep = 10;
 // The work that waits less after its arrival motion.
 constexpr int QuickReloadWork = 49;
@@ -213,7 +217,12 @@ Routine CatWork::WorkStart_Coroutine(std::shared_ptr<Work> work) {
         if (work->_particle) work->_particle->Stop();
         if (work->_targetObj && work->_targetObj->childCount() > 1)
             work->_targetObj->GetChild(1)->SetActive(true);
-        // PENDING(Weather): in the rain, with purchase 3, the umbrella energy above the cat.
+        // In the rain the umbrella, when bought, catches energy above the cat.
+        if (StageWeather::Instance().IsRainy() &&
+            DataManager::Instance().IsAlreadyPurchase(defShopIndex::Umbrella))
+            if (GameObject* body = unit->_body.TryGet())
+                DataManager::Instance().GetUmbrellaEnergy(*work, body->position() +
+                                                                     Vec3(0, UmbrellaEnergyHeight, 0));
         co_await Poll;
     }
 }

@@ -1,5 +1,7 @@
 #include "flow/WorldClock.h"
 
+#include "economy/Work.h"
+#include "economy/WorkTypes.h"
 #include "engine/core/Component.h"
 #include "engine/core/Random.h"
 #include "engine/core/Stats.h"
@@ -9,6 +11,7 @@
 #include "flow/StageNight.h"
 #include "flow/StageWeather.h"
 #include "foundation/BALANCE.h"
+#include "foundation/Localization.h"
 #include "foundation/Singleton.h"
 #include "foundation/UnbiasedTime.h"
 #include "state/DataManager.h"
@@ -31,6 +34,9 @@ constexpr float ZeroMantissa = 1e-5f;
 constexpr float SecondsPerDay = 86400;
 // Dry weather sends a gust after the first tick, then every three to five.
 constexpr int FirstWindTicks = 1, MinWindTicks = 3, MaxWindTicks = 5;
+// The end of a buff place's boost is told: the herb garden's critical soup, the library's recipes.
+constexpr const char* CriticalSoupEndKey = "msg_criticalSoupEnd";
+constexpr const char* RecipeUpEndKey = "msg_recipeUpEnd";
 
 } // namespace
 
@@ -172,7 +178,7 @@ void WorldClock::Tick(DateTime& lastLoginDate, bool& start) {
         start = false;
     }
     Wind();
-    // PENDING(Consumables): the buffs of consumeWorks count down and end with their message.
+    CountDownConsumables();
     // PENDING(Daily push gifts): once the hour reaches pushChoice_.hour, AddPushEvent(pushChoice_.index)
     // records the gift, its mail (and the season's extra mail) is sent, the HUD checks its mail and the next
     // is chosen.
@@ -187,6 +193,27 @@ void WorldClock::Tick(DateTime& lastLoginDate, bool& start) {
     AddSleepModeCount();
     // PENDING(Sound): PlayRandomBgm() when the music has stopped.
     if (upgradeGuideTime < MaxUpgradeGuideTime) ++upgradeGuideTime;
+}
+
+void WorldClock::AddConsumeWork(const std::shared_ptr<Work>& work) {
+    if (!work || !work->_data || work->_data->_currentValue <= 0) return;
+    if (std::find(consumeWorks.begin(), consumeWorks.end(), work->_data) == consumeWorks.end())
+        consumeWorks.push_back(work->_data);
+}
+
+// From the last to the first, as ended buffs leave the list.
+void WorldClock::CountDownConsumables() {
+    if (consumeWorks.empty()) return;
+    for (size_t i = consumeWorks.size(); i-- > 0;) {
+        WorkData& record = *consumeWorks[i];
+        if (--record._currentValue >= 1) continue;
+        const char* key = record._assetIndex == WorkIndex::MagicLibrary ? RecipeUpEndKey
+                          : record._assetIndex == WorkIndex::Herb       ? CriticalSoupEndKey
+                                                                        : nullptr;
+        if (UI_Stage* hud = UI_Stage::Instance(); hud && key) hud->ShowMsg(Localization::Get(key), true, -1);
+        consumeWorks.erase(consumeWorks.begin() + std::ptrdiff_t(i));
+    }
+    DataManager::Instance().SaveWorkData();
 }
 
 void WorldClock::Wind() {

@@ -5,9 +5,14 @@
 #include "engine/core/Routine.h"
 #include "flow/DayRefresh.h"
 
+#include <memory>
+#include <vector>
+
 namespace mb {
 
 class Component;
+class Work;
+struct WorkData;
 
 // The stage's world clock, a group of its world owner: once a second it credits whole steps of
 // time to the saved count (weather, night and guests move on with each step), counts toward sleep
@@ -51,6 +56,10 @@ public:
     bool IsSleepMode() const { return sleepMode; }
     void AddSleepModeCount();
     void ResetUpgradeGuideTime() { upgradeGuideTime = 0; }
+    // A buff place's remaining seconds count down once a second; it ends with its message.
+    void AddConsumeWork(const std::shared_ptr<Work>& work);
+
+    std::vector<std::shared_ptr<WorkData>> consumeWorks;
 
     bool sleepMode = false;
     int sleepModeCount = 0;
@@ -67,6 +76,7 @@ private:
     void Tick(DateTime& lastLoginDate, bool& start);
     // Dry weather's gusts, every few ticks.
     void Wind();
+    void CountDownConsumables();
 
     Ref<Component> host_;
     DayRefresh::PushChoice pushChoice_;

@@ -1,4 +1,6 @@
 #include "FlowFixture.h"
+#include "economy/Work.h"
+#include "economy/WorkTypes.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/particles/ParticleSystem.h"
@@ -6,6 +8,7 @@
 #include "flow/GameManager.h"
 #include "flow/StageNight.h"
 #include "flow/StageWeather.h"
+#include "flow/WorldClock.h"
 #include "state/DataManager.h"
 
 #include <set>
@@ -115,4 +118,25 @@ TEST_F(WeatherNightTest, TheNightSwitchJumpsToTheNextChange) {
         Night().ChangeNight();
         EXPECT_EQ(Data().timeCount, c[1]) << "from " << c[0];
     }
+}
+
+// A buff place's boost counts down once a second; the last second ends it and it leaves the list.
+TEST_F(WeatherNightTest, ABoostCountsDownOnceASecondAndEnds) {
+    auto library = std::make_shared<Work>();
+    library->_data = std::make_shared<WorkData>();
+    library->_data->_assetIndex = WorkIndex::MagicLibrary;
+    library->_data->_currentValue = 2;
+    WorldClock& clock = WorldClock::Instance();
+    clock.AddConsumeWork(library);
+    clock.AddConsumeWork(library);
+    EXPECT_EQ(clock.consumeWorks.size(), 1u) << "once in the list";
+    Seconds(1);
+    EXPECT_EQ(library->_data->_currentValue, 1);
+    Seconds(1);
+    EXPECT_EQ(library->_data->_currentValue, 0);
+    EXPECT_TRUE(clock.consumeWorks.empty());
+    auto spent = std::make_shared<Work>();
+    spent->_data = std::make_shared<WorkData>();
+    clock.AddConsumeWork(spent);
+    EXPECT_TRUE(clock.consumeWorks.empty()) << "nothing left to count";
 }

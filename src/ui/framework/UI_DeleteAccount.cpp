@@ -5,6 +5,7 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "flow/AccountDeletion.h"
 #include "stage/Spawn.h"
 #include "state/DataManager.h"
 #include "ui/framework/UI_Control.h"
@@ -76,8 +77,7 @@ void UI_DeleteAccount::InputNumber() {
 void UI_DeleteAccount::Click_Yes() {
     auto answer = ReadAnswer(str_inputAnswer);
     if (!answer || *answer != CatCount()) return;
-    // PENDING(Game flow): GameManager::DeleteAccount closes every screen, moves to the scene "delete" and
-    // deletes every cloud slot there.
+    AccountDeletion::Instance().DeleteAccount();
 }
 
 void UI_DeleteAccount::Click_No() {

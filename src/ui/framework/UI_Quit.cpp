@@ -1,5 +1,6 @@
 #include "ui/framework/UI_Quit.h"
 
+#include "flow/PushAlarms.h"
 #include "flow/SceneFlow.h"
 #include "state/SaveFlush.h"
 #include "ui/framework/UI_Control.h"
@@ -24,7 +25,7 @@ void UI_Quit::OnStartUI() {
 }
 
 void UI_Quit::ClickYes() {
-    // PENDING(Game flow): the stage or the tower schedules its local notifications (SetPushAlarm) first.
+    if (SceneFlow::IsStageScene() || SceneFlow::IsTowerScene()) PushAlarms::SetPushAlarm();
     SceneFlow::JustQuit();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/widgets/Sprite.h"
 #include "flow/Control.h"
 #include "flow/SoundManager.h"
+#include "flow/WorldClock.h"
 #include "foundation/BALANCE.h"
 #include "foundation/Localization.h"
 #include "foundation/NumberTexts.h"
@@ -317,7 +318,7 @@ void StageWorkMenu::Reward_UniqueActionPlus(const std::shared_ptr<Work>& work, c
     if (!work || !work->_data) return;
     work->_data->_currentValue = BoostSeconds;
     DataManager::Instance().SaveWorkData();
-    // PENDING(World clock): Spawn.AddConsumeWork(work) counts the boost down.
+    WorldClock::Instance().AddConsumeWork(work);
     ShowWorkMenuOn(work);
     HudOf(*this).ShowMsg(msg, true, -1);
     FlowPort::Current().AdsWatchedEvent(adsNum);
