@@ -50,40 +50,30 @@ struct Walk {
         Widget* widget = object.GetComponent<Widget>();
         if (widget && !widget->enabled()) widget = nullptr;
         if (widget) from.alpha *= widget->color.a;
-        int panelDepth = from.panel ? from.panel->depth : 0;
-        int widgetDepth = widget ? widget->depth : from.depth;
+        // What every item of this node shares: where it stands in the drawing order.
+        WidgetTree::Item here{.panel = from.panel,
+                              .clip = from.clip,
+                              .alpha = from.alpha,
+                              .panelDepth = from.panel ? from.panel->depth : 0,
+                              .depth = widget ? widget->depth : from.depth,
+                              .order = order};
         if (touchables) {
             bool layerOn = object.layer() < 32 && (eventMask & (1u << unsigned(object.layer()))) != 0;
             Touchable* touchable = object.GetComponent<Touchable>();
             if (touchable && !touchable->enabled()) touchable = nullptr;
-            if (layerOn && (touchable || (widget && widget->raycast)))
-                items.push_back({.widget = widget,
-                                 .touchable = touchable,
-                                 .panel = from.panel,
-                                 .clip = from.clip,
-                                 .alpha = from.alpha,
-                                 .panelDepth = panelDepth,
-                                 .depth = widgetDepth,
-                                 .order = order});
+            if (layerOn && (touchable || (widget && widget->raycast))) {
+                here.widget = widget;
+                here.touchable = touchable;
+                items.push_back(here);
+            }
         } else if (widget && from.alpha > 0) {
-            items.push_back({.widget = widget,
-                             .panel = from.panel,
-                             .clip = from.clip,
-                             .alpha = from.alpha,
-                             .panelDepth = panelDepth,
-                             .depth = widgetDepth,
-                             .order = order});
+            here.widget = widget;
+            items.push_back(here);
         } else if (!widget && from.inInterface && UiModels::IsModelRoot(object)) {
             // The model is drawn whole, so its own nodes are not walked.
-            if (from.alpha > 0)
-                items.push_back({.model = &object,
-                                 .outline = from.outline,
-                                 .panel = from.panel,
-                                 .clip = from.clip,
-                                 .alpha = from.alpha,
-                                 .panelDepth = panelDepth,
-                                 .depth = widgetDepth,
-                                 .order = order});
+            here.model = &object;
+            here.outline = from.outline;
+            if (from.alpha > 0) items.push_back(here);
             ++order;
             return;
         }
