@@ -3,6 +3,7 @@
 #include "economy/Unit.h"
 #include "economy/Work.h"
 #include "engine/core/Faults.h"
+#include "flow/DayRefresh.h"
 #include "flow/SceneFlow.h"
 #include "foundation/AssetManager.h"
 #include "foundation/defRewardType.h"
@@ -413,7 +414,8 @@ void PrivateRewards::Grant(const PrivateReward& r) {
         return SetEventWorkLevel(r);
     case R::REFRESHDAY:
         if (!InStage() || !Spawn::Instance()) return;
-        // PENDING(Daily resets): Spawn::ForceRefreshDay(std::min(count, MaxRefreshDays)).
+        // One order must not hang the game or flood the mailbox.
+        DayRefresh::ForceRefreshDay(std::min(r.count, PrivateRewards::MaxRefreshDays));
         return;
     case R::PURCHASEITEM:
         dm.PurchaseSuccess(r.count);

@@ -5,6 +5,7 @@
 #include "app/GameServerLink.h"
 #include "engine/device/Settings.h"
 #include "foundation/defRewardType.h"
+#include "net/PrivateRewards.h"
 #include "ui/framework/CommonPopupManager.h"
 
 #include <fstream>
@@ -101,4 +102,15 @@ TEST_F(GameServerTest, ANewerVersionIsOfferedAndTheChainGoesOn) {
     ASSERT_TRUE(PlayUntil([&] { return server_.Count("user_info") == 1; }));
     Game::Frame(1.0 / 30.0, false);
     EXPECT_TRUE(CommonPopupManager::Instance().IsOpenPopup());
+}
+
+TEST_F(GameServerTest, AHugeGiftOfDayRefreshesEndsAndTheChainGoesOn) {
+    server_.SetFields("access_reward",
+                      R"("private_reward":[{"type":"1","index":"9998","count":"2000000000"}])");
+    ASSERT_TRUE(Game::Boot(options_));
+    ASSERT_TRUE(PlayUntil([&] { return server_.Count("user_info") == 1; }));
+    EXPECT_EQ(SceneManager::ActiveName(), "main");
+    // A year of daily sloth mails at most, never one for every day asked.
+    EXPECT_LE(DataManager::Instance().mGameData.ltMailData.size(),
+              size_t(PrivateRewards::MaxRefreshDays) + 10);
 }
