@@ -4,6 +4,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Stats.h"
+#include "engine/particles/ParticleSystem.h"
 #include "flow/SceneFlow.h"
 #include "state/CloudData.h"
 #include "state/DataManager.h"
@@ -21,6 +22,8 @@ void Spawn::Awake() {
     SceneFlow::Instance().InitScene();
     CloudData::LoadGameData();
     unitFactory = Ref<UnitFactory>(gameObject().AddComponent<UnitFactory>());
+    if (GameObject* sparkle = gameObject().FindDeep("pt_upgrade"))
+        pt_upgrade = Ref<ParticleSystem>(sparkle->GetComponent<ParticleSystem>());
     unitFactory->onUnitSpawned = [](const std::shared_ptr<Unit>& unit) {
         if (current_) current_->BindListener(unit);
     };

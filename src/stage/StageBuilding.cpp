@@ -188,7 +188,7 @@ std::shared_ptr<Work> StageBuilding::AddWork(const Entity_Work::Param& asset, Ve
     std::shared_ptr<Work> work = registry.LoadWorkByIndex(int(registry.works.size()), true);
     if (!work) return nullptr;
     if (Ref<GameObject> place = work->_place) OrvetCoroutine::Start(PopUp(place), "Spawn.PopUp");
-    // PENDING(UpgradeEffect): ShowUpgradeWorkEf plays the upgrade sparkle over the new place.
+    WorkRegistry::Instance().ShowUpgradeWorkEf(*work);
     StageField::Instance().SetFieldAll(false);
     StageNavigation::Instance().RefreshNavMesh();
     AnnounceBuilt(*work);
@@ -243,7 +243,8 @@ void StageBuilding::KeepBuild(const std::shared_ptr<Work>& work, bool save) {
     } else if (work->Type() == WorkType::Rest) {
         Delivery::LeaveRestWork_Force(work);
     }
-    // PENDING(UpgradeEffect): ShowUpgradeWorkEf plays before the place goes.
+    // The sparkle plays before the place goes.
+    WorkRegistry::Instance().ShowUpgradeWorkEf(*work);
     if (GameObject* place = work->_place.TryGet()) GameObject::Destroy(place);
     work->_place = {};
     WorkRegistry::Instance().ShowPlate(work->_data->_id, std::nullopt);
@@ -286,6 +287,7 @@ void StageBuilding::ReadyRebuildWork(const std::shared_ptr<Work>& work) {
                 WorkRegistry::Instance().LoadWorkByData(stored->_data, false, false);
                 WorkRegistry::Instance().RefreshTargetWork();
                 StageNavigation::Instance().RefreshNavMesh();
+                WorkRegistry::Instance().ShowUpgradeWorkEf(*stored);
             }
             stage.CancelRebuild(&settle);
             // PENDING(The HUD): ShowMoveModeOffButton(true) shows the exit buttons again.

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Template.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/TileAtlas.h"
 #include "flow/GameManager.h"
@@ -189,6 +190,14 @@ void WorkRegistry::RefreshTargetWork() {
             break;
         }
     }
+}
+
+void WorkRegistry::ShowUpgradeWorkEf(const Work& work) {
+    ParticleSystem* sparkle = pt_upgrade.TryGet();
+    GameObject* place = work._place.TryGet();
+    if (!sparkle || !place || !work._data || work._data->isStoredAtFacilityStorage()) return;
+    sparkle->transform().SetPosition(place->position());
+    sparkle->Play();
 }
 
 void WorkRegistry::SetFlagRender(Work& work) {

@@ -15,6 +15,7 @@ namespace mb {
 
 class GameObject;
 class UnitFactory;
+class ParticleSystem;
 
 // The works standing in the town while the stage lives: one live Work per saved record, in load
 // order (the saved works first, then those built later), never re-sorted. Every lookup answers
@@ -35,6 +36,9 @@ public:
     // The template a work's place is made from: Places/place{index}, with a few rows that borrow
     // another's name.
     static std::string PlacePath(int assetIndex);
+
+    // The sparkle over a place that is built, levelled up or put away; nothing for a stored work.
+    void ShowUpgradeWorkEf(const Work& work);
 
     // Paints the work's level on its sign.
     void SetFlagRender(Work& work);
@@ -57,6 +61,7 @@ public:
     std::vector<std::shared_ptr<Work>> works;
     // Makes and keeps the cats of the stage.
     Ref<UnitFactory> unitFactory;
+    Ref<ParticleSystem> pt_upgrade;
 
 protected:
     void ResetWorks() {
