@@ -297,12 +297,12 @@ void Control::SetBuildMode(bool on) {
 
 void Control::MoveModeOn() {
     moveMode = true;
-    // PENDING(The forest): the stage shows the free grid cells.
+    if (Spawn* stage = Spawn::Instance()) stage->ShowGridOn();
 }
 
 void Control::MoveModeOff() {
     moveMode = false;
-    // PENDING(The forest): the stage hides the grid.
+    if (Spawn* stage = Spawn::Instance()) stage->ShowGridOff();
 }
 
 void Control::SetCursorOn(Vec3 position) {
