@@ -49,6 +49,17 @@ public:
     const Entity_WorkSkin::Param* _w_Skin_Asset = nullptr;
     RoutineHandle _timeCheckCoroutine;
 
+    // The equipped work skin; a saved skin the player does not own falls back to the row's first
+    // one, which is saved. Event works and a missing record or row answer 0, the basic skin.
+    int EquipedWorkSkin();
+    // The equipped timer skin; one not owned falls back to the sheet's first, which is saved.
+    int EquipedTimerSkin();
+    // The stage an event work shows, raised to its first stage (and saved) when lower; 0 for others.
+    int EquipedEventSkin();
+    // The ground tile under the place: the equipped work skin's, unless it keeps the row's own.
+    int BaseTile();
+    bool IsEventWork() const;
+
     bool HasUnit() const { return _unit != nullptr; }
     int Index() const { return _asset ? _asset->index : -1; }
     int Type() const { return _asset ? _asset->type : 0; }
