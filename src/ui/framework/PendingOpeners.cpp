@@ -184,14 +184,6 @@ void UI_Control::UIOn_Option(int) {
     // _tabIndex >= 0: UI_Option.OnTab_NoExecute (before it starts).
 }
 
-void UI_Control::UIOn_Mail() {
-    // PENDING(Town screens): opens screen Mail.
-}
-
-void UI_Control::UIOn_MailAds(std::string, std::string, Action, Action, int) {
-    // PENDING(Town screens): opens screen MailAds; set-up: UI_MailAds.SetAction (before it starts).
-}
-
 void UI_Control::UIOn_FurnitureShop() {
     // PENDING(Shops): opens screen FurnitureShop.
 }
