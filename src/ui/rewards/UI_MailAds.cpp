@@ -1,19 +1,14 @@
 #include "ui/rewards/UI_MailAds.h"
 
-#include "economy/Currencies.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "flow/AnalyticsEvents.h"
-#include "foundation/BALANCE.h"
 #include "foundation/Localization.h"
-#include "foundation/NumberTexts.h"
-#include "foundation/Singleton.h"
 #include "ui/framework/UI_Control.h"
-#include "ui/framework/ViewColors.h"
-#include "ui/framework/ViewStrings.h"
 #include "ui/hud/UI_Stage.h"
+#include "ui/rewards/PlayPointChoice.h"
 #include "ui/rewards/UI_Mail.h"
 
 #include <algorithm>
@@ -27,15 +22,11 @@ const RegisterComponent<UI_MailAds> registration("UI_MailAds",
                                                   {"OnClickAds", &UI_MailAds::OnClickAds},
                                                   {"OnClickNormal", &UI_MailAds::OnClickNormal}});
 
-constexpr int PlayPointMoney = 6, BonusMoney = 7;
+constexpr int BonusMoney = 7;
 // The currencies whose counter a doubled reward flies to, and how many pieces fly.
 constexpr int FlyingMoney[] = {1, 2, 3, 4, 6};
 constexpr int FlyingPieces = 12;
 constexpr int AdsChoice = 2;
-
-int PointsPrice() {
-    return Singleton<BALANCE>::Instance().UseAds_PlayPoint;
-}
 
 } // namespace
 
@@ -65,30 +56,16 @@ void UI_MailAds::OnStartUI() {
 }
 
 Routine UI_MailAds::AdsButton(Ref<UI_MailAds> self) {
-    if (Label* caption = self->lb_adsCaption.TryGet())
-        caption->SetText(self->moneyType == BonusMoney
-                             ? Localization::Get("bonusReward")
-                             : mb::Format("{0} x2", Localization::Get("getReward")));
-    if (Label* cost = self->lb_adsCost.TryGet())
-        cost->SetText(NumberTexts::Instance().GetMoneyCost(PlayPointMoney, PointsPrice()));
-    bool affordable = Currencies::Instance().ConsumeMoney(PlayPointMoney, -PointsPrice(), false);
-    if (Sprite* face = self->spr_ads.TryGet())
-        face->SetSprite(affordable ? ViewStrings::Btn_Green : ViewStrings::Btn_Gray);
-    if (Label* caption = self->lb_adsCaption.TryGet())
-        caption->outlineColor = affordable ? ViewColors::AdsFont : ViewColors::DisableFontEffect;
-    if (Label* cost = self->lb_adsCost.TryGet()) {
-        cost->SetColor(affordable ? ViewColors::White : ViewColors::DisableFontEffect);
-        cost->outlineColor = affordable ? ViewColors::AdsFont : ViewColors::White;
-    }
-    co_await WaitFrame{};
-    if (GameObject* plain = self->lb_adsPlain.TryGet()) plain->SetActive(false);
-    if (Label* cost = self->lb_adsCost.TryGet()) cost->gameObject().SetActive(true);
+    PlayPointChoice choice{self->lb_adsCaption, self->lb_adsPlain, self->lb_adsCost, self->spr_ads};
+    choice.Show(self->moneyType == BonusMoney ? Localization::Get("bonusReward")
+                                              : mb::Format("{0} x2", Localization::Get("getReward")));
+    co_await PlayPointChoice::RevealCost(choice);
 }
 
 void UI_MailAds::OnClickAds() {
     if (!adsAction) return;
     // Too few play points: the shortage toast shows and both choices stay.
-    if (!Currencies::Instance().ConsumeMoney(PlayPointMoney, -PointsPrice(), true)) return;
+    if (!PlayPointChoice::Pay()) return;
     std::function<void()> action = std::move(adsAction);
     adsAction = nullptr;
     Vec3 from = bt_ads ? bt_ads->position() : Vec3{0};

@@ -1,22 +1,19 @@
 #include "ui/rewards/UI_OfflineGold.h"
 
-#include "economy/Currencies.h"
 #include "economy/HudPort.h"
 #include "economy/OfflineEarnings.h"
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/ProgressBar.h"
 #include "flow/AnalyticsEvents.h"
-#include "foundation/BALANCE.h"
 #include "foundation/Localization.h"
 #include "foundation/NumberTexts.h"
-#include "foundation/Singleton.h"
 #include "foundation/defMoneyType.h"
 #include "ui/framework/UI_Control.h"
-#include "ui/framework/ViewColors.h"
-#include "ui/framework/ViewStrings.h"
+#include "ui/rewards/PlayPointChoice.h"
 
 #include <algorithm>
 
@@ -30,17 +27,9 @@ const RegisterComponent<UI_OfflineGold> registration("UI_OfflineGold",
 
 enum Child { GoldLabel = 0, EnergyLabel = 1, MinutesLabel = 2, Bar = 3 };
 // The offline amounts carry their currency's symbol; play points pay for the doubled choice.
-constexpr int GoldUnit = 1, EnergyUnit = 2, PlayPointMoney = 6;
+constexpr int GoldUnit = 1, EnergyUnit = 2;
 // An ad choice counts as one watched advertisement.
 constexpr int AdsChoice = 1;
-
-const BALANCE& Balance() {
-    return Singleton<BALANCE>::Instance();
-}
-
-bool CanPayPoints() {
-    return Currencies::Instance().ConsumeMoney(PlayPointMoney, -Balance().UseAds_PlayPoint, false);
-}
 
 } // namespace
 
@@ -79,22 +68,9 @@ void UI_OfflineGold::ShowUI() {
 }
 
 Routine UI_OfflineGold::AdsButton(Ref<UI_OfflineGold> self) {
-    if (Label* caption = self->lb_adsCaption.TryGet())
-        caption->SetText(mb::Format("{0} x2", Localization::Get("getReward")));
-    if (Label* cost = self->lb_adsCost.TryGet())
-        cost->SetText(NumberTexts::Instance().GetMoneyCost(PlayPointMoney, Balance().UseAds_PlayPoint));
-    bool affordable = CanPayPoints();
-    if (Sprite* face = self->spr_ads.TryGet())
-        face->SetSprite(affordable ? ViewStrings::Btn_Green : ViewStrings::Btn_Gray);
-    if (Label* caption = self->lb_adsCaption.TryGet())
-        caption->outlineColor = affordable ? ViewColors::AdsFont : ViewColors::DisableFontEffect;
-    if (Label* cost = self->lb_adsCost.TryGet()) {
-        cost->SetColor(affordable ? ViewColors::White : ViewColors::DisableFontEffect);
-        cost->outlineColor = affordable ? ViewColors::AdsFont : ViewColors::White;
-    }
-    co_await WaitFrame{};
-    if (GameObject* plain = self->lb_adsPlain.TryGet()) plain->SetActive(false);
-    if (Label* cost = self->lb_adsCost.TryGet()) cost->gameObject().SetActive(true);
+    PlayPointChoice choice{self->lb_adsCaption, self->lb_adsPlain, self->lb_adsCost, self->spr_ads};
+    choice.Show(mb::Format("{0} x2", Localization::Get("getReward")));
+    co_await PlayPointChoice::RevealCost(choice);
 }
 
 void UI_OfflineGold::GetGold() {
@@ -103,7 +79,7 @@ void UI_OfflineGold::GetGold() {
 
 void UI_OfflineGold::GetGold_Ads() {
     // Too few play points: the shortage toast shows and the popup stays.
-    if (!Currencies::Instance().ConsumeMoney(PlayPointMoney, -Balance().UseAds_PlayPoint, true)) return;
+    if (!PlayPointChoice::Pay()) return;
     RewardAds();
 }
 
