@@ -13,6 +13,7 @@
 #include "foundation/TimedActions.h"
 #include "foundation/defMoneyType.h"
 #include "foundation/defShopIndex.h"
+#include "stage/Spawn.h"
 #include "state/PlayerState.h"
 #include "ui/hud/MoneyBurst.h"
 #include "ui/hud/UIFollowTarget.h"
@@ -100,8 +101,10 @@ void StageCounters::RefreshEnergyUI() {
 
 void StageCounters::GoldFollowUp() {
     // PENDING(Upgrade recommendations): CheckRecommendUpgrade().
-    // PENDING(The forest): with a free cell, Spawn.CheckBuildWork says whether a work can be built now
-    // (enableBuildOn); on a full field the flag keeps its value.
+    // With a free cell the build button's dot says whether a work can be built now; on a full field
+    // the dot keeps what it showed.
+    if (ForestSize::Instance().existEmptyField)
+        if (Spawn* stage = Spawn::Instance()) enableBuildOn = stage->CheckBuildWork().buildNow != nullptr;
     if (GameObject* button = bt_work.TryGet()) SetDotMark(*button, enableBuildOn, 0, 0);
     // PENDING(Tutorial steps): CheckTutorialAll(). PENDING(Guides): ShowNewbieGuide(cost, next work).
 }
