@@ -8,6 +8,7 @@
 #include "flow/CachedWaits.h"
 #include "flow/GameFlowLink.h"
 #include "flow/SceneFlow.h"
+#include "flow/ScreenCapture.h"
 #include "flow/ScreenRatio.h"
 #include "foundation/GameClockPort.h"
 #include "foundation/MotionHelpers.h"
@@ -37,6 +38,7 @@ class GameManager : public Component,
                     public ScreenRatio,
                     public AnalyticsEvents,
                     public AccountDeletion,
+                    public ScreenCapture,
                     public GuiHelpers,
                     public MotionHelpers,
                     public FlowPort,

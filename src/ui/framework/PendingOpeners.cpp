@@ -242,10 +242,6 @@ void UI_Control::UIOn_ChangeForestSize() {
     // move mode (UI_Stage.MoveModeOff, Part 10.111) (before it starts).
 }
 
-void UI_Control::UIOn_Capture(const Texture*) {
-    // PENDING(Game flow): opens screen Capture; set-up: UI_Capture.LoadScreenShot (before it starts).
-}
-
 void UI_Control::UIOn_Gacha() {
     // PENDING(Cat screens, cat gifts and the treasure box): opens screen Gacha.
 }
