@@ -311,8 +311,11 @@ void UI_Facility::ShowLevel() {
         now = market.GetMaterialAmount(row, level, cat);
         next = market.GetMaterialAmount(row, level + step.levels, cat);
         int food = FoodMarket::WorkToFood(work._data ? work._data->_targetWorkIndex : row.index);
-        effect = Localization::Format(
-            "info_getGrade", mb::Format(FoodColour, Localization::Get("foodType" + std::to_string(food))));
+        // A board that feeds no pot yet raises no dish.
+        if (food >= 0)
+            effect = Localization::Format(
+                "info_getGrade",
+                mb::Format(FoodColour, Localization::Get("foodType" + std::to_string(food))));
         prefix = "+ gold ";
     } else if (row.type == RestType) {
         now = market.GetEnergyAmount(row, level, false);

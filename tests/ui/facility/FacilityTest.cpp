@@ -1,0 +1,51 @@
+#include "economy/Work.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Faults.h"
+#include "engine/core/GameObject.h"
+#include "foundation/AssetManager.h"
+#include "ui/facility/UI_Facility.h"
+#include "ui/framework/UI_Control.h"
+#include "ui/framework/UI_Tabs.h"
+
+#include "../framework/ScreenTestData.h"
+
+#include <gtest/gtest.h>
+
+using namespace mb;
+
+namespace {
+
+std::shared_ptr<Work> WorkOfRow(int index, int id) {
+    auto work = std::make_shared<Work>();
+    work->_asset = AssetManager::Instance().asset_work.list.Find(index);
+    work->_data = std::make_shared<WorkData>();
+    work->_data->_assetIndex = index;
+    work->_data->_id = id;
+    return work;
+}
+
+} // namespace
+
+// The kitten house offers no level tab; switching to it from a kitchen must not leave the
+// kitchen's level view up, whose button would take gold for levels that yield nothing.
+TEST(Facility, AWorkWithoutALevelTabShowsNoLevelView) {
+    Engine::Reset();
+    Faults::Clear();
+    mb::test::UseTestDataFolder();
+    UI_Control::Delete();
+    constexpr int CarrotBoard = 1, KittenHouse = 402;
+    UI_Control::Instance().UIOn_Facility(WorkOfRow(CarrotBoard, 1), -1);
+    GameObject* screen = UI_Control::Instance().GetScriptObj(eGUISetID::Facility);
+    ASSERT_NE(screen, nullptr);
+    auto* facility = screen->GetComponent<UI_Facility>();
+    GameObject* level = facility->_levelPanel.TryGet();
+    EXPECT_TRUE(level->activeSelf());
+    facility->SetWorkData(WorkOfRow(KittenHouse, 2));
+    facility->ShowUI(false);
+    EXPECT_FALSE(level->activeSelf());
+    EXPECT_FALSE(facility->_mainTabs->gameObject().TryGetChild(0)->activeSelf());
+    UI_Control::Delete();
+    Engine::Reset();
+    EXPECT_EQ(Faults::Count(), 0u);
+    Faults::Clear();
+}
