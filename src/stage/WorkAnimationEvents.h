@@ -23,6 +23,11 @@ public:
 
     static void Impact_Cook(const std::shared_ptr<Unit>& unit, int value);
     static void Impact_Cut(const std::shared_ptr<Unit>& unit, int value);
+    static void Impact_Pineapple(const std::shared_ptr<Unit>& unit, int value);
+    static void Impact_Extract(const std::shared_ptr<Unit>& unit, int value);
+    static void Impact_Honey(const std::shared_ptr<Unit>& unit, int value);
+    static void Impact_Default(const std::shared_ptr<Unit>& unit, int value);
+    static void Impact_Grape(const std::shared_ptr<Unit>& unit, int value);
     static void EyeControl(const std::shared_ptr<Unit>& unit, int index);
     // The cook's taste: the pot settles, then the finished cycle's dish is served.
     static Routine CookServe(std::shared_ptr<Unit> unit, std::shared_ptr<Work> work);
@@ -31,6 +36,8 @@ public:
     static int GetWorkCount(const Work& work);
     // Ends a cycle: the next one, or the delivery when enough are done.
     static void CycleEnd(const std::shared_ptr<Unit>& unit, Work& work);
+    // The delivery as soon as enough cycles are done, else a cycle end while `ends` holds.
+    static void DeliveryFirst(const std::shared_ptr<Unit>& unit, Work& work, bool ends);
     static void DeliverCoroutine(const std::shared_ptr<Unit>& unit);
     // Shows child `index` of the object alone.
     static void ShowOnly(GameObject& parent, int index);

@@ -32,6 +32,31 @@ struct BorrowedPath {
 constexpr BorrowedPath BorrowedPaths[] = {
     {107, "Places/place107_Dravell"}, {44, "Places/place11"}, {11, "Places/dravell_test"}};
 
+// The particles a place's work events play, by the child that carries them; most works name theirs
+// "pt", a few their own.
+struct ParticleName {
+    int assetIndex;
+    const char* name;
+};
+constexpr ParticleName OwnParticles[] = {
+    {42, "pt_knife"}, {52, "pt_start"}, {54, "pt_heart"}, {56, "pt_karaoke"}, {59, "pt_txt"}};
+constexpr ParticleName ExtraParticles[] = {
+    {49, "pt_extra"}, {57, "pt_cutapple"}, {59, "pt_ flow1"}, {60, "pt_star"}};
+constexpr ParticleName SecondExtraParticles[] = {{59, "pt_ flow2"}};
+constexpr const char* PlainParticle = "pt";
+
+template <size_t N>
+const char* NameOf(const ParticleName (&names)[N], int assetIndex, const char* otherwise) {
+    for (const ParticleName& entry : names)
+        if (entry.assetIndex == assetIndex) return entry.name;
+    return otherwise;
+}
+
+Ref<ParticleSystem> ParticleOf(GameObject& place, const char* name) {
+    GameObject* holder = name ? place.FindDeep(name) : nullptr;
+    return Ref<ParticleSystem>(holder ? holder->GetComponent<ParticleSystem>() : nullptr);
+}
+
 GameObject* LoadPlace(int assetIndex) {
     return Templates::Instantiate(WorkRegistry::PlacePath(assetIndex));
 }
@@ -129,6 +154,10 @@ void WorkRegistry::BuildPlace(Work& work) {
         work._targetObj = Ref<GameObject>(target);
         if (target->childCount() > 0) work._etc1 = Random::Range(0, target->childCount());
     }
+    const int index = work.Index();
+    work._particle = ParticleOf(*place, NameOf(OwnParticles, index, PlainParticle));
+    work._extra_Particle = ParticleOf(*place, NameOf(ExtraParticles, index, nullptr));
+    work._extra_Particle2 = ParticleOf(*place, NameOf(SecondExtraParticles, index, nullptr));
 }
 
 void WorkRegistry::Staff(const std::shared_ptr<Work>& work, bool unitAdd) {
