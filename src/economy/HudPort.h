@@ -32,6 +32,11 @@ public:
     virtual void ShowOfflineGold(bool on) {}
     virtual void UpdateSpecialOrder() {}
     virtual void CheckJar() {}
+    // The mark over a work place still waiting for its cat, and the clock face of a working one.
+    virtual void ShowAddUnitIcon(Work& work) {}
+    virtual void RemoveAddUnitIcon(Work& work) {}
+    virtual void UpdateAddUnitIcon(Work& work) {}
+    virtual void SetWorkTimeUI(Work& work) {}
     virtual void CheckWork(int workIndex, bool quickMenuCheck) {}
     virtual void CheckTripBtn() {}
     virtual void Check_ScreenShotReward() {}

@@ -14,6 +14,7 @@
 #include "stage/Spawn.h"
 #include "ui/framework/CommonPopupManager.h"
 #include "ui/framework/UI_Control.h"
+#include "ui/hud/UI_Stage.h"
 
 #include <algorithm>
 
@@ -154,8 +155,13 @@ void Control::BackKey() {
         screens.CloseLastUI();
         return;
     }
-    // PENDING(The HUD): an open work sub-menu is closed by CancelSelect(false); else the quit screen
-    // (eGUISetID::Quit) opens.
+    UI_Stage* hud = UI_Stage::Instance();
+    if (hud && hud->CloseJini()) return;
+    if (hud && hud->IsShowSubMenu(false)) {
+        CancelSelect(false);
+        return;
+    }
+    // PENDING(Screen catalogue and openers): the quit screen (eGUISetID::Quit) opens.
 }
 
 void Control::Press(Vec2 normalised) {
@@ -195,6 +201,9 @@ void Control::Release() {
 }
 
 void Control::Tap() {
+    UI_Stage* hud = UI_Stage::Instance();
+    // A tap on the stage closes the genie's bubble first, and does nothing else.
+    if (hud && hud->CloseJini()) return;
     std::optional<Vector2Int> cell = TappedCell();
     Spawn* stage = Spawn::Instance();
     std::shared_ptr<Work> work = cell && stage ? stage->FindWork(*cell) : nullptr;
@@ -209,8 +218,12 @@ void Control::Tap() {
         stage->AddUnit(work);
         return;
     }
-    // PENDING(The HUD): the cursor moves to the cell and Spawn::FindWork selects its work (a meow and the
-    // work menu), or moves the selected work there in move mode.
+    if (work && !moveMode) {
+        // PENDING(Cats): the work's cat looks at the camera and meows before the menu opens.
+        if (hud) hud->ShowWorkMenuOn(work);
+        return;
+    }
+    // PENDING(The forest): the cursor moves to the cell; in move mode the selected work moves there.
     CancelSelect(false);
 }
 
@@ -287,7 +300,8 @@ Routine Control::LookAtCamCoroutine(Ref<Control> control, Ref<GameObject> target
 void Control::CancelSelect(bool force) {
     if (!force && (buildMode || moveMode)) return;
     SetCursorOff();
-    // PENDING(The forest): the selected work is forgotten and the HUD's work sub-menu closes.
+    // PENDING(The forest): the selected work is forgotten.
+    if (UI_Stage* hud = UI_Stage::Instance()) hud->ShowSubMenuOff(false);
 }
 
 void Control::SetBuildMode(bool on) {

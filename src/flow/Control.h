@@ -11,6 +11,7 @@
 namespace mb {
 
 class Camera;
+class Work;
 
 // The forest stage's camera and pointer input: a drag pans with a smoothed follow, a pinch (or the
 // wheel) zooms, a tap picks a cell, and the back key closes what is open. It sits on the object

@@ -2,6 +2,7 @@
 
 #include "cats/UnitFactory.h"
 #include "cats/WorkPlaceInfo.h"
+#include "economy/HudPort.h"
 #include "economy/WorkTypes.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -165,7 +166,7 @@ void WorkRegistry::Staff(const std::shared_ptr<Work>& work, bool unitAdd) {
     DataManager& dm = DataManager::Instance();
     work->_data->_targetWorkIndex = work->Type() == WorkType::Cook ? work->Index() : WorkIndex::Soup;
     if (unitAdd) {
-        // PENDING(StageHud): UI_Stage.ShowAddUnitIcon(work), the icon the player taps for a cat.
+        HudPort::Current().ShowAddUnitIcon(*work);
         return;
     }
     work->_workCount = Random::Range(0, LoadedCyclesBelow);
@@ -179,12 +180,12 @@ void WorkRegistry::Staff(const std::shared_ptr<Work>& work, bool unitAdd) {
         unitFactory->SetUnit(record, work, false);
         return;
     }
-    // PENDING(StageHud): UI_Stage.ShowAddUnitIcon(work) for a work still waiting for its cat.
+    HudPort::Current().ShowAddUnitIcon(*work);
 }
 
 void WorkRegistry::AddUnit(const std::shared_ptr<Work>& work) {
     if (!work || !work->_asset || !work->_asset->is_needUnit()) return;
-    // PENDING(StageHud): UI_Stage.RemoveAddUnitIcon(work).
+    HudPort::Current().RemoveAddUnitIcon(*work);
     DataManager& dm = DataManager::Instance();
     const bool firstUnit = unitFactory ? unitFactory->units.empty() : true;
     work->_data->_lastTargetTime = UnbiasedTime::Instance().Now();

@@ -3,10 +3,12 @@
 // afresh, the town is built into it and the forest is loaded again. A town is lines of `work INDEX X Y
 // [LEVEL]` (a work of that sheet row on that cell), `cat INDEX [TYPE [PIECE...]]` (a cat at the first
 // work of that row that has none, of that cat type, wearing those pieces), `gold N [E]` (N x 10^E gold to
-// spend) and `forest N` (the forest size, from 0); `#` starts a comment.
+// spend), `forest N` (the forest size, from 0) and `points N` (play points to spend); `#` starts a
+// comment.
 #include "PlayDriver.h"
 #include "cats/UnitFactory.h"
 #include "collections/Equipment.h"
+#include "economy/Currencies.h"
 #include "engine/core/Content.h"
 #include "engine/core/Scene.h"
 #include "foundation/AssetManager.h"
@@ -126,6 +128,16 @@ bool SetForest(std::istringstream& words, std::string& error) {
     return true;
 }
 
+bool AddPoints(std::istringstream& words, std::string& error) {
+    int points = 0;
+    if (!(words >> points) || points < 0) {
+        error = "points takes a count";
+        return false;
+    }
+    Currencies::Instance().AddPlayPoint(points, true);
+    return true;
+}
+
 bool Given(PlayDriver& driver, const PlayLine& line, std::string& error) {
     if (line.args.size() != 1) {
         error = "given takes one town name";
@@ -152,6 +164,7 @@ bool Given(PlayDriver& driver, const PlayLine& line, std::string& error) {
                   : verb == "cat"    ? AddCat(words, error)
                   : verb == "gold"   ? AddGold(words, error)
                   : verb == "forest" ? SetForest(words, error)
+                  : verb == "points" ? AddPoints(words, error)
                                      : false;
         if (!ok) {
             if (error.empty()) error = "unknown town line " + verb;

@@ -1,10 +1,12 @@
 #pragma once
 #include "app/GameOptions.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Math.h"
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,12 @@ class PlayTargets {
 public:
     using Resolver = std::function<GameObject*(const std::string& target)>;
     static void Register(std::string prefix, Resolver resolver);
+    // Targets that name a point over the world rather than a widget ("work:0"): the resolver answers
+    // the canvas point to press, or none with the reason in error.
+    using PointResolver = std::function<std::optional<Vec2>(const std::string& target, std::string& error)>;
+    static void RegisterPoint(std::string prefix, PointResolver resolver);
+    // The point a world target names; false when the target is no such target.
+    static bool FindPoint(const std::string& target, std::optional<Vec2>& point, std::string& error);
     // Replaces the test of whether an object can be seen (by default: active in the scene).
     static void SetVisibility(std::function<bool(const GameObject&)> visible);
     // The visible object a target names, or null.

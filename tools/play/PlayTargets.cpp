@@ -10,6 +10,11 @@ std::map<std::string, PlayTargets::Resolver>& Resolvers() {
     return resolvers;
 }
 
+std::map<std::string, PlayTargets::PointResolver>& PointResolvers() {
+    static std::map<std::string, PlayTargets::PointResolver> resolvers;
+    return resolvers;
+}
+
 std::function<bool(const GameObject&)>& Visibility() {
     static std::function<bool(const GameObject&)> visible = [](const GameObject& o) {
         return o.activeInHierarchy();
@@ -43,6 +48,19 @@ GameObject* FindByPath(const std::string& tail) {
 
 void PlayTargets::Register(std::string prefix, Resolver resolver) {
     Resolvers()[std::move(prefix)] = std::move(resolver);
+}
+
+void PlayTargets::RegisterPoint(std::string prefix, PointResolver resolver) {
+    PointResolvers()[std::move(prefix)] = std::move(resolver);
+}
+
+bool PlayTargets::FindPoint(const std::string& target, std::optional<Vec2>& point, std::string& error) {
+    for (auto& [prefix, resolve] : PointResolvers())
+        if (target.rfind(prefix, 0) == 0) {
+            point = resolve(target.substr(prefix.size()), error);
+            return true;
+        }
+    return false;
 }
 
 void PlayTargets::SetVisibility(std::function<bool(const GameObject&)> visible) {

@@ -67,14 +67,7 @@ Touchable* TouchableOf(GameObject& object) {
 // is not pressed.
 // A target `at:X,Y` is a point of the canvas (units from its centre) over the world: no widget that
 // takes presses may cover it.
-bool PressWorldPoint(const std::string& target, Vec2& pixels, std::string& error) {
-    Vec2 point;
-    const size_t comma = target.find(',');
-    if (comma == std::string::npos || !ReadNumber(target.substr(3, comma - 3), point.x) ||
-        !ReadNumber(target.substr(comma + 1), point.y)) {
-        error = target + " is no point: at:X,Y";
-        return false;
-    }
+bool PressCanvasPoint(const std::string& target, Vec2 point, Vec2& pixels, std::string& error) {
     if (WidgetTree::HitTest(point)) {
         GameObject* top = WidgetTree::TopmostAt(point);
         error = target + " is covered by " + (top ? top->Path() : std::string("a widget"));
@@ -84,9 +77,25 @@ bool PressWorldPoint(const std::string& target, Vec2& pixels, std::string& error
     return true;
 }
 
+bool PressWorldPoint(const std::string& target, Vec2& pixels, std::string& error) {
+    Vec2 point;
+    const size_t comma = target.find(',');
+    if (comma == std::string::npos || !ReadNumber(target.substr(3, comma - 3), point.x) ||
+        !ReadNumber(target.substr(comma + 1), point.y)) {
+        error = target + " is no point: at:X,Y";
+        return false;
+    }
+    return PressCanvasPoint(target, point, pixels, error);
+}
+
 bool PressPoint(PlayDriver& driver, const std::string& target, Vec2& pixels, std::string& error) {
     UseScriptSize(driver);
     if (target.rfind("at:", 0) == 0) return PressWorldPoint(target, pixels, error);
+    std::optional<Vec2> named;
+    if (PlayTargets::FindPoint(target, named, error)) {
+        if (!named) return false;
+        return PressCanvasPoint(target, *named, pixels, error);
+    }
     GameObject* object = PlayTargets::Find(target);
     if (!object) {
         error = target + " is not visible";

@@ -123,7 +123,8 @@ bool WidgetTree::Item::Before(const Item& other) const {
 }
 
 bool PointInQuad(const Vec2 c[4], Vec2 p) {
-    // The quad is convex; the point is inside when it is on one side of every edge.
+    // The quad is convex; the point is inside when it is on one side of every edge. A quad of no
+    // area (a widget scaled to nothing) holds no point: every edge meets the point then.
     bool positive = false, negative = false;
     for (int i = 0; i < 4; ++i) {
         Vec2 a = c[i], b = c[(i + 1) % 4];
@@ -131,7 +132,7 @@ bool PointInQuad(const Vec2 c[4], Vec2 p) {
         positive |= cross > 0;
         negative |= cross < 0;
     }
-    return !(positive && negative);
+    return positive != negative;
 }
 
 std::vector<WidgetTree::Item> WidgetTree::Collect() {

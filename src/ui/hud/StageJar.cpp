@@ -16,6 +16,7 @@
 #include "foundation/NumberTexts.h"
 #include "foundation/Singleton.h"
 #include "foundation/defMoneyType.h"
+#include "ui/hud/PlayPointPrice.h"
 #include "ui/hud/UI_Stage.h"
 
 namespace mb {
@@ -23,17 +24,6 @@ namespace {
 
 constexpr int FoodTypes = 3;
 constexpr int GoldWord = 1;
-const Color AdsFont = Color::FromBytes(0x3a, 0x70, 0x38);
-const Color DisableFontEffect = Color::FromBytes(0x6f, 0x66, 0x64);
-const Color White = Color::FromBytes(0xff, 0xfa, 0xf0);
-
-int PlayPointPrice() {
-    return Singleton<BALANCE>::Instance().UseAds_PlayPoint;
-}
-
-bool CanPay() {
-    return Currencies::Instance().ConsumeMoney(defMoneyType::PLAY_POINT, -PlayPointPrice(), false);
-}
 
 Label* LabelAt(GameObject& parent, int child) {
     GameObject* at = parent.TryGetChild(child);
@@ -69,7 +59,7 @@ void StageJar::SetDefaultCatPosition(bool show) {
     // it shows.
     (void)show;
     UI_Stage& hud = HudOf(*this);
-    if (hud.IsOfflineGoldShown() || !CanPay()) return;
+    if (hud.IsOfflineGoldShown() || !PlayPointPrice::Affordable()) return;
     std::shared_ptr<WorkData> record = Production::Instance().GetWorkData(WorkIndex::Jar);
     if (!record || record->_currentValue <= 0) return;
     jar->SetActive(true);
@@ -101,16 +91,16 @@ void StageJar::ShowJini() {
         gold->SetText(NumberTexts::Instance().GetStringNumber(income.gold, GoldWord));
     if (Label* dishes = LabelAt(*body, GenieDishes)) dishes->SetText(DishLines(income.factor));
     if (GameObject* pay = body->TryGetChild(GeniePay)) {
-        const bool affordable = CanPay();
+        const bool affordable = PlayPointPrice::Affordable();
         if (GameObject* back = pay->TryGetChild(PayBack))
             if (auto* sprite = back->GetComponent<Sprite>())
                 sprite->SetSprite(affordable ? "button_green" : "button_gray");
         if (Label* title = LabelAt(*pay, PayTitle))
-            title->outlineColor = affordable ? AdsFont : DisableFontEffect;
+            title->outlineColor = affordable ? PlayPointPrice::AdsFont : PlayPointPrice::DisableFontEffect;
         if (Label* price = LabelAt(*pay, PayPrice)) {
-            price->SetText(NumberTexts::Instance().GetMoneyCost(defMoneyType::PLAY_POINT, PlayPointPrice()));
-            price->SetColor(affordable ? White : DisableFontEffect);
-            price->outlineColor = affordable ? AdsFont : White;
+            price->SetText(PlayPointPrice::Text());
+            price->SetColor(affordable ? PlayPointPrice::White : PlayPointPrice::DisableFontEffect);
+            price->outlineColor = affordable ? PlayPointPrice::AdsFont : PlayPointPrice::White;
             price->gameObject().SetActive(true);
         }
         if (GameObject* spare = pay->TryGetChild(PaySpare)) spare->SetActive(false);
@@ -120,7 +110,7 @@ void StageJar::ShowJini() {
 }
 
 void StageJar::GetJiniIncome() {
-    if (!Currencies::Instance().ConsumeMoney(defMoneyType::PLAY_POINT, -PlayPointPrice(), true)) return;
+    if (!PlayPointPrice::Pay()) return;
     RewardAds_Jini();
 }
 

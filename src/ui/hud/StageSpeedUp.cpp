@@ -5,8 +5,11 @@
 #include "economy/Production.h"
 #include "economy/Work.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -17,9 +20,11 @@
 #include "foundation/Singleton.h"
 #include "foundation/TimeTexts.h"
 #include "foundation/TimedActions.h"
+#include "foundation/UnbiasedTime.h"
 #include "foundation/defMoneyType.h"
 #include "state/PlayerState.h"
 #include "ui/hud/MoveTargetPos.h"
+#include "ui/hud/PlayPointPrice.h"
 #include "ui/hud/UIFollowTarget.h"
 #include "ui/hud/UI_Stage.h"
 
@@ -36,13 +41,6 @@ constexpr const char* EnergyTemplate = "UI/Stage/EnergyIcon";
 constexpr const char* AmountTemplate = "UI/Stage/FloatingAmount";
 constexpr const char* AddCatTemplate = "UI/Stage/AddCatIcon";
 // The label colours of an offer the player can or cannot pay for.
-const Color AdsFont = Color::FromBytes(0x3a, 0x70, 0x38);
-const Color DisableFontEffect = Color::FromBytes(0x6f, 0x66, 0x64);
-const Color White = Color::FromBytes(0xff, 0xfa, 0xf0);
-
-int PlayPointPrice() {
-    return Singleton<BALANCE>::Instance().UseAds_PlayPoint;
-}
 
 Label* LabelOn(GameObject* object) {
     return object ? object->GetComponentInChildren<Label>(true) : nullptr;
@@ -70,18 +68,16 @@ void StageSpeedUp::CheckDoubleSpeedUI() {
     GameObject* face = OfferFace(set_dbSpeedBt);
     if (!face) return;
     Label* price = LabelOn(face->TryGetChild(OfferPrice));
-    if (price)
-        price->SetText(NumberTexts::Instance().GetMoneyCost(defMoneyType::PLAY_POINT, PlayPointPrice()));
-    const bool affordable =
-        Currencies::Instance().ConsumeMoney(defMoneyType::PLAY_POINT, -PlayPointPrice(), false);
+    if (price) price->SetText(PlayPointPrice::Text());
+    const bool affordable = PlayPointPrice::Affordable();
     if (GameObject* back = face->TryGetChild(OfferBack))
         if (auto* sprite = back->GetComponent<Sprite>())
             sprite->SetSprite(affordable ? "button_green" : "button_gray");
     if (Label* title = LabelOn(face->TryGetChild(OfferTitle)))
-        title->outlineColor = affordable ? AdsFont : DisableFontEffect;
+        title->outlineColor = affordable ? PlayPointPrice::AdsFont : PlayPointPrice::DisableFontEffect;
     if (price) {
-        price->SetColor(White);
-        price->outlineColor = affordable ? AdsFont : DisableFontEffect;
+        price->SetColor(PlayPointPrice::White);
+        price->outlineColor = affordable ? PlayPointPrice::AdsFont : PlayPointPrice::DisableFontEffect;
         price->gameObject().SetActive(true);
     }
     if (GameObject* spare = face->TryGetChild(OfferSpare)) spare->SetActive(false);
@@ -89,7 +85,7 @@ void StageSpeedUp::CheckDoubleSpeedUI() {
 
 void StageSpeedUp::OnClickDoubleSpeed() {
     if (doubleSpeed_ing) return;
-    if (!Currencies::Instance().ConsumeMoney(defMoneyType::PLAY_POINT, -PlayPointPrice(), true)) return;
+    if (!PlayPointPrice::Pay()) return;
     RewardAds_DoubleSpeed();
 }
 
@@ -163,6 +159,51 @@ void StageSpeedUp::SetActiveSpeedUpButton(bool active) {
 void StageSpeedUp::ShowSpeedUpButton(bool show) {
     if (GameObject* offer = set_dbSpeedBt.TryGet())
         if (auto* slide = offer->GetComponent<MoveTargetPos>()) slide->MoveOn(show);
+}
+
+void StageSpeedUp::SetWorkTimeUI(Work& work) {
+    HudOf(*this).StartCoroutine(WorkTimer(work.weak_from_this()), "UI_Stage.WorkTimer");
+}
+
+// The face waits on frame 0 for the gap, then runs through the frames over the rest of the cycle.
+int StageSpeedUp::TimerFrame(double elapsed, double cycle) {
+    const double share = std::max((elapsed - TimerGap) / (cycle - TimerGap), 0.0);
+    return math::ToInt(share * TimerTex_Matrix);
+}
+
+Vec2 StageSpeedUp::TimerOffset(int frame) {
+    return {float(frame % TimerTex_Column) * TimerTex_Width,
+            TimerTex_HeightPos - float(frame / TimerTex_Column) * TimerTex_Height};
+}
+
+Routine StageSpeedUp::WorkTimer(std::weak_ptr<Work> weak) {
+    std::vector<Ref<MeshRenderer>> faces;
+    if (std::shared_ptr<Work> work = weak.lock())
+        if (GameObject* place = work->_place.TryGet())
+            for (MeshRenderer* renderer : place->GetComponentsInChildren<MeshRenderer>(false))
+                if (renderer->enabled() && renderer->gameObject().GetName().rfind("timer", 0) == 0)
+                    faces.push_back(renderer);
+    if (faces.empty()) co_return;
+    int lastFrame = -1;
+    static const WaitSeconds step{TimerStep};
+    while (true) {
+        std::shared_ptr<Work> work = weak.lock();
+        if (!work || !work->_place || !work->_asset || !work->_data) co_return;
+        double cycle = work->_asset->completeTime;
+        if (UI_Stage* hud = UI_Stage::Instance(); hud && hud->doubleSpeed_ing)
+            cycle *= Singleton<BALANCE>::Instance().DoubleSpeedFactor;
+        if (cycle == 0) co_return;
+        const double elapsed = (UnbiasedTime::Instance().Now() - work->_data->_lastTargetTime).TotalSeconds();
+        const int frame = TimerFrame(elapsed, cycle);
+        if (frame != lastFrame) {
+            for (Ref<MeshRenderer>& face : faces)
+                if (MeshRenderer* shown = face.TryGet())
+                    shown->material().SetTextureOffset(TimerOffset(frame));
+            lastFrame = frame;
+        }
+        work.reset();
+        co_await step;
+    }
 }
 
 GameObject* StageSpeedUp::TakeFrom(std::vector<Ref<GameObject>>& spare, const char* path) {

@@ -35,6 +35,14 @@ public:
     void ShowSpeedUpButton(bool show);
     bool IsDoubleSpeed() const { return doubleSpeed_ing; }
 
+    // The clock face of a work place: 8 x 8 frames, run through over the cycle after a short gap.
+    static constexpr int TimerTex_Column = 8, TimerTex_Row = 8, TimerTex_Matrix = 64;
+    static constexpr float TimerTex_Width = 0.125f, TimerTex_Height = 0.125f, TimerTex_HeightPos = 0.875f;
+    static constexpr float TimerGap = 2, TimerStep = 0.1f;
+    void SetWorkTimeUI(Work& work);
+    static int TimerFrame(double elapsed, double cycle);
+    static Vec2 TimerOffset(int frame);
+
     void ShowEnergyIcon(Vec3 pos, BigNumber number, std::function<void()> collect);
     int PendingEnergyIcons() const { return int(energyIcons.size()); }
     // Pays every energy icon still waiting, as the stage is left.
@@ -61,6 +69,7 @@ private:
     void ShowEnergyAmount(Vec3 pos, const BigNumber& number);
     GameObject* TakeFrom(std::vector<Ref<GameObject>>& spare, const char* path);
     static Routine TimeFlow_DoubleSpeed(bool showMsg);
+    static Routine WorkTimer(std::weak_ptr<Work> work);
     static Routine DisappearEnergy(int id);
 
     bool doubleSpeed_ing = false;

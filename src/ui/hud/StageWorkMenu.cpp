@@ -23,6 +23,7 @@
 #include "foundation/defMoneyType.h"
 #include "state/DataManager.h"
 #include "ui/framework/CommonPopupManager.h"
+#include "ui/hud/PlayPointPrice.h"
 #include "ui/hud/UIFollowTarget.h"
 #include "ui/hud/UI_Stage.h"
 
@@ -55,10 +56,6 @@ void SetIcon(GameObject& button, int child, const std::string& atlas, const std:
         sprite->SetAtlas(atlas);
         if (!name.empty()) sprite->SetSprite(name);
     }
-}
-
-int PlayPointPrice() {
-    return Singleton<BALANCE>::Instance().UseAds_PlayPoint;
 }
 
 std::string FirstSpriteOf(const Work& work) {
@@ -205,9 +202,7 @@ bool StageWorkMenu::ShowThirdButton(Work& work, GameObject& button) {
             ShowPart(button, ThirdPrice, true);
             if (GameObject* holder = button.TryGetChild(ThirdPrice)) {
                 ShowPart(*holder, PriceCaption, false);
-                if (auto* price = PartOf<Label>(*holder, PriceAmount))
-                    price->SetText(
-                        NumberTexts::Instance().GetMoneyCost(defMoneyType::PLAY_POINT, PlayPointPrice()));
+                if (auto* price = PartOf<Label>(*holder, PriceAmount)) price->SetText(PlayPointPrice::Text());
             }
         } else if (GameObject* gauge = button.TryGetChild(ThirdGauge)) {
             HudOf(*this).StopCoroutine(coWorkGaugeFlow);
@@ -301,13 +296,13 @@ void StageWorkMenu::OfferBoost(const std::shared_ptr<Work>& work, const std::str
     CommonPopupManager::Request ask;
     ask.type = ePopupType::YESNO_PRICE;
     ask.infoTxt = Localization::Get("msg_ads_criticalSoup");
-    ask.txt1 = NumberTexts::Instance().GetMoneyCost(defMoneyType::PLAY_POINT, PlayPointPrice());
+    ask.txt1 = PlayPointPrice::Text();
     std::weak_ptr<Work> boosted = work;
     ask.yesCallback = [boosted, msgKey, adsNum] {
         std::shared_ptr<Work> target = boosted.lock();
         UI_Stage* hud = UI_Stage::Instance();
         if (!target || !hud) return;
-        if (!Currencies::Instance().ConsumeMoney(defMoneyType::PLAY_POINT, -PlayPointPrice(), true)) return;
+        if (!PlayPointPrice::Pay()) return;
         hud->Reward_UniqueActionPlus(target, Localization::Get(msgKey), adsNum);
     };
     CommonPopupManager::Instance().StartPopup(std::move(ask));

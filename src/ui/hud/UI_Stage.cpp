@@ -7,6 +7,7 @@
 #include "economy/StagePort.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "foundation/NumberTexts.h"
 #include "foundation/defMoneyType.h"
@@ -29,6 +30,8 @@ const RegisterComponent<UI_Stage>
                               {"UIOn_Quest", &UI_Stage::UIOn_Quest},
                               {"UIOn_QuickMenu", &UI_Stage::UIOn_QuickMenu},
                               {"UIOn_Collection", &UI_Stage::UIOn_Collection},
+                              {"UIOn_Bgm", &UI_Stage::UIOn_Bgm},
+                              {"UIOn_Theme", &UI_Stage::UIOn_Theme},
                               {"OnClickDoubleSpeed", &UI_Stage::OnClickDoubleSpeed},
                               {"ShowJini", &UI_Stage::ShowJini},
                               {"GetJiniIncome", &UI_Stage::GetJiniIncome},
@@ -75,6 +78,7 @@ void UI_Stage::OnDisable() {
 }
 
 void UI_Stage::Start() {
+    CheckWorks(false);
     CheckBgm(false);
     CheckTheme(false);
     CheckMail();
@@ -115,6 +119,7 @@ void UI_Stage::RecheckAfterScreens() {
     // PENDING(Upgrade recommendations): CheckRecommendUpgrade().
     CheckDoubleSpeedUI();
     CheckMail();
+    CheckWorks(true);
     CheckShop();
     // PENDING(Event icons and season-event router): the main, season, play-point, attendance, crane,
     // daily, cat-gift, tower, pass and bundle checks.
@@ -232,6 +237,14 @@ void UI_Stage::ShowOfflineGold(bool on) {
     }
     ShowMoneyParticle(badge->position(), defMoneyType::GOLD, false, 20);
     ShowMoneyParticle(badge->position(), defMoneyType::ENERGY, false, 12);
+}
+
+// Money earned by a press flies from the pressed button.
+std::optional<Vec2> UI_Stage::PressedButtonPosition() const {
+    Button* pressed = Button::current();
+    if (!pressed) return std::nullopt;
+    const Vec3 at = pressed->gameObject().position();
+    return Vec2{at.x, at.y};
 }
 
 void UI_Stage::RefreshGoldUI(std::optional<Vec2> effectFrom) {

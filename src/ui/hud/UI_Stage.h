@@ -1,10 +1,12 @@
 #pragma once
 #include "economy/HudPort.h"
+#include "engine/core/DateTime.h"
 #include "ui/hud/StageCounters.h"
 #include "ui/hud/StageExpansion.h"
 #include "ui/hud/StageFoodIcons.h"
 #include "ui/hud/StageJar.h"
 #include "ui/hud/StageSpeedUp.h"
+#include "ui/hud/StageWorkChecks.h"
 #include "ui/hud/StageWorkMenu.h"
 #include "ui/hud/UI_MainRoot.h"
 
@@ -22,6 +24,7 @@ class UI_Stage : public UI_MainRoot,
                  public StageFoodIcons,
                  public StageSpeedUp,
                  public StageWorkMenu,
+                 public StageWorkChecks,
                  public StageExpansion,
                  public StageJar,
                  public HudPort {
@@ -64,17 +67,23 @@ public:
     // The screens the HUD's buttons open.
     void UIOn_Shop();
     void UIOn_Recipe();
+    void UIOn_Bgm();
+    void UIOn_Theme();
     void UIOn_Quest();
     void UIOn_QuickMenu();
     void UIOn_Collection();
     void OpenBuild();
     void OpenWorkAction(const std::shared_ptr<Work>& work);
+    void OpenFunctionWork(const std::shared_ptr<Work>& work);
+    void OpenPlace(const std::shared_ptr<Work>& work);
     void OpenFacility(const std::shared_ptr<Work>& work);
     void OpenKittyHouse(const std::shared_ptr<Work>& work);
     void OpenSelectBgm();
     void OpenTheme();
     void OpenProgressPopUp(const std::shared_ptr<Work>& work, int maxValue);
     void CloseQuickMenu();
+    static constexpr double CloudSaveGapSeconds = 60;
+    DateTime lastSaveCloudDataTimeAtUIOn_Option{};
 
     // What the economy tells the HUD.
     void RefreshGoldUI(std::optional<Vec2> effectFrom) override;
@@ -82,10 +91,18 @@ public:
     void RefreshGemUI(std::optional<Vec2> effectFrom) override;
     void RefreshCoinUI(std::optional<Vec2> effectFrom) override;
     void RefreshPointUI(std::optional<Vec2> effectFrom) override;
+    std::optional<Vec2> PressedButtonPosition() const override;
     void ShowMsg(const std::string& text) override { ShowMsg(text, false, -1); }
     void AddFoodIcon(Work& work, FoodData& food) override;
     void ShowEnergyIcon(Vec3 position, BigNumber amount, std::function<void()> collect) override;
     void CheckJar() override { StageJar::CheckJar(); }
+    void ShowAddUnitIcon(Work& work) override { StageSpeedUp::ShowAddUnitIcon(work); }
+    void RemoveAddUnitIcon(Work& work) override { StageSpeedUp::RemoveAddUnitIcon(work); }
+    void UpdateAddUnitIcon(Work& work) override { StageSpeedUp::UpdateAddUnitIcon(work); }
+    void SetWorkTimeUI(Work& work) override { StageSpeedUp::SetWorkTimeUI(work); }
+    void CheckWork(int workIndex, bool quickMenuCheck) override {
+        StageWorkChecks::CheckWork(workIndex, quickMenuCheck);
+    }
     void RefreshUI() override { StageSpeedUp::RefreshUI(); }
     void ShowBuildDotMark() override { StageCounters::ShowBuildDotMark(); }
 
@@ -107,6 +124,7 @@ protected:
     int UnitCount() const override { return StageUnitCount(); }
 
 private:
+    static Routine SaveCloudData(Ref<UI_Stage> hud);
     void OnAnyOpenChanged(bool anyOpen);
     void RecheckAfterScreens();
     std::array<std::function<void()>, 2> subMenuCallBack;

@@ -1,3 +1,4 @@
+#include "HudFixture.h"
 #include "economy/Currencies.h"
 #include "economy/FlowPort.h"
 #include "economy/HudPort.h"
@@ -23,34 +24,14 @@ using namespace mb;
 
 namespace {
 
-struct InStage : FlowPort {
-    bool IsStageScene() const override { return true; }
-};
+using namespace mb::test;
 
 constexpr int SoupIndex = 1;
 constexpr int SoupPrice = 120;
 
-BigNumber Amount(int value) {
-    return BigNumber::Normalize(BigNumber(float(value), 0), true);
-}
-
 // The stage's HUD over a fresh player state whose shelf holds the given number of soups.
-class StageHudTest : public ::testing::Test {
+class StageHudTest : public HudTest {
 protected:
-    void SetUp() override {
-        DataFolder::Set((std::filesystem::temp_directory_path() / "mb-hud-test").string());
-        Engine::Reset();
-        Faults::Clear();
-        FlowPort::Attach(&flow);
-        DataManager::Instance().ResetAllData();
-    }
-    void TearDown() override {
-        for (const Faults::Entry& entry : Faults::Entries())
-            ADD_FAILURE() << "fault: " << entry.kind << " " << entry.path << " " << entry.message;
-        FlowPort::Detach(&flow);
-        Engine::Reset();
-        Faults::Clear();
-    }
     static std::shared_ptr<FoodData> Cook(int price = SoupPrice) {
         auto food = std::make_shared<FoodData>();
         food->_assetIndex = SoupIndex;
@@ -61,16 +42,8 @@ protected:
     UI_Stage& Open(int dishes) {
         for (int i = 0; i < dishes; ++i)
             Cook(SoupPrice + i);
-        GameObject* root = Templates::Instantiate("UI/Stage/UI_Stage");
-        EXPECT_NE(root, nullptr);
-        Seconds(0);
-        return *root->GetComponent<UI_Stage>();
+        return OpenHud();
     }
-    static void Seconds(double seconds) {
-        for (int i = 0; i <= int(seconds * 30 + 0.5); ++i)
-            Engine::Frame(1.0 / 30.0, false);
-    }
-    static BigNumber Gold() { return BigNumber::Normalize(Currencies::Instance().GetGold(), true); }
     static void Tap(UI_Stage& hud, int position) {
         ASSERT_NE(hud.IconAt(position), nullptr);
         hud.IconAt(position)->GetComponent<Button>()->Click();
@@ -78,7 +51,6 @@ protected:
     static float X(UI_Stage& hud, int position) { return hud.IconAt(position)->localPosition().x; }
     static size_t Shelf() { return DataManager::Instance().mGameData.ltFoodData.size(); }
 
-    InStage flow;
     Work work;
 };
 

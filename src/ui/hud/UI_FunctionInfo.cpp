@@ -1,0 +1,357 @@
+#include "ui/hud/UI_FunctionInfo.h"
+
+#include "collections/GuestsAndItems.h"
+#include "collections/Skins.h"
+#include "economy/Currencies.h"
+#include "economy/RewardTitles.h"
+#include "economy/SideIncomes.h"
+#include "economy/StagePort.h"
+#include "economy/Work.h"
+#include "economy/WorkTypes.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "foundation/AssetManager.h"
+#include "foundation/BALANCE.h"
+#include "foundation/GameExtensions.h"
+#include "foundation/Ids.h"
+#include "foundation/Localization.h"
+#include "foundation/NumberTexts.h"
+#include "foundation/Singleton.h"
+#include "foundation/UnbiasedTime.h"
+#include "foundation/defMoneyType.h"
+#include "foundation/defRewardType.h"
+#include "state/LocalSave.h"
+#include "state/PlayerState.h"
+#include "ui/framework/CommonPopupManager.h"
+#include "ui/framework/UI_Control.h"
+#include "ui/hud/UI_Stage.h"
+
+#include <algorithm>
+
+namespace mb {
+namespace {
+
+const RegisterComponent<UI_FunctionInfo> registration("UI_FunctionInfo",
+                                                      {{"OnStartUI", &UI_FunctionInfo::OnStartUI},
+                                                       {"OnCloseUI", &UI_FunctionInfo::OnCloseUI},
+                                                       {"DeleteBuild", &UI_FunctionInfo::DeleteBuild},
+                                                       {"NextBalloon", &UI_FunctionInfo::NextBalloon},
+                                                       {"PrevBalloon", &UI_FunctionInfo::PrevBalloon},
+                                                       {"SelectBalloon", &UI_FunctionInfo::SelectBalloon},
+                                                       {"Buy", &UI_FunctionInfo::Buy},
+                                                       {"SetAutoBalloon", &UI_FunctionInfo::SetAutoBalloon},
+                                                       {"CloseUI", &UI_FunctionInfo::CloseUI}});
+
+// The pieces of the popup, in their child order.
+enum PopupChild { MainPanel = 0, BalloonPanel = 1 };
+enum MainChild { Title = 0, Icon = 1, Info = 2, NumValue = 3, Delete = 5 };
+enum BalloonChild {
+    SubPanel = 0,
+    BalloonIcon = 1,
+    SelectButton = 3,
+    Arrows = 4,
+    BuyHolder = 5,
+    Equipped = 7
+};
+constexpr int AutoBalloonButton = 2, NextArrow = 1;
+constexpr int GoldWord = 1;
+constexpr int StudioIndex = 117;
+
+template <class T>
+T* Under(GameObject* parent, int child) {
+    GameObject* at = parent ? parent->TryGetChild(child) : nullptr;
+    return at ? at->GetComponentInChildren<T>(true) : nullptr;
+}
+
+GameObject* ChildOf(GameObject* parent, int child) {
+    return parent ? parent->TryGetChild(child) : nullptr;
+}
+
+void Show(const Ref<GameObject>& object, bool on) {
+    if (GameObject* shown = object.TryGet()) shown->SetActive(on);
+}
+
+bool Owned(int skin) {
+    const auto& owned = PlayerState::Instance().mGameData.ownBalloonSkins;
+    return std::find(owned.begin(), owned.end(), skin) != owned.end();
+}
+
+int SameIndexCount(const Work& work) {
+    int count = 0;
+    for (const std::shared_ptr<Work>& other : StagePort::Current().Works())
+        count += other->Index() == work.Index() ? 1 : 0;
+    return count;
+}
+
+bool IsBalloon(const Work& work) {
+    return work.Type() == WorkType::Function && work.Index() == WorkIndex::Balloon;
+}
+
+} // namespace
+
+void UI_FunctionInfo::Open(std::shared_ptr<Work> work, int guideId) {
+    UI_Control::Instance().UIOn_ByID(
+        eGUISetID::FuctionInfo, eTwinUI_Type::Scale, eGUILayer::Main1, TemplatePath, true,
+        [work, guideId](GameObject& screen) {
+            if (auto* popup = screen.GetComponent<UI_FunctionInfo>()) popup->SetWork(work, guideId);
+        },
+        true);
+}
+
+void UI_FunctionInfo::Awake() {
+    GameObject& root = gameObject();
+    mainPanel = root.TryGetChild(MainPanel);
+    balloonPanel = root.TryGetChild(BalloonPanel);
+    GameObject* main = mainPanel.TryGet();
+    lb_tltle = Under<Label>(main, Title);
+    spr_icon = Under<Sprite>(main, Icon);
+    lb_info = Under<Label>(main, Info);
+    lb_numValue = Under<Label>(main, NumValue);
+    set_delete = ChildOf(main, Delete);
+    GameObject* balloon = balloonPanel.TryGet();
+    balloon_subPanel = ChildOf(balloon, SubPanel);
+    auto_balloon_btn = Under<Button>(balloon_subPanel.TryGet(), AutoBalloonButton);
+    auto_balloon_bg = Under<Sprite>(ChildOf(balloon_subPanel.TryGet(), AutoBalloonButton), 0);
+    balloon_icon = Under<Sprite>(balloon, BalloonIcon);
+    balloon_SelectBtn = ChildOf(balloon, SelectButton);
+    balloon_SelectText = Under<Label>(balloon_SelectBtn.TryGet(), 0);
+    balloon_sideBtn = ChildOf(ChildOf(balloon, Arrows), NextArrow);
+    balloon_setBuy = ChildOf(balloon, BuyHolder);
+    balloon_BuyBtn = ChildOf(balloon_setBuy.TryGet(), 0);
+    balloon_BuyPrice = Under<Label>(balloon_BuyBtn.TryGet(), 0);
+    balloon_check = ChildOf(balloon, Equipped);
+    Show(balloon_subPanel, false);
+    _curBalloon = _selectBalloon = Skins::Instance().GetEquipBalloonSkin();
+}
+
+void UI_FunctionInfo::SetWork(std::shared_ptr<Work> work, int guideId) {
+    targetWork = std::move(work);
+    if (!targetWork) return;
+    _guideId = -1;
+    const bool balloon = IsBalloon(*targetWork);
+    if (balloon) {
+        balloonPanel->SetLocalPosition(BalloonPanelPos);
+        _guideId = guideId;
+    }
+    Show(balloonPanel, balloon);
+    Show(set_delete, targetWork->Type() == WorkType::Premium && SameIndexCount(*targetWork) > 1);
+    mainPanel->SetLocalPosition(balloon ? MainPanelPos : DefaultPos);
+}
+
+void UI_FunctionInfo::OnStartUI() {
+    if (!targetWork) return;
+    if (IsBalloon(*targetWork)) SetBalloonSkinDatas();
+    // PENDING(Cats on screens): the sample cat stands over the main panel, turned to the player.
+    ShowUI();
+}
+
+void UI_FunctionInfo::ShowUI() {
+    if (!targetWork) return;
+    const int index = targetWork->Index();
+    RewardTitles& titles = RewardTitles::Instance();
+    const auto [title, info] = titles.GetRewardTitle(defRewardType::BUILD, index, false);
+    if (Label* label = lb_tltle.TryGet()) label->SetText(title);
+    if (Label* label = lb_info.TryGet()) label->SetText(info);
+    titles.SetRewardIcon(defRewardType::BUILD, index, spr_icon.TryGet(), nullptr, "", false);
+    std::string amount;
+    NumberTexts& numbers = NumberTexts::Instance();
+    SideIncomes& incomes = SideIncomes::Instance();
+    if (index == WorkIndex::Jar) {
+        amount = numbers.GetStringNumber(incomes.CheckJiniIncome().gold, GoldWord);
+    } else if (index == StudioIndex) {
+        amount = numbers.GetStringNumber(incomes.GetScreenShotGold(), GoldWord);
+    } else if (index == WorkIndex::Balloon) {
+        amount = numbers.GetStringNumber(
+            incomes.CheckBalloonIncome() * float(Singleton<BALANCE>::Instance().BALLOONTOUCH), GoldWord);
+    }
+    if (Label* label = lb_numValue.TryGet()) label->SetText(amount);
+    if (index == WorkIndex::Balloon) SetBalloonUI();
+}
+
+// A skin is offered when it is always shown, owned, or its season, sale or window is on now.
+bool UI_FunctionInfo::Offered(const Entity_BalloonSkin::Param& row) const {
+    const ExposePeriodKind kind = row.K_exposePeriod();
+    if (kind == ExposePeriodKind::Always) return true;
+    if (kind == ExposePeriodKind::Never) return false;
+    if (Owned(row.index)) return true;
+    const DateTime today = UnbiasedTime::Instance().Now().Date();
+    switch (kind) {
+    case ExposePeriodKind::Event:
+        // PENDING(Season events): the running season event's index; none runs until they are built.
+        return row.exposePeriod_Season == 0;
+    case ExposePeriodKind::Shop_Package: {
+        const Entity_Shop::Param* shop = AssetManager::Instance().asset_shop.list.Find(row.exposePeriod_Shop);
+        return shop && GameExtensions::IsActiveDate(*shop, today);
+    }
+    case ExposePeriodKind::Period:
+        return GameExtensions::IsActiveDate(row, today);
+    default:
+        return false;
+    }
+}
+
+void UI_FunctionInfo::SetBalloonSkinDatas() {
+    _balloonSkinDatas.clear();
+    for (const Entity_BalloonSkin::Param* row : AssetManager::Instance().asset_BalloonSkin.list)
+        if (Offered(*row)) _balloonSkinDatas.push_back(row);
+    std::stable_sort(_balloonSkinDatas.begin(), _balloonSkinDatas.end(), [](const auto* a, const auto* b) {
+        if (a->DisplayPriority != b->DisplayPriority) return a->DisplayPriority > b->DisplayPriority;
+        return a->index < b->index;
+    });
+}
+
+const Entity_BalloonSkin::Param* UI_FunctionInfo::CurrentRow() const {
+    for (const Entity_BalloonSkin::Param* row : _balloonSkinDatas)
+        if (row->index == _curBalloon) return row;
+    return nullptr;
+}
+
+void UI_FunctionInfo::SetBalloonUI() {
+    const Entity_BalloonSkin::Param* row = CurrentRow();
+    if (!row) return;
+    const HowAquireKind how = row->K_howAquire();
+    const bool selectable = Owned(row->index) || how == HowAquireKind::Always;
+    bool guide = false;
+    if (_guideId == TUTORIAL::Balloon_Skin_Package || _guideId == TUTORIAL::Balloon_Skin_Equip) {
+        guide = !GuestsAndItems::Instance().IsTutorialFinish(_guideId);
+        if (!guide) _guideId = -1;
+    }
+    bool selectShown = true, buyShown = false, equipped = false, arrowGuide = true;
+    Label* selectText = balloon_SelectText.TryGet();
+    auto setSelectText = [selectText](const char* key) {
+        if (selectText) selectText->SetText(Localization::Get(key));
+    };
+    if (selectable) {
+        setSelectText("select");
+        equipped = _curBalloon == _selectBalloon;
+        selectShown = !equipped;
+        if (guide && _guideId == TUTORIAL::Balloon_Skin_Equip && how != HowAquireKind::Always)
+            GuideOnSelect(arrowGuide);
+    } else {
+        switch (how) {
+        case HowAquireKind::Gem:
+            if (Label* price = balloon_BuyPrice.TryGet())
+                price->SetText(Format("gem {0}", row->howAquire_Value));
+            selectShown = false;
+            buyShown = true;
+            break;
+        case HowAquireKind::Event:
+            setSelectText("notice_tap1");
+            break;
+        case HowAquireKind::Package:
+            setSelectText("package");
+            if (guide && _guideId == TUTORIAL::Balloon_Skin_Package) GuideOnSelect(arrowGuide);
+            break;
+        case HowAquireKind::Recommend:
+            setSelectText("recommend");
+            break;
+        default:
+            selectShown = false;
+            break;
+        }
+    }
+    Show(balloon_setBuy, !selectable);
+    Show(balloon_SelectBtn, selectShown);
+    Show(balloon_BuyBtn, buyShown);
+    Show(balloon_check, equipped);
+    // PENDING(Guides): with the lesson on and the arrows allowed, the guide mark points at the arrows.
+    (void)arrowGuide;
+    // PENDING(Every work place, theme and skin): balloon_icon shows the skin's picture, a render of its
+    // balloon model under its resName.
+    if (Sprite* back = auto_balloon_bg.TryGet())
+        back->SetSprite(Skins::Instance().GetAutoBalloon() ? "button_blue" : "button_gray");
+}
+
+void UI_FunctionInfo::GuideOnSelect(bool& arrowGuide) {
+    // PENDING(Guides): ShowGuideOn(balloon_SelectBtn) puts the guide mark on the select button.
+    arrowGuide = false;
+}
+
+void UI_FunctionInfo::ChangeBalloon(bool dirRight) {
+    const int count = int(_balloonSkinDatas.size());
+    if (count == 0) return;
+    int at = -1;
+    for (int i = 0; i < count; ++i)
+        if (_balloonSkinDatas[size_t(i)]->index == _curBalloon) at = i;
+    const int next = dirRight ? (at + 1) % count : (at - 1 < 0 ? count - 1 : at - 1);
+    _curBalloon = _balloonSkinDatas[size_t(next)]->index;
+    SetBalloonUI();
+}
+
+void UI_FunctionInfo::SelectBalloon() {
+    const Entity_BalloonSkin::Param* row = CurrentRow();
+    if (!row) return;
+    if (Owned(row->index) || row->K_howAquire() == HowAquireKind::Always) {
+        if (_curBalloon == _selectBalloon) return;
+        _selectBalloon = _curBalloon;
+        Skins::Instance().SetEquipBalloonSkin(_selectBalloon);
+        // PENDING(The forest): Spawn.EquipBalloonSkin dresses the balloon on the stage.
+        SetBalloonUI();
+        return;
+    }
+    switch (row->K_howAquire()) {
+    case HowAquireKind::Event:
+        // PENDING(Event icons and season-event router): the season's shop (types 5 and 2) or the season
+        // event of the season-time row exposePeriod_Season.
+        break;
+    case HowAquireKind::Recommend:
+        // PENDING(Tutorial, guides, icons, quests and the beginner track): UIOn_RecommendRewardPopup for
+        // the recommend row of that season.
+        break;
+    case HowAquireKind::Package:
+        if (AssetManager::Instance().asset_shop.list.Find(row->exposePeriod_Shop)) {
+            if (_guideId == TUTORIAL::Balloon_Skin_Package)
+                LocalSave::SetBool("ViewBalloonSkinPackage", true);
+            // PENDING(Shops): UIOn_Shop (shop types below 100) or UIOn_CuriosShop with the row's shop type
+            // and index.
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void UI_FunctionInfo::Buy() {
+    const Entity_BalloonSkin::Param* row = CurrentRow();
+    if (!row) return;
+    const int skin = row->index;
+    const int price = row->howAquire_Value;
+    CommonPopupManager::Request ask;
+    ask.type = ePopupType::YESNO;
+    ask.infoTxt = Format("{0}\n{1}", Localization::Get("msg_confirmBuy"),
+                         Localization::Get(Format("skinballoon_name_{0}", skin)));
+    Ref<UI_FunctionInfo> popup = this;
+    ask.yesCallback = [popup, skin, price] {
+        if (!Currencies::Instance().ConsumeMoney(defMoneyType::GEM, -price, true)) return;
+        Skins::Instance().AddBalloonSkinsData(skin);
+        if (UI_FunctionInfo* shown = popup.TryGet()) shown->SetBalloonUI();
+    };
+    CommonPopupManager::Instance().StartPopup(std::move(ask));
+}
+
+// A place owned more than once can lose this copy; the popup stays for the one left.
+void UI_FunctionInfo::DeleteBuild() {
+    if (!targetWork || SameIndexCount(*targetWork) < 2) return;
+    std::weak_ptr<Work> doomed = targetWork;
+    CommonPopupManager::Request ask;
+    ask.type = ePopupType::YESNO;
+    ask.infoTxt = Localization::Get("confirmDeleteBuild");
+    ask.yesCallback = [doomed] {
+        std::shared_ptr<Work> work = doomed.lock();
+        if (!work) return;
+        // The work menu must not come back for a work that is gone.
+        if (UI_Stage* hud = UI_Stage::Instance()) hud->ForgetWork(*work);
+        // PENDING(The forest): Spawn.RemoveWork(work) pulls the place down and forgets its record.
+    };
+    CommonPopupManager::Instance().StartPopup(std::move(ask));
+}
+
+void UI_FunctionInfo::CloseUI() {
+    UI_Control::Instance().CloseUI(eGUISetID::FuctionInfo);
+}
+
+} // namespace mb
