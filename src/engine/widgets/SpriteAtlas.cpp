@@ -83,10 +83,15 @@ Vec2 SvgSize(const std::string& text) {
 // reported why).
 void RasterizeSvg(const std::string& relative, int width, int height, std::vector<uint8_t>& rgba) {
     std::shared_ptr<mb::Texture> texture = mb::Texture::FromSvgFile(relative, width, height);
-    if (texture && texture->width() == width && texture->height() == height)
-        rgba = texture->Pixels();
-    else
-        rgba.assign(size_t(width) * size_t(height) * 4, 0);
+    rgba.assign(size_t(width) * size_t(height) * 4, 0);
+    if (!texture) return;
+    // The loader keeps the picture's shape and may round its size a pixel away from the one asked
+    // for; the picture is then copied in from the top left, cut or padded by that pixel.
+    const std::vector<uint8_t>& pixels = texture->Pixels();
+    const int rows = std::min(height, texture->height()), columns = std::min(width, texture->width());
+    for (int y = 0; y < rows; ++y)
+        std::copy_n(pixels.begin() + ptrdiff_t(size_t(y) * size_t(texture->width()) * 4), size_t(columns) * 4,
+                    rgba.begin() + ptrdiff_t(size_t(y) * size_t(width) * 4));
 }
 
 } // namespace

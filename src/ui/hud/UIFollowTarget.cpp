@@ -5,6 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/widgets/Canvas.h"
 
+#include <algorithm>
+
 namespace mb {
 namespace {
 
@@ -38,8 +40,14 @@ void UIFollowTarget::Apply() {
     if (!world) return;
     std::optional<Vec2> onCanvas = WorldToCanvas(*world);
     if (!onCanvas) return;
+    Vec2 at = *onCanvas;
+    if (edgeLow != Vec2{0, 0} || edgeHigh != Vec2{0, 0}) {
+        const Vec2 half = Canvas::Size() * 0.5f;
+        at.x = std::clamp(at.x, -half.x + edgeLow.x, std::max(half.x - edgeHigh.x, -half.x + edgeLow.x));
+        at.y = std::clamp(at.y, -half.y + edgeLow.y, std::max(half.y - edgeHigh.y, -half.y + edgeLow.y));
+    }
     const Vec3 now = gameObject().position();
-    gameObject().SetPosition({onCanvas->x, onCanvas->y, now.z});
+    gameObject().SetPosition({at.x, at.y, now.z});
 }
 
 } // namespace mb

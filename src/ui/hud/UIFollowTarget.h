@@ -14,6 +14,12 @@ class GameObject;
 // or an object it follows wherever that goes. With neither it stays where it was put.
 class UIFollowTarget : public Component {
 public:
+    // When set, how near the canvas's left and bottom (edgeLow) and right and top (edgeHigh) edges
+    // the object may come, so that what it carries stays on the screen and off the HUD's bars.
+    Vec2 edgeLow{0, 0};
+    Vec2 edgeHigh{0, 0};
+    MB_FIELDS(UIFollowTarget, MB_FIELD(edgeLow), MB_FIELD(edgeHigh))
+
     void SetTargetPos(Vec3 world);
     void SetTarget(Ref<GameObject> followed);
     // Where a world point stands on the canvas, through the main camera; none without a camera.
