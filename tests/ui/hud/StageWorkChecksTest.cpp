@@ -2,8 +2,8 @@
 #include "collections/Achievements.h"
 #include "collections/Fish.h"
 #include "economy/Purchases.h"
-#include "foundation/AssetManager.h"
 #include "economy/WorkTypes.h"
+#include "foundation/AssetManager.h"
 #include "foundation/UnbiasedTime.h"
 #include "foundation/defShopIndex.h"
 
@@ -25,7 +25,8 @@ protected:
         HudTest::SetUp();
         fishing = stage.Add(WorkIndex::Fishing);
         fishing->_data->_currentValue = Bait;
-        Purchases::Instance().AddPurchase(*AssetManager::Instance().asset_shop.list.Find(defShopIndex::Penguin));
+        Purchases::Instance().AddPurchase(
+            *AssetManager::Instance().asset_shop.list.Find(defShopIndex::Penguin));
         UnbiasedTime::Instance().thisIsServerTime = true;
     }
     static void FillInventory(int fish) {
