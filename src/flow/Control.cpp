@@ -143,9 +143,13 @@ bool Control::FirstFrameOfPress(Vec2 normalised) {
 }
 
 void Control::BackKey() {
-    // PENDING(The HUD): in move mode the HUD leaves it; in build mode the stage cancels the placement
-    // and the HUD opens the build screen; an open genie-jar bubble closes.
-    if (moveMode || buildMode) return;
+    if (moveMode) {
+        if (UI_Stage* hud = UI_Stage::Instance()) hud->MoveModeOff();
+        return;
+    }
+    // PENDING(The forest): in build mode the stage cancels the placement and the HUD opens the build
+    // screen (UI_Stage.UIOn_Build).
+    if (buildMode) return;
     if (CommonPopupManager::Instance().ClosePopupNoInvoke()) {
         popupClosed_ = true;
         return;

@@ -270,7 +270,8 @@ void StageBuilding::ReadyRebuildWork(const std::shared_ptr<Work>& work) {
     if (!tempTrans) return;
     UI_Stage* hud = Hud();
     if (!hud) return;
-    // PENDING(The HUD): ShowMoveModeOffButton(false) hides the move mode's exit buttons meanwhile.
+    // The move mode's exit buttons wait until the place is put back or the placing is cancelled.
+    hud->ShowMoveModeOffButton(false);
     std::weak_ptr<Work> held = work;
     hud->ShowSubMenuOn(
         at,
@@ -290,14 +291,14 @@ void StageBuilding::ReadyRebuildWork(const std::shared_ptr<Work>& work) {
                 WorkRegistry::Instance().ShowUpgradeWorkEf(*stored);
             }
             stage.CancelRebuild(&settle);
-            // PENDING(The HUD): ShowMoveModeOffButton(true) shows the exit buttons again.
+            if (UI_Stage* shown = Hud()) shown->ShowMoveModeOffButton(true);
             dm.CheckEmptyField();
             stage.ShowGridOn();
             // PENDING(RainVisitor): a frog sitting on that cell leaves.
         },
         [] {
             StageBuilding::Instance().CancelRebuild(nullptr);
-            // PENDING(The HUD): ShowMoveModeOffButton(true) shows the exit buttons again.
+            if (UI_Stage* shown = Hud()) shown->ShowMoveModeOffButton(true);
         });
 }
 
@@ -308,7 +309,7 @@ void StageBuilding::CancelRebuild(const WaitSeconds* wait) {
     TimedActions::Instance().DoDelayAction(
         "CancelRebuild",
         [] {
-            // PENDING(Town screens): UI_Stage.UIOn_KeepBuild reopens the storage screen.
+            if (UI_Stage* hud = Hud()) hud->UIOn_KeepBuild();
         },
         wait);
 }

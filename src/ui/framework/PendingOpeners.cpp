@@ -32,10 +32,6 @@ void UI_Control::UIOn_Quest() {
     // PENDING(Tutorial, guides, icons, quests and the beginner track): opens screen Quest.
 }
 
-void UI_Control::UIOn_FuctionInfo(std::shared_ptr<Work>, int) {
-    // PENDING(The HUD): opens screen FuctionInfo; set-up: UI_FunctionInfo.SetWork (before it starts).
-}
-
 void UI_Control::UIOn_HeartInfo(std::shared_ptr<Unit>) {
     // PENDING(Cat screens, cat gifts and the treasure box): opens screen HeartInfo; set-up: sets
     // UI_HeartInfo.myUnit (before it starts).

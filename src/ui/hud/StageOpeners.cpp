@@ -5,22 +5,28 @@
 #include "foundation/Ids.h"
 #include "foundation/UnbiasedTime.h"
 #include "state/CloudData.h"
+#include "state/LocalSave.h"
 #include "state/PlayerState.h"
 #include "ui/framework/UI_Control.h"
-#include "ui/hud/UI_FunctionInfo.h"
 #include "ui/hud/UI_Stage.h"
 
 namespace mb {
 namespace {
 
-constexpr int EventPlace = 108, EventPlace2 = 116, Observatory = 110, FurnitureShop = 111, UnitStorage = 112;
+constexpr int Treasure = 3, Board = 8, EventPlace = 108, EventPlace2 = 116, Observatory = 110,
+              FurnitureShop = 111, UnitStorage = 112;
+constexpr int DefaultTab = -1;
+constexpr const char* FurnitureGuideFlag = "furnitureShopGuide";
+
+UI_Control& Screens() {
+    return UI_Control::Instance();
+}
 
 } // namespace
 
 void UI_Stage::UIOn_Option() {
     StartCoroutine(SaveCloudData(this), "UI_Stage.SaveCloudData");
-    // PENDING(Options, quick menu, music, themes and the tester panel): UI_Control.UIOn_Option(-1) opens
-    // the options on their default tab.
+    Screens().UIOn_Option(DefaultTab);
 }
 
 // Opening the options forces a cloud save, at most once a minute; a clock turned back counts as
@@ -36,75 +42,82 @@ Routine UI_Stage::SaveCloudData(Ref<UI_Stage> hud) {
 }
 
 void UI_Stage::UIOn_Shop() {
-    // PENDING(Shops): UI_Control.UIOn_Shop(0, 0, true).
+    Screens().UIOn_Shop(0, 0, true);
 }
 
+// The recipes open on the dish of the work whose menu was open last.
 void UI_Stage::UIOn_Recipe() {
-    const int foodType = targetWork ? FoodMarket::WorkToFood(targetWork->Index()) : -1;
-    (void)foodType;
-    // PENDING(Town screens): UI_Control.UIOn_Recipe(foodType) opens the recipes of that dish.
+    Screens().UIOn_Recipe(targetWork ? FoodMarket::WorkToFood(targetWork->Index()) : -1);
 }
 
 // With no song owned yet, the tree shade's menu is shown instead of the music.
 void UI_Stage::UIOn_Bgm() {
     const int owned = int(PlayerState::Instance().mGameData.ltPlayList.size());
-    UIOn_FocusWork(defWorkIndex::Tree, owned, [] {
-        if (UI_Stage* hud = UI_Stage::Instance()) hud->OpenSelectBgm();
-    });
+    UIOn_FocusWork(defWorkIndex::Tree, owned, [] { Screens().UIOn_SelectBgm(); });
 }
 
 // With no theme owned yet, the lucky jar's menu is shown instead of the themes.
 void UI_Stage::UIOn_Theme() {
     const int owned = int(PlayerState::Instance().mGameData.ltThemeList.size());
-    UIOn_FocusWork(WorkIndex::Jar, owned, [] {
-        if (UI_Stage* hud = UI_Stage::Instance()) hud->OpenTheme();
-    });
+    UIOn_FocusWork(WorkIndex::Jar, owned, [] { Screens().UIOn_Theme(); });
 }
 
 void UI_Stage::UIOn_Quest() {
-    // PENDING(Tutorial, guides, icons, quests and the beginner track): UI_Control.UIOn_Quest().
+    Screens().UIOn_Quest();
 }
 
 void UI_Stage::UIOn_QuickMenu() {
-    // PENDING(Options, quick menu, music, themes and the tester panel): UI_Control.UIOn_QuickMenu().
+    Screens().UIOn_QuickMenu();
 }
 
 void UI_Stage::UIOn_Collection() {
-    // PENDING(Facility and collection screens): UI_Control.UIOn_Collection().
+    Screens().UIOn_Collection();
 }
 
 void UI_Stage::CloseQuickMenu() {
-    // PENDING(Options, quick menu, music, themes and the tester panel): closes the quick menu when open.
+    if (Screens().IsOpenUI(eGUISetID::QuickMenu)) Screens().CloseUI(eGUISetID::QuickMenu);
 }
 
 void UI_Stage::OpenBuild() {
-    UI_Control::Instance().UIOn_Build();
+    Screens().UIOn_Build();
 }
 
 // The first button: a function work's or a place's own screen, else its cat's details.
 void UI_Stage::OpenWorkAction(const std::shared_ptr<Work>& work) {
     if (!work) return;
-    if (work->Type() == WorkType::Function) {
+    if (work->Type() == WorkType::Function)
         OpenFunctionWork(work);
-    } else if (work->Type() == WorkType::Premium) {
+    else if (work->Type() == WorkType::Premium)
         OpenPlace(work);
-    } else if (work->_unit) {
-        // PENDING(Cat screens, cat gifts and the treasure box): UI_Control.UIOn_UnitInfo(work's cat).
-    }
+    else if (work->_unit)
+        Screens().UIOn_UnitInfo(work->_unit);
 }
 
 void UI_Stage::OpenFunctionWork(const std::shared_ptr<Work>& work) {
     switch (work->Index()) {
+    case Treasure:
+        Screens().UIOn_Gacha();
+        break;
     case WorkIndex::Jar:
-        UI_FunctionInfo::Open(work, -1);
+        Screens().UIOn_FuctionInfo(work, -1);
+        break;
+    case Board:
+        Screens().UIOn_SpecialOrder();
+        break;
+    case WorkIndex::Fishing:
+        Screens().UIOn_Fishing();
         break;
     case WorkIndex::Balloon:
         // PENDING(Tutorial steps): guide id 13 or 14 while that balloon lesson is on.
-        UI_FunctionInfo::Open(work, -1);
+        Screens().UIOn_FuctionInfo(work, -1);
+        break;
+    case WorkIndex::Crane:
+        Screens().UIOn_Crane();
+        break;
+    case defWorkIndex::Aquarium:
+        Screens().UIOn_Aquarium();
         break;
     default:
-        // PENDING(Screen catalogue and openers): the treasure box (3), the special order (8), fishing (10),
-        // the claw crane (14) and the aquarium (33).
         break;
     }
 }
@@ -113,45 +126,54 @@ void UI_Stage::OpenFunctionWork(const std::shared_ptr<Work>& work) {
 void UI_Stage::OpenPlace(const std::shared_ptr<Work>& work) {
     switch (work->Index()) {
     case WorkIndex::Sloth:
+        Screens().UIOn_TicketAds();
+        break;
     case EventPlace:
     case EventPlace2:
+        Screens().UIOn_EventPlace(work);
+        break;
     case Observatory:
+        Screens().UIOn_Observatory();
+        break;
     case FurnitureShop:
+        Screens().UIOn_FurnitureShop();
+        // The guide comes with the first visit only.
+        if (!LocalSave::GetBool(FurnitureGuideFlag, false)) {
+            LocalSave::SetBool(FurnitureGuideFlag, true);
+            Screens().UIOn_FurnitureShopGuide();
+        }
+        break;
     case UnitStorage:
+        Screens().UIOn_UnitStorage();
+        break;
     case WorkIndex::Butterfly:
-        // PENDING(Screen catalogue and openers): the ad tickets (107), the event place (108, 116), the
-        // observatory (110), the furniture shop (111; its guide too on the first visit, when the settings
-        // flag "furnitureShopGuide" is not yet true, which it then becomes), cat storage (112) and the
-        // travel shop on its snack tab (401).
+        Screens().UIOn_ButterflyShop(false, Travel_ItemType::Snack);
         break;
     default:
-        UI_FunctionInfo::Open(work, -1);
+        Screens().UIOn_FuctionInfo(work, -1);
         break;
     }
 }
 
 void UI_Stage::OpenFacility(const std::shared_ptr<Work>& work) {
-    if (!work) return;
-    // PENDING(Tutorial steps): the work picked for the work-skin package guide goes in place of -1.
-    UI_Control::Instance().UIOn_Facility(work, -1);
+    if (work) Screens().UIOn_Facility(work, _skinGuideWorkId);
 }
 
 void UI_Stage::OpenKittyHouse(const std::shared_ptr<Work>& work) {
-    if (!work) return;
-    // PENDING(Cat screens, cat gifts and the treasure box): UI_Control.UIOn_KittyHouse(work, guide id).
+    // PENDING(Tutorial steps): guide id 17 while the kitten trip lesson is on.
+    if (work) Screens().UIOn_KittyHouse(work, -1);
 }
 
 void UI_Stage::OpenSelectBgm() {
-    // PENDING(Options, quick menu, music, themes and the tester panel): UI_Control.UIOn_SelectBgm().
+    Screens().UIOn_SelectBgm();
 }
 
 void UI_Stage::OpenTheme() {
-    // PENDING(Options, quick menu, music, themes and the tester panel): UI_Control.UIOn_Theme().
+    Screens().UIOn_Theme();
 }
 
 void UI_Stage::OpenProgressPopUp(const std::shared_ptr<Work>& work, int maxValue) {
-    if (!work) return;
-    UI_Control::Instance().UIOn_ProgressPopUp(work, maxValue);
+    if (work) Screens().UIOn_ProgressPopUp(work, maxValue);
 }
 
 } // namespace mb

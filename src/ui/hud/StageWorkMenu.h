@@ -44,6 +44,8 @@ public:
 
     std::shared_ptr<Work> targetWork;
     bool workMenuOn = false;
+    // The work the skin lesson and the balloon-skin lesson point at; -1 while none does.
+    int _skinGuideWorkId = -1, _balloonSkinGuideId = -1;
 
 private:
     GameObject* MenuGroup(int group) const;

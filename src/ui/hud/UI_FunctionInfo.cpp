@@ -24,6 +24,7 @@
 #include "foundation/UnbiasedTime.h"
 #include "foundation/defMoneyType.h"
 #include "foundation/defRewardType.h"
+#include "stage/StageBuilding.h"
 #include "state/LocalSave.h"
 #include "state/PlayerState.h"
 #include "ui/framework/CommonPopupManager.h"
@@ -93,11 +94,12 @@ bool IsBalloon(const Work& work) {
 
 } // namespace
 
-void UI_FunctionInfo::Open(std::shared_ptr<Work> work, int guideId) {
-    UI_Control::Instance().UIOn_ByID(
-        eGUISetID::FuctionInfo, eTwinUI_Type::Scale, eGUILayer::Main1, TemplatePath, true,
-        [work, guideId](GameObject& screen) {
-            if (auto* popup = screen.GetComponent<UI_FunctionInfo>()) popup->SetWork(work, guideId);
+// The popup's opener: the work is handed over before the popup starts.
+void UI_Control::UIOn_FuctionInfo(std::shared_ptr<Work> _targetWork, int guideId) {
+    Open(
+        eGUISetID::FuctionInfo,
+        [_targetWork, guideId](GameObject& screen) {
+            if (auto* popup = screen.GetComponent<UI_FunctionInfo>()) popup->SetWork(_targetWork, guideId);
         },
         true);
 }
@@ -345,7 +347,7 @@ void UI_FunctionInfo::DeleteBuild() {
         if (!work) return;
         // The work menu must not come back for a work that is gone.
         if (UI_Stage* hud = UI_Stage::Instance()) hud->ForgetWork(*work);
-        // PENDING(The forest): Spawn.RemoveWork(work) pulls the place down and forgets its record.
+        StageBuilding::Instance().RemoveWork(work);
     };
     CommonPopupManager::Instance().StartPopup(std::move(ask));
 }

@@ -25,10 +25,7 @@ public:
     static constexpr Vec3 DefaultPos{0, 0, 0};
     static constexpr Vec3 MainPanelPos{0, 200, 0};
     static constexpr Vec3 BalloonPanelPos{0, -244, 0};
-    static constexpr const char* TemplatePath = "UI/FunctionWork/set_functionInfo";
 
-    // Opens the popup for a work; guideId as for SetWork.
-    static void Open(std::shared_ptr<Work> work, int guideId);
     // Set up before the screen starts; guideId is the balloon lesson leading the chooser, or -1.
     void SetWork(std::shared_ptr<Work> work, int guideId);
     void OnStartUI();

@@ -218,11 +218,6 @@ bool UI_Stage::IsOfflineGoldShown() const {
     return badge && badge->activeSelf();
 }
 
-bool UI_Stage::IsMoveModeShown() const {
-    GameObject* bar = set_moveMode.TryGet();
-    return bar && bar->activeSelf();
-}
-
 void UI_Stage::ShowOfflineGold(bool on) {
     GameObject* badge = set_offlineGold.TryGet();
     if (!badge) return;

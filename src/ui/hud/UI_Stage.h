@@ -5,6 +5,7 @@
 #include "ui/hud/StageExpansion.h"
 #include "ui/hud/StageFoodIcons.h"
 #include "ui/hud/StageJar.h"
+#include "ui/hud/StageMoveMode.h"
 #include "ui/hud/StageSpeedUp.h"
 #include "ui/hud/StageWorkChecks.h"
 #include "ui/hud/StageWorkMenu.h"
@@ -26,6 +27,7 @@ class UI_Stage : public UI_MainRoot,
                  public StageWorkMenu,
                  public StageWorkChecks,
                  public StageExpansion,
+                 public StageMoveMode,
                  public StageJar,
                  public HudPort {
 public:
@@ -33,7 +35,7 @@ public:
     static UI_Stage* Instance();
     static constexpr float SubMenuSpacing = 140;
 
-    Ref<GameObject> set_topSideIcons, set_offlineGold, set_mailPop, set_moveMode, bt_screenShot, bt_trip;
+    Ref<GameObject> set_topSideIcons, set_offlineGold, set_mailPop, bt_screenShot, bt_trip;
     MB_FIELDS_OF(UI_Stage, UI_MainRoot, MB_FIELD(num_gold), MB_FIELD(num_energy), MB_FIELD(set_food),
                  MB_FIELD(set_msgHud), MB_FIELD(bt_shop), MB_FIELD(bt_work), MB_FIELD(bt_recipe),
                  MB_FIELD(bt_quest), MB_FIELD(bt_quickMenu), MB_FIELD(bt_collection), MB_FIELD(bt_option),
@@ -58,7 +60,6 @@ public:
     void CheckMoleSell() override;
     void ShowOfflineGold(bool on) override;
     bool IsOfflineGoldShown() const;
-    bool IsMoveModeShown() const;
 
     // What the stage holds, for the groups.
     int StageUnitCount() const;

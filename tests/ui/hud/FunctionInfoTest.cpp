@@ -21,7 +21,7 @@ constexpr int Gems = 1000;
 class FunctionInfoTest : public HudTest {
 protected:
     UI_FunctionInfo& Open(const std::shared_ptr<Work>& work) {
-        UI_FunctionInfo::Open(work, -1);
+        UI_Control::Instance().UIOn_FuctionInfo(work, -1);
         GameObject* screen = UI_Control::Instance().GetUIObj(eGUISetID::FuctionInfo);
         EXPECT_NE(screen, nullptr);
         return *screen->GetComponent<UI_FunctionInfo>();
