@@ -192,6 +192,8 @@ bool WidgetTree::IsShown(const GameObject& object) {
             if ((item.touchable ? &item.touchable->gameObject() : &item.widget->gameObject()) == &object)
                 own = &item;
     if (!own || own->alpha <= 0.001f || !InClip(own->clip, centre)) return false;
+    // A widget scaled to nothing is not seen (a dish still flying to its icon, say).
+    if (!ItemHit(*own, centre)) return false;
     for (auto it = hits.rbegin(); it != hits.rend(); ++it) {
         if (!ItemHit(*it, centre)) continue;
         GameObject& top = it->touchable ? it->touchable->gameObject() : it->widget->gameObject();
