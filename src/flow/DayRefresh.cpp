@@ -65,7 +65,8 @@ void DayRefresh::RefreshDayWorkCount() {
     DataManager& dm = DataManager::Instance();
     dm.FullAdsTicketCount(nullptr);
     dm.SaveWorkData();
-    // PENDING(The HUD): UI_Stage::dontShowTodayEvent becomes false, so today's event shows again.
+    // Today's event may show by itself again.
+    if (UI_Stage* hud = UI_Stage::Instance()) hud->SetEventDeny(false);
     RefreshDailyRules();
     // PENDING(Attendance): DataManager::CheckAttendanceMonth(true) starts the month's attendance.
     ClearDailyPreferences({"_CheckMonthlyPass", "_CheckEventPass"});

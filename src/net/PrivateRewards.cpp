@@ -10,6 +10,7 @@
 #include "net/ServerManager.h"
 #include "stage/Spawn.h"
 #include "state/DataManager.h"
+#include "ui/hud/UI_Stage.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -283,7 +284,7 @@ void TesterMode() {
     ServerManager::Instance().uType = R::UTYPE;
     // The tower has no tester button; the mode still holds there.
     if (InStage()) {
-        // PENDING(The HUD): UI_Stage::SetActiveHid() shows the tester button.
+        if (UI_Stage* hud = UI_Stage::Instance()) hud->SetActiveHid();
     }
 }
 

@@ -14,6 +14,7 @@
 #include "state/CloudData.h"
 #include "state/DataManager.h"
 #include "ui/framework/CommonPopupManager.h"
+#include "ui/hud/UI_Stage.h"
 
 #include <algorithm>
 #include <charconv>
@@ -102,7 +103,7 @@ void ServerManager::OnCheckNotice(EJsonResult result, const std::string& min_ver
     } else {
         NeedBackPeriodicWhenLogin = needBackPeriodicWhenLogin;
         if (SceneFlow::IsStageScene() && !replyNotices.empty()) {
-            // PENDING(The HUD): UI_Stage::NoticeOn(true) lights the notice marker.
+            if (UI_Stage* hud = UI_Stage::Instance()) hud->NoticeOn(true);
         }
         PushServerLog("CheckNotice --Success");
     }

@@ -31,6 +31,7 @@ const RegisterComponent<UI_Stage>
                               {"UIOn_QuickMenu", &UI_Stage::UIOn_QuickMenu},
                               {"UIOn_Collection", &UI_Stage::UIOn_Collection},
                               {"UIOn_Bgm", &UI_Stage::UIOn_Bgm},
+                              {"OnClick_Hidden", &UI_Stage::OnClick_Hidden},
                               {"UIOn_Theme", &UI_Stage::UIOn_Theme},
                               {"OnClickDoubleSpeed", &UI_Stage::OnClickDoubleSpeed},
                               {"ShowJini", &UI_Stage::ShowJini},
@@ -62,6 +63,9 @@ UI_Stage* UI_Stage::Instance() {
 
 void UI_Stage::Awake() {
     UI_MainRoot::Awake();
+    // The tester button waits for the server's answer; the notice button is not offered.
+    for (const Ref<GameObject>* hidden : {&bt_Tester, &bt_notice})
+        if (GameObject* button = hidden->TryGet()) button->SetActive(false);
     routineOwner = GetId();
 }
 
@@ -93,8 +97,11 @@ void UI_Stage::Start() {
     SetDefaultCatPosition(true);
     // The server's notices, rewards and block check, once a run; the tester check beside them.
     ServerManager::Instance().CheckNotice();
-    // PENDING(The HUD): the tester button's refresh is the tester check's complete callback.
-    ServerManager::Instance().CheckExistsTester({}, "");
+    ServerManager::Instance().CheckExistsTester(
+        [] {
+            if (UI_Stage* hud = UI_Stage::Instance()) hud->DisplayTesterBtn();
+        },
+        "");
 }
 
 void UI_Stage::OnAnyOpenChanged(bool anyOpen) {

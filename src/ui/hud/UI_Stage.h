@@ -4,6 +4,7 @@
 #include "ui/hud/StageCounters.h"
 #include "ui/hud/StageExpansion.h"
 #include "ui/hud/StageFoodIcons.h"
+#include "ui/hud/StageIndicators.h"
 #include "ui/hud/StageJar.h"
 #include "ui/hud/StageMoveMode.h"
 #include "ui/hud/StageSpeedUp.h"
@@ -29,6 +30,7 @@ class UI_Stage : public UI_MainRoot,
                  public StageExpansion,
                  public StageMoveMode,
                  public StageJar,
+                 public StageIndicators,
                  public HudPort {
 public:
     // The stage's HUD, searched for in the scene when none is known; none outside the stage.
@@ -41,7 +43,7 @@ public:
                  MB_FIELD(bt_quest), MB_FIELD(bt_quickMenu), MB_FIELD(bt_collection), MB_FIELD(bt_option),
                  MB_FIELD(set_dbSpeedBt), MB_FIELD(set_dbSpeedEf), MB_FIELD(set_jar),
                  MB_FIELD(set_topSideIcons), MB_FIELD(set_offlineGold), MB_FIELD(set_mailPop),
-                 MB_FIELD(bt_screenShot))
+                 MB_FIELD(bt_screenShot), MB_FIELD(bt_Tester), MB_FIELD(bt_notice))
 
     void MainUIOff(bool off, bool topBarOff) override;
     void ShowMsg(const std::string& txt, bool ef, int posY) override;

@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/core/MethodGroup.h"
+#include "engine/core/Ref.h"
+
+namespace mb {
+
+class GameObject;
+
+// The stage HUD's small switches: the tester button and the hidden switch that opens the tester
+// panel, the notice marker, and the flags of today's event and of the more-games dot.
+class StageIndicators : public MethodGroup<StageIndicators> {
+public:
+    // The panel opens from the fourth press of the hidden switch on.
+    static constexpr int HiddenPresses = 4;
+    static constexpr const char* MasterTemplate = "UI/set_master";
+
+    // Shows the tester button exactly for a tester; the server's tester answer calls it.
+    void DisplayTesterBtn();
+    void SetActiveHid();
+    void OnClick_Hidden();
+    bool IsOpenMaster() const;
+    int HiddenCount() const { return hiddenCount; }
+
+    void NoticeOn(bool on);
+    void SetEventDeny(bool on) { dontShowTodayEvent = on; }
+    void SetMoregameOff();
+
+    Ref<GameObject> bt_Tester, bt_notice, set_master;
+    // The beginner event is not shown by itself again today.
+    bool dontShowTodayEvent = false;
+
+private:
+    static bool IsTester();
+    int hiddenCount = 0;
+};
+
+} // namespace mb
