@@ -262,8 +262,8 @@ void UI_FunctionInfo::SetBalloonUI() {
     Show(balloon_check, equipped);
     // PENDING(Guides): with the lesson on and the arrows allowed, the guide mark points at the arrows.
     (void)arrowGuide;
-    // PENDING(Every work place, theme and skin): balloon_icon shows the skin's picture, a render of its
-    // balloon model under its resName.
+    // The skin's picture is a render of its balloon's model, named as the model.
+    if (Sprite* icon = balloon_icon.TryGet()) icon->SetSprite(row->resName);
     if (Sprite* back = auto_balloon_bg.TryGet())
         back->SetSprite(Skins::Instance().GetAutoBalloon() ? "button_blue" : "button_gray");
 }
