@@ -5,12 +5,18 @@
 #include "engine/core/Scene.h"
 #include "engine/device/Analytics.h"
 #include "engine/device/Notifications.h"
+#include "engine/device/Preferences.h"
 #include "flow/GameManager.h"
 #include "platform/DravellEventSenderImpl.h"
 #include "platform/DravellSdk.h"
+#include "ui/framework/UI_Control.h"
+#include "ui/hud/UI_Option.h"
 
 namespace mb {
 namespace {
+
+// No language kept for the profile: the game takes the player's own.
+constexpr int NoLanguage = -1;
 
 const RegisterComponent<DravellEventHandler> registration("DravellEventHandler");
 Ref<DravellEventHandler> live;
@@ -83,7 +89,8 @@ void DravellEventHandler::ProcessUserStateChange(const dravell::DravellSdkState&
         isFirstLogIn = false;
         StartAnalytics(true);
     } else if (IsUserProfileChange()) {
-        // PENDING(The HUD): an open options screen (UI_Option) is told isClosedByChangeProfile.
+        if (GameObject* screen = UI_Control::Instance().GetUIObj(eGUISetID::Option))
+            if (auto* option = screen->GetComponent<UI_Option>()) option->SetClosedByChangeProfile(true);
         StartAnalytics(false);
     } else if (SceneManager::ActiveName() == SceneFlow::IntroScene) {
         StartAnalytics(false);
@@ -104,8 +111,7 @@ void DravellEventHandler::StartAnalytics(bool isChangeSceneReady) {
     Analytics::Event(
         "analyticsStart",
         {{"userId", profileId}, {"consent", "granted"}, {"clientVersion", AnalyticsEvents::ClientVersion()}});
-    // PENDING(Language): GameManager::SetLanguage(Preferences::GetInt(LanguageKey(profileId), NoLanguage))
-    // applies the profile's language.
+    GameManager::Instance().SetLanguage(Preferences::GetInt(LanguageKey(profileId), NoLanguage));
     if (!SceneFlow::IsReadyScene())
         GameManager::Instance().MoveScene(isChangeSceneReady ? SceneFlow::ReadyScene : SceneFlow::LoadScene);
     analyticsRunning_ = false;

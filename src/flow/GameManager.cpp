@@ -13,11 +13,16 @@
 #include "flow/PushAlarms.h"
 #include "flow/SoundManager.h"
 #include "flow/WorldClock.h"
+#include "foundation/Localization.h"
 #include "foundation/Singleton.h"
 #include "foundation/UnbiasedTime.h"
 #include "net/ServerManager.h"
 #include "state/CloudData.h"
 #include "state/DataManager.h"
+#include "ui/framework/CommonPopupManager.h"
+#include "ui/framework/UI_Control.h"
+#include "ui/hud/UI_MainRoot.h"
+#include "ui/hud/UI_Option.h"
 
 namespace mb {
 namespace {
@@ -131,6 +136,46 @@ Routine CloudSaveOnNextFrame() {
 
 void GameManager::CloudSaveNextFrame() {
     StartCoroutine(CloudSaveOnNextFrame(), "GameManager.CloudSaveNextFrame");
+}
+
+namespace {
+
+// A failed save is told in the warning red.
+constexpr const char* FailMarkup = "[c][ff5522]{0}[-][/c]";
+// A second press within this time is one already running.
+constexpr float CloudSaveGuardSeconds = 1;
+
+void ToldCloudSave(bool saved) {
+    std::string text = saved ? Localization::Get("msg_save_success")
+                             : Format(FailMarkup, Localization::Get("msg_save_fail"));
+    CommonPopupManager::Instance().StartPopup(ePopupType::TOAST, text);
+    UI_Control& screens = UI_Control::Instance();
+    if (!screens.IsOpenUI(eGUISetID::Option)) return;
+    if (GameObject* screen = screens.GetUIObj(eGUISetID::Option))
+        if (auto* option = screen->GetComponent<UI_Option>()) option->ShowUI();
+}
+
+Routine CloudSaveRoutine(bool force) {
+    co_await CloudData::SaveDataToSlot(force, ToldCloudSave);
+}
+
+Routine ClearCloudSaving(Ref<GameManager> manager) {
+    co_await WaitSeconds{CloudSaveGuardSeconds};
+    if (GameManager* gm = manager.TryGet()) gm->EndCloudSaving();
+}
+
+} // namespace
+
+void GameManager::CloudSave(bool force) {
+    if (cloudSaving_) {
+        if (SceneFlow::IsStageScene())
+            if (UI_MainRoot* hud = UI_MainRoot::Instance())
+                hud->ShowMsg(Localization::Get("msg_processing"), false, 0);
+        return;
+    }
+    cloudSaving_ = true;
+    StartCoroutine(ClearCloudSaving(this), "GameManager.CloudSaveGuard");
+    StartCoroutine(CloudSaveRoutine(force), "GameManager.CloudSave");
 }
 
 void GameManager::PlayUpgradeSound() {

@@ -7,6 +7,7 @@
 #include "flow/AnalyticsEvents.h"
 #include "flow/CachedWaits.h"
 #include "flow/GameFlowLink.h"
+#include "flow/GameLanguage.h"
 #include "flow/SceneFlow.h"
 #include "flow/ScreenCapture.h"
 #include "flow/ScreenRatio.h"
@@ -35,6 +36,7 @@ class GameManager : public Component,
                     public CatBones,
                     public CachedWaits,
                     public SceneFlow,
+                    public GameLanguage,
                     public ScreenRatio,
                     public AnalyticsEvents,
                     public AccountDeletion,
@@ -78,6 +80,11 @@ public:
     bool IsStageScene() const override { return SceneFlow::IsStageScene(); }
     bool IsTowerScene() const override { return SceneFlow::IsTowerScene(); }
     void CloudSaveNextFrame() override;
+    // The player's own save of the town to the cloud slot, at once: its toast tells how it went and
+    // the options screen shows the save button again. A second press while one runs is told so.
+    void CloudSave(bool force);
+    bool IsCloudSaving() const { return cloudSaving_; }
+    void EndCloudSaving() { cloudSaving_ = false; }
     void SendForestEvent(int mapSize) override { AppsFlyerForest(mapSize); }
     void AdsWatchedEvent(int count) override { AppsFlyerAdsWatchedEvent(count); }
     void PlayUpgradeSound() override;
@@ -94,6 +101,7 @@ private:
     Callbacks<const WindowEvent&>::Id resizeListener_{};
     std::function<void()> linkFinishAction_;
     GameFlowLink saveLink_;
+    bool cloudSaving_ = false;
 };
 
 } // namespace mb

@@ -175,11 +175,6 @@ void UI_Control::UIOn_Observatory() {
     // PENDING(Cat screens): opens screen Observatory.
 }
 
-void UI_Control::UIOn_Option(int) {
-    // PENDING(Options, quick menu, music, themes and the tester panel): opens screen Option; set-up: when
-    // _tabIndex >= 0: UI_Option.OnTab_NoExecute (before it starts).
-}
-
 void UI_Control::UIOn_FurnitureShop() {
     // PENDING(Shops): opens screen FurnitureShop.
 }

@@ -8,6 +8,7 @@
 #include "foundation/Localization.h"
 #include "state/LocalSave.h"
 #include "ui/framework/UI_Control.h"
+#include "ui/hud/UI_Option.h"
 
 namespace mb {
 namespace {
@@ -155,7 +156,7 @@ void UI_MainRoot::ShowSubMenuOff(bool checkForce) {
 }
 
 void UI_MainRoot::UIOn_Option() {
-    // PENDING(Options): UI_Control.UIOn_Option(-1) opens the options on their default tab.
+    UI_Control::Instance().UIOn_Option(UI_Option::NoTab);
 }
 
 } // namespace mb
