@@ -49,6 +49,23 @@ TEST_F(CatEquipmentTest, AHatThatHidesTheEarsFoldsThemAndTakingItOffBringsThemBa
     EXPECT_EQ(CatEquipment::LookOf(*unit).hat, "");
 }
 
+// Every hat on the shelf has a model of its own that a cat and a kitten wear, the ears folded where
+// its row says; dressing builds the fur with the hat merged in, so a broken model shows as a fault.
+TEST_F(CatEquipmentTest, EveryHatIsWornByACatAndByAKitten) {
+    for (bool kitten : {false, true}) {
+        std::shared_ptr<Unit> unit = Body(Ginger, kitten);
+        const Vec3 ears = Ear(*unit);
+        for (const Entity_Equip::Param* row : AssetManager::Instance().asset_equip.list.Rows()) {
+            if (row->K_type() != EquipTypeKind::hat) continue;
+            SCOPED_TRACE(row->resName + (kitten ? " on a kitten" : " on a cat"));
+            CatEquipment::ChangeEquip(*unit, row->index, false);
+            EXPECT_EQ(CatEquipment::LookOf(*unit).hat, row->resName);
+            EXPECT_TRUE(unit->_headTrans);
+            EXPECT_EQ(Ear(*unit), row->is_hideEar() ? Vec3(0) : ears);
+        }
+    }
+}
+
 TEST_F(CatEquipmentTest, ACatLoadedInItsHoodHasItsEarsFolded) {
     auto record = Record(Ginger, 1);
     record->_equipSlot = {FrogHood, Vest, 0, 0};
