@@ -142,8 +142,11 @@ private:
         for (size_t i = 0; i < text_.size(); ++i) {
             if (chars_[i].symbol >= 0) continue;
             int face = Fonts::FaceFor(req_.slot, text_[i], IsMarkLike(text_[i]) ? previous : -1);
-            // A character no installed face has is drawn as the replacement mark of the main face.
-            if (face < 0) {
+            // A character no installed face has is drawn as the replacement mark of the main face;
+            // a line break is laid out with the space's face and trimmed from its line, never drawn.
+            if (face < 0 && IsBlank(text_[i])) {
+                face = Fonts::FaceFor(req_.slot, ' ');
+            } else if (face < 0) {
                 text_[i] = 0xFFFD;
                 face = Fonts::FaceFor(req_.slot, text_[i]);
             }
