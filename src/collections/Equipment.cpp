@@ -6,6 +6,7 @@
 #include "foundation/Constants.h"
 #include "foundation/RandomHelpers.h"
 #include "foundation/Singleton.h"
+#include "foundation/sheets/ShopKinds.h"
 #include "state/CloudData.h"
 #include "state/DataManager.h"
 
@@ -24,7 +25,6 @@ constexpr int SortedSlotTypes[] = {0, 1, 2};
 constexpr int SortLevelWeight = 99999;
 constexpr int CostPerLevel = 10;
 constexpr int BaseCost = 10;
-constexpr int ChapterSeasonType = 11;
 
 bool Lists(const std::vector<std::shared_ptr<EquipData>>& list, int index) {
     return std::any_of(list.begin(), list.end(), [&](const auto& e) { return e->_assetIndex == index; });
@@ -142,9 +142,8 @@ Equipment::Draws Equipment::AddNewRndEquip(int count, int pieceIndex, bool isGac
     if (isGacha) {
         dm.AddAchieveValue(defAchieveIndex::Gacha, 1);
         dm.AddMissionValue(defMissionIndex::Gacha, 1);
-        // PENDING(SeasonEvents): AddChapterMissionValue(Gacha, 1) while the season event is active and
-        // of ChapterSeasonType.
-        (void)ChapterSeasonType;
+        dm.CountRunningSeasonMission(int(ChapterMissionType::Gacha), SeasonMissions::None,
+                                     SeasonMissions::None);
     }
     if (count == balance.TreasureOpen_Gem)
         FlowPort::Current().CloudSaveNextFrame();

@@ -11,6 +11,7 @@
 #include "foundation/RandomHelpers.h"
 #include "foundation/Singleton.h"
 #include "foundation/defRewardType.h"
+#include "foundation/sheets/ShopKinds.h"
 #include "state/DataManager.h"
 
 #include <algorithm>
@@ -214,8 +215,12 @@ int FoodMarket::SellFood(const std::shared_ptr<FoodData>& food, bool manual) {
     if (manual) {
         dm.AddAchieveValue(defAchieveIndex::SellFood, 1);
         dm.AddMissionValue(defMissionIndex::SellFood, 1);
-        // PENDING(SeasonMissions): the SellFood chapter, event-pass and season missions of the
-        // running season by its type.
+        dm.CountRunningSeasonMission(int(ChapterMissionType::SellFood), int(EventPassMissionType::SellFood50),
+                                     int(defSeasonMissionIndex::SellFood50));
+        dm.CountRunningSeasonMission(SeasonMissions::None, int(EventPassMissionType::SellFood150),
+                                     int(defSeasonMissionIndex::SellFood150));
+        dm.CountRunningSeasonMission(SeasonMissions::None, int(EventPassMissionType::SellFood200),
+                                     int(defSeasonMissionIndex::SellFood200));
         if (food->_assetIndex == EventItem) {
             if (SeasonEventActive()) {
                 dm.GetReward(defRewardType::EVENTITEM, 1, false, "", false, false);

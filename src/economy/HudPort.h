@@ -41,6 +41,7 @@ public:
     virtual void CheckTripBtn() {}
     virtual void Check_ScreenShotReward() {}
     virtual void CheckMail() {}
+    virtual void CheckPlayPointEvent() {}
     virtual void ShowBuildDotMark() {}
     virtual void CheckMoleSell() {}
     virtual void RefreshUI() {}

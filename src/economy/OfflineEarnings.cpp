@@ -179,8 +179,10 @@ void OfflineEarnings::ServerTimeOn(int64_t timeOffset) {
     }
     if (CanReceiveOfflineGold() && FlowPort::Current().IsStageScene())
         HudPort::Current().ShowOfflineGold(true);
-    // PENDING(SeasonEvents): CheckSeasonEventTime, CheckMonthlyEvent, CheckInstanceEvent and
-    // CheckAttendanceMonth(false), in this order.
+    dm.CheckSeasonEventTime();
+    // PENDING(MonthlyEvents): CheckMonthlyEvent and CheckInstanceEvent, between the season and the
+    // attendance.
+    dm.CheckAttendanceMonth(false);
 }
 
 bool OfflineEarnings::CanReceiveOfflineGold() const {

@@ -7,6 +7,7 @@
 #include "foundation/BALANCE.h"
 #include "foundation/Singleton.h"
 #include "foundation/UnbiasedTime.h"
+#include "foundation/sheets/ShopKinds.h"
 #include "state/DataManager.h"
 
 namespace mb {
@@ -73,7 +74,8 @@ void SideIncomes::FundScreeshotGold() {
     dm.AddGold(GetScreenShotGold(), true);
     dm.AddAchieveValue(defAchieveIndex::CaptureMission, 1);
     dm.AddMissionValue(defMissionIndex::CaptureMission, 1);
-    // PENDING(SeasonMissions): the chapter or event-pass CaptureMission of the running season.
+    dm.CountRunningSeasonMission(int(ChapterMissionType::CaptureMission),
+                                 int(EventPassMissionType::CaptureMission), SeasonMissions::None);
 }
 
 SideIncomes::JiniIncome SideIncomes::CheckJiniIncome() {
@@ -91,7 +93,8 @@ void SideIncomes::GetJiniIncome() {
     dm.SaveWorkData();
     dm.AddAchieveValue(defAchieveIndex::Jar, 1);
     dm.AddMissionValue(defMissionIndex::Jar, 1);
-    // PENDING(SeasonMissions): the chapter, event-pass or season Jar mission of the running season.
+    dm.CountRunningSeasonMission(int(ChapterMissionType::Jar), int(EventPassMissionType::Jar),
+                                 int(defSeasonMissionIndex::Jar));
     dm.AddGold(CheckJiniIncome().gold, true);
 }
 

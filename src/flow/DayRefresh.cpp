@@ -68,7 +68,7 @@ void DayRefresh::RefreshDayWorkCount() {
     // Today's event may show by itself again.
     if (UI_Stage* hud = UI_Stage::Instance()) hud->SetEventDeny(false);
     RefreshDailyRules();
-    // PENDING(Attendance): DataManager::CheckAttendanceMonth(true) starts the month's attendance.
+    DataManager::Instance().CheckAttendanceMonth(true);
     ClearDailyPreferences({"_CheckMonthlyPass", "_CheckEventPass"});
     if (UI_Control::Instance().GetOpenUICount() == 0) {
         if (UI_Stage* hud = UI_Stage::Instance()) hud->MainUIOff(false, false);
@@ -96,15 +96,19 @@ void DayRefresh::RefreshDailyRules() {
     // PENDING(Events): RefreshMonthlyEvent() moves the monthly event on.
     dm.ResetDailyReward();
     dm.ResetDailyMission();
-    // PENDING(Season events): ResetSeasonMission(false) and ResetDaily_AccessPoint() start the day's
-    // season missions and access points.
+    dm.ResetSeasonMission(false);
+    dm.ResetDaily_AccessPoint();
     dm.CheckMailPeriod();
     dm.RefreshDailyFurniture();
     dm.CheckDurationPurchase(true);
     dm.ResetFakeAdsCount();
-    // PENDING(Events): CheckMainEventTime(), ResetPushEvent(), CheckSeasonEventTime(),
-    // ResetSeasonEventDaily(), CheckInstanceEvent(), ResetExtraFishingCount() and ResetExtraCapsuleCount()
-    // start the day's events, clear the received push gifts and the extra counts.
+    // PENDING(MainEvents): CheckMainEventTime() starts the day's main event.
+    dm.ResetPushEvent();
+    dm.CheckSeasonEventTime();
+    dm.ResetSeasonEventDaily();
+    // PENDING(InstanceEvents): CheckInstanceEvent() rebuilds the running instance events.
+    dm.ResetExtraFishingCount();
+    dm.ResetExtraCapsuleCount();
     dm.SendCatalogPurchase();
     dm.ResetCatalogPurchase();
 }

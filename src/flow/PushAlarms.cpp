@@ -58,9 +58,8 @@ void PushAlarms::WorkFull(int workIndex, const char* title, const char* body, co
 void PushAlarms::DailyPushes(DateTime now) {
     if (DataManager::Instance().mGameData.mapSize <= 0) return;
     const int zoneOffsetHours = SystemInfo::UtcOffsetMinutes() / MinutesPerHour;
-    // PENDING(SeasonEvents): DataManager::GetDailyPushMsgKey() names the season's gift text while its
-    // event runs.
-    const std::string title = Localization::Get("gift_dailyPush");
+    // The season with a gift text of its own names it; the line under it is the everyday one.
+    const std::string title = Localization::Get(DataManager::Instance().GetDailyPushMsgKey());
     const std::string body = Localization::Get("gift_dailyPush_sub");
     for (const Entity_PushEvent::Param* row : AssetManager::Instance().asset_pushEvent.list.Rows())
         SendLocalNotification(DailyPushTime(now, row->startTime, zoneOffsetHours), title, body, DailyChannel);

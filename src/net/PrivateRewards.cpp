@@ -193,16 +193,15 @@ void SeasonRewardsFirst(const PrivateReward& r) {
 
 void ResetSeason(const PrivateReward& r) {
     if (!InPlayScene()) return;
-    // PENDING(SeasonEvents): DataManager::InitSeasonEvent_All(true) for 80101, InitSeasonEvent_Goods(true)
-    // for 80102 and InitSeasonEvent_Rewards(true) for 80103 reset the season event record and save it.
-    (void)r;
+    if (r.type == R::EVENT_SEASON_ALL_INIT) Dm().InitSeasonEvent_All(true);
+    if (r.type == R::EVENT_SEASON_GOODS_INIT) Dm().InitSeasonEvent_Goods(true);
+    if (r.type == R::EVENT_SEASON_REWARD_INIT) Dm().InitSeasonEvent_Rewards(true);
 }
 
 void UnlockChapter(const PrivateReward& r) {
     if (!InPlayScene()) return;
     EventData& season = Dm().mGameData.seasonEvent;
-    // PENDING(SeasonEvents): only while DataManager::IsSeasonEventActive().
-    if (season._type != ChapterMissionEvent) return;
+    if (!Dm().IsSeasonEventActive() || season._type != ChapterMissionEvent) return;
     // A season with no chapter list has nothing to unlock.
     if (season._rewardComplete_normal.empty()) return;
     season._rewardComplete_normal[0] = r.count;

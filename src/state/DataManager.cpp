@@ -24,6 +24,8 @@ void DataManager::ResetAllData() {
     ResetUnits();
     ResetCollections();
     ResetPictureBook();
+    ResetSeasonEvents();
+    ResetChapterBoards();
     for (const char* guide :
          {SaveKey::Guide_ViewWorkSkinPackage, SaveKey::Guide_ViewBalloonSkinPackage,
           SaveKey::Guide_ViewCatGiftInfo, SaveKey::Guide_BalloonTouch, SaveKey::Guide_ViewAdsCoinShop,

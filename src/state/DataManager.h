@@ -1,7 +1,9 @@
 #pragma once
 #include "collections/Achievements.h"
 #include "collections/ChangeTickets.h"
+#include "collections/ChapterBoards.h"
 #include "collections/Collections.h"
+#include "collections/DailyCounters.h"
 #include "collections/Decorations.h"
 #include "collections/Equipment.h"
 #include "collections/Fish.h"
@@ -10,6 +12,8 @@
 #include "collections/Missions.h"
 #include "collections/OwnedItems.h"
 #include "collections/PictureBook.h"
+#include "collections/SeasonEvents.h"
+#include "collections/SeasonMissions.h"
 #include "collections/Skills.h"
 #include "collections/Skins.h"
 #include "collections/TowerProps.h"
@@ -80,7 +84,11 @@ class DataManager : public PlayerState,
                     public Missions,
                     public TowerProps,
                     public GuestsAndItems,
-                    public WeekTime {
+                    public WeekTime,
+                    public SeasonEvents,
+                    public SeasonMissions,
+                    public DailyCounters,
+                    public ChapterBoards {
 public:
     DataManager();
     static DataManager& Instance();

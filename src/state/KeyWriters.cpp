@@ -44,6 +44,16 @@ void KeyWriters::SavePlayPointData() {
 void KeyWriters::SavePointLevel() { Write("pointLevel", Data().pointLevel); }
 void KeyWriters::SaveTravelPoint() { Write("travelPoint", Data().travelPoint); }
 void KeyWriters::SaveAttendanceIndex() { Write("attendanceIndex", Data().attendanceIndex); }
+void KeyWriters::SaveAttendanceMonth() {
+    Write("attendanceMonth", Data().attendanceMonth);
+    Write("attendanceIndex", Data().attendanceIndex);
+}
+void KeyWriters::SaveAccessComplete() { Write("accessComplete", Data().accessComplete); }
+void KeyWriters::SaveLinkOn() { Write("linkOn", Data().linkOn); }
+void KeyWriters::SaveExtraCounts() {
+    Write("extraFishingCount", Data().extraFishingCount);
+    Write("extraCapsuleCount", Data().extraCapsuleCount);
+}
 void KeyWriters::SaveOfflineGold() { Write("offlineGold", Data().offlineGold); }
 void KeyWriters::SaveOfflineEnergy() { Write("offlineEnergy", Data().offlineEnergy); }
 void KeyWriters::SaveOfflineTime() { Write("offlineTime", Data().offlineTime); }
@@ -111,6 +121,11 @@ void KeyWriters::SaveWorkData() { Write("work", Data().ltWorkData); }
 void KeyWriters::SaveFish() { Write("fish", Data().ltFish); }
 void KeyWriters::SaveBall() { Write("ball", Data().ltBall); }
 void KeyWriters::SaveEventBall() { Write("eventBall", Data().ltEventBall); }
+void KeyWriters::SaveEventCraneInfo() {
+    Write("eventCraneCount", Data().eventCraneCount);
+    Write("eventCraneAdd", Data().eventCraneAdd);
+    Write("nextEventCraneTime", Data().nextEventCraneTime);
+}
 void KeyWriters::SaveAchieveData() { Write("achieve", Data().achieveData); }
 void KeyWriters::SaveGoodsFurnuture() { Write("dailyFurniture", Data().ltGoodsFurniture); }
 void KeyWriters::SaveMissionData() { Write("mission", Data().missionData); }

@@ -31,6 +31,12 @@ public:
     void SavePointLevel();
     void SaveTravelPoint();
     void SaveAttendanceIndex();
+    // The month with its index: a new month's zero index must not wait for the next reward.
+    void SaveAttendanceMonth();
+    void SaveAccessComplete();
+    void SaveLinkOn();
+    // The extra fishing and capsule turns of the day.
+    void SaveExtraCounts();
     void SaveOfflineGold();
     void SaveOfflineEnergy();
     void SaveOfflineTime();
@@ -76,6 +82,8 @@ public:
     void SaveFish();
     void SaveBall();
     void SaveEventBall();
+    // The event crane's plays left, plays added and next refill, together.
+    void SaveEventCraneInfo();
     void SaveAchieveData();
     void SaveGoodsFurnuture();
     void SaveMissionData();

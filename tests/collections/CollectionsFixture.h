@@ -102,6 +102,20 @@ protected:
         stage.works.push_back(work);
         return unit;
     }
+    // The mails as "type x count".
+    std::vector<std::string> Mails() const {
+        std::vector<std::string> mails;
+        for (const auto& mail : game().ltMailData)
+            mails.push_back(std::to_string(mail->_rewardType) + " x" + std::to_string(mail->_rewardValue));
+        return mails;
+    }
+    // A purchase record of one shop row.
+    static std::shared_ptr<PurchaseData> Bought(int shopRow) {
+        auto record = std::make_shared<PurchaseData>();
+        record->_assetIndex = shopRow;
+        record->_count = 1;
+        return record;
+    }
     int Count(const std::string& line) const {
         return int(std::count(record.lines.begin(), record.lines.end(), line));
     }

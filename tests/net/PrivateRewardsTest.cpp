@@ -260,8 +260,13 @@ TEST_F(PrivateRewardsTest, ABadEntryIsSkippedAndTheRestStillRun) {
     game().montlyEvent._index = 1;
     Apply({{1, R::EVENT_SEASON_PARTIAL, 10}, {1, R::MONTHLY_PASS_PREMIUM_PARTIAL, 10}, Marker});
     EXPECT_EQ(Mails(), (MailList{"4:7", "3:20", "4:8", "4:9", "3:50", "4:60", "3:7"}));
-    // A chapter list takes its first entry.
+    // A chapter list takes its first entry, while the season runs for a player of three cats.
     game().seasonEvent._rewardComplete_normal = {0, 0};
+    Apply({{1, R::EVENT_CHAPTERMISSION_UNLOCKCHAPTER, 4}});
+    EXPECT_EQ(game().seasonEvent._rewardComplete_normal, (std::vector<int>{0, 0})) << "no season runs";
+    game().seasonEvent._isActive = true;
+    for (int cat = 0; cat < SeasonEvents::MinimumCats; ++cat)
+        game().ltUnitData.push_back(std::make_shared<UnitData>());
     Apply({{1, R::EVENT_CHAPTERMISSION_UNLOCKCHAPTER, 4}});
     EXPECT_EQ(game().seasonEvent._rewardComplete_normal, (std::vector<int>{4, 0}));
 }
