@@ -156,7 +156,7 @@ void ServerManager::ParserRequestInfo(const ServerReply& json) {
             needBackPeriodicWhenLogin = true;
     notices = std::move(readNotices);
     events = std::move(readEvents);
-    // PENDING(SeasonEvents): DataManager::CheckInstanceEvent() rebuilds the running instance events
+    // PENDING(InstanceEvents): DataManager::CheckInstanceEvent() rebuilds the running instance events
     // from IsInstanceEventOn().
     if (m_delegateRequestInfo)
         m_delegateRequestInfo(EJsonResult::Success, minVer, recommendVer, notices, events,

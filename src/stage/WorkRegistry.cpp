@@ -200,8 +200,12 @@ void WorkRegistry::AddUnit(const std::shared_ptr<Work>& work) {
 void WorkRegistry::CheckAfterUnitAdd(bool firstUnit) {
     if (UI_Stage* hud = UI_Stage::Instance()) hud->RefreshUnitCountUI();
     // PENDING(The HUD): CheckBgm(true) and CheckTheme(true) follow the town's new size.
-    // PENDING(SeasonEvents): CheckMonthlyEvent, CheckSeasonEventTime, CheckInstanceEvent and
-    // CheckAttendanceMonth(false) see whether the new cat opens an event.
+    // A new cat may open an event.
+    DataManager& dm = DataManager::Instance();
+    // PENDING(MonthlyEvents): CheckMonthlyEvent() before the season.
+    dm.CheckSeasonEventTime();
+    // PENDING(InstanceEvents): CheckInstanceEvent() before the attendance.
+    dm.CheckAttendanceMonth(false);
     if (!firstUnit) GameManager::Instance().CloudSaveNextFrame();
 }
 
