@@ -3,6 +3,7 @@
 #include "collections/SeasonEvents.h"
 #include "collections/SeasonMissions.h"
 #include "foundation/AssetManager.h"
+#include "foundation/ListContains.h"
 #include "state/DataManager.h"
 
 #include <algorithm>
@@ -55,10 +56,6 @@ bool IsOwnedItemType(int rewardType) {
            std::end(OwnedItemTypes);
 }
 
-bool Holds(const std::vector<int>& list, int value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 } // namespace
 
 bool ChapterBoards::CheckChapterMission() {
@@ -109,7 +106,7 @@ bool ChapterBoards::AlreadyRewardChapterBoard(int chapter) {
     if (!CheckChapterMission()) return true;
     const Entity_SeasonEvent::Param* row = BoardReward(chapter);
     if (!row) return true;
-    if (Holds(Season()._rewardComplete_pass, chapter)) return true;
+    if (ListContains(Season()._rewardComplete_pass, chapter)) return true;
     return IsOwnedItemType(row->rewardType) && Whole().IsOwnItem(row->rewardType, row->rewardValue, -1);
 }
 

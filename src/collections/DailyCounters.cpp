@@ -5,6 +5,7 @@
 #include "foundation/AssetManager.h"
 #include "foundation/BALANCE.h"
 #include "foundation/Ids.h"
+#include "foundation/ListContains.h"
 #include "foundation/Singleton.h"
 #include "foundation/UnbiasedTime.h"
 #include "state/DataManager.h"
@@ -27,10 +28,6 @@ GameData& Game() {
 
 BALANCE& Balance() {
     return Singleton<BALANCE>::Instance();
-}
-
-bool Holds(const std::vector<int>& list, int value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
 }
 
 } // namespace
@@ -82,7 +79,7 @@ int DailyCounters::AddAccessPoint(int addValue) {
 }
 
 bool DailyCounters::IsAccessComplete(int index) const {
-    return Holds(Game().accessComplete, index);
+    return ListContains(Game().accessComplete, index);
 }
 
 bool DailyCounters::AccessComplete(int index) {
@@ -120,24 +117,24 @@ bool DailyCounters::AddPointLevel(bool addValue) {
 
 void DailyCounters::AddLinkOn(int index) {
     std::vector<int>& links = Game().linkOn;
-    if (!Holds(links, index)) links.push_back(index);
+    if (!ListContains(links, index)) links.push_back(index);
     if (links.size() > size_t(MaxLinkOn)) links.erase(links.begin());
     Whole().SaveLinkOn();
 }
 
 bool DailyCounters::IsAlreadyLinkOn(int index) const {
-    return Holds(Game().linkOn, index);
+    return ListContains(Game().linkOn, index);
 }
 
 bool DailyCounters::AddPushEvent(int index) {
-    if (Holds(Game().ltPushEvent, index)) return false;
+    if (ListContains(Game().ltPushEvent, index)) return false;
     Game().ltPushEvent.push_back(index);
     Whole().SavePushEvent();
     return true;
 }
 
 bool DailyCounters::GetPushEvent(int key) const {
-    return Holds(Game().ltPushEvent, key);
+    return ListContains(Game().ltPushEvent, key);
 }
 
 void DailyCounters::ResetPushEvent() {

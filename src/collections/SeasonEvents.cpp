@@ -88,7 +88,7 @@ void SeasonEvents::CheckSeasonEventTime() {
     }
     season._isActive = true;
     StartDailyTrack(row->index);
-    // PENDING(SeasonPass): InitPassEvent_Season(row->index, true).
+    dm.InitPassEvent_Season(row->index, true);
     dm.SaveSeasonEvent();
     if (OnStage()) {
         SeasonHudPort::Current().ShowSeasonEventOn(prev != row->index, dm.seasonEventName);
@@ -119,9 +119,7 @@ void SeasonEvents::MailBingoLinesBeyondFirstBoard() {
 }
 
 void SeasonEvents::StartDailyTrack(int seasonIndex) {
-    // PENDING(SeasonPass): started = InitDailyEvent_Season(seasonIndex, true).
-    bool started = false;
-    if (started) {
+    if (Whole().InitDailyEvent_Season(seasonIndex, true)) {
         checkedEventDailyTime = Time::realtimeSinceStartup();
         return;
     }
@@ -182,7 +180,7 @@ void SeasonEvents::InitSeasonEvent_Daily(bool save) {
 
 void SeasonEvents::ResetSeasonEventDaily() {
     InitSeasonEvent_Daily(false);
-    // PENDING(SeasonPass): CheckDailyEvent_Season().
+    Whole().CheckDailyEvent_Season();
     Whole().SaveSeasonEvent();
 }
 

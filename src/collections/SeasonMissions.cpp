@@ -153,9 +153,7 @@ bool SeasonMissions::EventPassMissionLevelUp(int mission, bool reward) {
     if (!CheckEventPassMission()) return false;
     const Entity_EventPassMission::Param* row = nullptr;
     bool ok = Claim(AssetManager::Instance().asset_EventPassMission, mission, PassAllClear, reward, row);
-    if (ok && reward && row) {
-        // PENDING(SeasonPass): AddEventPass_Point(row->rewardPoint).
-    }
+    if (ok && reward && row) Whole().AddEventPass_Point(row->rewardPoint);
     return ok;
 }
 

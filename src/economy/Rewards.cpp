@@ -201,7 +201,7 @@ bool Rewards::GetReward(int rewardType, int rewardValue, bool useMail, const std
         dm.AddConsumableItem(ChangeItem, rewardValue);
         break;
     case defRewardType::MISSION_POINT:
-        // PENDING(SeasonPass): AddEventPass_Point(rewardValue) while the pass record is active.
+        if (dm.mGameData.passEvent_Season._isActive) dm.AddEventPass_Point(rewardValue);
         break;
     default:
         if (defRewardType::IsTravelItem(rewardType)) {

@@ -408,8 +408,7 @@ void PrivateRewards::Grant(const PrivateReward& r) {
         dm.AddSpecialItem(R::TICKET_ADS, r.count);
         return;
     case R::MISSION_POINT:
-        // PENDING(SeasonPass): DataManager::AddEventPass_Point(count).
-        return;
+        return dm.AddEventPass_Point(r.count);
     case R::EVENT_WORK_LEVEL:
         return SetEventWorkLevel(r);
     case R::REFRESHDAY:
@@ -539,8 +538,8 @@ void PrivateRewards::TakeBack(const PrivateReward& r) {
     case R::TICKET_ADS:
         return dm.AddSpecialItem(R::TICKET_ADS, r.count);
     case R::MISSION_POINT:
-        // PENDING(SeasonPass): DataManager::AddEventPass_Point(count); the points stay at 0 or more.
-        return;
+        // The points stay at 0 or more.
+        return dm.AddEventPass_Point(r.count);
     case R::PURCHASEITEM:
         return TakeBackPurchase(size);
     case R::EVENTITEM:

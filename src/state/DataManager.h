@@ -14,6 +14,7 @@
 #include "collections/PictureBook.h"
 #include "collections/SeasonEvents.h"
 #include "collections/SeasonMissions.h"
+#include "collections/SeasonPass.h"
 #include "collections/Skills.h"
 #include "collections/Skins.h"
 #include "collections/TowerProps.h"
@@ -88,7 +89,8 @@ class DataManager : public PlayerState,
                     public SeasonEvents,
                     public SeasonMissions,
                     public DailyCounters,
-                    public ChapterBoards {
+                    public ChapterBoards,
+                    public SeasonPass {
 public:
     DataManager();
     static DataManager& Instance();

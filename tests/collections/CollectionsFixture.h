@@ -102,6 +102,13 @@ protected:
         stage.works.push_back(work);
         return unit;
     }
+    // A clock the test moves, in place of the fixed one.
+    static VirtualClock& InstallClock() {
+        auto clock = std::make_unique<VirtualClock>(Start);
+        VirtualClock& held = *clock;
+        Clock::Install(std::move(clock));
+        return held;
+    }
     // The mails as "type x count".
     std::vector<std::string> Mails() const {
         std::vector<std::string> mails;

@@ -17,9 +17,7 @@ class DailyCountersTest : public CollectionsTest {
 protected:
     void SetUp() override {
         CollectionsTest::SetUp();
-        auto clock = std::make_unique<VirtualClock>(Start);
-        clock_ = clock.get();
-        Clock::Install(std::move(clock));
+        clock_ = &InstallClock();
         saved_ = {balance().Max_AccessPoint, balance().PerMinute_PlayPoint, balance().MaxStamp_PerDay};
     }
     void TearDown() override {

@@ -29,9 +29,7 @@ class Season : public CollectionsTest {
 protected:
     void SetUp() override {
         CollectionsTest::SetUp();
-        auto clock = std::make_unique<VirtualClock>(Start);
-        clock_ = clock.get();
-        Clock::Install(std::move(clock));
+        clock_ = &InstallClock();
         SeasonHudPort::Attach(&seasonHud);
         for (int i = 0; i < SeasonEvents::MinimumCats; ++i)
             dm().AddUnitData(0, -1, false);
