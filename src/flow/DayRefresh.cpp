@@ -128,7 +128,7 @@ Routine DayRefresh::CloseAllUIDelay() {
 }
 
 void DayRefresh::RefreshWeekWorkCount() {
-    // PENDING(Events): DataManager::ResetWeekValue() starts the week's counts.
+    DataManager::Instance().ResetWeekValue();
 }
 
 void DayRefresh::ForceRefreshDay(int count) {
