@@ -232,7 +232,7 @@ Routine KittyRoutines::KittyGotoButterfly(std::shared_ptr<Unit> unit, Ref<GameOb
     if (!unit->_anim) co_return;
     unit->_anim->CrossFadeInFixedTime("butterfly", ButterflyFade);
     co_await ButterflyVisit;
-    // PENDING(Spawn): the butterfly visit ends (SpawnButterflyOff(true)).
+    // PENDING(Butterfly): the butterfly visit ends (SpawnButterflyOff(true)).
     if (!unit->_anim) co_return;
     unit->_anim->SetBool("justRun", false);
     unit->_anim->CrossFadeInFixedTime("run", LeaveButterflyFade);

@@ -137,7 +137,7 @@ bool Control::FirstFrameOfPress(Vec2 normalised) {
         return false;
     }
     if (inputPos_.y < BottomBand * float(Canvas::ScreenHeight())) isOverUI_ = true;
-    // PENDING(The forest): outside build mode a ray of 20 on the "object" layer runs an EventObject's
+    // PENDING(EventObject): outside build mode a ray of 20 on the "object" layer runs an EventObject's
     // click, sets objectTouch and ends the frame.
     return true;
 }
@@ -165,7 +165,7 @@ void Control::BackKey() {
         CancelSelect(false);
         return;
     }
-    // PENDING(Screen catalogue and openers): the quit screen (eGUISetID::Quit) opens.
+    UI_Control::Instance().UIOn_Quit();
 }
 
 void Control::Press(Vec2 normalised) {
@@ -253,7 +253,7 @@ void Control::Follow() {
     const Vec3 moved = cam.localPosition() - lastCamPos_;
     if (glm::dot(moved, moved) > RefreshDistanceSq) {
         lastCamPos_ = cam.localPosition();
-        // PENDING(The forest): Spawn::RefreshBgObj(camera position) refreshes the far objects round the
+        // PENDING(RefreshBgObj): Spawn::RefreshBgObj(camera position) refreshes the far objects round the
         // camera.
     }
 }

@@ -62,7 +62,7 @@ Routine InitLoading::GaugeRoutine(Ref<ProgressBar> gauge, RoutineHandle tidying)
 void InitLoading::RestoreData() {
     if (restoreStep != eRestoreStep::None) return;
     restoreStep = eRestoreStep::WaitStartConfirm;
-    // PENDING(Player state and saving): loads "UI/set_restore" under the root UI once and hands it this
+    // PENDING(UI_Restore): loads "UI/set_restore" under the root UI once and hands it this
     // loader.
 }
 

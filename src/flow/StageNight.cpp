@@ -130,8 +130,8 @@ void StageNight::ChangeAmbientColor(bool direct, bool force) {
     const Color target = GetTargetAmbientColor();
     const float targetNight = GetTargetNight();
     if (Lighting::ambient() == target && Lighting::night() == targetNight && !force) return;
-    // PENDING(The HUD): the HUD's background table takes the night (208, 194, 255) or snow tint with the
-    // light.
+    // PENDING(HUD night tint): the HUD's background table takes the night (208, 194, 255) or snow tint with
+    // the light.
     WorldClock& clock = WorldClock::Instance();
     clock.StopOnHost(coChangeAmbient);
     if (direct || !clock.HasClockHost()) {
@@ -158,7 +158,7 @@ Routine StageNight::ChangeAmbient(Color fromAmbient, Color toAmbient, float from
 void StageNight::GhostNight() const {
     std::shared_ptr<Work> ghost = StagePort::Current().GetWork(WorkIndex::Ghost);
     if (!ghost || !isNight) return;
-    // PENDING(The forest): the ghost's particle effect plays at night, stops by day, and its night energy
+    // PENDING(Ghost): the ghost's particle effect plays at night, stops by day, and its night energy
     // rises from the effect's first child.
     DataManager::Instance().FundGhostEnergy();
 }

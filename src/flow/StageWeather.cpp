@@ -92,16 +92,16 @@ void StageWeather::JudgeWeather(bool random, bool start) {
         const int phase = length > 0 ? dm.mGameData.timeCount % length : 0;
         int weather = 0;
         if (std::find(std::begin(RollPhases), std::end(RollPhases), phase) != std::end(RollPhases)) {
-            // PENDING(The forest): SpawnFrogOff() sends the rain visitor away.
+            // PENDING(RainVisitor): SpawnFrogOff() sends the rain visitor away.
             weather = RandomHelpers::GetRandom(WeatherKinds);
         }
-        // PENDING(The forest): at the other phases SpawnFrogOff() sends away any visitor but the frog.
+        // PENDING(RainVisitor): at the other phases SpawnFrogOff() sends away any visitor but the frog.
         dm.SaveWeatherType(weather);
     }
     const bool rainy = IsRainy();
     const int theme = dm.GetThemeType();
     ShowRainEffect(rainy, start, theme);
-    // PENDING(The forest): in rain with random the frog's visit begins; without rain a frog leaves.
+    // PENDING(RainVisitor): in rain with random the frog's visit begins; without rain a frog leaves.
     const int set = FootStepSet(theme, rainy);
     curFootStepTrans = set < int(footStepTrans.size()) ? footStepTrans[size_t(set)] : Ref<GameObject>();
     ShowUmbrella(rainy);
@@ -164,7 +164,7 @@ int StageWeather::FootStepSet(int theme, bool rainy) {
 // The rain thickens from a drop a second to its full rate in about three seconds, its sound with it.
 Routine StageWeather::ShowRainStart() {
     StageWeather& weather = StageWeather::Instance();
-    // PENDING(The forest): the bird hears that it rains.
+    // PENDING(Bird): the bird hears that it rains.
     ParticleSystem* rain = weather.pt_rain.TryGet();
     if (!rain) co_return;
     rain->rate = 1;
@@ -190,7 +190,7 @@ Routine StageWeather::ShowRainStart() {
 // The rain thins to nothing at the same pace, then it and its sound stop.
 Routine StageWeather::ShowRainStop() {
     StageWeather& weather = StageWeather::Instance();
-    // PENDING(The forest): the bird hears that the rain stopped.
+    // PENDING(Bird): the bird hears that the rain stopped.
     ParticleSystem* rain = weather.pt_rain.TryGet();
     if (!rain) co_return;
     const float startRate = std::max(MinFadeStart, rain->rate);
@@ -219,7 +219,7 @@ void StageWeather::ShowUmbrella(bool on) {
             continue;
         }
         if (!umbrella) {
-            // PENDING(The forest): the umbrella template of the places.
+            // PENDING(Umbrella): the umbrella template of the places.
             if (!Templates::Exists(UmbrellaTemplate)) continue;
             umbrella = Templates::Instantiate(UmbrellaTemplate, place);
             umbrella->SetLocalPosition(Vec3(0, UmbrellaHeight, 0));

@@ -17,6 +17,9 @@
 namespace mb {
 namespace {
 
+// ShowOnly with this index hides every piece.
+constexpr int NoPiece = -1;
+
 constexpr const char* FinishTrigger = "finish";
 constexpr int KittyWorkCycles = 2;
 constexpr int DefaultCycles = 4;
@@ -184,8 +187,7 @@ void WorkAnimationEvents::Impact_Cut(const std::shared_ptr<Unit>& unit, int valu
         break;
     case -1:
         work->_etc1 = 0;
-        for (int i = 0; i < target.childCount(); ++i)
-            target.GetChild(i)->SetActive(false);
+        ShowOnly(target, NoPiece);
         EyeControl(unit, 0);
         break;
     default:
@@ -214,8 +216,7 @@ void WorkAnimationEvents::Impact_Pineapple(const std::shared_ptr<Unit>& unit, in
         break;
     case -1:
         work->_etc1 = 0;
-        for (int i = 0; i < target.childCount(); ++i)
-            target.GetChild(i)->SetActive(false);
+        ShowOnly(target, NoPiece);
         EyeControl(unit, 0);
         break;
     default:

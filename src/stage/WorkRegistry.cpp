@@ -199,7 +199,7 @@ void WorkRegistry::AddUnit(const std::shared_ptr<Work>& work) {
 
 void WorkRegistry::CheckAfterUnitAdd(bool firstUnit) {
     if (UI_Stage* hud = UI_Stage::Instance()) hud->RefreshUnitCountUI();
-    // PENDING(The HUD): CheckBgm(true) and CheckTheme(true) follow the town's new size.
+    // PENDING(Themes): CheckBgm(true) and CheckTheme(true) follow the town's new size.
     // A new cat may open an event.
     DataManager& dm = DataManager::Instance();
     // PENDING(MonthlyEvents): CheckMonthlyEvent() before the season.

@@ -15,7 +15,7 @@ void UI_Control::UIOn_EquipInven(std::shared_ptr<Unit>, int) {
 }
 
 void UI_Control::UIOn_Upgrade(std::shared_ptr<Work>) {
-    // PENDING(Options, quick menu, music, themes and the tester panel): opens screen Upgrade; set-up: sets
+    // PENDING(UI_Upgrade): opens screen Upgrade; set-up: sets
     // UI_Upgrade.targetWork (before it starts).
 }
 
@@ -48,11 +48,11 @@ void UI_Control::UIOn_PopupItem(std::shared_ptr<Unit>, int, int, Action) {
 }
 
 void UI_Control::UIOn_ShowCat(std::shared_ptr<Unit>) {
-    // PENDING(Town screens): opens screen Summon; set-up: UI_ShowCat.SetUnit (after it starts).
+    // PENDING(UI_ShowCat): opens screen Summon; set-up: UI_ShowCat.SetUnit (after it starts).
 }
 
 void UI_Control::UIOn_SpecialOrder() {
-    // PENDING(Town screens): opens screen SpecialOrder.
+    // PENDING(UI_SpecialOrder): opens screen SpecialOrder.
 }
 
 void UI_Control::UIOn_UnitBuff() {
@@ -108,15 +108,15 @@ void UI_Control::UIOn_TicketAds() {
 }
 
 void UI_Control::UIOn_SelectBgm() {
-    // PENDING(Options, quick menu, music, themes and the tester panel): opens screen SelectBgm.
+    // PENDING(UI_SelectBgm): opens screen SelectBgm.
 }
 
 void UI_Control::UIOn_Theme() {
-    // PENDING(Options, quick menu, music, themes and the tester panel): opens screen Theme.
+    // PENDING(UI_Theme): opens screen Theme.
 }
 
 void UI_Control::UIOn_QuickMenu() {
-    // PENDING(Options, quick menu, music, themes and the tester panel): opens screen QuickMenu.
+    // PENDING(UI_QuickMenu): opens screen QuickMenu.
 }
 
 void UI_Control::UIOn_Fishing() {
@@ -124,7 +124,7 @@ void UI_Control::UIOn_Fishing() {
 }
 
 void UI_Control::UIOn_Test() {
-    // PENDING(Options, quick menu, music, themes and the tester panel): opens screen Fishing.
+    // PENDING(UI_Fishing): opens screen Fishing.
 }
 
 void UI_Control::UIOn_Crane() {
@@ -230,7 +230,7 @@ void UI_Control::UIOn_EventCrane(int) {
 
 void UI_Control::UIOn_ChangeForestSize() {
     // PENDING(Facility and collection screens): opens screen ChangeForestSize; set-up: ends the stage HUD's
-    // move mode (UI_Stage.MoveModeOff, Part 10.111) (before it starts).
+    // move mode (UI_Stage.MoveModeOff) before it starts.
 }
 
 void UI_Control::UIOn_Gacha() {
@@ -270,7 +270,7 @@ void UI_Control::UIOn_SelectTravelDestType(IntAction, std::vector<const Entity_T
 }
 
 void UI_Control::UIOn_RecommendRewardPopup() {
-    // PENDING(Stage HUD and settings): opens screen Recommend_Reward.
+    // PENDING(UI_Recommend): opens screen Recommend_Reward.
 }
 
 void UI_Control::UIOn_EmoticonRewardPopup() {
@@ -446,12 +446,12 @@ void UI_Control::UIOn_SeasonEventGuide_ChapterMission(int) {
 }
 
 void UI_Control::UIOn_PictureTest(const Texture*) {
-    // PENDING(Options, quick menu, music, themes and the tester panel): opens screen PictureTest; set-up:
+    // PENDING(Test screens): opens screen PictureTest; set-up:
     // UI_PictureTest.SetTexture (before it starts).
 }
 
 void UI_Control::UIOn_ScrollTest() {
-    // PENDING(Options, quick menu, music, themes and the tester panel): opens screen ScrollTest.
+    // PENDING(Test screens): opens screen ScrollTest.
 }
 
 void UI_Control::UIOn_SeasonEventGuide_MissionShop(int, bool) {

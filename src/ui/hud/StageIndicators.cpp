@@ -27,7 +27,7 @@ void StageIndicators::OnClick_Hidden() {
         panel->SetActive(!panel->activeSelf());
         return;
     }
-    // PENDING(Options, quick menu, music, themes and the tester panel): the panel "UI/set_master" is
+    // PENDING(Tester panel): the panel "UI/set_master" is
     // loaded under the UI root and kept in set_master.
 }
 
@@ -39,7 +39,7 @@ bool StageIndicators::IsOpenMaster() const {
 void StageIndicators::NoticeOn(bool on) {
     GameObject* button = bt_notice.TryGet();
     if (!button) return;
-    // PENDING(Options, quick menu, music, themes and the tester panel): the bell on child 0 swings while
+    // PENDING(Notice bell): the bell on child 0 swings while
     // notices wait.
     HudOf(*this).SetDotMark(*button, on, 0, 0);
 }

@@ -101,7 +101,7 @@ void StageMoveMode::HideKeepButton() {
 }
 
 void StageMoveMode::OnClickKeep() {
-    // PENDING(Game flow): Control.KeepBuild asks whether the chosen place goes into the storage and,
+    // PENDING(KeepBuild): Control.KeepBuild asks whether the chosen place goes into the storage and,
     // on a yes, stores it (Spawn.KeepBuild), drops the choice and hides this button and the cursor.
 }
 
