@@ -6,11 +6,14 @@
 #include "cats/CatLooks.h"
 #include "engine/render/Material.h"
 #include "foundation/AssetManager.h"
+#include "foundation/ResourceManager.h"
+
+#include <set>
 
 namespace mb {
 namespace {
 
-constexpr int Ginger = 23;
+constexpr int Ginger = 29;
 // A chef's hat that leaves the ears out, a hood that hides them, and a vest.
 constexpr int ChefHat = 102, FrogHood = 103, Vest = 1, RoundGlasses = 201;
 
@@ -64,6 +67,36 @@ TEST_F(CatEquipmentTest, EveryHatIsWornByACatAndByAKitten) {
             EXPECT_EQ(Ear(*unit), row->is_hideEar() ? Vec3(0) : ears);
         }
     }
+}
+
+// Every garment on the shelf is a tile of its own laid over the fur of a cat and of a kitten; a
+// missing tile shows as a fault.
+TEST_F(CatEquipmentTest, EveryGarmentIsWornByACatAndByAKitten) {
+    std::set<std::string> tiles;
+    for (bool kitten : {false, true}) {
+        std::shared_ptr<Unit> unit = Body(Ginger, kitten);
+        for (const Entity_Equip::Param* row : AssetManager::Instance().asset_equip.list.Rows()) {
+            if (row->K_type() != EquipTypeKind::cloth || row->index == 0) continue;
+            SCOPED_TRACE(row->resName + (kitten ? " on a kitten" : " on a cat"));
+            CatEquipment::ChangeEquip(*unit, row->index, false);
+            EXPECT_EQ(CatEquipment::LookOf(*unit).cloth, "cloth/" + row->resName);
+            tiles.insert(CatEquipment::LookOf(*unit).cloth);
+        }
+    }
+    EXPECT_EQ(tiles.size(), 83u);
+}
+
+// Every cat type wears a coat of its own, all of whose tiles are drawn.
+TEST_F(CatEquipmentTest, EveryBreedHasItsOwnCoat) {
+    std::set<std::string> coats;
+    for (const auto* type : AssetManager::Instance().asset_catType.list.Rows()) {
+        SCOPED_TRACE(type->resName);
+        std::shared_ptr<Unit> unit = Body(type->index);
+        const std::string coat = CatEquipment::LookOf(*unit).coat;
+        EXPECT_EQ(coat, ResourceManager::Instance().bodyTex[size_t(type->index)]);
+        coats.insert(coat);
+    }
+    EXPECT_EQ(coats.size(), ResourceManager::Instance().bodyTex.size());
 }
 
 TEST_F(CatEquipmentTest, ACatLoadedInItsHoodHasItsEarsFolded) {

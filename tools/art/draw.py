@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the pictures of the food, fish, furniture, skill and guest sheets, one SVG per row, from
-the descriptions in this folder, into the build's art folder, where the game finds them beside
-content/. The build runs it whenever a description or one of those sheets changes; run it by hand
+"""Draws the pictures of the food, fish, furniture, skill and guest sheets, one SVG per row, and the
+cats' coats and garments, from the descriptions in this folder, into the build's art folder, where
+the game finds them beside content/. The build runs it whenever a description or one of those sheets changes; run it by hand
 with `--sheet` to look at a family's contact sheet, or `--rooms` for a furnished room per theme.
 
     tools/art/draw.py --into build/sanitize/art --sheet food
@@ -12,9 +12,11 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import coats  # noqa: E402
 import fish  # noqa: E402
 import food  # noqa: E402
 import furniture  # noqa: E402
+import garments  # noqa: E402
 import guests  # noqa: E402
 import rooms  # noqa: E402
 import sheets  # noqa: E402
@@ -22,7 +24,7 @@ import skills  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 FAMILIES = {"food": food.build, "fish": fish.build, "skills": skills.build, "guests": guests.build,
-            "furniture": furniture.build}
+            "furniture": furniture.build, "coats": coats.build, "garments": garments.build}
 
 
 def main():
