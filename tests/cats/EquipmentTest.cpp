@@ -2,9 +2,11 @@
 // blinking eyes.
 #include "collections/Equipment.h"
 #include "CatsFixture.h"
+#include "cats/CatAccessories.h"
 #include "cats/CatEquipment.h"
 #include "cats/CatLooks.h"
 #include "engine/render/Material.h"
+#include "engine/render/Model.h"
 #include "foundation/AssetManager.h"
 #include "foundation/ResourceManager.h"
 
@@ -84,6 +86,34 @@ TEST_F(CatEquipmentTest, EveryGarmentIsWornByACatAndByAKitten) {
         }
     }
     EXPECT_EQ(tiles.size(), 83u);
+}
+
+// Every accessory has a model of its own. One worn on the head or a spine bone is merged into the
+// fur of a cat and of a kitten on its bone; a floating pet or a ride is an object of its own, built
+// here whole.
+TEST_F(CatEquipmentTest, EveryAccessoryIsWornByACatAndByAKitten) {
+    int worn = 0;
+    for (bool kitten : {false, true}) {
+        std::shared_ptr<Unit> unit = Body(Ginger, kitten);
+        for (const Entity_Equip::Param* row : AssetManager::Instance().asset_equip.list.Rows()) {
+            if (row->K_type() != EquipTypeKind::accessory) continue;
+            SCOPED_TRACE(row->resName + (kitten ? " on a kitten" : " on a cat"));
+            ASSERT_TRUE(Models::Exists(row->resName));
+            CatEquipment::ChangeEquip(*unit, row->index, false);
+            EXPECT_EQ(CatEquipment::AcceHideValue(*unit), row->hideAcce);
+            const CatAccessories::Place place = CatAccessories::PlaceOf(row->hideAcce);
+            if (const char* bone = CatAccessories::BoneOf(place)) {
+                EXPECT_EQ(CatEquipment::LookOf(*unit).acce, row->resName);
+                ASSERT_TRUE(unit->_acceTrans);
+                EXPECT_EQ(unit->_acceTrans->GetName(), bone);
+                ++worn;
+            } else {
+                EXPECT_TRUE(place == CatAccessories::Place::Pet || place == CatAccessories::Place::Ride);
+                GameObject::Destroy(Models::Instantiate(row->resName));
+            }
+        }
+    }
+    EXPECT_EQ(worn, 2 * 60);
 }
 
 // Every cat type wears a coat of its own, all of whose tiles are drawn.
