@@ -3,6 +3,8 @@
 #include "cats/CatAccessories.h"
 #include "cats/CatBones.h"
 #include "cats/CatLooks.h"
+#include "cats/Portraits.h"
+#include "cats/SampleBodies.h"
 #include "cats/UnitFactory.h"
 #include "collections/Equipment.h"
 #include "economy/Unit.h"
@@ -155,11 +157,14 @@ void CatEquipment::SetEquip(Unit& unit, const Entity_Equip::Param* row, bool cha
             for (const std::shared_ptr<Unit>& other : factory->units) {
                 if (other.get() == &unit || SlotValue(*other, slot) != item) continue;
                 ChangeEquip(*other, item, false);
-                // PENDING(CatScreens): the other cat's portrait is dropped (Spawn.RemovePortrait).
+                Portraits::Instance().RemovePortrait(*other);
                 break;
             }
-    // PENDING(CatScreens): the portrait is dropped; the equipment screen's sample cat is refreshed
-    // and plays the change motion next frame; a season event counts one equip for its missions.
+    if (!change) return;
+    Portraits::Instance().RemovePortrait(unit);
+    if (!otherCheck) return;
+    SampleBodies::Instance().RefreshOpenEquipScreen(unit, slot, item);
+    // PENDING(SeasonEvents): while a season event runs, one equip counts for its missions.
 }
 
 void CatEquipment::ChangeEquip(Unit& unit, int index, bool otherCheck) {

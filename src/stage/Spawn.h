@@ -1,10 +1,12 @@
 #pragma once
+#include "cats/CatBodies.h"
+#include "cats/Portraits.h"
+#include "cats/SampleBodies.h"
 #include "economy/StagePort.h"
 #include "engine/core/Component.h"
 #include "flow/StageNight.h"
 #include "flow/StageWeather.h"
 #include "flow/WorldClock.h"
-#include "stage/CatBodies.h"
 #include "stage/Delivery.h"
 #include "stage/ForestTrees.h"
 #include "stage/StageBuilding.h"
@@ -26,6 +28,8 @@ class Spawn : public Component,
               public Delivery,
               public StageBuilding,
               public CatBodies,
+              public SampleBodies,
+              public Portraits,
               public StageNavigation,
               public WorldClock,
               public StageNight,

@@ -1,5 +1,6 @@
 #include "stage/StageBuilding.h"
 
+#include "cats/CatBodies.h"
 #include "cats/UnitFactory.h"
 #include "economy/WorkTypes.h"
 #include "engine/audio/AudioSource.h"
@@ -15,7 +16,6 @@
 #include "foundation/Localization.h"
 #include "foundation/OrvetCoroutine.h"
 #include "foundation/TimedActions.h"
-#include "stage/CatBodies.h"
 #include "stage/Delivery.h"
 #include "stage/StageField.h"
 #include "stage/StageNavigation.h"

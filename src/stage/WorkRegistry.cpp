@@ -1,5 +1,6 @@
 #include "stage/WorkRegistry.h"
 
+#include "cats/SampleBodies.h"
 #include "cats/UnitFactory.h"
 #include "cats/WorkPlaceInfo.h"
 #include "economy/HudPort.h"
@@ -84,7 +85,12 @@ void WorkRegistry::SetWorkAll() {
     // A save whose cats all lack a staffed work has no first cat to dress the samples from; the
     // repair below still runs.
     if (unitFactory && !unitFactory->units.empty()) {
-        // PENDING(SampleBodies): ready the sample bodies from the first cat and hand them to the HUD.
+        SampleBodies& samples = SampleBodies::Instance();
+        samples.ReadySampleCat();
+        samples.RefreshSampleCat(*unitFactory->units.front(), true, true);
+        samples.Park();
+        // PENDING(UI_Stage): with the main HUD shown, the sample cat stands at its HUD spot
+        // (SetDefaultCatPosition).
     }
     dm.CheckHighestWorkIndex();
     dm.CheckUnitData();

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/render/Model.h"
 
@@ -18,6 +19,8 @@ public:
         Vec3 lookAt{0, 0.5f, 0};
         float orthographicSize = 1;
         float yaw = -45;
+        // How far the camera looks down.
+        float pitch = 30;
         float outline = 0.011f;
         bool smooth = true;
     };
@@ -26,8 +29,12 @@ public:
     static std::shared_ptr<Texture> Model(const std::string& name, int width, int height) {
         return Model(name, {}, width, height, Framing{});
     }
+    // Renders what stands on the layer, seen from the stage camera's angle round the world point
+    // framing.lookAt (the yaw is the caller's to give its objects), on a background of that colour.
+    static std::shared_ptr<Texture> Layer(int layer, int width, int height, const Framing& framing,
+                                          Color background = Color::Clear());
     // The layer a snapshot is set up on, seen by no other camera.
-    static constexpr int Layer = 31;
+    static constexpr int StudioLayer = 31;
 };
 
 } // namespace mb

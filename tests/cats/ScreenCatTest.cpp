@@ -1,0 +1,118 @@
+// A dressed screen cat among a screen's widgets: sorted with its panel, its head following the
+// pointer, eating, and the change-clothes motion kept for the next visit.
+#include "ScreenCatsFixture.h"
+#include "cats/CatBodies.h"
+#include "cats/CatEquipment.h"
+#include "cats/SampleMotion.h"
+#include "engine/animation/Animator.h"
+#include "engine/device/Window.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Sprite.h"
+
+namespace mb {
+namespace {
+
+constexpr int Ginger = 23, ChefHat = 102, Vest = 1;
+constexpr float Yaw = 180 - 15;
+// The cat's widget is drawn larger, to be looked at; the cat's feet stand behind the cover.
+constexpr float PlaceScale = 1.8f, CatY = -170;
+
+class ScreenCatTest : public ScreenCatsFixture {
+protected:
+    // A card at depth 0 behind the cat, the cat's own widget at depth 5 and a cover at depth 10
+    // over its lower half.
+    SampleMotion& Stage() {
+        std::shared_ptr<Unit> unit = factory->SetUnit(Record(Ginger, 1));
+        CatEquipment::ChangeEquip(*unit, ChefHat, false);
+        CatEquipment::ChangeEquip(*unit, Vest, false);
+        Panel("card", 0, {0, 0}, {760, 900});
+        GameObject* place = Panel("place", 5, {0, 0}, {0, 0});
+        place->SetLocalScale(Vec3(PlaceScale));
+        Panel("cover", 10, {0, -400}, {900, 260});
+        bodies().SetSampleBodyParent(place);
+        bodies().RefreshSampleCat(*unit, true, true);
+        bodies().SetSampleCatTransform({0, CatY, -100}, math::Euler(0, Yaw, 0), false, 0, false);
+        return *bodies().sampleBody_Cat._motionScript;
+    }
+    static GameObject* Panel(const std::string& name, int depth, Vec2 at, Vec2 size) {
+        GameObject* object = GameObject::Create(name);
+        object->SetLocalPosition({at.x, at.y, 0});
+        object->AddComponent<mb::Panel>()->depth = depth;
+        if (size.x > 0) {
+            auto* sprite = GameObject::Create("box", object)->AddComponent<Sprite>();
+            sprite->sprite = "box";
+            sprite->type = SpriteType::Sliced;
+            sprite->SetSize(size.x, size.y);
+        }
+        return object;
+    }
+    static void Pointer(WindowEvent::Kind kind, Vec2 canvasPoint) {
+        WindowEvent e;
+        e.kind = kind;
+        const Vec2 px = Canvas::CanvasToScreen(canvasPoint);
+        e.x = px.x;
+        e.y = px.y;
+        e.button = 1;
+        Window::Events().Invoke(e);
+    }
+};
+
+// Held to the cat's right and above its head, the pointer turns the head that way and up; let go,
+// the head goes back to looking round. Pictures: the cat looking round, then following the pointer.
+TEST_F(ScreenCatTest, TheHeadFollowsThePointerWhileItIsHeld) {
+    SampleMotion& motion = Stage();
+    Seconds(1);
+    Picture("screen-cat.png");
+    Pointer(WindowEvent::Kind::PointerMove, {420, 200});
+    Pointer(WindowEvent::Kind::PointerDown, {420, 200});
+    Seconds(1.5);
+    EXPECT_EQ(motion.TouchModeNow(), SampleMotion::Touching);
+    EXPECT_GT(motion.curRoll, 20) << "leans towards the pointer";
+    EXPECT_LT(motion.curYaw, -20) << "looks up";
+    Picture("screen-cat-pointer.png");
+    Pointer(WindowEvent::Kind::PointerUp, {420, 200});
+    Frames(2);
+    EXPECT_EQ(motion.TouchModeNow(), SampleMotion::LookAround);
+    // A touch below the cat's feet lets the head go at once.
+    motion.TouchOn(Canvas::CanvasToScreen({0, -700}));
+    EXPECT_EQ(motion.TouchModeNow(), SampleMotion::LookAround);
+    // The pointer far to the side turns the head no further than one at the reach.
+    motion.TouchOn(Canvas::CanvasToScreen({2000, (CatY + 0.43f * 400) * PlaceScale}));
+    Seconds(2);
+    EXPECT_NEAR(motion.curRoll, 24, 0.5f);
+}
+
+TEST_F(ScreenCatTest, TheCatEatsAndThenLooksRoundAgain) {
+    SampleMotion& motion = Stage();
+    Frames(2);
+    motion.Feed(1);
+    Frames(2);
+    const Animator& anim = *bodies().sampleBody_Cat._anim;
+    EXPECT_TRUE(anim.IsInTransition() || anim.currentState() == "feed");
+    EXPECT_TRUE(motion.IsSpecialMotion());
+    Seconds(0.5);
+    EXPECT_EQ(anim.currentState(), "feed");
+    Picture("screen-cat-eating.png");
+    Seconds(0.7);
+    EXPECT_EQ(motion.EyeIndex(), 2) << "happy eyes over a full meal";
+    Seconds(1.5);
+    EXPECT_FALSE(motion.IsFeeding());
+    EXPECT_FALSE(motion.IsSpecialMotion());
+    EXPECT_EQ(motion.EyeIndex(), 0);
+}
+
+// The motion of a piece put on waits for the next visit to the cat and plays once; taking a piece
+// off does not replace it.
+TEST_F(ScreenCatTest, TheChangeClothesMotionPlaysOnceAtTheNextVisit) {
+    Stage();
+    CatBodies& services = CatBodies::Instance();
+    services.ChangeEquipMotion(0, ChefHat);
+    services.ChangeEquipMotion(0, 0);
+    ASSERT_TRUE(services.HasClothMotion());
+    services.ClothMotionInvoke();
+    EXPECT_EQ(bodies().sampleBody_Cat._anim->currentState(), "change_hat");
+    EXPECT_FALSE(services.HasClothMotion());
+}
+
+} // namespace
+} // namespace mb
