@@ -116,6 +116,24 @@ TEST_F(CatEquipmentTest, EveryAccessoryIsWornByACatAndByAKitten) {
     EXPECT_EQ(worn, 2 * 60);
 }
 
+// Every friend has a model of its own, standing on the ground beside its cat or kitten.
+TEST_F(CatEquipmentTest, EveryFriendHasAModelOfItsOwn) {
+    std::set<std::string> models;
+    for (bool kitten : {false, true}) {
+        std::shared_ptr<Unit> unit = Body(Ginger, kitten);
+        for (const Entity_Equip::Param* row : AssetManager::Instance().asset_equip.list.Rows()) {
+            if (row->K_type() != EquipTypeKind::friends) continue;
+            SCOPED_TRACE(row->resName + (kitten ? " with a kitten" : " with a cat"));
+            ASSERT_TRUE(Models::Exists(row->resName));
+            CatEquipment::ChangeEquip(*unit, row->index, false);
+            EXPECT_EQ(Slot(*unit, CatEquipment::Friends), row->index);
+            GameObject::Destroy(Models::Instantiate(row->resName));
+            models.insert(row->resName);
+        }
+    }
+    EXPECT_EQ(models.size(), 40u);
+}
+
 // Every cat type wears a coat of its own, all of whose tiles are drawn.
 TEST_F(CatEquipmentTest, EveryBreedHasItsOwnCoat) {
     std::set<std::string> coats;
