@@ -2,6 +2,7 @@
 
 #include "economy/ForestSize.h"
 #include "economy/WorkTypes.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -12,6 +13,8 @@
 #include "flow/GameManager.h"
 #include "flow/WorldClock.h"
 #include "stage/Spawn.h"
+#include "state/LocalSave.h"
+#include "state/SaveKey.h"
 #include "ui/framework/CommonPopupManager.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/hud/UI_Stage.h"
@@ -29,6 +32,8 @@ constexpr float FarAway = 100000;
 constexpr float EaseRate = 5;
 // A ray flatter than this never meets the ground in view.
 constexpr float GroundGrazing = 1e-4f;
+// A new town hears its cats at half volume.
+constexpr float DefaultCatVolume = 0.5f;
 
 } // namespace
 
@@ -39,6 +44,14 @@ int Control::ScreenRatioOf(int pixelWidth, int pixelHeight) {
 Control* Control::Find() {
     GameObject* object = GameObject::FindWithTag(Tag);
     return object ? object->GetComponent<Control>() : nullptr;
+}
+
+AudioSource* Control::CatVoice() const {
+    return myAudio_.TryGet();
+}
+
+void Control::SetCatVolume(float volume) {
+    if (AudioSource* voice = myAudio_.TryGet()) voice->volume = volume;
 }
 
 Camera* Control::MainCamera() const {
@@ -52,7 +65,12 @@ void Control::Start() {
         camera->orthographicSize = startCamSize;
         targetCamPos_ = camera->transform().localPosition();
     }
-    // PENDING(Sound): the meow source takes the "vol_cat" volume (0.5 by default).
+    AudioSource* voice = gameObject().GetComponent<AudioSource>();
+    if (!voice) voice = gameObject().AddComponent<AudioSource>();
+    voice->playOnAwake = false;
+    voice->ignoreListenerVolume = true;
+    myAudio_ = voice;
+    SetCatVolume(LocalSave::GetFloat(SaveKey::Volume_Cat, DefaultCatVolume));
     // PENDING(Start camera): the start-camera routine plays the intro or the logo before it sets
     // startControl; until it is built the stage takes input at once.
     startControl = true;

@@ -10,6 +10,7 @@
 
 namespace mb {
 
+class AudioSource;
 class Camera;
 class Work;
 
@@ -54,6 +55,9 @@ public:
     void MoveModeOff();
     void SetCursorOn(Vec3 position);
     void SetCursorOff();
+    // The cats' voices, heard at their own volume, not the effects'.
+    void SetCatVolume(float volume);
+    AudioSource* CatVoice() const;
     Camera* MainCamera() const;
     // The start and smallest zoom from the screen's shape; the camera keeps its zoom within them.
     void RefreshStartCamSize();
@@ -79,6 +83,7 @@ private:
                                       std::function<void()> finish);
 
     Ref<Camera> mainCam_;
+    Ref<AudioSource> myAudio_;
     Vec3 originCamPos_{0}, targetCamPos_{0}, lastTargetCamPos_ = NoTarget, lastCamPos_{0, 100, 100};
     Vec2 inputPos_s_{0};
     Vec3 inputPos_{0};

@@ -150,7 +150,12 @@ void ToldCloudSave(bool saved) {
                              : Format(FailMarkup, Localization::Get("msg_save_fail"));
     CommonPopupManager::Instance().StartPopup(ePopupType::TOAST, text);
     UI_Control& screens = UI_Control::Instance();
-    if (!screens.IsOpenUI(eGUISetID::Option)) return;
+    if (!screens.IsOpenUI(eGUISetID::Option)) {
+        // The quick menu's save button shows its progress until it is redrawn.
+        if (screens.IsOpenUI(eGUISetID::QuickMenu))
+            if (GameObject* menu = screens.GetUIObj(eGUISetID::QuickMenu)) menu->SendMessage("ShowUI");
+        return;
+    }
     if (GameObject* screen = screens.GetUIObj(eGUISetID::Option))
         if (auto* option = screen->GetComponent<UI_Option>()) option->ShowUI();
 }

@@ -17,6 +17,9 @@ public:
 
     static SoundManager& Instance();
 
+    // The registry position of the music clip the stage played last.
+    static inline int CurPlayBGMIndex = 0;
+
     void SetVolume(float volume);
     // At once the source plays the clip, cutting off the last; after a delay it is an overlapping one-shot.
     void AudioPlay(const std::string& clip, float delay);

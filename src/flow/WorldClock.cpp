@@ -1,4 +1,5 @@
 #include "flow/WorldClock.h"
+#include "flow/WorldMusic.h"
 
 #include "economy/Work.h"
 #include "economy/WorkTypes.h"
@@ -191,7 +192,7 @@ void WorldClock::Tick(DateTime& lastLoginDate, bool& start) {
         pushChoice_ = DayRefresh::GetNextPushEvent();
     }
     AddSleepModeCount();
-    // PENDING(Sound): PlayRandomBgm() when the music has stopped.
+    if (!WorldMusic::Instance().IsBgmSounding()) WorldMusic::Instance().PlayRandomBgm();
     if (upgradeGuideTime < MaxUpgradeGuideTime) ++upgradeGuideTime;
 }
 

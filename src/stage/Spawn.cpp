@@ -19,6 +19,7 @@ void Spawn::Awake() {
     current_ = this;
     StagePort::Attach(this);
     SetClockHost(this);
+    SetMusicHost(gameObject());
     SceneFlow::Instance().InitScene();
     CloudData::LoadGameData();
     unitFactory = Ref<UnitFactory>(gameObject().AddComponent<UnitFactory>());

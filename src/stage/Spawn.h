@@ -7,6 +7,7 @@
 #include "flow/StageNight.h"
 #include "flow/StageWeather.h"
 #include "flow/WorldClock.h"
+#include "flow/WorldMusic.h"
 #include "stage/Delivery.h"
 #include "stage/ForestTrees.h"
 #include "stage/StageBuilding.h"
@@ -18,8 +19,8 @@
 namespace mb {
 
 // The world owner of the forest stage: its field and ground, the trees round it, its works and
-// their cats, for the life of the "main" scene. It answers the rules' questions about the stage and
-// runs the world clock.
+// their cats, for the life of the "main" scene. It answers the rules' questions about the stage,
+// runs the world clock and plays the music.
 class Spawn : public Component,
               public StageField,
               public ForestTrees,
@@ -32,6 +33,7 @@ class Spawn : public Component,
               public Portraits,
               public StageNavigation,
               public WorldClock,
+              public WorldMusic,
               public StageNight,
               public StageWeather,
               public StagePort {

@@ -107,16 +107,8 @@ void UI_Control::UIOn_TicketAds() {
     // PENDING(Facility and collection screens): opens screen TicketAds.
 }
 
-void UI_Control::UIOn_SelectBgm() {
-    // PENDING(UI_SelectBgm): opens screen SelectBgm.
-}
-
 void UI_Control::UIOn_Theme() {
     // PENDING(UI_Theme): opens screen Theme.
-}
-
-void UI_Control::UIOn_QuickMenu() {
-    // PENDING(UI_QuickMenu): opens screen QuickMenu.
 }
 
 void UI_Control::UIOn_Fishing() {

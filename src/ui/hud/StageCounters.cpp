@@ -243,6 +243,7 @@ void StageCounters::SetDotMark(GameObject& parent, bool on, int x, int y) {
     if (GameObject* dot = FindDot(parent)) {
         if (on) {
             dot->SetLocalScale({1, 1, 1});
+            dot->SetActive(true);
         } else {
             dot->SetActive(false);
         }

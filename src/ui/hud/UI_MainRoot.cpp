@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/widgets/Label.h"
+#include "flow/WorldMusic.h"
 #include "foundation/Localization.h"
 #include "state/LocalSave.h"
 #include "ui/framework/UI_Control.h"
@@ -57,8 +58,8 @@ void UI_MainRoot::MainUIOff(bool off, bool topBarOff) {
         groups[i]->SetActive(!off);
     if (GameObject* topBar = main.TryGetChild(0)) topBar->SetActive(!topBarOff);
     float effects = LocalSave::GetFloat("vol_sfx", 1);
-    // PENDING(Sound): the world owner's music source plays at "vol_bgm", halved while covered, and
-    // the sample cat is parked out of view.
+    if (WorldMusic::Exists()) WorldMusic::Instance().ApplyBgmVolume(off);
+    // PENDING(Sample cat): the sample cat is parked out of view while covered.
     if (off) effects *= CoveredEffects;
     AudioListener::SetVolume(effects);
     if (GameObject* speech = set_speech.TryGet()) speech->SetActive(!off);

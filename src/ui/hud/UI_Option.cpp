@@ -12,10 +12,12 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Sprite.h"
 #include "flow/AnalyticsEvents.h"
+#include "flow/Control.h"
 #include "flow/DravellEventHandler.h"
 #include "flow/GameManager.h"
 #include "flow/SceneFlow.h"
 #include "flow/SoundManager.h"
+#include "flow/WorldMusic.h"
 #include "foundation/GameExtensions.h"
 #include "foundation/Localization.h"
 #include "platform/DravellSdk.h"
@@ -57,9 +59,8 @@ void SetActive(const Ref<GameObject>& object, bool on) {
     if (GameObject* o = object.TryGet()) o->SetActive(on);
 }
 
-void ApplyMusic(float) {
-    // PENDING(Sound): the scene's music source (the world owner's in the stage, the tower's own)
-    // takes the new volume.
+void ApplyMusic(float volume) {
+    if (WorldMusic::Exists()) WorldMusic::Instance().SetBgmVolume(volume);
 }
 
 void ApplyEffects(float volume) {
@@ -70,9 +71,8 @@ void ApplyInterface(float volume) {
     SoundManager::Instance().SetVolume(volume);
 }
 
-void ApplyCatVoice(float) {
-    // PENDING(Sound): the cat-voice player of the scene (the stage's controller, the tower's
-    // Tower_Control.SetCatVolume) takes the new volume.
+void ApplyCatVoice(float volume) {
+    if (Control* control = Control::Find()) control->SetCatVolume(volume);
 }
 
 // Each volume row shows its slider's value as a percentage beside it.
