@@ -1,4 +1,4 @@
-// The driver's lines that act on widgets through real input events: tap, hold, drag, zoom, back,
+// The driver's lines that act on widgets through real input events: tap, taps, hold, drag, zoom, back,
 // type and tree; the `text:` target; and the test of what is visible, which leaves out widgets that
 // are hidden, clear, clipped away or covered.
 #include "PlayDriver.h"
@@ -136,6 +136,30 @@ bool Tap(PlayDriver& driver, const PlayLine& line, std::string& error) {
     return true;
 }
 
+// Taps a target again and again while it can be pressed, at most N times: for what goes away after
+// a number of taps the game draws at random. Fails when it cannot be pressed at first, or still can
+// after N taps.
+bool Taps(PlayDriver& driver, const PlayLine& line, std::string& error) {
+    float most = 0;
+    if (line.args.size() != 2 || !ReadNumber(line.args[1], most) || most < 1) {
+        error = "taps takes a target and a number of taps";
+        return false;
+    }
+    const PlayLine once{line.number, line.text, "tap", {line.args[0]}};
+    if (!Tap(driver, once, error)) return false;
+    for (int taps = 1; taps < int(most); ++taps) {
+        Vec2 at;
+        std::string gone;
+        if (!PressPoint(driver, line.args[0], at, gone)) return true;
+        if (!Tap(driver, once, error)) return false;
+    }
+    Vec2 at;
+    std::string gone;
+    if (!PressPoint(driver, line.args[0], at, gone)) return true;
+    error = line.args[0] + " can still be pressed after " + line.args[1] + " taps";
+    return false;
+}
+
 bool Hold(PlayDriver& driver, const PlayLine& line, std::string& error) {
     float seconds = 0;
     if (line.args.size() != 2 || !ReadNumber(line.args[1], seconds) || seconds < 0) {
@@ -270,6 +294,7 @@ GameObject* FindText(const std::string& target) {
 struct Registration {
     Registration() {
         PlayDriver::Register("tap", Tap);
+        PlayDriver::Register("taps", Taps);
         PlayDriver::Register("hold", Hold);
         PlayDriver::Register("drag", Drag);
         PlayDriver::Register("zoom", Zoom);

@@ -1,5 +1,6 @@
 #include "ui/hud/UI_MainRoot.h"
 
+#include "cats/SampleBodies.h"
 #include "economy/Currencies.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
@@ -59,7 +60,7 @@ void UI_MainRoot::MainUIOff(bool off, bool topBarOff) {
     if (GameObject* topBar = main.TryGetChild(0)) topBar->SetActive(!topBarOff);
     float effects = LocalSave::GetFloat("vol_sfx", 1);
     if (WorldMusic::Exists()) WorldMusic::Instance().ApplyBgmVolume(off);
-    // PENDING(Sample cat): the sample cat is parked out of view while covered.
+    if (off && SampleBodies::Exists()) SampleBodies::Instance().Park();
     if (off) effects *= CoveredEffects;
     AudioListener::SetVolume(effects);
     if (GameObject* speech = set_speech.TryGet()) speech->SetActive(!off);
