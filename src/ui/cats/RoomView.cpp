@@ -1,0 +1,323 @@
+#include "ui/cats/RoomView.h"
+
+#include "cats/SampleBodies.h"
+#include "economy/Unit.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/Content.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/render/Texture.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/SpriteAtlas.h"
+#include "engine/widgets/TextureWidget.h"
+#include "engine/widgets/UiTexture.h"
+#include "foundation/AssetManager.h"
+#include "state/DataManager.h"
+#include "ui/framework/ButtonHelper.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace mb {
+namespace {
+
+const RegisterComponent<RoomView> registration("RoomView");
+
+constexpr const char* Atlas = "furniture";
+constexpr const char* TextureFolder = "furniture/";
+constexpr const char* PieceFolder = "ui/furniture/";
+// How wide each piece stands in the room, in canvas units (thousandths of the room's world unit).
+constexpr const char* PieceSizes = "furniture/pieces.csv";
+constexpr float DefaultPieceSize = 200;
+// A piece near a side stands wholly inside the room, this far from its edge.
+constexpr float SideMargin = 6;
+// Floors and walls are tiles of this many canvas units, laid from the surface's top.
+constexpr float TileUnits = 180;
+constexpr int MinTilePixels = 32;
+constexpr int FloorType = 1, WallType = 2, CarpetType = 3, WallPieceType = 4;
+// A new piece stands at a random place along the back of the floor, behind the cat.
+constexpr float PutSpread = 0.3f, PutDepthBase = 0.01f, PutDepthFactor = 3;
+constexpr int TurnMin = -20, TurnMax = 20;
+constexpr float FacingViewer = 180;
+
+const Entity_Furniture::Param* Row(int index) {
+    return AssetManager::Instance().asset_furniture.list.Find(index);
+}
+
+const std::map<std::string, float>& Sizes() {
+    static std::map<std::string, float> sizes = [] {
+        std::map<std::string, float> read;
+        // resName,size under a header line.
+        if (auto text = Content::ReadText(PieceSizes)) {
+            std::istringstream in(*text);
+            std::string line;
+            for (bool header = true; std::getline(in, line); header = false) {
+                const size_t comma = line.find(',');
+                if (!header && comma != std::string::npos)
+                    read[line.substr(0, comma)] = std::strtof(line.c_str() + comma + 1, nullptr);
+            }
+        }
+        return read;
+    }();
+    return sizes;
+}
+
+float SizeOf(const std::string& resName) {
+    auto it = Sizes().find(resName);
+    return it == Sizes().end() || it->second <= 0 ? DefaultPieceSize : it->second;
+}
+
+// The surface a floor or wall covers, in canvas units.
+Vec2 SurfaceOf(int type) {
+    const float floorLine = RoomView::FloorTop * RoomView::UnitsPerWorld;
+    const float top = RoomView::Height / 2;
+    return type == FloorType ? Vec2(RoomView::Width, floorLine + top)
+                             : Vec2(RoomView::Width, top - floorLine);
+}
+
+// The tile drawn once at the window's scale and repeated over the surface from its top left.
+std::shared_ptr<UiTexture> Tiled(const std::string& file, Vec2 surface) {
+    const int tile = std::max(MinTilePixels, int(std::lround(TileUnits * Canvas::PixelsPerUnit())));
+    std::shared_ptr<Texture> picture = Texture::FromSvgFile(file, tile, tile);
+    if (!picture) return nullptr;
+    const int width = std::max(1, int(std::lround(surface.x / TileUnits * float(tile))));
+    const int height = std::max(1, int(std::lround(surface.y / TileUnits * float(tile))));
+    auto texture = std::make_shared<UiTexture>(width, height, UiTexture::Format::Rgba);
+    const std::vector<uint8_t>& from = picture->Pixels();
+    std::vector<uint8_t>& to = texture->Pixels();
+    for (int y = 0; y < height; ++y) {
+        // Rows run from the bottom up in both; the tiles start at the top row.
+        const int fromTop = (height - 1 - y) % tile;
+        const int sourceRow = tile - 1 - fromTop;
+        for (int x = 0; x < width; ++x)
+            std::copy_n(&from[size_t((sourceRow * tile + x % tile) * 4)], 4,
+                        &to[size_t((y * width + x) * 4)]);
+    }
+    texture->MarkChanged();
+    return texture;
+}
+
+std::shared_ptr<UiTexture> PieceTexture(const std::string& resName, Vec2 size) {
+    const float pixels = Canvas::PixelsPerUnit();
+    std::shared_ptr<Texture> picture = Texture::FromSvgFile(std::string(PieceFolder) + resName + ".svg",
+                                                            std::max(1, int(std::lround(size.x * pixels))),
+                                                            std::max(1, int(std::lround(size.y * pixels))));
+    if (!picture) return nullptr;
+    auto texture = std::make_shared<UiTexture>(picture->width(), picture->height(), UiTexture::Format::Rgba);
+    texture->Write(0, 0, picture->width(), picture->height(), picture->Pixels().data(), picture->width() * 4);
+    return texture;
+}
+
+bool LiesAtTheBack(const Entity_Furniture::Param& row) {
+    return row.type == CarpetType || row.type == WallPieceType;
+}
+
+} // namespace
+
+GameObject* RoomView::Shell() const {
+    return room ? room->TryGetChild(0) : nullptr;
+}
+
+void RoomView::OnDestroy() {
+    // The screen cat is the world owner's: it leaves with the room's screen, not goes with it.
+    SampleBodies& bodies = SampleBodies::Instance();
+    GameObject* holder = bodies.d_sampleBody ? bodies.d_sampleBody->parent() : nullptr;
+    if (holder && room && holder->IsChildOf(*room)) bodies.Park();
+}
+
+void RoomView::FocusOn(bool on, const std::shared_ptr<Unit>& unit) {
+    if (!unit) return;
+    focusUnit = unit;
+    SampleBodies& bodies = SampleBodies::Instance();
+    if (!on) {
+        ShowRoomOff();
+        bodies.Park();
+        // PENDING(Control): with no screen left open, the stage camera glides back to the cat's body.
+        return;
+    }
+    bodies.ReadySampleCat();
+    bodies.SetSampleBodyParent(room.TryGet());
+    bodies.RefreshSampleCat(*unit, true, true);
+    const float turn = float(Random::Range(TurnMin, TurnMax));
+    bodies.SetSampleBodyTransform(ToView(CatSpot), math::Euler(0, FacingViewer + turn, 0), false, 0, false);
+    ShowRoomOn();
+}
+
+bool RoomView::ResolveSurface(int& index, int fallback) {
+    const Entity_Furniture::Param* row = Row(index);
+    if (!row || row->index == fallback || row->eventType >= 0) return false;
+    index = fallback;
+    return true;
+}
+
+void RoomView::ShowRoomOn() {
+    if (!room || !focusUnit || !focusUnit->_data) return;
+    room->SetActive(true);
+    UnitData& data = *focusUnit->_data;
+    onTableObj.clear();
+    for (int k = 1; k < room->childCount(); ++k)
+        if (GameObject* piece = room->GetChild(k); piece->GetComponent<ButtonHelper>())
+            piece->SetActive(false);
+    bool surfaceChanged = ResolveSurface(data._room_floor, DefaultFloor);
+    SetRoomColor(data._room_floor);
+    surfaceChanged |= ResolveSurface(data._room_wall, DefaultWall);
+    SetRoomColor(data._room_wall);
+
+    std::vector<RoomData>& entries = data._furniture;
+    std::vector<bool> dropped(entries.size(), false);
+    std::vector<GameObject*> shown(entries.size(), nullptr);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Entity_Furniture::Param* row = Row(entries[i]._assetIndex);
+        if (!row || row->eventType < 0) {
+            dropped[i] = true;
+            continue;
+        }
+        // A piece without a picture is not shown, and keeps its saved entry.
+        GameObject* piece = GetFurniture(*row);
+        if (!piece) continue;
+        shown[i] = piece;
+        piece->GetComponent<ButtonHelper>()->id = int(i);
+        Vec3 at = entries[i]._pos;
+        if (at.z > FarthestZ || at.z < NearestZ) at.z = 0;
+        Place(*piece, *row, at, entries[i]._dir);
+        if (row->onTable > 0) onTableObj.emplace_back(piece);
+    }
+    const bool anyDropped = std::find(dropped.begin(), dropped.end(), true) != dropped.end();
+    if (surfaceChanged) {
+        // Dropped entries stay in the list this time.
+        DataManager::Instance().SaveUnitData();
+    } else if (anyDropped) {
+        // The pieces shown are numbered by their place in the list that is kept, so that the room's
+        // later edits reach the right entry.
+        std::vector<RoomData> kept;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (dropped[i]) continue;
+            if (shown[i]) shown[i]->GetComponent<ButtonHelper>()->id = int(kept.size());
+            kept.push_back(entries[i]);
+        }
+        entries = std::move(kept);
+        DataManager::Instance().SaveUnitData();
+    }
+    SortPieces();
+}
+
+void RoomView::ShowRoomOff() {
+    if (room) room->SetActive(false);
+}
+
+GameObject* RoomView::GetFurniture(const Entity_Furniture::Param& row) {
+    std::vector<Ref<GameObject>>& copies = dic_Furniture[row.index];
+    std::erase_if(copies, [](const Ref<GameObject>& copy) { return !copy; });
+    for (const Ref<GameObject>& copy : copies)
+        if (!copy->activeSelf()) {
+            copy->SetActive(true);
+            return copy.TryGet();
+        }
+    if (!room) return nullptr;
+    SpriteAtlas* atlas = SpriteAtlas::TryGet(Atlas);
+    const SpriteInfo* info = atlas ? atlas->Find(row.resName) : nullptr;
+    if (!info) return nullptr;
+    GameObject* piece = copies.empty() ? GameObject::Create(row.resName, room.TryGet())
+                                       : GameObject::Instantiate(*copies.front(), room.TryGet());
+    piece->SetActive(true);
+    if (copies.empty()) {
+        // Drawn at its size in the room, so that a large piece stays sharp.
+        const float width = SizeOf(row.resName);
+        const float height = info->size.x > 0 ? width * info->size.y / info->size.x : width;
+        auto* picture = piece->AddComponent<TextureWidget>();
+        picture->SetSize(width, height);
+        picture->SetTexture(PieceTexture(row.resName, Vec2(width, height)));
+        piece->AddComponent<ButtonHelper>();
+    }
+    piece->SetLayerRecursively(Canvas::UiLayer);
+    copies.emplace_back(piece);
+    return piece;
+}
+
+void RoomView::Place(GameObject& piece, const Entity_Furniture::Param& row, Vec3 world, int dir) {
+    Vec3 view = ToView(world);
+    const float half = SizeOf(row.resName) / 2;
+    const float side = Width / 2 - half - SideMargin;
+    view.x = side > 0 ? std::clamp(view.x, -side, side) : 0;
+    piece.SetLocalPosition(view);
+    // Turned round, a piece shows its other side: the picture mirrored.
+    if (auto* picture = piece.GetComponent<TextureWidget>())
+        picture->SetUvRect(dir % 2 != 0 ? Rect{1, 0, -1, 1} : Rect{0, 0, 1, 1});
+}
+
+std::shared_ptr<UiTexture> RoomView::GetRoomTex(const Entity_Furniture::Param& row) {
+    if (auto it = dic_texRoom.find(row.index); it != dic_texRoom.end()) return it->second;
+    const std::string file = TextureFolder + row.resName + ".svg";
+    std::shared_ptr<UiTexture> texture = Content::Exists(file) ? Tiled(file, SurfaceOf(row.type)) : nullptr;
+    dic_texRoom[row.index] = texture;
+    return texture;
+}
+
+void RoomView::SetRoomColor(const Entity_Furniture::Param& row) {
+    if (row.type != FloorType && row.type != WallType) return;
+    GameObject* shell = Shell();
+    GameObject* surface =
+        shell ? shell->TryGetChild(row.type == FloorType ? FloorChild : WallChild) : nullptr;
+    if (auto* widget = surface ? surface->GetComponent<TextureWidget>() : nullptr)
+        widget->SetTexture(GetRoomTex(row));
+}
+
+void RoomView::SetRoomColor(int assetIndex) {
+    if (const Entity_Furniture::Param* row = Row(assetIndex)) SetRoomColor(*row);
+}
+
+GameObject* RoomView::PutFurniture(const Entity_Furniture::Param& row, int f_Index) {
+    GameObject* piece = GetFurniture(row);
+    if (!piece) return nullptr;
+    if (f_Index == -1) f_Index = focusUnit && focusUnit->_data ? int(focusUnit->_data->_furniture.size()) : 0;
+    piece->GetComponent<ButtonHelper>()->id = f_Index;
+    const float x = Random::Range(-PutSpread, PutSpread);
+    Place(*piece, row, Vec3(x, 0, (PutDepthBase - CatSpot.y) * PutDepthFactor), 0);
+    if (row.onTable > 0) onTableObj.emplace_back(piece);
+    SortPieces();
+    return piece;
+}
+
+GameObject* RoomView::GetFurnitureByNum(int index) const {
+    if (!room) return nullptr;
+    for (int k = 1; k < room->childCount(); ++k) {
+        GameObject* piece = room->GetChild(k);
+        const ButtonHelper* helper = piece->GetComponent<ButtonHelper>();
+        if (piece->activeSelf() && helper && helper->id == index) return piece;
+    }
+    return nullptr;
+}
+
+void RoomView::SortPieces() {
+    if (!room) return;
+    struct Standing {
+        GameObject* node;
+        bool back;
+        float height;
+    };
+    const SampleBodies& bodies = SampleBodies::Instance();
+    const GameObject* holder = bodies.d_sampleBody ? bodies.d_sampleBody->parent() : nullptr;
+    std::vector<Standing> order;
+    for (int k = 1; k < room->childCount(); ++k) {
+        GameObject* node = room->GetChild(k);
+        if (node == holder) {
+            order.push_back({node, false, CatSpot.y * UnitsPerWorld});
+            continue;
+        }
+        const Entity_Furniture::Param* row = nullptr;
+        for (const auto& [index, copies] : dic_Furniture)
+            for (const Ref<GameObject>& copy : copies)
+                if (copy.TryGet() == node) row = Row(index);
+        order.push_back({node, row && LiesAtTheBack(*row), node->localPosition().y});
+    }
+    // The back first; then from the back of the floor (higher up the view) to the front.
+    std::stable_sort(order.begin(), order.end(), [](const Standing& a, const Standing& b) {
+        if (a.back != b.back) return a.back;
+        return a.height > b.height;
+    });
+    for (size_t k = 0; k < order.size(); ++k)
+        order[k].node->SetSiblingIndex(int(k) + 1);
+}
+
+} // namespace mb

@@ -1,0 +1,88 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "foundation/sheets/Entity_Furniture.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace mb {
+
+class GameObject;
+class UiTexture;
+class Unit;
+
+// A cat's own little room on the cat screen (content/templates/UI/Cats/RoomView.xml): the wall and
+// the floor it chose, tiled from their textures, its furniture where it saved each piece, and the
+// screen cat standing among them. Wall pieces and carpets lie at the back; the other pieces and the
+// cat are drawn from the back of the room to the front, so a piece nearer the front hides the cat.
+// The room shows 0.72 x 0.9 of the room's world, a thousand canvas units to the unit, its centre at
+// the room's origin.
+class RoomView : public Component {
+public:
+    static constexpr float Width = 720, Height = 900, UnitsPerWorld = 1000;
+    // The floor begins below this world height.
+    static constexpr float FloorTop = -0.13f;
+    // Where the screen cat stands.
+    static inline const Vec3 CatSpot{0, -0.26f, 0};
+    // Saved pieces farther back or nearer than these are brought to depth 0.
+    static constexpr float FarthestZ = 8.9f, NearestZ = -9.7f;
+    // The room shell's children: the backdrop, the floor and the wall, by furniture type.
+    static constexpr int FloorChild = 1, WallChild = 2;
+    static constexpr int DefaultFloor = 0, DefaultWall = 1;
+
+    // Child 0 is the shell; every further child is a furniture piece, or the screen cat's holder.
+    Ref<GameObject> room;
+    MB_FIELDS(RoomView, MB_FIELD(room))
+
+    // The pieces shown whose row stands on a table, for the cat screen.
+    std::vector<Ref<GameObject>> onTableObj;
+
+    // The cat screen opens (on) or closes: the screen cat is dressed as the cat and stands in its
+    // room, or is parked again and the room hidden.
+    void FocusOn(bool on, const std::shared_ptr<Unit>& unit);
+    const std::shared_ptr<Unit>& FocusUnit() const { return focusUnit; }
+
+    // Rebuilds the focus cat's room from its record and shows it. Pieces without a row, or whose
+    // row is no longer shown, are dropped from the record, and the pieces shown are numbered by
+    // their place in the list that is saved.
+    void ShowRoomOn();
+    void ShowRoomOff();
+    // A free copy of the row's piece in the room, or none when it has no picture.
+    GameObject* GetFurniture(const Entity_Furniture::Param& row);
+    // The row's floor or wall texture, tiled over its surface; cached, a missing one as none.
+    std::shared_ptr<UiTexture> GetRoomTex(const Entity_Furniture::Param& row);
+    // Lays the row's texture on the surface of its type (1 floor, 2 wall).
+    void SetRoomColor(const Entity_Furniture::Param& row);
+    void SetRoomColor(int assetIndex);
+    // A new piece for the room's editing, numbered f_Index (-1: after the saved ones), standing at
+    // a random place along the back of the floor.
+    GameObject* PutFurniture(const Entity_Furniture::Param& row, int f_Index);
+    // The shown piece numbered index, or none.
+    GameObject* GetFurnitureByNum(int index) const;
+    // Orders the pieces and the cat from the back of the room to the front.
+    void SortPieces();
+
+    // Where a point of the room's world stands in the view, in canvas units from its centre.
+    static Vec3 ToView(Vec3 world) { return {world.x * UnitsPerWorld, world.y * UnitsPerWorld, world.z}; }
+    static Vec3 ToWorld(Vec3 view) { return {view.x / UnitsPerWorld, view.y / UnitsPerWorld, view.z}; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    // The floor or wall row of the record's index; a row no longer shown is replaced by the default
+    // (true: the record changed).
+    bool ResolveSurface(int& index, int fallback);
+    void Place(GameObject& piece, const Entity_Furniture::Param& row, Vec3 world, int dir);
+    GameObject* Shell() const;
+
+    std::shared_ptr<Unit> focusUnit;
+    std::map<int, std::vector<Ref<GameObject>>> dic_Furniture;
+    std::map<int, std::shared_ptr<UiTexture>> dic_texRoom;
+};
+
+} // namespace mb

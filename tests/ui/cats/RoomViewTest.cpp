@@ -1,0 +1,106 @@
+// The cat's room on the cat screen: floor and wall, the pieces where the cat saved them, sorted
+// against the screen cat, and the saved list kept in step with what is shown.
+#include "ui/cats/RoomView.h"
+#include "cats/ScreenCatsFixture.h"
+#include "engine/core/Template.h"
+#include "engine/widgets/TextureWidget.h"
+#include "foundation/AssetManager.h"
+#include "ui/framework/ButtonHelper.h"
+
+namespace mb {
+namespace {
+
+constexpr int Ginger = 23;
+// A floor, a wall, a carpet, a wall piece, a big piece and a small one, and a row that does not exist.
+constexpr int Floor = 3, Wall = 9, Carpet = 14, WallPiece = 24, Bed = 18, Small = 30, NoSuchRow = 9999;
+
+class RoomViewTest : public ScreenCatsFixture {
+protected:
+    void SetUp() override {
+        ScreenCatsFixture::SetUp();
+        GameObject* screen = Templates::Instantiate("UI/Cats/RoomView");
+        ASSERT_TRUE(screen);
+        view = screen->GetComponent<RoomView>();
+        unit = factory->SetUnit(Record(Ginger, 1));
+    }
+    void Furnish(std::initializer_list<std::pair<int, Vec3>> pieces) {
+        for (const auto& [index, at] : pieces)
+            unit->_data->_furniture.push_back(RoomData{index, at, 0});
+    }
+    int Id(const GameObject* piece) const { return piece->GetComponent<ButtonHelper>()->id; }
+    GameObject* Holder() const { return bodies().d_sampleBody->parent(); }
+
+    RoomView* view = nullptr;
+    std::shared_ptr<Unit> unit;
+};
+
+// Carpet and wall piece at the back, the bed behind the cat, the stool in front of it.
+TEST_F(RoomViewTest, FloorWallAndPiecesAreSortedAgainstTheCat) {
+    unit->_data->_room_floor = Floor;
+    unit->_data->_room_wall = Wall;
+    Furnish({{Small, {0.18f, -0.42f, 0}},
+             {Bed, {-0.2f, -0.02f, 0}},
+             {Carpet, {0, -0.3f, 0}},
+             {WallPiece, {0.2f, 0.24f, 0}}});
+    view->FocusOn(true, unit);
+    GameObject& room = *view->room;
+    ASSERT_EQ(room.childCount(), 6);
+    const GameObject* small = view->GetFurnitureByNum(0);
+    const GameObject* bed = view->GetFurnitureByNum(1);
+    ASSERT_TRUE(small && bed);
+    EXPECT_EQ(Holder()->parent(), &room);
+    EXPECT_LT(bed->GetSiblingIndex(), Holder()->GetSiblingIndex()) << "the bed stands behind the cat";
+    EXPECT_GT(small->GetSiblingIndex(), Holder()->GetSiblingIndex()) << "the stool stands in front";
+    EXPECT_LT(view->GetFurnitureByNum(2)->GetSiblingIndex(), bed->GetSiblingIndex())
+        << "the carpet lies under";
+    EXPECT_LT(view->GetFurnitureByNum(3)->GetSiblingIndex(), bed->GetSiblingIndex())
+        << "the wall piece hangs behind";
+    GameObject* shell = room.GetChild(0);
+    EXPECT_TRUE(shell->GetChild(RoomView::FloorChild)->GetComponent<TextureWidget>()->texture());
+    EXPECT_TRUE(shell->GetChild(RoomView::WallChild)->GetComponent<TextureWidget>()->texture());
+    Frames(10);
+    Picture("room.png");
+
+    // Closed, the cat leaves the room and the room hides.
+    view->FocusOn(false, unit);
+    EXPECT_FALSE(room.activeSelf());
+    EXPECT_EQ(Holder()->parent(), nullptr);
+}
+
+// An entry whose row is gone is dropped from the record, and the pieces after it are numbered by
+// their new place in the list, so an edit of the last piece reaches its own entry.
+TEST_F(RoomViewTest, DroppedEntriesRenumberThePiecesAfterThem) {
+    Furnish({{Bed, {-0.2f, -0.02f, 0}},
+             {NoSuchRow, {0, 0, 0}},
+             {Small, {0.1f, -0.4f, 9}},
+             {Carpet, {0, -0.3f, -9.7f}}});
+    view->FocusOn(true, unit);
+    const std::vector<RoomData>& kept = unit->_data->_furniture;
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept[1]._assetIndex, Small);
+    GameObject* small = view->GetFurnitureByNum(1);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->localPosition().z, 0) << "a piece saved beyond the room's depth comes to 0";
+    EXPECT_EQ(view->GetFurnitureByNum(2)->localPosition().z, -9.7f);
+    EXPECT_FALSE(view->GetFurnitureByNum(3));
+    // A new piece is numbered after the saved ones and stands behind the cat.
+    GameObject* added = view->PutFurniture(*AssetManager::Instance().asset_furniture.list.Find(Bed), -1);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(Id(added), 3);
+    EXPECT_LT(added->GetSiblingIndex(), Holder()->GetSiblingIndex());
+}
+
+// Two cats with the same piece: the second showing reuses the copy made for the first.
+TEST_F(RoomViewTest, ASecondCatReusesThePieces) {
+    Furnish({{Bed, {-0.2f, -0.02f, 0}}});
+    view->FocusOn(true, unit);
+    const GameObject* first = view->GetFurnitureByNum(0);
+    std::shared_ptr<Unit> other = factory->SetUnit(Record(Ginger, 2));
+    other->_data->_furniture.push_back(RoomData{Bed, {0.2f, -0.02f, 0}, 1});
+    view->FocusOn(true, other);
+    EXPECT_EQ(view->GetFurnitureByNum(0), first);
+    EXPECT_EQ(view->room->childCount(), 3) << "shell, cat and one bed";
+}
+
+} // namespace
+} // namespace mb
