@@ -16,6 +16,7 @@
 #include "state/LocalSave.h"
 #include "state/SaveKey.h"
 #include "ui/framework/CommonPopupManager.h"
+#include "ui/framework/InputLock.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/hud/UI_Stage.h"
 
@@ -150,7 +151,8 @@ bool Control::FirstFrameOfPress(Vec2 normalised) {
         BackKey();
         return false;
     }
-    if (PointerEvents::IsPointerOverWidget()) {
+    // While a reveal holds the input lock, the touch is the reveal's: it reaches no screen and no world.
+    if (PointerEvents::IsPointerOverWidget() || InputLock::IsDisabled()) {
         isOverUI_ = true;
         return false;
     }

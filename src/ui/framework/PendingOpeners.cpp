@@ -4,16 +4,6 @@
 
 namespace mb {
 
-void UI_Control::UIOn_UnitInfo(std::shared_ptr<Unit>) {
-    // PENDING(Cat screens, cat gifts and the treasure box): opens screen UnitInfo; set-up:
-    // UI_UnitInfo.SetUnit (before it starts).
-}
-
-void UI_Control::UIOn_EquipInven(std::shared_ptr<Unit>, int) {
-    // PENDING(Cat screens, cat gifts and the treasure box): opens screen EquipInven; set-up:
-    // UI_EquipInven.SetUnit (before it starts).
-}
-
 void UI_Control::UIOn_Upgrade(std::shared_ptr<Work>) {
     // PENDING(UI_Upgrade): opens screen Upgrade; set-up: sets
     // UI_Upgrade.targetWork (before it starts).
@@ -35,16 +25,6 @@ void UI_Control::UIOn_Quest() {
 void UI_Control::UIOn_HeartInfo(std::shared_ptr<Unit>) {
     // PENDING(Cat screens, cat gifts and the treasure box): opens screen HeartInfo; set-up: sets
     // UI_HeartInfo.myUnit (before it starts).
-}
-
-void UI_Control::UIOn_PopupItem(int, Action) {
-    // PENDING(Cat screens, cat gifts and the treasure box): opens screen Popup_Item; set-up:
-    // UI_PopItem.SetIndex (after it starts).
-}
-
-void UI_Control::UIOn_PopupItem(std::shared_ptr<Unit>, int, int, Action) {
-    // PENDING(Cat screens, cat gifts and the treasure box): opens screen Popup_Item; set-up:
-    // UI_PopItem.SetIndex (after it starts).
 }
 
 void UI_Control::UIOn_ShowCat(std::shared_ptr<Unit>) {
@@ -223,10 +203,6 @@ void UI_Control::UIOn_EventCrane(int) {
 void UI_Control::UIOn_ChangeForestSize() {
     // PENDING(Facility and collection screens): opens screen ChangeForestSize; set-up: ends the stage HUD's
     // move mode (UI_Stage.MoveModeOff) before it starts.
-}
-
-void UI_Control::UIOn_Gacha() {
-    // PENDING(Cat screens, cat gifts and the treasure box): opens screen Gacha.
 }
 
 void UI_Control::UIOn_Shop(int, int, bool) {
