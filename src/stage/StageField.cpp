@@ -8,6 +8,7 @@
 #include "engine/render/Model.h"
 #include "stage/EdgePiece.h"
 #include "stage/FieldMap.h"
+#include "stage/Spawn.h"
 #include "stage/WorkRegistry.h"
 #include "state/DataManager.h"
 
@@ -92,6 +93,19 @@ void StageField::SetFieldAll(bool changeThemeGround) {
     (void)floor0;
     // PENDING(Themes): apply the forest theme's ground materials, weather layers and edge height.
     (void)changeThemeGround;
+}
+
+void StageField::ChangeThemeType(int type) {
+    DataManager& dm = DataManager::Instance();
+    const int old = dm.mGameData.themeType;
+    dm.SaveThemeType(type);
+    if ((old == HalloweenTheme) != (type == HalloweenTheme)) {
+        SetFieldAll(true);
+        if (Spawn* stage = Spawn::Instance()) stage->RefreshNavMesh();
+        return;
+    }
+    // PENDING(Themes): SetThemeGround(true, false) puts the theme's materials, weather layers and
+    // edge height on the ground as it stands.
 }
 
 GameObject* StageField::AddBaseTile(int index, GameObject& fieldParent) {

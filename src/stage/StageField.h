@@ -40,6 +40,10 @@ public:
     int ColorMapCount() const;
     // Rebuilds the ground, edgeArea and aroundField. Callers rebake the navigation after it.
     void SetFieldAll(bool changeThemeGround);
+    // The theme screen's choice: stored, then the ground takes it; to or from the Halloween forest
+    // the whole field is rebuilt.
+    void ChangeThemeType(int type);
+    static constexpr int HalloweenTheme = 4;
     void SetField(Vector2Int targetPos, const std::vector<Vector2Int>& fieldData, GameObject& parentField,
                   GameObject& parentEdge);
     GameObject* AddBaseTile(int index, GameObject& fieldParent);

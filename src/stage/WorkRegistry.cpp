@@ -204,8 +204,12 @@ void WorkRegistry::AddUnit(const std::shared_ptr<Work>& work) {
 }
 
 void WorkRegistry::CheckAfterUnitAdd(bool firstUnit) {
-    if (UI_Stage* hud = UI_Stage::Instance()) hud->RefreshUnitCountUI();
-    // PENDING(Themes): CheckBgm(true) and CheckTheme(true) follow the town's new size.
+    if (UI_Stage* hud = UI_Stage::Instance()) {
+        hud->RefreshUnitCountUI();
+        // A fifth and a sixth cat call the player to the music and the themes.
+        hud->CheckBgm(true);
+        hud->CheckTheme(true);
+    }
     // A new cat may open an event.
     DataManager& dm = DataManager::Instance();
     // PENDING(MonthlyEvents): CheckMonthlyEvent() before the season.

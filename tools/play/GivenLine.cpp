@@ -3,8 +3,8 @@
 // afresh, the town is built into it and the forest is loaded again. A town is lines of `work INDEX X Y
 // [LEVEL]` (a work of that sheet row on that cell), `cat INDEX [TYPE [PIECE...]]` (a cat at the first
 // work of that row that has none, of that cat type, wearing those pieces), `gold N [E]` (N x 10^E gold to
-// spend), `forest N` (the forest size, from 0) and `points N` (play points to spend); `#` starts a
-// comment.
+// spend), `forest N` (the forest size, from 0), `points N` (play points to spend) and `gems N`; `#`
+// starts a comment.
 #include "PlayDriver.h"
 #include "cats/UnitFactory.h"
 #include "collections/Equipment.h"
@@ -138,6 +138,16 @@ bool AddPoints(std::istringstream& words, std::string& error) {
     return true;
 }
 
+bool AddGems(std::istringstream& words, std::string& error) {
+    int gems = 0;
+    if (!(words >> gems) || gems < 0) {
+        error = "gems takes a count";
+        return false;
+    }
+    Currencies::Instance().AddGem(gems, true);
+    return true;
+}
+
 bool Given(PlayDriver& driver, const PlayLine& line, std::string& error) {
     if (line.args.size() != 1) {
         error = "given takes one town name";
@@ -165,6 +175,7 @@ bool Given(PlayDriver& driver, const PlayLine& line, std::string& error) {
                   : verb == "gold"   ? AddGold(words, error)
                   : verb == "forest" ? SetForest(words, error)
                   : verb == "points" ? AddPoints(words, error)
+                  : verb == "gems"   ? AddGems(words, error)
                                      : false;
         if (!ok) {
             if (error.empty()) error = "unknown town line " + verb;

@@ -87,10 +87,6 @@ void UI_Control::UIOn_TicketAds() {
     // PENDING(Facility and collection screens): opens screen TicketAds.
 }
 
-void UI_Control::UIOn_Theme() {
-    // PENDING(UI_Theme): opens screen Theme.
-}
-
 void UI_Control::UIOn_Fishing() {
     // PENDING(Gacha, board games and mini-games): opens screen Fishing.
 }
