@@ -103,9 +103,8 @@ void SeasonEvents::CheckSeasonEventTime() {
 // The bingo season's lines on boards after the first were not paid on the boards themselves; the
 // first check after such a season's boards were reset mails them once.
 void SeasonEvents::MailBingoLinesBeyondFirstBoard() {
-    // PENDING(DiceBoards): resets = GetBingoResetCount() and lines = CaculateBingoLine().
-    int resets = 0;
-    int lines = 0;
+    int resets = Whole().GetBingoResetCount();
+    int lines = Whole().CaculateBingoLine();
     if (resets < 1) return;
     std::vector<const Entity_DiceBoard::Param*> rows;
     for (const Entity_DiceBoard::Param* row : AssetManager::Instance().asset_DiceBoard.list)

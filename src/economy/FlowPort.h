@@ -15,6 +15,8 @@ public:
     virtual void CloudSaveNextFrame() {}
     virtual void SendForestEvent(int mapSize) {}
     virtual void AdsWatchedEvent(int count) {}
+    // The player came back on that day of an event ladder.
+    virtual void RetentionEvent(int day) {}
     virtual void PlayUpgradeSound() {}
 };
 

@@ -180,8 +180,8 @@ void OfflineEarnings::ServerTimeOn(int64_t timeOffset) {
     if (CanReceiveOfflineGold() && FlowPort::Current().IsStageScene())
         HudPort::Current().ShowOfflineGold(true);
     dm.CheckSeasonEventTime();
-    // PENDING(MonthlyEvents): CheckMonthlyEvent and CheckInstanceEvent, between the season and the
-    // attendance.
+    dm.CheckMonthlyEvent();
+    dm.CheckInstanceEvent();
     dm.CheckAttendanceMonth(false);
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/Singleton.h"
 #include "foundation/UnbiasedTime.h"
 #include "foundation/defMoneyType.h"
+#include "foundation/defRewardType.h"
 #include "state/DataManager.h"
 
 #include <algorithm>
@@ -25,7 +26,6 @@ GameData& Game() {
 
 constexpr int NoTripTicket = 0;
 constexpr int ThirdTransportTicket = 2;
-constexpr int TravelItemCodeBase = 3001;
 constexpr int SlothRewardMail = 10;
 constexpr int PermanentDoubleSpeedRow = 109;
 constexpr int MonthlyExtraPlays = 2;
@@ -75,10 +75,8 @@ void Production::GrantBuildSideEffects(const Entity_Work::Param& row, WorkData& 
             auto tickets = assets.asset_TravelItem.list.Where([](const Entity_TravelItem::Param& item) {
                 return item.K_Type() == Travel_ItemType::Transport_Ticket;
             });
-            if (tickets.size() > ThirdTransportTicket) {
-                // PENDING(TravelItems): AddTravelItem(tickets[2]->index + 3001, 1).
-                (void)TravelItemCodeBase;
-            }
+            if (tickets.size() > ThirdTransportTicket)
+                dm.AddTravelItem(tickets[ThirdTransportTicket]->index + defRewardType::TRAVEL_ITEM_BEGIN, 1);
         } else if (row.index == WorkIndex::PictureStudio) {
             if (IsStage()) HudPort::Current().Check_ScreenShotReward();
         } else if (row.index == WorkIndex::Sloth) {

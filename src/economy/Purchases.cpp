@@ -157,8 +157,12 @@ void Purchases::RunSideEffect(const Entity_Shop::Param& row) {
         if (inStage) stage.SpawnPenguin();
         break;
     case defShopIndex::ElecCat:
-        // PENDING(InstanceEvents): CompleteInstanceEvent of the instant-event row of shop 31, then
-        // EventIconDotMarkOff_Instance of its index.
+        for (const Entity_InstantEvent::Param* event : AssetManager::Instance().asset_instantEvent.list)
+            if (event->shopIndex == row.index) {
+                dm.CompleteInstanceEvent(event->index);
+                HudPort::Current().EventIconDotMarkOff_Instance(event->index);
+                break;
+            }
         break;
     case defShopIndex::Sloth1:
     case defShopIndex::Sloth2:
@@ -263,8 +267,7 @@ void Purchases::RemovePurchase(const std::shared_ptr<PurchaseData>& record) {
 }
 
 bool Purchases::IsAlreadyPurchase_MonthlyPass() const {
-    // PENDING(MonthlyEvents): true when PurchaseDatas_MonthlyPass answers a non-empty list.
-    return false;
+    return !DataManager::Instance().PurchaseDatas_MonthlyPass().empty();
 }
 
 void Purchases::AddPremiumBuild(int buildAssetIndex, bool save) {

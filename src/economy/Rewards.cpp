@@ -204,9 +204,7 @@ bool Rewards::GetReward(int rewardType, int rewardValue, bool useMail, const std
         if (dm.mGameData.passEvent_Season._isActive) dm.AddEventPass_Point(rewardValue);
         break;
     default:
-        if (defRewardType::IsTravelItem(rewardType)) {
-            // PENDING(TravelItems): AddTravelItem(rewardType, rewardValue).
-        }
+        if (defRewardType::IsTravelItem(rewardType)) dm.AddTravelItem(rewardType, rewardValue);
         break;
     }
     int subType = GameExtensions::GetSubRewardType(rewardType);

@@ -93,7 +93,7 @@ void DayRefresh::RefreshWorks() {
 
 void DayRefresh::RefreshDailyRules() {
     DataManager& dm = DataManager::Instance();
-    // PENDING(Events): RefreshMonthlyEvent() moves the monthly event on.
+    dm.RefreshMonthlyEvent();
     dm.ResetDailyReward();
     dm.ResetDailyMission();
     dm.ResetSeasonMission(false);
@@ -102,11 +102,11 @@ void DayRefresh::RefreshDailyRules() {
     dm.RefreshDailyFurniture();
     dm.CheckDurationPurchase(true);
     dm.ResetFakeAdsCount();
-    // PENDING(MainEvents): CheckMainEventTime() starts the day's main event.
+    dm.CheckMainEventTime();
     dm.ResetPushEvent();
     dm.CheckSeasonEventTime();
     dm.ResetSeasonEventDaily();
-    // PENDING(InstanceEvents): CheckInstanceEvent() rebuilds the running instance events.
+    dm.CheckInstanceEvent();
     dm.ResetExtraFishingCount();
     dm.ResetExtraCapsuleCount();
     dm.SendCatalogPurchase();

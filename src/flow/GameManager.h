@@ -87,6 +87,7 @@ public:
     void EndCloudSaving() { cloudSaving_ = false; }
     void SendForestEvent(int mapSize) override { AppsFlyerForest(mapSize); }
     void AdsWatchedEvent(int count) override { AppsFlyerAdsWatchedEvent(count); }
+    void RetentionEvent(int day) override { AppsFlyerRetentionEvent(day); }
     void PlayUpgradeSound() override;
     // What the game clock asks and tells.
     void GetServerTime() override;

@@ -188,7 +188,7 @@ void WorldClock::Tick(DateTime& lastLoginDate, bool& start) {
         const bool newWeek = dm.SetLoginTime();
         DayRefresh::RefreshDayWorkCount();
         if (newWeek) DayRefresh::RefreshWeekWorkCount();
-        // PENDING(Events): DataManager::CheckMonthlyEvent() starts or ends the monthly event.
+        dm.CheckMonthlyEvent();
         pushChoice_ = DayRefresh::GetNextPushEvent();
     }
     AddSleepModeCount();

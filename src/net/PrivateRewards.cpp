@@ -133,9 +133,7 @@ void RemoveBoughtWork(const PrivateReward& r) {
 
 // The main event moves on to the season after the one just granted.
 void AdvanceMainEvent(int season) {
-    if (season >= Dm().mGameData.mainEvent._index) {
-        // PENDING(Main events): DataManager::ResetMainEvent(season + 1) starts the next main event.
-    }
+    if (season >= Dm().mGameData.mainEvent._index) Dm().ResetMainEvent(season + 1);
 }
 
 void BeginnerRewards(const PrivateReward& r, bool premium) {
@@ -288,11 +286,8 @@ void TesterMode() {
 }
 
 void DefaultGrant(const PrivateReward& r) {
-    if (R::IsTravelItem(r.index)) {
-        // PENDING(TravelItems): DataManager::AddTravelItem(index, count).
-        return;
-    }
     DataManager& dm = Dm();
+    if (R::IsTravelItem(r.index)) return dm.AddTravelItem(r.index, r.count);
     if (!dm.GetRewardIcon(r.index, r.count, false).sprite.empty())
         Mail(r, dm.GetRewardTitle(r.index, r.count, true).first);
     else
@@ -550,9 +545,7 @@ void PrivateRewards::TakeBack(const PrivateReward& r) {
     default:
         if (r.index >= R::TICKET_CHANGE_LIMITED_CHERRYBLOSSOM && r.index <= R::TICKET_CHANGE_LIMITED_NIGHTSKY)
             return ConsumeTickets(size, [&] { return dm.ConsumeChangeTicketLimited(r.index); });
-        if (R::IsTravelItem(r.index)) {
-            // PENDING(TravelItems): DataManager::AddTravelItem(index, count) takes the items back.
-        }
+        if (R::IsTravelItem(r.index)) dm.AddTravelItem(r.index, r.count);
         return;
     }
 }

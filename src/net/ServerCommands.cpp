@@ -5,6 +5,7 @@
 #include "foundation/UnbiasedTime.h"
 #include "net/ServerDate.h"
 #include "net/ServerManager.h"
+#include "state/DataManager.h"
 #include "state/PlayerState.h"
 
 #include <algorithm>
@@ -156,8 +157,7 @@ void ServerManager::ParserRequestInfo(const ServerReply& json) {
             needBackPeriodicWhenLogin = true;
     notices = std::move(readNotices);
     events = std::move(readEvents);
-    // PENDING(InstanceEvents): DataManager::CheckInstanceEvent() rebuilds the running instance events
-    // from IsInstanceEventOn().
+    DataManager::Instance().CheckInstanceEvent();
     if (m_delegateRequestInfo)
         m_delegateRequestInfo(EJsonResult::Success, minVer, recommendVer, notices, events,
                               needBackPeriodicWhenLogin);

@@ -69,11 +69,13 @@ const std::string& ServerManager::SERVER_IP() {
 void ServerManager::Awake() {
     instance = this;
     ServerLogPort::Attach(this);
+    InstanceEventSwitchPort::Attach(this);
     LoadSettings();
 }
 
 void ServerManager::OnDestroy() {
     ServerLogPort::Detach(this);
+    InstanceEventSwitchPort::Detach(this);
 }
 
 std::string ServerManager::GetServerUrl() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include "collections/InstanceEventSwitchPort.h"
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
 #include "net/ServerRecords.h"
@@ -18,7 +19,7 @@ struct HttpResponse;
 // The client of the game server: every command is a form post, every reply one JSON object whose
 // "protocol" names the command it answers. One lives for the whole run. It brings the server's
 // time to the game clock and runs the start-up chain of notices, rewards and the block check.
-class ServerManager : public Component, public ServerLogPort {
+class ServerManager : public Component, public ServerLogPort, public InstanceEventSwitchPort {
 public:
     using Fields = std::vector<std::pair<std::string, std::string>>;
     using delegateResponseFunc = void (ServerManager::*)(EJsonResult, const std::string&, const ServerReply&);
@@ -118,7 +119,7 @@ public:
     int GetUtype() const { return uType; }
 
     // --- What the last request-info reply told.
-    bool IsInstanceEventOn() const;
+    bool IsInstanceEventOn() const override;
     const EventInfo* GetLinkEvent(int _index) const;
     bool IsPurchaseValidate() const;
     int GetShopEvent(int _shopIndex) const { return 0; }

@@ -212,9 +212,9 @@ void WorkRegistry::CheckAfterUnitAdd(bool firstUnit) {
     }
     // A new cat may open an event.
     DataManager& dm = DataManager::Instance();
-    // PENDING(MonthlyEvents): CheckMonthlyEvent() before the season.
+    dm.CheckMonthlyEvent();
     dm.CheckSeasonEventTime();
-    // PENDING(InstanceEvents): CheckInstanceEvent() before the attendance.
+    dm.CheckInstanceEvent();
     dm.CheckAttendanceMonth(false);
     if (!firstUnit) GameManager::Instance().CloudSaveNextFrame();
 }

@@ -26,6 +26,9 @@ void DataManager::ResetAllData() {
     ResetPictureBook();
     ResetSeasonEvents();
     ResetChapterBoards();
+    ResetBingoBoards();
+    ResetStepPrizeBoxes();
+    ResetInstanceEvents();
     for (const char* guide :
          {SaveKey::Guide_ViewWorkSkinPackage, SaveKey::Guide_ViewBalloonSkinPackage,
           SaveKey::Guide_ViewCatGiftInfo, SaveKey::Guide_BalloonTouch, SaveKey::Guide_ViewAdsCoinShop,

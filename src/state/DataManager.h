@@ -1,15 +1,22 @@
 #pragma once
 #include "collections/Achievements.h"
+#include "collections/BingoBoards.h"
 #include "collections/ChangeTickets.h"
 #include "collections/ChapterBoards.h"
 #include "collections/Collections.h"
+#include "collections/CraneBalls.h"
 #include "collections/DailyCounters.h"
 #include "collections/Decorations.h"
+#include "collections/DiceBoards.h"
 #include "collections/Equipment.h"
 #include "collections/Fish.h"
 #include "collections/Furniture.h"
 #include "collections/GuestsAndItems.h"
+#include "collections/InstanceEvents.h"
+#include "collections/KittenTrips.h"
+#include "collections/MainEvents.h"
 #include "collections/Missions.h"
+#include "collections/MonthlyEvents.h"
 #include "collections/OwnedItems.h"
 #include "collections/PictureBook.h"
 #include "collections/SeasonEvents.h"
@@ -17,7 +24,9 @@
 #include "collections/SeasonPass.h"
 #include "collections/Skills.h"
 #include "collections/Skins.h"
+#include "collections/StepPrizeBoxes.h"
 #include "collections/TowerProps.h"
+#include "collections/TravelPhotos.h"
 #include "collections/Units.h"
 #include "collections/WeekTime.h"
 #include "economy/Abilities.h"
@@ -90,7 +99,16 @@ class DataManager : public PlayerState,
                     public SeasonMissions,
                     public DailyCounters,
                     public ChapterBoards,
-                    public SeasonPass {
+                    public SeasonPass,
+                    public DiceBoards,
+                    public BingoBoards,
+                    public StepPrizeBoxes,
+                    public CraneBalls,
+                    public KittenTrips,
+                    public TravelPhotos,
+                    public MainEvents,
+                    public MonthlyEvents,
+                    public InstanceEvents {
 public:
     DataManager();
     static DataManager& Instance();

@@ -25,6 +25,7 @@ struct RecordingCloud : RecordingFlow {
     Record* record;
     explicit RecordingCloud(Record& r) : record(&r) {}
     void CloudSaveNextFrame() override { record->Add("cloud save"); }
+    void RetentionEvent(int day) override { record->Add("retention day " + std::to_string(day)); }
 };
 
 // A fresh player state on the collections' own small sheets, with the economy's recording ports

@@ -19,14 +19,14 @@ TEST_F(Equip, EveryPieceButTheRetiredHasARecordAndOnlyRegularOnesAreListed) {
     std::vector<int> records;
     for (const auto& record : game().ltEquipData)
         records.push_back(record->_assetIndex);
-    EXPECT_EQ(records, (std::vector<int>{101, 102, 201, 301, 401}));
+    EXPECT_EQ(records, (std::vector<int>{101, 102, 201, 301, 401, 402, 403}));
     EXPECT_TRUE(Listed(2).empty()) << "the event piece waits for experience";
-    EXPECT_EQ(Listed(3), (std::vector<int>{401}));
+    EXPECT_EQ(Listed(3), (std::vector<int>{401, 402, 403}));
     // A reload of the same state adds no record and lists the event piece once it has experience.
     dm().GetEquipData(301)->_exp = 3;
     dm().dicEquipType.clear();
     dm().ValidOwnEquip(false, true);
-    EXPECT_EQ(game().ltEquipData.size(), 5u);
+    EXPECT_EQ(game().ltEquipData.size(), 7u);
     EXPECT_EQ(Listed(2), (std::vector<int>{301}));
 }
 
@@ -41,7 +41,7 @@ TEST_F(Equip, DrawsOfAGivenPieceAddTheFixedGainEachTime) {
     ExpectSlotMatchesMemory();
 
     // Pieces at the top level leave the pool while others remain; all at the top, all return.
-    for (int piece : {101, 201, 401})
+    for (int piece : {101, 201, 401, 402, 403})
         dm().GetEquipData(piece)->_level = 10;
     for (const auto& record : dm().AddNewRndEquip(20, 0, false).drawn)
         EXPECT_EQ(record->_assetIndex, 102);
@@ -49,7 +49,7 @@ TEST_F(Equip, DrawsOfAGivenPieceAddTheFixedGainEachTime) {
     std::set<int> drawn;
     for (const auto& record : dm().AddNewRndEquip(40, 0, false).drawn)
         drawn.insert(record->_assetIndex);
-    EXPECT_EQ(drawn, (std::set<int>{101, 102, 201, 401}));
+    EXPECT_EQ(drawn, (std::set<int>{101, 102, 201, 401, 402, 403}));
     ExpectSlotMatchesMemory();
     EXPECT_EQ(Count("cloud save"), 0) << "only a gem opening asks for one";
     dm().AddNewRndEquip(10, 0, true);

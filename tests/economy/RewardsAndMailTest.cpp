@@ -34,6 +34,7 @@ std::vector<Grant> Grants() {
         {defRewardType::BUILD, 101, false, [&g] { return int64_t(g.ltPremiumBuild.size()); }, 1},
         {defRewardType::TICKET_ADS, 4, false, [&g] { return int64_t(g.specialItem[4000]); }, 4},
         {defRewardType::EVENTITEM, 5, false, [&g] { return int64_t(g.seasonEvent._unlockValue); }, 5},
+        {defRewardType::TRAVEL_ITEM_BEGIN + 7, 2, false, [&g] { return int64_t(g.specialItem[3008]); }, 2},
     };
 }
 

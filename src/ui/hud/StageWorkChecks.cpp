@@ -11,6 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Sprite.h"
+#include "foundation/AssetManager.h"
 #include "foundation/UnbiasedTime.h"
 #include "foundation/defRewardType.h"
 #include "foundation/defShopIndex.h"
@@ -25,6 +26,7 @@ constexpr int Treasure = 3, Observatory = 110;
 // The caught fish lies across its icon while its texts stay upright.
 constexpr float FishLies = -90;
 const WaitSeconds ServerTimeStep{1};
+constexpr int CraneMoneyRate = 12;
 
 bool AnyScreenOpen() {
     return UI_Control::Instance().GetOpenUICount() > 0;
@@ -54,6 +56,24 @@ void ShowPiece(GameObject& icon, int child, bool on) {
     if (GameObject* at = icon.TryGetChild(child)) at->SetActive(on);
 }
 
+// The red panda's catch: a ball from the normal machine, counted, taken out for good and granted.
+const Entity_Ball::Param* DrawCraneBall() {
+    DataManager& dm = DataManager::Instance();
+    int slot = dm.GetBallRandIndex();
+    const Entity_Ball::Param* ball =
+        AssetManager::Instance().asset_ball.list.Find(dm.GetBallData(slot, false));
+    if (!ball) return nullptr;
+    dm.AddAchieveValue(defAchieveIndex::Crane, 1);
+    dm.AddMissionValue(defMissionIndex::Crane, 1);
+    dm.CountRunningSeasonMission(int(ChapterMissionType::Crane), int(EventPassMissionType::Crane),
+                                 SeasonMissions::None);
+    dm.RemoveBall(slot);
+    // Stored at once, so a won ball stays won after a restart.
+    dm.SaveBall();
+    dm.GetReward(ball->rewardType, ball->rewardValue, true, "", false, false);
+    return ball;
+}
+
 } // namespace
 
 void StageWorkChecks::CheckWorks(bool quickMenuCheck) {
@@ -80,7 +100,8 @@ void StageWorkChecks::CheckWork(int workIndex, bool quickMenuCheck) {
     case WorkIndex::Crane:
         hud.enableCraneOn = value >= MaxValue(*work);
         if (value > 0 && !AnyScreenOpen() && shop.IsAlreadyPurchase(defShopIndex::RedPanda)) {
-            // PENDING(Crane balls): DataManager.CheckAndRefreshBall refills the normal set when it is empty.
+            int balls = 0;
+            DataManager::Instance().CheckAndRefreshBall(balls, false);
             if (!autoCraning) StartAutoCraning(work);
         }
         break;
@@ -230,10 +251,15 @@ Routine StageWorkChecks::AutoCraning(std::shared_ptr<Work> craneWork) {
         co_await WaitSeconds{FishResultSeconds};
     } else {
         craneWork->_data->_currentValue -= 1;
-        // PENDING(Crane balls): draw a ball (GetBallRandIndex, GetBallData of the normal set); for a ball
-        // with a row count the Crane achievement, daily mission and season missions, RemoveBall and then
-        // SaveBall so that a won ball stays won after a restart, grant the row's reward with mail allowed,
-        // fly its money from the result icon (not for an event item), and show its icon and amount.
+        // A ball without a row grants nothing; the play is still used.
+        if (const Entity_Ball::Param* ball = DrawCraneBall()) {
+            if (ball->rewardType != defRewardType::EVENTITEM && icon)
+                hud.ShowMoneyParticle(icon->position(), ball->rewardType, false, CraneMoneyRate);
+            if (icon)
+                RewardTitles::Instance().SetRewardIcon(ball->rewardType, ball->rewardValue,
+                                                       PieceOf<Sprite>(*icon, PlayResult),
+                                                       PieceOf<Label>(*icon, PlayAmount), "", false);
+        }
         DataManager::Instance().SaveWorkData();
         // PENDING(The living forest): Spawn.RedpandaCraningImpact shows the ball; after 5 s
         // Spawn.RedpandaCraningFinish.
