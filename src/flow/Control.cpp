@@ -72,9 +72,7 @@ void Control::Start() {
     voice->ignoreListenerVolume = true;
     myAudio_ = voice;
     SetCatVolume(LocalSave::GetFloat(SaveKey::Volume_Cat, DefaultCatVolume));
-    // PENDING(Start camera): the start-camera routine plays the intro or the logo before it sets
-    // startControl; until it is built the stage takes input at once.
-    startControl = true;
+    coStartCam_ = StartCoroutine(StartCam(this), "Control.StartCam");
 }
 
 void Control::RefreshStartCamSize() {

@@ -7,11 +7,13 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace mb {
 
 class AudioSource;
 class Camera;
+class Panel;
 class Work;
 
 // The forest stage's camera and pointer input: a drag pans with a smoothed follow, a pinch (or the
@@ -30,6 +32,11 @@ public:
     static constexpr float BottomBand = 0.02f;
     static constexpr float DragThreshold = 0.002f;
     static constexpr float RefreshDistanceSq = 3;
+    // The start camera zooms in from this size: quickly under the logo, slowly under the credits.
+    static constexpr float StartZoomFrom = 4, LogoZoomSpeed = 0.5f, IntroZoomSpeed = 0.15f;
+    static constexpr float AccessButtonSeconds = 3.5f;
+    static constexpr const char* IntroPath = "UI/set_intro";
+    static constexpr const char* FirstGuideKey = "guide0";
     static inline const Vec3 NoTarget{0, -10000, 0};
 
     float speed = StartSpeed;
@@ -61,6 +68,13 @@ public:
     Camera* MainCamera() const;
     // The start and smallest zoom from the screen's shape; the camera keeps its zoom within them.
     void RefreshStartCamSize();
+    // A new game: one work place and nothing cooked yet. It plays the credits before input comes.
+    static bool IsNewGame();
+    // Whether the stage opens with the credits or the logo: a new game, or the first entry of a run.
+    // The HUD stays hidden from its first frame then.
+    static bool PlaysOpening();
+    // The credits' page texts: produced, published, then developed by.
+    static std::string IntroPageText(int page);
 
 protected:
     void Start() override;
@@ -81,6 +95,13 @@ private:
     Vec3 ClampToForest(Vec3 local) const;
     static Routine LookAtCamCoroutine(Ref<Control> control, Ref<GameObject> target,
                                       std::function<void()> finish);
+    // The opening of the stage (ControlStart.cpp): a zoom in under the logo, or under the credits of a
+    // new game, before input is enabled; a later entry only restores the zoom.
+    static Routine StartCam(Ref<Control> control);
+    static Routine ShowIntro(Ref<Control> control);
+    static Routine ShowLogo(Ref<Control> control);
+    static Routine IntroPage(Ref<Panel> page);
+    void EnableInput();
 
     Ref<Camera> mainCam_;
     Ref<AudioSource> myAudio_;
@@ -90,7 +111,7 @@ private:
     int screenRatio_ = 2;
     bool keyDown_ = false, dragOn_ = false, isOverUI_ = false, objectTouch_ = false, multiTouch_ = false,
          escapeOn_ = false, popupClosed_ = false;
-    RoutineHandle coLookAtCam_;
+    RoutineHandle coLookAtCam_, coStartCam_;
 };
 
 } // namespace mb

@@ -60,7 +60,7 @@ DayRefresh::PushChoice DayRefresh::GetNextPushEvent() {
 
 void DayRefresh::RefreshDayWorkCount() {
     AssetManager::Instance().asset_shop.ResetHaveTimeCapsule();
-    // PENDING(Side icons): UI_Stage::InitSideButtons() lays out the side buttons for the new day.
+    if (UI_Stage* hud = UI_Stage::Instance()) hud->InitSideButtons();
     RefreshWorks();
     DataManager& dm = DataManager::Instance();
     dm.FullAdsTicketCount(nullptr);

@@ -14,6 +14,7 @@
 #include "flow/WorldClock.h"
 #include "foundation/Ids.h"
 #include "state/DataManager.h"
+#include "ui/hud/UI_Stage.h"
 
 #include <algorithm>
 
@@ -126,29 +127,40 @@ Color StageNight::GetTargetAmbientColor() const {
     return DayAmbient;
 }
 
+Color StageNight::GetTargetHudColor() const {
+    if (isNight) return NightHud;
+    return DataManager::Instance().GetThemeType() == defThemeType::Snow ? SnowHud : Color::White();
+}
+
+// The HUD's table is tinted along with the world's light.
 void StageNight::ChangeAmbientColor(bool direct, bool force) {
     const Color target = GetTargetAmbientColor();
     const float targetNight = GetTargetNight();
     if (Lighting::ambient() == target && Lighting::night() == targetNight && !force) return;
-    // PENDING(HUD night tint): the HUD's background table takes the night (208, 194, 255) or snow tint with
-    // the light.
+    const Color targetHud = GetTargetHudColor();
+    UI_Stage* hud = UI_Stage::Instance();
     WorldClock& clock = WorldClock::Instance();
     clock.StopOnHost(coChangeAmbient);
     if (direct || !clock.HasClockHost()) {
         Lighting::SetAmbient(target);
         Lighting::SetNight(targetNight);
+        if (hud) hud->SetByUIColor(targetHud);
         return;
     }
+    const Color fromHud = hud ? hud->GetUIColor() : Color::White();
     coChangeAmbient = clock.RunOnHost(
-        ChangeAmbient(Lighting::ambient(), target, Lighting::night(), targetNight), "ChangeAmbient");
+        ChangeAmbient(Lighting::ambient(), target, Lighting::night(), targetNight, fromHud, targetHud),
+        "ChangeAmbient");
 }
 
-Routine StageNight::ChangeAmbient(Color fromAmbient, Color toAmbient, float fromNight, float toNight) {
+Routine StageNight::ChangeAmbient(Color fromAmbient, Color toAmbient, float fromNight, float toNight,
+                                  Color fromHud, Color toHud) {
     float share = 0;
     while (true) {
         share = std::min(1.0f, share + BlendPerSecond * Time::deltaTime());
         Lighting::SetAmbient(Color::Lerp(fromAmbient, toAmbient, share));
         Lighting::SetNight(fromNight + (toNight - fromNight) * share);
+        if (UI_Stage* hud = UI_Stage::Instance()) hud->SetByUIColor(Color::Lerp(fromHud, toHud, share));
         if (share >= 1) break;
         co_await WaitFrame{};
     }

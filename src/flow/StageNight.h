@@ -24,6 +24,9 @@ public:
     static constexpr int PhasesPerDay = 10, NightPhase = 7, NextMorningPhase = 11;
     static constexpr Color DayAmbient{1, 1, 1, 1};
     static constexpr Color RainyAmbient{0.9f, 0.95f, 1, 1};
+    // The HUD's table at night, and by day in the snow.
+    static constexpr Color NightHud{208 / 255.0f, 194 / 255.0f, 1, 1};
+    static constexpr Color SnowHud{235 / 255.0f, 248 / 255.0f, 1, 1};
     // At nightfall during play the lamps light one place after another.
     static constexpr float LampStepSeconds = 0.1f;
     static constexpr const char* LampTemplate = "Lamp/lamp{0}";
@@ -37,6 +40,7 @@ public:
     void ChangeNight();
     void ChangeAmbientColor(bool direct, bool force);
     Color GetTargetAmbientColor() const;
+    Color GetTargetHudColor() const;
     float GetTargetNight() const { return isNight ? 1.0f : 0.0f; }
 
     // The path of the lamp's template, of the saved lamp type when lampType is -1, kept until
@@ -50,7 +54,8 @@ public:
     Ref<ParticleSystem> pt_fireFly, pt_ghost;
 
 private:
-    static Routine ChangeAmbient(Color fromAmbient, Color toAmbient, float fromNight, float toNight);
+    static Routine ChangeAmbient(Color fromAmbient, Color toAmbient, float fromNight, float toNight,
+                                 Color fromHud, Color toHud);
     static Routine HandLightOn(bool on);
     void GhostNight() const;
     void NightEnvironment() const;

@@ -10,6 +10,7 @@
 #include "flow/StageWeather.h"
 #include "flow/WorldClock.h"
 #include "state/DataManager.h"
+#include "ui/hud/UI_Stage.h"
 
 #include <set>
 
@@ -98,8 +99,13 @@ TEST_F(WeatherNightTest, NightFallsOnTheLastPhasesWithFirefliesOnDryNights) {
     Seconds(1);
     EXPECT_GT(Lighting::night(), 0.3f);
     EXPECT_LT(Lighting::night(), 0.7f) << "two seconds from day to night";
+    // The HUD's table is tinted along with the light.
+    const Color halfway = UI_Stage::Instance()->GetUIColor();
+    EXPECT_LT(halfway.r, 1);
+    EXPECT_GT(halfway.r, StageNight::NightHud.r);
     Seconds(1.5);
     EXPECT_FLOAT_EQ(Lighting::night(), 1);
+    EXPECT_EQ(UI_Stage::Instance()->GetUIColor(), StageNight::NightHud);
     EXPECT_TRUE(Night().pt_fireFly->IsPlaying());
     // Rain keeps the fireflies in.
     DataManager::Instance().SaveWeatherType(StageWeather::Rain);
@@ -109,6 +115,7 @@ TEST_F(WeatherNightTest, NightFallsOnTheLastPhasesWithFirefliesOnDryNights) {
     Night().CheckNight(true, false, false);
     EXPECT_FALSE(Night().isNight);
     EXPECT_EQ(Lighting::ambient(), StageNight::RainyAmbient) << "a rainy day is a little blue";
+    EXPECT_EQ(UI_Stage::Instance()->GetUIColor(), Color::White());
 }
 
 TEST_F(WeatherNightTest, TheNightSwitchJumpsToTheNextChange) {

@@ -1,6 +1,7 @@
 #include "ui/hud/StageIndicators.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/widgets/Panel.h"
 #include "foundation/defRewardType.h"
 #include "net/ServerManager.h"
 #include "ui/hud/UI_Stage.h"
@@ -46,6 +47,13 @@ void StageIndicators::NoticeOn(bool on) {
 
 void StageIndicators::SetMoregameOff() {
     HudOf(*this).enableMoreGameOn = false;
+}
+
+Panel* StageIndicators::ShowLogo(bool on) {
+    GameObject* sign = logo.TryGet();
+    if (!sign) return nullptr;
+    sign->SetActive(on);
+    return sign->GetComponent<Panel>();
 }
 
 } // namespace mb

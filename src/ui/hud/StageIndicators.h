@@ -5,9 +5,10 @@
 namespace mb {
 
 class GameObject;
+class Panel;
 
 // The stage HUD's small switches: the tester button and the hidden switch that opens the tester
-// panel, the notice marker, and the flags of today's event and of the more-games dot.
+// panel, the notice marker, the game's sign, and the flags of today's event and of the more-games dot.
 class StageIndicators : public MethodGroup<StageIndicators> {
 public:
     // The panel opens from the fourth press of the hidden switch on.
@@ -24,8 +25,10 @@ public:
     void NoticeOn(bool on);
     void SetEventDeny(bool on) { dontShowTodayEvent = on; }
     void SetMoregameOff();
+    // Shows or hides the game's sign; its panel carries the fade. The name on it is the language's own.
+    Panel* ShowLogo(bool on);
 
-    Ref<GameObject> bt_Tester, bt_notice, set_master;
+    Ref<GameObject> bt_Tester, bt_notice, set_master, logo;
     // The beginner event is not shown by itself again today.
     bool dontShowTodayEvent = false;
 

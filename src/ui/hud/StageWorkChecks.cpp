@@ -129,7 +129,7 @@ void StageWorkChecks::ShowPlayIcon(const char* name, bool on) {
     GameObject* icon = PlayIcon(name);
     if (!icon) return;
     icon->SetActive(on);
-    // PENDING(Side icons): ArrayTopSideIcons lays the column out again.
+    HudOf(*this).ArrayTopSideIcons();
     if (!on) return;
     ShowPiece(*icon, PlayResult, false);
     ShowPiece(*icon, PlayAmount, false);

@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
+#include "flow/Control.h"
 #include "foundation/NumberTexts.h"
 #include "foundation/defMoneyType.h"
 #include "foundation/defShopIndex.h"
@@ -67,6 +69,11 @@ void UI_Stage::Awake() {
     for (const Ref<GameObject>* hidden : {&bt_Tester, &bt_notice})
         if (GameObject* button = hidden->TryGet()) button->SetActive(false);
     routineOwner = GetId();
+    InitSideButtons();
+    CheckLeftSieRoot();
+    ArrayTopSideIcons();
+    // The start camera shows the menus again once the stage's opening is over.
+    if (Control::Find() && Control::PlaysOpening()) MainUIOff(true, false);
 }
 
 void UI_Stage::OnEnable() {
@@ -95,6 +102,8 @@ void UI_Stage::Start() {
     SetFoodIcon();
     RefreshUI();
     SetDefaultCatPosition(true);
+    // The night may have fallen before the HUD was there to be tinted.
+    if (Spawn* stage = Spawn::Instance()) SetByUIColor(stage->GetTargetHudColor());
     // The server's notices, rewards and block check, once a run; the tester check beside them.
     ServerManager::Instance().CheckNotice();
     ServerManager::Instance().CheckExistsTester(
@@ -218,6 +227,15 @@ void UI_Stage::CheckMail() {
 
 void UI_Stage::CheckMoleSell() {
     moleSell = Purchases::Instance().IsAlreadyPurchase(defShopIndex::Mole) != nullptr;
+}
+
+Color UI_Stage::GetUIColor() const {
+    const Widget* table = bg_table.TryGet();
+    return table ? table->color : Color::White();
+}
+
+void UI_Stage::SetByUIColor(Color color) {
+    if (Widget* table = bg_table.TryGet()) table->color = color;
 }
 
 bool UI_Stage::IsOfflineGoldShown() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include "economy/HudPort.h"
+#include "engine/core/Color.h"
 #include "engine/core/DateTime.h"
 #include "ui/hud/StageCounters.h"
 #include "ui/hud/StageExpansion.h"
@@ -7,6 +8,7 @@
 #include "ui/hud/StageIndicators.h"
 #include "ui/hud/StageJar.h"
 #include "ui/hud/StageMoveMode.h"
+#include "ui/hud/StageSideButtons.h"
 #include "ui/hud/StageSpeedUp.h"
 #include "ui/hud/StageWorkChecks.h"
 #include "ui/hud/StageWorkMenu.h"
@@ -17,6 +19,8 @@
 #include <memory>
 
 namespace mb {
+
+class Widget;
 
 // The forest stage's HUD: counters over the stage, the row of cooked dishes, the menus round the
 // edges, the work menu over a tapped place and the small offers in between. It is the economy's
@@ -31,6 +35,7 @@ class UI_Stage : public UI_MainRoot,
                  public StageMoveMode,
                  public StageJar,
                  public StageIndicators,
+                 public StageSideButtons,
                  public HudPort {
 public:
     // The stage's HUD, searched for in the scene when none is known; none outside the stage.
@@ -38,12 +43,15 @@ public:
     static constexpr float SubMenuSpacing = 140;
 
     Ref<GameObject> set_topSideIcons, set_offlineGold, set_mailPop, bt_screenShot, bt_trip;
+    // The table the menu stands on: the one part of the HUD that takes the world's night tint.
+    Ref<Widget> bg_table;
     MB_FIELDS_OF(UI_Stage, UI_MainRoot, MB_FIELD(num_gold), MB_FIELD(num_energy), MB_FIELD(set_food),
                  MB_FIELD(set_msgHud), MB_FIELD(bt_shop), MB_FIELD(bt_work), MB_FIELD(bt_recipe),
                  MB_FIELD(bt_quest), MB_FIELD(bt_quickMenu), MB_FIELD(bt_collection), MB_FIELD(bt_option),
                  MB_FIELD(set_dbSpeedBt), MB_FIELD(set_dbSpeedEf), MB_FIELD(set_jar),
                  MB_FIELD(set_topSideIcons), MB_FIELD(set_offlineGold), MB_FIELD(set_mailPop),
-                 MB_FIELD(bt_screenShot), MB_FIELD(bt_Tester), MB_FIELD(bt_notice))
+                 MB_FIELD(bt_screenShot), MB_FIELD(bt_Tester), MB_FIELD(bt_notice), MB_FIELD(logo),
+                 MB_FIELD(bg_table), MB_FIELD(set_buff), MB_FIELD(icon_buff_og))
 
     void MainUIOff(bool off, bool topBarOff) override;
     void ShowMsg(const std::string& txt, bool ef, int posY) override;
@@ -61,6 +69,8 @@ public:
     void CheckMail() override;
     void CheckMoleSell() override;
     void ShowOfflineGold(bool on) override;
+    Color GetUIColor() const;
+    void SetByUIColor(Color color);
     bool IsOfflineGoldShown() const;
 
     // What the stage holds, for the groups.
@@ -108,6 +118,7 @@ public:
     }
     void RefreshUI() override { StageSpeedUp::RefreshUI(); }
     void ShowBuildDotMark() override { StageCounters::ShowBuildDotMark(); }
+    void CheckTripBtn() override { StageSideButtons::CheckTripBtn(); }
 
     using StageCounters::RefreshCoinUI;
     using StageCounters::RefreshEnergyUI;

@@ -1,6 +1,9 @@
 #include "HudFixture.h"
+#include "engine/widgets/Sprite.h"
+#include "foundation/Ids.h"
 #include "foundation/defRewardType.h"
 #include "net/ServerManager.h"
+#include "ui/framework/ButtonHelper.h"
 
 using namespace mb;
 using namespace mb::test;
@@ -51,6 +54,55 @@ TEST_F(IndicatorsTest, TheNoticeMarkerAndTheDayFlags) {
     hud.enableMoreGameOn = true;
     hud.SetMoregameOff();
     EXPECT_FALSE(hud.enableMoreGameOn);
+}
+
+TEST_F(IndicatorsTest, TheSideColumnIsMadeOnceAndStacksItsShownIcons) {
+    UI_Stage& hud = OpenHud();
+    GameObject& column = *hud.set_topSideIcons;
+    std::vector<std::string> names;
+    for (const auto& icon : column.Children())
+        names.push_back(icon->GetName());
+    EXPECT_EQ(names, (std::vector<std::string>{"bt_frog", "bt_recommend", "bt_butterfly", "bt_penguin",
+                                               "bt_panda"}));
+    ASSERT_TRUE(hud.bt_trip);
+    EXPECT_FALSE(hud.bt_trip->activeSelf());
+    EXPECT_EQ(hud.bt_trip->localPosition().y,
+              hud.bt_screenShot->localPosition().y + UI_Stage::TripAbovePhoto);
+    // The day's reset asks again and nothing changes.
+    hud.InitSideButtons();
+    EXPECT_EQ(column.childCount(), 5);
+    EXPECT_EQ(column.localPosition(), hud.Default_LeftSideIconsPos + Vec3(0, UI_Stage::NoOrderRaise, 0));
+    // Shown icons stack from the top, hidden ones leave no gap.
+    hud.ShowButterflyIcon();
+    column.Find("bt_panda")->SetActive(true);
+    hud.ArrayTopSideIcons();
+    EXPECT_EQ(column.Find("bt_butterfly")->localPosition().y, 0);
+    EXPECT_EQ(column.Find("bt_panda")->localPosition().y, UI_Stage::ColumnStep);
+    hud.HideButterflyIcon();
+    EXPECT_EQ(column.Find("bt_panda")->localPosition().y, 0);
+}
+
+TEST_F(IndicatorsTest, BuffIconsAreMadeOnceAndLineUpInTheirRow) {
+    UI_Stage& hud = OpenHud();
+    GameObject& row = *hud.set_buff;
+    hud.ShowBuffIcon(true, defBuffIndex::umbrella);
+    hud.ShowBuffIcon(true, defBuffIndex::umbrella);
+    EXPECT_EQ(row.childCount(), 1);
+    hud.ShowBuffIcon(false, defBuffIndex::swan);
+    EXPECT_EQ(row.childCount(), 1);
+    hud.ShowBuffIcon(true, defBuffIndex::nightBuff);
+    hud.ShowBuffIcon(true, defBuffIndex::swan);
+    hud.ShowBuffIcon(false, defBuffIndex::umbrella);
+    auto iconOf = [&](int buff) -> GameObject* {
+        for (const auto& icon : row.Children())
+            if (ButtonHelper::IdOf(icon.get()) == buff) return icon.get();
+        return nullptr;
+    };
+    EXPECT_FALSE(iconOf(defBuffIndex::umbrella)->activeSelf());
+    EXPECT_EQ(iconOf(defBuffIndex::umbrella)->GetChild(0)->GetComponent<Sprite>()->sprite, "umbrella");
+    EXPECT_EQ(iconOf(defBuffIndex::nightBuff)->localPosition().x, 0);
+    EXPECT_EQ(iconOf(defBuffIndex::swan)->localPosition().x, UI_Stage::BuffSpacing);
+    EXPECT_EQ(iconOf(defBuffIndex::swan)->GetChild(0)->GetComponent<Sprite>()->sprite, "swan");
 }
 
 } // namespace

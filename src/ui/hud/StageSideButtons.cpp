@@ -1,0 +1,220 @@
+#include "ui/hud/StageSideButtons.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Sprite.h"
+#include "foundation/Ids.h"
+#include "ui/framework/ButtonHelper.h"
+#include "ui/framework/GuiHelpers.h"
+#include "ui/framework/UI_Control.h"
+#include "ui/hud/UI_Stage.h"
+
+namespace mb {
+namespace {
+
+// The layout's side state: not laid out yet, laid out, and a wider layout no edition asks for.
+constexpr int SideUnset = 0, SideDone = 1, SideWide = 2;
+
+void RaiseY(Ref<GameObject>& button, float by) {
+    if (GameObject* object = button.TryGet())
+        object->SetLocalPosition(object->localPosition() + Vec3(0, by, 0));
+}
+
+void Hide(Ref<GameObject>& button) {
+    if (GameObject* object = button.TryGet()) object->SetActive(false);
+}
+
+const char* BuffSprite(int buffIndex) {
+    switch (buffIndex) {
+    case defBuffIndex::nightBuff:
+        return "buff_night";
+    case defBuffIndex::umbrella:
+        return "umbrella";
+    case defBuffIndex::swan:
+        return "swan";
+    default:
+        return "";
+    }
+}
+
+} // namespace
+
+void StageSideButtons::InitSideButtons() {
+    UI_Stage& hud = HudOf(*this);
+    if (_lastSideState != SideUnset && _lastSideState != SideWide) return;
+    if (_lastSideState == SideUnset) {
+        RaiseY(bt_pictureBook, PictureBookRaise);
+        RaiseY(bt_offerWall, OfferWallRaise);
+    } else {
+        RaiseY(hud.bt_quest, OfferWallRaise);
+        RaiseY(hud.bt_collection, OfferWallRaise);
+        RaiseY(bt_offerWall, OfferWallRaise);
+        _lastSideState = SideDone;
+    }
+    Hide(bt_pictureBook);
+    SetPosEventButton();
+    if (_lastSideState != SideUnset) return;
+    _lastSideState = SideDone;
+    GameObject* column = hud.set_topSideIcons.TryGet();
+    if (!column) return;
+    Default_LeftSideIconsPos = column->localPosition();
+    GameObject* frog = column->Find(Btn_Frog_Name);
+    Ref<GameObject> first = column->TryGetChild(0);
+    if (frog) {
+        Ref<UI_Stage> owner = &hud;
+        GameObject* butterfly = AddSideButton(
+            *column, *frog,
+            [owner] {
+                if (UI_Stage* alive = owner.TryGet()) alive->GotoButterfly();
+            },
+            Btn_Butterfly_Name, "icon_butterfly_b");
+        GameObject* recommend = AddSideButton(
+            *column, *frog,
+            [owner] {
+                if (UI_Stage* alive = owner.TryGet()) alive->UIOn_Recommand();
+            },
+            Btn_Recommend_Name, "bt_friend");
+        butterfly->SetActive(false);
+        recommend->SetActive(false);
+        // The column starts with the first icon of the layout, then the recommendation, the visitor and
+        // the butterfly, then the others.
+        for (const char* name : {Btn_Butterfly_Name, Btn_Frog_Name, Btn_Recommend_Name})
+            if (GameObject* icon = column->Find(name)) icon->SetAsFirstSibling();
+        if (GameObject* kept = first.TryGet()) kept->SetAsFirstSibling();
+    }
+    GameObject* photo = hud.bt_screenShot.TryGet();
+    GameObject* side = photo ? photo->parent() : nullptr;
+    if (!side) return;
+    Ref<UI_Stage> owner = &hud;
+    GameObject* trip = AddSideButton(*side, *photo,
+                                     [owner] {
+                                         if (UI_Stage* alive = owner.TryGet()) alive->GotoKittyHouse();
+                                     },
+                                     Btn_Trip_Name, "icon_trip2", {TripIconSize, TripIconSize});
+    trip->SetLocalPosition(photo->localPosition() + Vec3(0, TripAbovePhoto, 0));
+    trip->SetAsLastSibling();
+    trip->SetActive(false);
+    hud.bt_trip = trip;
+}
+
+GameObject* StageSideButtons::AddSideButton(GameObject& parent, const GameObject& original,
+                                            std::function<void()> btnAction, const std::string& btnName,
+                                            const std::string& spriteName, Vector2Int iconSize) {
+    GameObject* copy = GameObject::Instantiate(original, &parent);
+    copy->SetLayer(parent.layer());
+    copy->SetName(btnName);
+    if (auto* button = copy->GetComponent<Button>()) {
+        button->onClickHandlers.clear();
+        button->onClick.Clear();
+        button->onClick.Add(std::move(btnAction));
+    }
+    if (GameObject* icon = copy->TryGetChild(0))
+        if (auto* sprite = icon->GetComponent<Sprite>()) {
+            sprite->SetSprite(spriteName);
+            if (iconSize != Vector2Int{0, 0}) sprite->SetSize(float(iconSize.x), float(iconSize.y));
+        }
+    return copy;
+}
+
+void StageSideButtons::SetPosEventButton() {
+    GameObject* event = bt_openEvent.TryGet();
+    GameObject* wall = bt_offerWall.TryGet();
+    if (!event || !wall) return;
+    Vec3 at = wall->localPosition();
+    if (wall->activeSelf()) at.y -= EventBelowOfferWall;
+    event->SetLocalPosition(at);
+    if (GameObject* box = set_eventBox.TryGet()) {
+        Vec3 boxAt = box->localPosition();
+        boxAt.y = at.y - EventBoxBelowEvent;
+        box->SetLocalPosition(boxAt);
+    }
+}
+
+void StageSideButtons::CheckLeftSieRoot() {
+    GameObject* column = HudOf(*this).set_topSideIcons.TryGet();
+    if (!column) return;
+    GameObject* order = set_specialOrder.TryGet();
+    const bool orderShown = order && order->activeSelf();
+    column->SetLocalPosition(Default_LeftSideIconsPos + Vec3(0, orderShown ? 0 : NoOrderRaise, 0));
+}
+
+void StageSideButtons::ArrayTopSideIcons() {
+    GameObject* column = HudOf(*this).set_topSideIcons.TryGet();
+    if (!column) return;
+    int shown = 0;
+    for (const auto& icon : column->Children()) {
+        if (!icon->activeSelf()) continue;
+        icon->SetLocalPosition(GuiHelpers::SetIconArrayPosY2(shown++, ColumnStep));
+    }
+}
+
+void StageSideButtons::ShowBuffIcon(bool on, int buffIndex) {
+    GameObject* row = set_buff.TryGet();
+    if (!row) return;
+    GameObject* icon = nullptr;
+    for (const auto& child : row->Children())
+        if (ButtonHelper::IdOf(child.get()) == buffIndex) icon = child.get();
+    if (on) {
+        const GameObject* original = icon_buff_og.TryGet();
+        if (!icon && original) {
+            icon = GameObject::Instantiate(*original, row);
+            const std::string sprite = BuffSprite(buffIndex);
+            if (GameObject* face = icon->TryGetChild(0))
+                if (auto* picture = face->GetComponent<Sprite>()) picture->SetSprite(sprite);
+            ButtonHelper* id = icon->GetComponent<ButtonHelper>();
+            if (!id) id = icon->AddComponent<ButtonHelper>();
+            id->set_index(buffIndex);
+            if (auto* button = icon->GetComponent<Button>())
+                button->onClick.Add(
+                    [buffIndex, sprite] { UI_Control::Instance().UIOn_BuffInfo(buffIndex, sprite); });
+        }
+        if (icon) icon->SetActive(true);
+    } else if (icon) {
+        icon->SetActive(false);
+    }
+    int k = 0;
+    for (const auto& child : row->Children())
+        if (child->activeSelf()) child->SetLocalPosition({BuffSpacing * float(k++), 0, 0});
+}
+
+GameObject* StageSideButtons::ColumnIcon(const char* name) const {
+    GameObject* column = HudOf(const_cast<StageSideButtons&>(*this)).set_topSideIcons.TryGet();
+    return column ? column->Find(name) : nullptr;
+}
+
+void StageSideButtons::ShowColumnIcon(const char* name, bool on) {
+    GameObject* icon = ColumnIcon(name);
+    if (!icon) return;
+    icon->SetActive(on);
+    ArrayTopSideIcons();
+}
+
+bool StageSideButtons::CheckButterflyIcon() const {
+    return ColumnIcon(Btn_Butterfly_Name) != nullptr;
+}
+
+void StageSideButtons::ShowButterflyIcon() {
+    ShowColumnIcon(Btn_Butterfly_Name, true);
+    // PENDING(Tutorial steps): with lesson 16 due, CheckButterflyTutorial().
+}
+
+void StageSideButtons::HideButterflyIcon() {
+    ShowColumnIcon(Btn_Butterfly_Name, false);
+}
+
+void StageSideButtons::GotoButterfly() {
+    // PENDING(Butterfly visitor): with Spawn.butterfly flying, the camera leaves its look-at mode and
+    // goes to the butterfly (and the guide mark to it in lesson 16).
+}
+
+void StageSideButtons::CheckTripBtn() {
+    // PENDING(Kitten trips): bt_trip shows exactly while Spawn.GetCompleteTripWork() finds a kitten house
+    // whose trip has finished.
+}
+
+void StageSideButtons::GotoKittyHouse() {
+    // PENDING(Kitten trips): the camera leaves its look-at mode and goes to the first kitten house of
+    // Spawn.GetCompleteTripWorks().
+}
+
+} // namespace mb

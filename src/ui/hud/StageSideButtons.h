@@ -1,0 +1,67 @@
+#pragma once
+#include "engine/core/Math.h"
+#include "engine/core/MethodGroup.h"
+#include "engine/core/Ref.h"
+#include "state/SlotCodec.h"
+
+#include <functional>
+#include <string>
+
+namespace mb {
+
+class GameObject;
+
+// The buttons down the HUD's sides: the column of top-side icons (visitors, the butterfly, the animals
+// that play a work by themselves) stacked under the counters, the trip button beside the photo button,
+// and the row of buff icons.
+class StageSideButtons : public MethodGroup<StageSideButtons> {
+public:
+    static constexpr const char* Btn_Frog_Name = "bt_frog";
+    static constexpr const char* Btn_Butterfly_Name = "bt_butterfly";
+    static constexpr const char* Btn_Recommend_Name = "bt_recommend";
+    static constexpr const char* Btn_Trip_Name = "bt_trip";
+    static constexpr const char* Btn_Penguin_Name = "bt_penguin";
+    static constexpr const char* Btn_Panda_Name = "bt_panda";
+    // The column's icons stand this far apart; without the special order above it the column moves up.
+    static constexpr int ColumnStep = -120;
+    static constexpr float NoOrderRaise = 170;
+    static constexpr float PictureBookRaise = 240, OfferWallRaise = 120, EventBelowOfferWall = 120,
+                           EventBoxBelowEvent = 165;
+    static constexpr float TripAbovePhoto = 110;
+    static constexpr int TripIconSize = 70;
+    static constexpr float BuffSpacing = 80;
+
+    // Lays the side buttons out and makes the butterfly, recommendation and trip buttons; once per HUD.
+    void InitSideButtons();
+    // A copy of a side button under parent, with its own name, action and picture (child 0's sprite),
+    // sized when iconSize is not (0, 0).
+    GameObject* AddSideButton(GameObject& parent, const GameObject& original, std::function<void()> btnAction,
+                              const std::string& btnName, const std::string& spriteName,
+                              Vector2Int iconSize = {0, 0});
+    void SetPosEventButton();
+    // The column sits at its own place under the special order, higher without it.
+    void CheckLeftSieRoot();
+    // Stacks the column's shown icons from the top.
+    void ArrayTopSideIcons();
+    // Shows or hides the icon of a buff (defBuffIndex) in the buff row, made on first showing.
+    void ShowBuffIcon(bool on, int buffIndex);
+
+    bool CheckButterflyIcon() const;
+    void ShowButterflyIcon();
+    void HideButterflyIcon();
+    void GotoButterfly();
+    void CheckTripBtn();
+    void GotoKittyHouse();
+    void UIOn_Recommand() {}
+
+    Ref<GameObject> bt_pictureBook, bt_offerWall, bt_openEvent, set_eventBox, set_specialOrder, set_buff,
+        icon_buff_og;
+    int _lastSideState = 0;
+    Vec3 Default_LeftSideIconsPos{0};
+
+private:
+    GameObject* ColumnIcon(const char* name) const;
+    void ShowColumnIcon(const char* name, bool on);
+};
+
+} // namespace mb
