@@ -13,6 +13,7 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/TileAtlas.h"
 #include "flow/GameManager.h"
+#include "flow/StageNight.h"
 #include "foundation/OrvetCoroutine.h"
 #include "foundation/UnbiasedTime.h"
 #include "stage/StageField.h"
@@ -21,6 +22,8 @@
 
 namespace mb {
 namespace {
+
+constexpr const char* TorchName = "handLight";
 
 // A cat loaded from the save is somewhere in its run of cycles before a delivery.
 constexpr int LoadedCyclesBelow = 5;
@@ -65,6 +68,21 @@ GameObject* LoadPlace(int assetIndex) {
 
 bool NeedsCatForProducts(const Work& work) {
     return (work.Type() == WorkType::Cook || work.Type() == WorkType::Material) && work._asset->is_needUnit();
+}
+
+// A lamp hangs in the place's holder, its night light off until the night lights it.
+void HangLamp(Work& work, GameObject& place) {
+    GameObject* torch = place.FindDeep(TorchName);
+    if (!torch) return;
+    work._torch = Ref<GameObject>(torch);
+    GameObject* holder = torch->TryGetChild(0);
+    const std::string& lamp = StageNight::Instance().GetLampOg(true, work._data->EquipedLamp);
+    if (!holder || lamp.empty()) return;
+    GameObject* copy = Templates::Instantiate(lamp, holder);
+    if (!copy) return;
+    copy->SetLocalPosition(Vec3(0));
+    copy->SetLocalEulerAngles(Vec3(0));
+    if (GameObject* light = copy->TryGetChild(0)) light->SetActive(false);
 }
 
 } // namespace
@@ -155,7 +173,8 @@ void WorkRegistry::BuildPlace(Work& work) {
     place->SetName(Format("Place_{0:D3}_{1}", work._data->_assetIndex, SameIndexPosition(work)));
     work._info = Ref<WorkPlaceInfo>(place->GetComponentInChildren<WorkPlaceInfo>(true));
     if (work._info) work._info->SetWorkAction(work.Index());
-    // PENDING(Picking): a tap collider under the place. PENDING(Lamps): the lamp in "handLight".
+    // PENDING(Picking): a tap collider under the place.
+    HangLamp(work, *place);
     SetFlagRender(work);
     if (GameObject* target = place->FindDeep("targetObj")) {
         work._targetObj = Ref<GameObject>(target);

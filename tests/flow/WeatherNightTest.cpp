@@ -1,4 +1,5 @@
 #include "FlowFixture.h"
+#include "economy/StagePort.h"
 #include "economy/Work.h"
 #include "economy/WorkTypes.h"
 #include "engine/core/Clock.h"
@@ -93,6 +94,13 @@ TEST_F(WeatherNightTest, NightFallsOnTheLastPhasesWithFirefliesOnDryNights) {
     Night().CheckNight(true, true, false);
     EXPECT_FALSE(Night().isNight);
     EXPECT_FLOAT_EQ(Lighting::night(), 0);
+    // The pot carries the player's lamp in its holder, unlit by day.
+    const Work& pot = *StagePort::Current().GetWork(0);
+    ASSERT_TRUE(pot._torch);
+    GameObject* lamp = pot._torch->GetChild(0)->TryGetChild(0);
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(lamp->GetName(), "lamp0");
+    EXPECT_FALSE(lamp->GetChild(0)->activeSelf());
     SetCount(7);
     Night().CheckNight(false, true, false);
     EXPECT_TRUE(Night().isNight);
@@ -106,6 +114,7 @@ TEST_F(WeatherNightTest, NightFallsOnTheLastPhasesWithFirefliesOnDryNights) {
     Seconds(1.5);
     EXPECT_FLOAT_EQ(Lighting::night(), 1);
     EXPECT_EQ(UI_Stage::Instance()->GetUIColor(), StageNight::NightHud);
+    EXPECT_TRUE(lamp->GetChild(0)->activeSelf()) << "the lamps light at nightfall";
     EXPECT_TRUE(Night().pt_fireFly->IsPlaying());
     // Rain keeps the fireflies in.
     DataManager::Instance().SaveWeatherType(StageWeather::Rain);

@@ -6,6 +6,7 @@
 #include "foundation/AssetManager.h"
 #include "foundation/UnbiasedTime.h"
 #include "foundation/defShopIndex.h"
+#include "state/CloudData.h"
 
 using namespace mb;
 using namespace mb::test;
@@ -129,6 +130,24 @@ TEST_F(HudTest, TheWorkChecksLightTheQuickMenuDot) {
         EXPECT_EQ(hud.DotOf(*hud.bt_quickMenu.Get()) != nullptr, c.on) << "work " << c.index;
         hud.*c.flag = false;
     }
+}
+
+// The red panda plays the crane: a ball leaves the machine, its reward is paid, and the machine as it
+// now stands is what the save holds, so a won ball stays won after a restart.
+TEST_F(HudTest, TheRedPandaWinsABallThatStaysWon) {
+    std::shared_ptr<Work> crane = stage.Add(WorkIndex::Crane);
+    crane->_data->_currentValue = 2;
+    Purchases::Instance().AddPurchase(*AssetManager::Instance().asset_shop.list.Find(defShopIndex::RedPanda));
+    UnbiasedTime::Instance().thisIsServerTime = true;
+    UI_Stage& hud = OpenHud();
+    ASSERT_TRUE(hud.IsAutoCraning());
+    const std::vector<int> before = DataManager::Instance().mGameData.ltBall;
+    ASSERT_FALSE(before.empty()) << "the play fills the empty machine first";
+    Seconds(GaugeSeconds + StageWorkChecks::CraneResultSeconds);
+    const std::vector<int>& after = DataManager::Instance().mGameData.ltBall;
+    EXPECT_EQ(after.size(), before.size() - 1);
+    EXPECT_EQ(crane->_data->_currentValue, 1);
+    EXPECT_EQ(CloudData::SlotData().Load("ball", std::vector<int>{}), after);
 }
 
 } // namespace
