@@ -5,7 +5,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Template.h"
 #include "engine/device/DataFolder.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -13,7 +12,6 @@
 #include "foundation/AssetManager.h"
 #include "foundation/Localization.h"
 #include "foundation/defRewardType.h"
-#include "stage/WorkRegistry.h"
 #include "state/DataManager.h"
 
 #include <cstdlib>
@@ -99,22 +97,11 @@ protected:
         Each(all, defRewardType::SKIN_SIGN, assets().asset_SignSkin.list);
         Each(all, defRewardType::SKIN_TIMER, assets().asset_TimerSkin.list);
         Each(all, defRewardType::SKIN_BALLOON, assets().asset_BalloonSkin.list);
-        // A work place's icon is a render of its place.
-        for (const auto* row : assets().asset_work.list)
-            if (PlaceDrawn(*row)) all.push_back({defRewardType::BUILD, row->index});
-        return all;
-    }
-    static bool PlaceDrawn(const Entity_Work::Param& row) {
-        return Templates::Exists(WorkRegistry::PlacePath(row.index));
-    }
-
-    // Rewards whose models are still to come: their texts are checked here, their pictures
-    // once the models exist.
-    static std::vector<Reward> EveryRewardAwaitingItsModel() {
-        std::vector<Reward> all;
-        Each(all, defRewardType::EQUIP, assets().asset_equip.list);
-        for (const auto* row : assets().asset_work.list)
-            if (!PlaceDrawn(*row)) all.push_back({defRewardType::BUILD, row->index});
+        // A work place's icon is a render of its place, a piece of equipment's of its model (a
+        // garment's of its tile on a body); the bare fur is no reward.
+        Each(all, defRewardType::BUILD, assets().asset_work.list);
+        for (const auto* row : assets().asset_equip.list)
+            if (row->index != 0) all.push_back({defRewardType::EQUIP, row->index});
         return all;
     }
 };
@@ -154,7 +141,7 @@ TEST_F(RewardIconsTest, EveryRewardHasItsTextsAndAPicture) {
                                     << sprite->sprite;
         ++pictured;
     }
-    EXPECT_GT(pictured, 300);
+    EXPECT_GT(pictured, 600);
     // Season currencies: the ingredients of each season show its own icon.
     for (const auto* season : assets().asset_seasonTime.list) {
         dm.seasonEventName = season->resName;
@@ -162,9 +149,6 @@ TEST_F(RewardIconsTest, EveryRewardHasItsTextsAndAPicture) {
         EXPECT_TRUE(sprite->HasSprite(sprite->sprite)) << season->resName;
         EXPECT_EQ(label->text, "4");
     }
-    for (Reward reward : EveryRewardAwaitingItsModel())
-        ExpectTexts(reward);
-    // PENDING(Every breed and the whole wardrobe): so is every piece of equipment's.
 }
 
 // The rows that have no reward type of their own still have their pictures: dishes, skills, and

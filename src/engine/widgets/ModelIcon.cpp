@@ -40,7 +40,8 @@ bool Bounds(GameObject& root, Vec3& lo, Vec3& hi) {
 } // namespace
 
 bool ModelIcon::Render(const std::string& atlasName, const std::string& sprite, const std::string& model,
-                       float size, int pixels, std::vector<uint8_t>* keep) {
+                       float size, int pixels, std::vector<uint8_t>* keep,
+                       const std::map<std::string, std::string>& variables, float turn) {
     std::string error;
     if (!Graphics::EnsureContext(error)) {
         Faults::Report("sprite", atlasName + "/" + sprite, error);
@@ -52,9 +53,10 @@ bool ModelIcon::Render(const std::string& atlasName, const std::string& sprite, 
         Faults::Report("sprite", atlasName + "/" + sprite, "no model '" + model + "' to draw");
         return false;
     }
-    GameObject* subject = Models::Instantiate(model);
+    GameObject* subject = Models::Instantiate(model, variables);
     if (!subject) return false;
     subject->SetPosition(StudioAt);
+    subject->SetEulerAngles({0, turn, 0});
     subject->SetLayerRecursively(IconLayer);
     GameObject* eye = GameObject::Create("icon_camera");
     auto* camera = eye->AddComponent<Camera>();

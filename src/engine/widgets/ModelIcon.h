@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,12 @@ namespace mb {
 class ModelIcon {
 public:
     static constexpr int DefaultPixels = 256;
-    // Draws the model into atlas/sprite at size x size canvas units; false (and a fault) when the
-    // model is missing or there is no context to draw with. The pixels also go to keep when given.
+    // Draws the model, with its variables and turned round y by turn degrees, into atlas/sprite at
+    // size x size canvas units; false (and a fault) when the model is missing or there is no
+    // context to draw with. The pixels also go to keep when given.
     static bool Render(const std::string& atlas, const std::string& sprite, const std::string& model,
-                       float size = 100, int pixels = DefaultPixels, std::vector<uint8_t>* keep = nullptr);
+                       float size = 100, int pixels = DefaultPixels, std::vector<uint8_t>* keep = nullptr,
+                       const std::map<std::string, std::string>& variables = {}, float turn = 0);
 };
 
 } // namespace mb

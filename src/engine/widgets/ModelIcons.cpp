@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Faults.h"
 #include "engine/device/Codec.h"
+#include "engine/render/Model.h"
 #include "engine/render/Png.h"
 #include "engine/widgets/ModelIcon.h"
 #include "engine/widgets/SpriteAtlas.h"
@@ -28,6 +29,8 @@ constexpr float CropMargin = 0.04f;
 
 struct Row {
     std::string folder, sprite, model;
+    // Degrees the model is turned round y before it is drawn (the optional fourth column).
+    float turn = 0;
 };
 
 struct State {
@@ -55,6 +58,8 @@ const std::vector<Row>& Rows() {
         std::getline(fields, row.folder, ',');
         std::getline(fields, row.sprite, ',');
         std::getline(fields, row.model, ',');
+        std::string turn;
+        if (std::getline(fields, turn, ',') && !turn.empty()) row.turn = std::strtof(turn.c_str(), nullptr);
         if (row.folder.empty() || row.sprite.empty() || row.model.empty()) {
             Faults::Report("sprite", "content/" + std::string(Table) + ":" + std::to_string(number),
                            "a render needs folder,sprite,model");
@@ -79,7 +84,8 @@ std::optional<std::string> Match(std::string_view pattern, std::string_view spri
     return std::string(number);
 }
 
-// Every model file's text, digested: a cached render stands while this stays the same.
+// Every model file's text and the table's, digested: a cached render stands while this stays the
+// same.
 const std::string& Fingerprint() {
     if (!state.fingerprint.empty()) return state.fingerprint;
     std::vector<std::filesystem::path> files;
@@ -90,7 +96,7 @@ const std::string& Fingerprint() {
             if (it->is_regular_file()) files.push_back(it->path());
     }
     std::sort(files.begin(), files.end());
-    std::string all;
+    std::string all = Content::ReadText(Table).value_or("");
     for (const auto& file : files)
         all += file.filename().string() + "\n" + Content::ReadFile(file.string()).value_or("");
     state.fingerprint = Codec::Md5Hex(all);
@@ -139,18 +145,41 @@ std::vector<uint8_t> Crop(const std::vector<uint8_t>& rgba, int pixels, int& sid
     return out;
 }
 
-} // namespace
+// A row's model column split into the model's name and its variables ("name key=value ...").
+std::string Split(const std::string& text, Models::Variables* variables) {
+    std::istringstream words(text);
+    std::string name, word;
+    words >> name;
+    while (words >> word)
+        if (size_t equals = word.find('='); equals != std::string::npos && variables)
+            (*variables)[word.substr(0, equals)] = word.substr(equals + 1);
+    return name;
+}
 
-std::string ModelIcons::ModelOf(std::string_view folder, std::string_view sprite) {
+// The row that draws the sprite, its model's `#` replaced by the sprite's number; none when the
+// sprite is no render.
+std::optional<Row> Choose(std::string_view folder, std::string_view sprite) {
+    std::optional<Row> first;
     for (const Row& row : Rows()) {
         if (row.folder != folder) continue;
         if (auto number = Match(row.sprite, sprite)) {
-            std::string model = row.model;
-            if (size_t hash = model.find('#'); hash != std::string::npos) model.replace(hash, 1, *number);
-            return model;
+            Row chosen = row;
+            for (size_t hash = chosen.model.find('#'); hash != std::string::npos;
+                 hash = chosen.model.find('#', hash))
+                chosen.model.replace(hash, 1, *number);
+            if (Models::Exists(Split(chosen.model, nullptr))) return chosen;
+            // A row whose model is missing gives way to the next; with none left, the first fits.
+            if (!first) first = chosen;
         }
     }
-    return {};
+    return first;
+}
+
+} // namespace
+
+std::string ModelIcons::ModelOf(std::string_view folder, std::string_view sprite) {
+    std::optional<Row> row = Choose(folder, sprite);
+    return row ? row->model : std::string();
 }
 
 bool ModelIcons::Names(std::string_view folder) {
@@ -158,8 +187,10 @@ bool ModelIcons::Names(std::string_view folder) {
 }
 
 bool ModelIcons::Make(std::string_view folder, const std::string& sprite) {
-    std::string model = ModelOf(folder, sprite);
-    if (model.empty()) return false;
+    std::optional<Row> row = Choose(folder, sprite);
+    if (!row) return false;
+    Models::Variables variables;
+    std::string name = Split(row->model, &variables);
     std::filesystem::path cache = CacheFolder();
     std::filesystem::path file = cache / std::string(folder) / (sprite + ".png");
     int width = 0, height = 0;
@@ -170,7 +201,9 @@ bool ModelIcons::Make(std::string_view folder, const std::string& sprite) {
         atlas->AddPixels(sprite, width, height, rgba.data(), {IconSize, IconSize});
         return true;
     }
-    if (!ModelIcon::Render(std::string(folder), sprite, model, IconSize, RenderPixels, &rgba)) return false;
+    if (!ModelIcon::Render(std::string(folder), sprite, name, IconSize, RenderPixels, &rgba, variables,
+                           row->turn))
+        return false;
     int side = 0;
     rgba = Crop(rgba, RenderPixels, side);
     atlas->AddPixels(sprite, side, side, rgba.data(), {IconSize, IconSize});

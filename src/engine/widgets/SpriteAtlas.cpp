@@ -81,6 +81,32 @@ Vec2 SvgSize(const std::string& text) {
 
 // The SVG drawn at a pixel size; a sprite that cannot be drawn stays clear (the texture has
 // reported why).
+// The picture averaged down to width x height (never up), each colour weighed by its cover so that
+// the clear surround does not darken the edges.
+std::vector<uint8_t> Shrink(const std::vector<uint8_t>& from, int fromWidth, int fromHeight, int width,
+                            int height) {
+    if (width >= fromWidth && height >= fromHeight) return from;
+    std::vector<uint8_t> to(size_t(width) * size_t(height) * 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            int x0 = x * fromWidth / width, x1 = std::max(x0 + 1, (x + 1) * fromWidth / width);
+            int y0 = y * fromHeight / height, y1 = std::max(y0 + 1, (y + 1) * fromHeight / height);
+            double colour[3] = {0, 0, 0}, cover = 0;
+            for (int v = y0; v < y1; ++v)
+                for (int u = x0; u < x1; ++u) {
+                    const uint8_t* p = &from[(size_t(v) * size_t(fromWidth) + size_t(u)) * 4];
+                    for (int c = 0; c < 3; ++c)
+                        colour[c] += double(p[c]) * p[3];
+                    cover += p[3];
+                }
+            uint8_t* q = &to[(size_t(y) * size_t(width) + size_t(x)) * 4];
+            for (int c = 0; c < 3; ++c)
+                q[c] = cover > 0 ? uint8_t(std::lround(colour[c] / cover)) : 0;
+            q[3] = uint8_t(std::lround(cover / double((x1 - x0) * (y1 - y0))));
+        }
+    return to;
+}
+
 void RasterizeSvg(const std::string& relative, int width, int height, std::vector<uint8_t>& rgba) {
     std::shared_ptr<mb::Texture> texture = mb::Texture::FromSvgFile(relative, width, height);
     rgba.assign(size_t(width) * size_t(height) * 4, 0);
@@ -103,6 +129,9 @@ struct SpriteAtlas::Image {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;
     int rasterVersion = -1;
+    // Pixels given by code, as given; rgba holds them at most as large as the canvas shows them.
+    int sourceWidth = 0, sourceHeight = 0;
+    std::vector<uint8_t> source;
 };
 
 SpriteAtlas::SpriteAtlas(std::string name) : name_(std::move(name)) {}
@@ -191,9 +220,9 @@ void SpriteAtlas::AddPixels(const std::string& sprite, int width, int height, co
     Load();
     auto image = std::make_shared<Image>();
     image->size = size;
-    image->width = width;
-    image->height = height;
-    image->rgba.assign(rgba, rgba + size_t(width) * size_t(height) * 4);
+    image->sourceWidth = width;
+    image->sourceHeight = height;
+    image->source.assign(rgba, rgba + size_t(width) * size_t(height) * 4);
     images_[sprite] = std::move(image);
     canvasVersion_ = -1;
 }
@@ -206,6 +235,14 @@ void SpriteAtlas::Pack() {
             image->width = std::max(1, int(std::ceil(image->size.x * scale)));
             image->height = std::max(1, int(std::ceil(image->size.y * scale)));
             RasterizeSvg(image->file, image->width, image->height, image->rgba);
+            image->rasterVersion = Canvas::Version();
+        } else if (image->file.empty() && image->rasterVersion != Canvas::Version()) {
+            // A large picture (a render of a model) is kept only as large as it is shown, so
+            // that a folder of many renders still fits one texture.
+            image->width = std::min(image->sourceWidth, std::max(1, int(std::ceil(image->size.x * scale))));
+            image->height = std::min(image->sourceHeight, std::max(1, int(std::ceil(image->size.y * scale))));
+            image->rgba =
+                Shrink(image->source, image->sourceWidth, image->sourceHeight, image->width, image->height);
             image->rasterVersion = Canvas::Version();
         }
         order.push_back({sprite, image.get()});
