@@ -10,6 +10,8 @@ import math
 import os
 import re
 
+import svg
+
 FULL = '<rect x="-5" y="-5" width="110" height="110" fill="{}"/>'
 
 # Each coat: its pattern, the colour of its markings and the pale of its muzzle and belly (None: the
@@ -94,12 +96,7 @@ def stroke(d, col, w, op=None):
 
 
 def star(x, y, r, fill):
-    pts = []
-    for k in range(10):
-        a = math.pi * k / 5 - math.pi / 2
-        rr = r if k % 2 == 0 else r * 0.45
-        pts.append(f"{x + rr * math.cos(a):.1f} {y + rr * math.sin(a):.1f}")
-    return pth("M" + "L".join(pts) + "Z", fill)
+    return svg.star(x, y, r, fill, None, inner=0.45)
 
 
 def flower(x, y, r, fill, centre="#fffaf0"):

@@ -7,6 +7,7 @@ import csv
 import math
 import os
 
+import svg
 from svg import c
 
 INK = "#5a3a30"
@@ -36,17 +37,11 @@ def oval(x, y, rx, ry, fill, rot=0):
 
 
 def star(x, y, r, fill, points=5):
-    pts = []
-    for k in range(points * 2):
-        a = math.pi * k / points - math.pi / 2
-        rr = r if k % 2 == 0 else r * 0.45
-        pts.append(f"{x + rr * math.cos(a):.1f} {y + rr * math.sin(a):.1f}")
-    return shape("M" + "L".join(pts) + "Z", fill)
+    return svg.star(x, y, r, fill, None, points=points, inner=0.45)
 
 
 def heart(x, y, r, fill):
-    return shape(f"M{x} {y + r}C{x - r * 1.6} {y - r * .2} {x - r * .8} {y - r * 1.3} {x} {y - r * .45}"
-                 f"C{x + r * .8} {y - r * 1.3} {x + r * 1.6} {y - r * .2} {x} {y + r}Z", fill)
+    return svg.heart(x, y, r, fill, None)
 
 
 def flower(x, y, r, fill, centre="honey"):
