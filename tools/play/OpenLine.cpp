@@ -2,8 +2,8 @@
 // arguments a player would most likely bring (the first work place and its cat, the first tab,
 // the running event), and fails when the screen does not come up.
 #include "PlayDriver.h"
+#include "StageCats.h"
 #include "economy/Work.h"
-#include "stage/Spawn.h"
 #include "ui/framework/UI_Control.h"
 
 #include <functional>
@@ -12,37 +12,23 @@
 namespace mb {
 namespace {
 
-std::shared_ptr<Work> FirstWork() {
-    if (Spawn* spawn = Spawn::Instance())
-        for (const auto& work : spawn->Works())
-            if (work) return work;
-    return nullptr;
-}
-
-std::shared_ptr<Unit> FirstCat() {
-    if (Spawn* spawn = Spawn::Instance())
-        for (const auto& work : spawn->Works())
-            if (work && work->_unit) return work->_unit;
-    return nullptr;
-}
-
 const std::map<eGUISetID, std::function<void()>>& Openers() {
     static const std::map<eGUISetID, std::function<void()>> openers = {
-        {eGUISetID::UnitInfo, [] { UI_Control::Instance().UIOn_UnitInfo(FirstCat()); }},
+        {eGUISetID::UnitInfo, [] { UI_Control::Instance().UIOn_UnitInfo(StageCats::FirstCat()); }},
         {eGUISetID::Recipe, [] { UI_Control::Instance().UIOn_Recipe(-1); }},
         {eGUISetID::Build, [] { UI_Control::Instance().UIOn_Build(); }},
-        {eGUISetID::EquipInven, [] { UI_Control::Instance().UIOn_EquipInven(FirstCat(), 0); }},
-        {eGUISetID::Upgrade, [] { UI_Control::Instance().UIOn_Upgrade(FirstWork()); }},
-        {eGUISetID::Units, [] { UI_Control::Instance().UIOn_Units(FirstCat()); }},
+        {eGUISetID::EquipInven, [] { UI_Control::Instance().UIOn_EquipInven(StageCats::FirstCat(), 0); }},
+        {eGUISetID::Upgrade, [] { UI_Control::Instance().UIOn_Upgrade(StageCats::FirstWork()); }},
+        {eGUISetID::Units, [] { UI_Control::Instance().UIOn_Units(StageCats::FirstCat()); }},
         {eGUISetID::FishInven, [] { UI_Control::Instance().UIOn_FishInven(); }},
         {eGUISetID::Quest, [] { UI_Control::Instance().UIOn_Quest(); }},
-        {eGUISetID::FuctionInfo, [] { UI_Control::Instance().UIOn_FuctionInfo(FirstWork(), -1); }},
-        {eGUISetID::HeartInfo, [] { UI_Control::Instance().UIOn_HeartInfo(FirstCat()); }},
+        {eGUISetID::FuctionInfo, [] { UI_Control::Instance().UIOn_FuctionInfo(StageCats::FirstWork(), -1); }},
+        {eGUISetID::HeartInfo, [] { UI_Control::Instance().UIOn_HeartInfo(StageCats::FirstCat()); }},
         {eGUISetID::Popup_Item, [] { UI_Control::Instance().UIOn_PopupItem(0, {}); }},
-        {eGUISetID::Summon, [] { UI_Control::Instance().UIOn_ShowCat(FirstCat()); }},
+        {eGUISetID::Summon, [] { UI_Control::Instance().UIOn_ShowCat(StageCats::FirstCat()); }},
         {eGUISetID::SpecialOrder, [] { UI_Control::Instance().UIOn_SpecialOrder(); }},
         {eGUISetID::UnitBuff, [] { UI_Control::Instance().UIOn_UnitBuff(); }},
-        {eGUISetID::SkillInfo, [] { UI_Control::Instance().UIOn_SkillInfo(FirstCat()); }},
+        {eGUISetID::SkillInfo, [] { UI_Control::Instance().UIOn_SkillInfo(StageCats::FirstCat()); }},
         {eGUISetID::BuffInfo, [] { UI_Control::Instance().UIOn_BuffInfo(0, {}); }},
         {eGUISetID::Frog, [] { UI_Control::Instance().UIOn_Frog(); }},
         {eGUISetID::Tracking, [] { UI_Control::Instance().UIOn_Tracking(); }},
@@ -64,9 +50,9 @@ const std::map<eGUISetID, std::function<void()>>& Openers() {
         {eGUISetID::Crane, [] { UI_Control::Instance().UIOn_Crane(); }},
         {eGUISetID::Aquarium, [] { UI_Control::Instance().UIOn_Aquarium(); }},
         {eGUISetID::FishPopUP, [] { UI_Control::Instance().UIOn_FishPopUP(0, {}, {}, {}); }},
-        {eGUISetID::UnitGift, [] { UI_Control::Instance().UIOn_UnitGift(FirstCat()); }},
+        {eGUISetID::UnitGift, [] { UI_Control::Instance().UIOn_UnitGift(StageCats::FirstCat()); }},
         {eGUISetID::AquaInven, [] { UI_Control::Instance().UIOn_AquaInven(); }},
-        {eGUISetID::EventPlace, [] { UI_Control::Instance().UIOn_EventPlace(FirstWork()); }},
+        {eGUISetID::EventPlace, [] { UI_Control::Instance().UIOn_EventPlace(StageCats::FirstWork()); }},
         {eGUISetID::CollectGuest, [] { UI_Control::Instance().UIOn_CollectGuest(); }},
         {eGUISetID::MoreGame, [] { UI_Control::Instance().UIOn_MoreGame(); }},
         {eGUISetID::Support, [] { UI_Control::Instance().UIOn_Support(); }},
@@ -84,9 +70,11 @@ const std::map<eGUISetID, std::function<void()>>& Openers() {
         {eGUISetID::MonthlyEvent, [] { UI_Control::Instance().UIOn_MonthlyEvent(); }},
         {eGUISetID::EventPass_Season, [] { UI_Control::Instance().UIOn_EventPass_Season(); }},
         {eGUISetID::EventPass_Mission, [] { UI_Control::Instance().UIOn_EventPass_Mission(); }},
-        {eGUISetID::ChangeSelectCat, [] { UI_Control::Instance().UIOn_ChangeSelectCat(FirstCat()); }},
-        {eGUISetID::ProgressPopUp, [] { UI_Control::Instance().UIOn_ProgressPopUp(FirstWork(), 600); }},
-        {eGUISetID::Facility, [] { UI_Control::Instance().UIOn_Facility(FirstWork(), -1); }},
+        {eGUISetID::ChangeSelectCat,
+         [] { UI_Control::Instance().UIOn_ChangeSelectCat(StageCats::FirstCat()); }},
+        {eGUISetID::ProgressPopUp,
+         [] { UI_Control::Instance().UIOn_ProgressPopUp(StageCats::FirstWork(), 600); }},
+        {eGUISetID::Facility, [] { UI_Control::Instance().UIOn_Facility(StageCats::FirstWork(), -1); }},
         {eGUISetID::Event_AttendanceReward, [] { UI_Control::Instance().UIOn_AttendanceReward(); }},
         {eGUISetID::Event_ActiveReward, [] { UI_Control::Instance().UIOn_ActiveReward(); }},
         {eGUISetID::Event_Crane, [] { UI_Control::Instance().UIOn_EventCrane(-1); }},
@@ -99,7 +87,7 @@ const std::map<eGUISetID, std::function<void()>>& Openers() {
         {eGUISetID::ShopAds, [] { UI_Control::Instance().UIOn_ShopAds(); }},
         {eGUISetID::ButterflyShop,
          [] { UI_Control::Instance().UIOn_ButterflyShop(false, Travel_ItemType{}); }},
-        {eGUISetID::Kitty_Home, [] { UI_Control::Instance().UIOn_KittyHouse(FirstWork(), -1); }},
+        {eGUISetID::Kitty_Home, [] { UI_Control::Instance().UIOn_KittyHouse(StageCats::FirstWork(), -1); }},
         {eGUISetID::Select_TravelDest,
          [] { UI_Control::Instance().UIOn_SelectTravelDestType({}, {}, 0, 0); }},
         {eGUISetID::Recommend_Reward, [] { UI_Control::Instance().UIOn_RecommendRewardPopup(); }},
