@@ -280,10 +280,12 @@ void UI_Option::OnCloseUI() {
     }
 }
 
+// The button gives way to "saving" before the save starts: a save that fails at once redraws the
+// tab as it ends, and must find the button to bring back.
 void UI_Option::CloudSave() {
-    GameManager::Instance().CloudSave(true);
     SetActive(set_link, false);
     SetActive(set_ing, true);
+    GameManager::Instance().CloudSave(true);
 }
 
 void UI_Option::CopyID() {

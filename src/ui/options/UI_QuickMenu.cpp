@@ -241,11 +241,12 @@ void UI_QuickMenu::OnCloudSave() {
         Screens().UIOn_Option(1);
         return;
     }
-    GameManager::Instance().CloudSave(true);
+    // The progress shows before the save starts, since one that fails at once redraws the menu.
     if (GameObject* button = ButtonOf(set_cloudSave)) {
         if (GameObject* icon = button->TryGetChild(IconChild)) icon->SetActive(false);
         if (GameObject* progress = button->TryGetChild(ProgressChild)) progress->SetActive(true);
     }
+    GameManager::Instance().CloudSave(true);
 }
 
 void UI_QuickMenu::OnHerb() {
