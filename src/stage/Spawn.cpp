@@ -19,9 +19,10 @@ void Spawn::Awake() {
     current_ = this;
     StagePort::Attach(this);
     SetClockHost(this);
-    SetMusicHost(gameObject());
     SceneFlow::Instance().InitScene();
     CloudData::LoadGameData();
+    // The volumes are the loaded town's.
+    SetMusicHost(gameObject());
     unitFactory = Ref<UnitFactory>(gameObject().AddComponent<UnitFactory>());
     if (GameObject* sparkle = gameObject().FindDeep("pt_upgrade"))
         pt_upgrade = Ref<ParticleSystem>(sparkle->GetComponent<ParticleSystem>());

@@ -4,11 +4,6 @@
 
 namespace mb {
 
-void UI_Control::UIOn_Upgrade(std::shared_ptr<Work>) {
-    // PENDING(UI_Upgrade): opens screen Upgrade; set-up: sets
-    // UI_Upgrade.targetWork (before it starts).
-}
-
 void UI_Control::UIOn_Units(std::shared_ptr<Unit>) {
     // PENDING(Cat screens, cat gifts and the treasure box): opens screen Units; set-up: UI_Units.SetUnit
     // (after it starts).
