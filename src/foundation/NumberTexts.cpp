@@ -134,8 +134,10 @@ std::optional<BigNumber> NumberTexts::StrToBigNumber(std::string_view _string) c
             if (rest[i] == char16_t(currencyUnit[size_t(j)][0])) {
                 int place = math::ToInt(std::pow(float(UnitLetters), float(rest.size() - 1 - i)));
                 exponent += int64_t(DigitsPerUnit) * (j + 1) * place;
+                // Seven letters or more make an exponent no amount can hold: the text is refused.
+                if (exponent > INT_MAX) return std::nullopt;
             }
-    return BigNumber(float(number), int(std::clamp<int64_t>(exponent, INT_MIN, INT_MAX)));
+    return BigNumber(float(number), int(exponent));
 }
 
 std::string NumberTexts::GetCurrencyUnit(int _index) const {

@@ -102,6 +102,11 @@ TEST_F(NumberTextsTest, LabelsReadBack) {
     EXPECT_FALSE(texts.StrToBigNumber(""));
     EXPECT_FALSE(texts.StrToBigNumber("b12"));
     EXPECT_FALSE(texts.StrToBigNumber("99999999999"));
+    // An exponent past what an amount holds is refused, not cut to a garbage amount.
+    EXPECT_TRUE(texts.StrToBigNumber("1zzzzzz"));
+    EXPECT_FALSE(texts.StrToBigNumber("1zzzzzzz"));
+    EXPECT_FALSE(texts.StrToBigNumber("1aaaaaaaa"));
+    EXPECT_FALSE(texts.StrToBigNumber("1zzzzzzzzzzzzzzzzzzzz"));
 }
 
 TEST_F(NumberTextsTest, CostLabelsAndSymbols) {

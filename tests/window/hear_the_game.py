@@ -1,0 +1,170 @@
+#!/usr/bin/env python3
+"""What the real game sounds like: under Xvfb, with SDL's disk audio driver writing the output to a
+file, a new town plays its music; after the options' music slider is pulled down to a tenth the
+same music comes out about 20 dB softer, a sale rings over it, and with the interface slider at
+zero the sale is silent.
+
+    hear_the_game.py MOSSBROOK MOSSBROOK_PLAY
+
+Between the runs the play driver moves the sliders on the same data folder, through the options
+screen, as a player would.
+"""
+import array
+import datetime
+import math
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sell_and_reopen import (FIRST_DISH, FIRST_DISH_WAIT_S, CLOSE_TIMEOUT_S, ask_to_close, find_window,  # noqa: E402
+                             start_xvfb, xdotool)
+
+RATE, CHANNELS, SAMPLE_BYTES = 44100, 2, 2
+# The music's level is compared over the same stretch of the first track, from its start.
+MUSIC_FROM_S, MUSIC_SECONDS = 2, 10
+# Louder than this (dBFS, RMS) is music; the first track is written near -20.
+MUSIC_FLOOR_DB = -45
+# The music slider at a tenth takes 20 dB off; the drop is measured on two runs of the same track.
+DROP_DB, DROP_TOLERANCE_DB = 20, 4
+# A sale's sound lifts the half second after the click this much over the half second before it.
+SALE_LIFT_DB = 6
+SALE_WINDOW_S = 0.5
+# Onset: the first 10 ms louder than this.
+ONSET_DB = -60
+
+
+def fail(why):
+    print(f"hear_the_game: {why}", file=sys.stderr)
+    sys.exit(1)
+
+
+def level_db(samples):
+    if not samples:
+        return -120.0
+    mean = sum(s * s for s in samples) / len(samples)
+    return 10 * math.log10(mean / (32768.0 ** 2)) if mean > 0 else -120.0
+
+
+def read_capture(path):
+    data = array.array("h")
+    with open(path, "rb") as f:
+        data.frombytes(f.read())
+    if sys.byteorder != "little":
+        data.byteswap()
+    return data
+
+
+def frames(data, start_s, seconds):
+    a = max(0, int(start_s * RATE)) * CHANNELS
+    b = max(0, int((start_s + seconds) * RATE)) * CHANNELS
+    return data[a:b]
+
+
+def onset_s(data):
+    step = RATE // 100
+    for k in range(0, len(data) // CHANNELS - step, step):
+        if level_db(data[k * CHANNELS:(k + step) * CHANNELS]) > ONSET_DB:
+            return k / RATE
+    fail("the capture is silent")
+
+
+def play_run(game, folder, display, capture, sell):
+    """Runs the game until the music has played a while; sells the first dish when asked. Answers
+    where in the capture the click fell, in seconds (None without a sale)."""
+    env = {**os.environ, "DISPLAY": display, "SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": capture}
+    env["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
+    log = open(os.path.join(folder, "game.log"), "w+")
+    play = subprocess.Popen([game, "--data-dir", folder], env=env, stdout=log, stderr=log)
+    clicked = None
+    try:
+        window = find_window(display, play, log)
+        time.sleep(FIRST_DISH_WAIT_S)
+        if sell:
+            xdotool(display, "mousemove", "--window", str(window), str(FIRST_DISH[0]), str(FIRST_DISH[1]))
+            clicked = os.path.getsize(capture) / (RATE * CHANNELS * SAMPLE_BYTES)
+            xdotool(display, "click", "1")
+        time.sleep(3)
+        ask_to_close(display, window)
+        play.wait(timeout=CLOSE_TIMEOUT_S)
+    except subprocess.TimeoutExpired:
+        fail("the game did not close when its window was closed")
+    finally:
+        if play.poll() is None:
+            play.kill()
+            play.wait()
+    if play.returncode != 0:
+        log.seek(0)
+        fail(f"the game exited with {play.returncode}:\n{log.read()[-2000:]}")
+    return clicked
+
+
+def move_sliders(driver, folder, drags):
+    """Opens the options through the HUD and drags each named slider; the value lands where the
+    pointer is let go, so a drag of -168 from the middle of the 420 wide groove leaves a tenth."""
+    now = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%dT%H:%M:%SZ")
+    script = "scene main\nuntil Spawn 30\nwait 2\ntap set_mainUI/right/bt_option\n"
+    script += "until set_option/window/set_menu0/vol_bgm/slider 5\n"
+    for name, dx, shown in drags:
+        script += f"drag set_option/window/set_menu0/{name}/slider {dx} 0\nexpect text:\"{shown}\"\n"
+    script += "tap set_option/window/frame/bt_close\nwait 2\n"
+    done = subprocess.run([driver, "--data-dir", folder, "--date", now, "-"], input=script, text=True,
+                          capture_output=True, timeout=300)
+    if done.returncode != 0:
+        fail(f"the sliders could not be moved:\n{done.stderr[-2000:]}")
+
+
+def music_level(data):
+    start = onset_s(data)
+    return level_db(frames(data, start + MUSIC_FROM_S, MUSIC_SECONDS))
+
+
+def sale_lift(data, clicked):
+    before = level_db(frames(data, clicked - SALE_WINDOW_S, SALE_WINDOW_S))
+    after = level_db(frames(data, clicked, SALE_WINDOW_S))
+    return after - before
+
+
+def main():
+    if len(sys.argv) != 3:
+        fail("takes the paths of mossbrook and mossbrook-play")
+    game, driver = sys.argv[1], sys.argv[2]
+    for tool in ("Xvfb", "xdotool"):
+        if not shutil.which(tool):
+            fail(f"{tool} is not installed")
+    folder = tempfile.mkdtemp(prefix="mossbrook-hear-")
+    xvfb, display = start_xvfb()
+    try:
+        loud = os.path.join(folder, "loud.raw")
+        play_run(game, folder, display, loud, sell=False)
+        full = music_level(read_capture(loud))
+        if full < MUSIC_FLOOR_DB:
+            fail(f"no music: the first track comes out at {full:.1f} dB")
+        move_sliders(driver, folder, [("vol_bgm", -168, "10%"), ("vol_sfx", -250, "0%")])
+        soft = os.path.join(folder, "soft.raw")
+        clicked = play_run(game, folder, display, soft, sell=True)
+        data = read_capture(soft)
+        drop = full - music_level(data)
+        if abs(drop - DROP_DB) > DROP_TOLERANCE_DB:
+            fail(f"with the music slider at a tenth the music is {drop:.1f} dB softer, not about {DROP_DB}")
+        lift = sale_lift(data, clicked)
+        if lift < SALE_LIFT_DB:
+            fail(f"the sale is not heard: the half second after the click is only {lift:.1f} dB louder")
+        move_sliders(driver, folder, [("vol_ui", -250, "0%")])
+        quiet = os.path.join(folder, "quiet.raw")
+        clicked = play_run(game, folder, display, quiet, sell=True)
+        lift = sale_lift(read_capture(quiet), clicked)
+        if lift > SALE_LIFT_DB / 2:
+            fail(f"with the interface slider at zero the sale still lifts the output by {lift:.1f} dB")
+        print(f"hear_the_game: music {full:.1f} dB, {drop:.1f} dB softer at a tenth; sale lift over it and silent")
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
