@@ -4,7 +4,9 @@
 #include "engine/widgets/Panel.h"
 #include "foundation/defRewardType.h"
 #include "net/ServerManager.h"
+#include "ui/framework/GuiHelpers.h"
 #include "ui/hud/UI_Stage.h"
+#include "ui/options/UI_Master.h"
 
 namespace mb {
 
@@ -28,8 +30,8 @@ void StageIndicators::OnClick_Hidden() {
         panel->SetActive(!panel->activeSelf());
         return;
     }
-    // PENDING(Tester panel): the panel "UI/set_master" is
-    // loaded under the UI root and kept in set_master.
+    set_master = GuiHelpers::Instance().ResourcesLoadGUI(UI_Master::TemplatePath);
+    if (GameObject* panel = set_master.TryGet()) panel->SetActive(true);
 }
 
 bool StageIndicators::IsOpenMaster() const {
