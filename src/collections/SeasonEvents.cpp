@@ -27,6 +27,7 @@ constexpr int MinimumDailyRows = 2;
 constexpr int CurrencyBundle = 50;
 constexpr int BundlesPerSix = 6;
 constexpr int BundlesPerThree = 3;
+constexpr int PlainSnail = 1;
 
 DataManager& Whole() {
     return DataManager::Instance();
@@ -239,6 +240,16 @@ bool SeasonEvents::IsSeasonEventActive() const {
 
 int SeasonEvents::ActiveEventSeason() const {
     return IsSeasonEventActive() ? Season()._index : 0;
+}
+
+int SeasonEvents::SnailImageIndex() const {
+    static constexpr std::pair<int, int> Pictures[] = {
+        {12, 2},   {14, 3},   {17, 4},   {18, 5},   {20, 6},   {21, 7},   {501, 8},  {502, 9},
+        {503, 10}, {504, 11}, {505, 12}, {506, 13}, {507, 15}, {995, 16}, {996, 14},
+    };
+    for (auto [season, picture] : Pictures)
+        if (Season()._index == season) return picture;
+    return PlainSnail;
 }
 
 int SeasonEvents::MaxEventAdsCount() {

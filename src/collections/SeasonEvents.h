@@ -38,6 +38,8 @@ public:
     int ActiveEventSeason() const;
     // The running season's daily limit of paid turns.
     int MaxEventAdsCount();
+    // The snail visitor's picture for the season on record; 1 for a season without one of its own.
+    int SnailImageIndex() const;
 
     // When the season check last started the daily track, in engine seconds; -1 before.
     double checkedEventDailyTime = -1;

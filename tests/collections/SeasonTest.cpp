@@ -219,3 +219,15 @@ TEST_F(Season, EventPassClaimsPayNoRewardAndChapterMissionsOutliveTheDay) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Season, TheSnailDressesForTheSeasonOnRecord) {
+    for (auto [index, picture] :
+         {std::pair{12, 2}, {21, 7}, {501, 8}, {507, 15}, {995, 16}, {996, 14}, {22, 1}}) {
+        season()._index = index;
+        EXPECT_EQ(dm().SnailImageIndex(), picture) << index;
+    }
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "ui/hud/UI_FunctionInfo.h"
 
 #include "collections/GuestsAndItems.h"
+#include "collections/SeasonEvents.h"
 #include "collections/Skins.h"
 #include "economy/Currencies.h"
 #include "economy/RewardTitles.h"
@@ -183,8 +184,7 @@ bool UI_FunctionInfo::Offered(const Entity_BalloonSkin::Param& row) const {
     const DateTime today = UnbiasedTime::Instance().Now().Date();
     switch (kind) {
     case ExposePeriodKind::Event:
-        // PENDING(Season events): the running season event's index; none runs until they are built.
-        return row.exposePeriod_Season == 0;
+        return row.exposePeriod_Season == SeasonEvents::Instance().ActiveEventSeason();
     case ExposePeriodKind::Shop_Package: {
         const Entity_Shop::Param* shop = AssetManager::Instance().asset_shop.list.Find(row.exposePeriod_Shop);
         return shop && GameExtensions::IsActiveDate(*shop, today);

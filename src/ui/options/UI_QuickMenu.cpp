@@ -16,6 +16,7 @@
 #include "foundation/Localization.h"
 #include "state/PlayerState.h"
 #include "ui/framework/GuiHelpers.h"
+#include "ui/framework/ScreenExtensions.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/hud/UI_Stage.h"
 
@@ -104,8 +105,9 @@ void UI_QuickMenu::Awake() {
     set_cloudSave = MakeItem("icon_cloudSave_google", "cloudSave", Own(&UI_QuickMenu::OnCloudSave));
     set_mail = MakeItem("bt_mail", "title_mail", [] { Screens().UIOn_Mail(); });
     set_treasure = MakeItem("icon_treasure", "title_gacha", [] { Screens().UIOn_Gacha(); });
-    // PENDING(Events): GameExtensions.SetEventIcon swaps in the event reward's large icon.
     set_ads = MakeItem("icon_point", "title_build107", [] { Screens().UIOn_TicketAds(); });
+    if (GameObject* ads = set_ads.TryGet())
+        ScreenExtensions::SetEventIcon(PartOf<Sprite>(ads->TryGetChild(ButtonChild), IconChild));
     set_observatory = MakeItem("icon_observatory", "title_build110", [] { Screens().UIOn_Observatory(); });
     set_fishing = MakeItem("fishingNow", "title_build10", [] { Screens().UIOn_Fishing(); });
     set_crane = MakeItem("icon_crane", "title_build14", [] { Screens().UIOn_Crane(); });
