@@ -2,6 +2,7 @@
 // trip back with its photo, a cancelled trip refunding its items, and the album's one photo per
 // kitten and place.
 #include "EventsFixture.h"
+#include "economy/WorkTypes.h"
 
 #include <map>
 
@@ -64,6 +65,16 @@ TEST_F(TripsTest, ATripPacksItsItemsIntoItsCodeAndIsShortenedByTheTicket) {
 
     EXPECT_TRUE(dm().GotoKittyTravel(*house, {Essential5}));
     EXPECT_EQ(house->_currentValue, 5000);
+}
+
+TEST_F(TripsTest, TheButterflyGardenBringsTheThirdTicket) {
+    const Entity_Work::Param* garden = AssetManager::Instance().asset_work.list.Find(WorkIndex::Butterfly);
+    dm().AddWorkData(*garden, 1, 1, 0);
+    // Tickets in sheet order: 3, 4 and 6; the third is the garden's.
+    EXPECT_EQ(dm().GetTravelItem(3007), 1);
+    EXPECT_EQ(dm().GetTravelItem(3005), 0);
+    EXPECT_EQ(dm().GetTravelItem(Ticket3), 2);
+    ExpectSlotMatchesMemory();
 }
 
 TEST_F(TripsTest, ARefusedTripUsesNothing) {
