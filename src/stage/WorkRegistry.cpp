@@ -87,6 +87,24 @@ void HangLamp(Work& work, GameObject& place) {
 
 } // namespace
 
+void WorkRegistry::EquipSkinLamp(int lampType) {
+    DataManager& dm = DataManager::Instance();
+    for (const std::shared_ptr<WorkData>& record : dm.GetWorkDataAll()) {
+        const Entity_Work::Param* row = record ? dm.GetWorkAsset(record->_assetIndex) : nullptr;
+        if (row && row->HaveLamp()) record->EquipedLamp = lampType;
+    }
+    for (const std::shared_ptr<Work>& work : works) {
+        GameObject* place = work ? work->_place.TryGet() : nullptr;
+        GameObject* torch = work ? work->_torch.TryGet() : nullptr;
+        if (!place || !torch) continue;
+        if (GameObject* holder = torch->TryGetChild(0))
+            for (const auto& old : holder->Children())
+                GameObject::Destroy(old.get());
+        HangLamp(*work, *place);
+    }
+    dm.SaveWorkData();
+}
+
 std::string WorkRegistry::PlacePath(int assetIndex) {
     for (const BorrowedPath& borrowed : BorrowedPaths)
         if (borrowed.assetIndex == assetIndex) return borrowed.path;

@@ -42,6 +42,8 @@ public:
 
     // Paints the work's level on its sign.
     void SetFlagRender(Work& work);
+    // Every place with a lamp takes that lamp skin; stored places only record it.
+    void EquipSkinLamp(int lampType);
     // Notes the number a work's sign shows (none once its place is gone), and frees an old number's
     // plate that no sign shows any more.
     void ShowPlate(int workId, std::optional<int> level);

@@ -226,8 +226,7 @@ void UI_Theme::SelectLamp() {
             screen->selectLamp = screen->curLamp;
             Game().lampType = screen->selectLamp;
             DataManager::Instance().WriteKey("lampType", Game().lampType);
-            // PENDING(Lamps): every place with a lamp takes the skin
-            // (WorksWorker.EquipSkinLamp); stored places only record it.
+            if (Spawn* stage = Spawn::Instance()) stage->EquipSkinLamp(screen->selectLamp);
             screen->ShowUI();
         });
 }
