@@ -404,15 +404,6 @@ void UI_Control::UIOn_SeasonEventGuide_ChapterMission(int) {
     // PENDING(Seasonal and mission events): opens screen SeasonEventGuide_ChapterMission.
 }
 
-void UI_Control::UIOn_PictureTest(const Texture*) {
-    // PENDING(Test screens): opens screen PictureTest; set-up:
-    // UI_PictureTest.SetTexture (before it starts).
-}
-
-void UI_Control::UIOn_ScrollTest() {
-    // PENDING(Test screens): opens screen ScrollTest.
-}
-
 void UI_Control::UIOn_SeasonEventGuide_MissionShop(int, bool) {
     // PENDING(Seasonal and mission events): opens screen SeasonEventGuide_MissionShop with the template its
     // event index picks.

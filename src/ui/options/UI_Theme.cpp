@@ -38,7 +38,6 @@ const RegisterComponent<UI_Theme> registration("UI_Theme", {{"OnStartUI", &UI_Th
                                                             {"SelectLamp", &UI_Theme::SelectLamp},
                                                             {"Buy", &UI_Theme::Buy},
                                                             {"GuestOnOff", &UI_Theme::GuestOnOff},
-                                                            {"Scratch", &UI_Theme::Scratch},
                                                             {"OnClose", &UI_Theme::OnClose}});
 
 constexpr int TitleY = 600;
@@ -89,6 +88,10 @@ void UI_Theme::Awake() {
     set_active = gameObject().Find("set_active");
     set_ready = gameObject().Find("set_ready");
     isReady = Owns(Game().ltThemeList, 0);
+    if (ScratchCard* card = eraseProgress.TryGet(); card && !isReady)
+        card->onErased.Add([self = Ref<UI_Theme>(this)](float share) {
+            if (UI_Theme* screen = self.TryGet()) screen->OnEraseProgress(share);
+        });
     if (!Owns(Game().ltLampList, 0)) DataManager::Instance().AddLamp(0);
     curLamp = selectLamp = Game().lampType;
     curTheme = selectTheme = Game().themeType;
@@ -127,7 +130,7 @@ void UI_Theme::ShowUI() {
     Show(set_active.TryGet(), isReady);
     Show(set_ready.TryGet(), !isReady);
     if (!isReady) {
-        erased = 0;
+        if (ScratchCard* card = eraseProgress.TryGet()) card->Cover();
         return;
     }
     ShowThemePanel();
@@ -251,16 +254,6 @@ void UI_Theme::GuestOnOff() {
     if (slot < 0) return;
     DataManager::Instance().GuestOnOff(slot);
     ShowGuestPanel();
-}
-
-// Each stroke over the card wipes a share of it.
-void UI_Theme::Scratch() {
-    erased += ShareAStroke;
-    // What is wiped away shows through: the card fades with each stroke.
-    if (GameObject* ready = set_ready.TryGet())
-        if (GameObject* card = ready->Find("card"))
-            if (Sprite* cover = card->GetComponent<Sprite>()) cover->color.a = std::max(0.0f, 1 - erased);
-    OnEraseProgress(erased);
 }
 
 // The basic theme comes once, however far the erasing goes on.

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
+#include "engine/widgets/ScratchCard.h"
 
 #include <vector>
 
@@ -13,11 +14,10 @@ namespace mb {
 class UI_Theme : public Component {
 public:
     static constexpr float RevealShare = 0.6f;
-    // Each stroke over the card wipes this share of it.
-    static constexpr float ShareAStroke = 0.2f;
 
     Ref<GameObject> set_guide;
-    MB_FIELDS(UI_Theme, MB_FIELD(set_guide))
+    Ref<ScratchCard> eraseProgress;
+    MB_FIELDS(UI_Theme, MB_FIELD(set_guide), MB_FIELD(eraseProgress))
 
     Ref<GameObject> set_active, set_ready;
     bool isReady = false;
@@ -25,7 +25,6 @@ public:
     std::vector<int> openThemeList;
     std::vector<int> _lamp;
     int maxLamp = 1;
-    float erased = 0;
 
     void OnStartUI();
     void OnCloseUI();
@@ -41,7 +40,6 @@ public:
     void Buy();
     void GuestOnOff();
     void OnEraseProgress(float progress);
-    void Scratch();
     void OnClose();
 
     // The next position in a list of size n, paging right or left; -1 (not there) pages from the start.
