@@ -4,6 +4,10 @@
 
 namespace mb {
 
+// The date a headless run starts on unless told otherwise: the play driver's, and the end of the
+// pace tool's run, so that a town it leaves behind opens there as it was left.
+inline constexpr const char* HeadlessStartDate = "2027-01-31T12:00:00Z";
+
 // How this run of the game was started.
 struct GameOptions {
     std::string dataDir;

@@ -1,12 +1,16 @@
 #include "economy/ForestSize.h"
 
+#include "collections/Achievements.h"
 #include "economy/FlowPort.h"
 #include "economy/StagePort.h"
 #include "economy/WorkTypes.h"
 #include "foundation/AssetManager.h"
+#include "foundation/Ids.h"
+#include "foundation/defRewardType.h"
 #include "state/DataManager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace mb {
 namespace {
@@ -38,6 +42,15 @@ bool ForestSize::IncreaseMapSize(bool checkOnly) {
         dm.SaveMaxMapSizeData();
     }
     FlowPort::Current().SendForestEvent(game.mapSize);
+    return true;
+}
+
+bool ForestSize::ExtendForest() {
+    if (!IncreaseMapSize(false)) return false;
+    DataManager& dm = DataManager::Instance();
+    dm.AddAchieveValue(defAchieveIndex::Expand, 1);
+    if (GetMapSize() == 1)
+        dm.AddMail(defMailType::Event, defRewardType::GOLD, FirstExpansionGold, "event_expand", true);
     return true;
 }
 
@@ -80,6 +93,41 @@ void ForestSize::CheckHighestWorkIndex() {
     std::sort(candidates.begin(), candidates.end(),
               [](const auto* a, const auto* b) { return a->costDigit < b->costDigit; });
     nextWorkAsset = candidates.empty() ? high : candidates.front();
+}
+
+ForestSize::BuildOffer ForestSize::CheckBuildWork() const {
+    DataManager& dm = DataManager::Instance();
+    const StagePort& stage = StagePort::Current();
+    BuildOffer offer;
+    const BigNumber gold = dm.GetGold();
+    const int cooks = stage.GetCookWorkCount();
+    const Entity_Work::Param* next = GetNextWorkAsset();
+    const auto& rows = AssetManager::Instance().asset_work.list;
+    bool first = true;
+    for (const auto& row : rows) {
+        if (std::exchange(first, false)) continue;
+        if (!next || row->costDigit > next->costDigit || row->eventType != 0 || row->cost == 0) continue;
+        std::vector<std::shared_ptr<WorkData>> same;
+        for (const std::shared_ptr<WorkData>& record : dm.GetWorkDataAll())
+            if (record->_assetIndex == row->index) same.push_back(record);
+        const size_t limit = row->type == WorkType::Material ? size_t(std::max(cooks, 0)) : 1;
+        if (same.size() >= limit) continue;
+        const BigNumber price = dm.GetWorkBuildCost(*row, same).price;
+        if (offer.nextCost.IsZero() || price < offer.nextCost) {
+            offer.nextCost = price;
+            offer.nextAsset = row;
+        }
+        if (gold >= price && (!offer.buildNow || row->costDigit < offer.buildNow->costDigit))
+            offer.buildNow = row;
+    }
+    for (const auto& row : rows) {
+        if (row->eventType <= 0) continue;
+        if (row->type != WorkType::KittyHouse && row->type != WorkType::Premium) continue;
+        if (!dm.IsPossessPremium(*row) || stage.HasWork(row->index)) continue;
+        offer.buildNow = row;
+        break;
+    }
+    return offer;
 }
 
 } // namespace mb

@@ -138,6 +138,23 @@ std::shared_ptr<WorkData> Production::FindWorkDataById(int id) const {
     return nullptr;
 }
 
+void Production::RouteMaterialWorks(const std::vector<std::shared_ptr<Work>>& works) {
+    std::vector<std::shared_ptr<Work>> cooks;
+    for (const std::shared_ptr<Work>& work : works)
+        if (work->Type() == WorkType::Cook && work->HasUnit()) cooks.push_back(work);
+    std::vector<std::vector<int>> routed(cooks.size());
+    for (const std::shared_ptr<Work>& work : works) {
+        if (work->Type() != WorkType::Material) continue;
+        for (size_t k = 0; k < cooks.size(); ++k) {
+            std::vector<int>& taken = routed[k];
+            if (std::find(taken.begin(), taken.end(), work->Index()) != taken.end()) continue;
+            work->_data->_targetWorkIndex = cooks[k]->_data->_assetIndex;
+            taken.push_back(work->Index());
+            break;
+        }
+    }
+}
+
 bool Production::SetWorkPosition(Work& work, int x, int y) {
     work._data->_pos = Vector2Int(x, y);
     DataManager::Instance().SaveWorkData();

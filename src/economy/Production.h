@@ -22,6 +22,9 @@ public:
     std::shared_ptr<WorkData> FindWorkData(int x, int y) const;
     std::shared_ptr<WorkData> FindWorkDataById(int id) const;
     bool SetWorkPosition(Work& work, int x, int y);
+    // Points every material work at a staffed cook work, spreading them so that no cook is fed
+    // two works of the same row while another cook lacks that ingredient.
+    static void RouteMaterialWorks(const std::vector<std::shared_ptr<Work>>& works);
     bool IncreaseWorkValue(Work& work, int amount);
     int FuctionMaxValue(const Work& work) const;
     bool UpdateWorkTime(Work& work);

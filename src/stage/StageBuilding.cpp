@@ -341,41 +341,6 @@ void StageBuilding::RemoveWork(int assetIndex) {
     if (std::shared_ptr<Work> work = WorkRegistry::Instance().GetWork(assetIndex)) RemoveWork(work);
 }
 
-StageBuilding::BuildOffer StageBuilding::CheckBuildWork() const {
-    DataManager& dm = DataManager::Instance();
-    BuildOffer offer;
-    const BigNumber gold = dm.GetGold();
-    const int cooks = WorkRegistry::Instance().GetCookCount();
-    const Entity_Work::Param* next = dm.GetNextWorkAsset();
-    const auto& rows = AssetManager::Instance().asset_work.list;
-    bool first = true;
-    for (const auto& row : rows) {
-        if (std::exchange(first, false)) continue;
-        if (!next || row->costDigit > next->costDigit || row->eventType != 0 || row->cost == 0) continue;
-        std::vector<std::shared_ptr<WorkData>> same;
-        for (const std::shared_ptr<WorkData>& record : dm.GetWorkDataAll())
-            if (record->_assetIndex == row->index) same.push_back(record);
-        // One material work for each cook work; one of every other.
-        const size_t limit = row->type == WorkType::Material ? size_t(std::max(cooks, 0)) : 1;
-        if (same.size() >= limit) continue;
-        const BigNumber price = dm.GetWorkBuildCost(*row, same).price;
-        if (offer.nextCost.IsZero() || price < offer.nextCost) {
-            offer.nextCost = price;
-            offer.nextAsset = row;
-        }
-        if (gold >= price && (!offer.buildNow || row->costDigit < offer.buildNow->costDigit))
-            offer.buildNow = row;
-    }
-    for (const auto& row : rows) {
-        if (row->eventType <= 0) continue;
-        if (row->type != WorkType::KittyHouse && row->type != WorkType::Premium) continue;
-        if (!dm.IsPossessPremium(*row) || WorkRegistry::Instance().GetWork(row->index)) continue;
-        offer.buildNow = row;
-        break;
-    }
-    return offer;
-}
-
 bool StageBuilding::IsEmptyBuildPlace(const std::shared_ptr<Work>& work) const {
     return !work || !work->_data || work->_data->isStoredAtFacilityStorage();
 }

@@ -19,15 +19,6 @@ class GameObject;
 // the facility storage and back, removing a work for good, and what the HUD offers to build next.
 class StageBuilding : public MethodGroup<StageBuilding> {
 public:
-    // What the HUD and the build screen advertise.
-    struct BuildOffer {
-        // The affordable row with the smallest cost digit.
-        const Entity_Work::Param* buildNow = nullptr;
-        // The cheapest row still buildable, and its price.
-        const Entity_Work::Param* nextAsset = nullptr;
-        BigNumber nextCost;
-    };
-
     // The build preview for a sheet row, on the start cell; the caller has checked the price.
     void ReadyAddWork(const Entity_Work::Param& workAsset);
     // The same preview for a stored work, to put it back on the field.
@@ -49,7 +40,6 @@ public:
     // The grid markers on the free cells; the free cells in field order.
     std::vector<Vector2Int> ShowGridOn();
     void ShowGridOff();
-    BuildOffer CheckBuildWork() const;
     bool IsEmptyBuildPlace(const std::shared_ptr<Work>& work) const;
 
     // The preview of build mode and of taking a work out of storage, and the cell it stands on.

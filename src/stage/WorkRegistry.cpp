@@ -4,6 +4,7 @@
 #include "cats/UnitFactory.h"
 #include "cats/WorkPlaceInfo.h"
 #include "economy/HudPort.h"
+#include "economy/Production.h"
 #include "economy/WorkTypes.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -257,20 +258,7 @@ void WorkRegistry::CheckAfterUnitAdd(bool firstUnit) {
 }
 
 void WorkRegistry::RefreshTargetWork() {
-    std::vector<std::shared_ptr<Work>> cooks;
-    for (const std::shared_ptr<Work>& work : works)
-        if (work->Type() == WorkType::Cook && work->HasUnit()) cooks.push_back(work);
-    std::vector<std::vector<int>> routed(cooks.size());
-    for (const std::shared_ptr<Work>& work : works) {
-        if (work->Type() != WorkType::Material) continue;
-        for (size_t k = 0; k < cooks.size(); ++k) {
-            std::vector<int>& taken = routed[k];
-            if (std::find(taken.begin(), taken.end(), work->Index()) != taken.end()) continue;
-            work->_data->_targetWorkIndex = cooks[k]->_data->_assetIndex;
-            taken.push_back(work->Index());
-            break;
-        }
-    }
+    Production::RouteMaterialWorks(works);
 }
 
 void WorkRegistry::ShowUpgradeWorkEf(const Work& work) {

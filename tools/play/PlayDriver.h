@@ -31,7 +31,7 @@ public:
 
     struct Settings {
         GameOptions game;
-        std::string date = "2027-01-31T12:00:00Z";
+        std::string date = HeadlessStartDate;
         int width = 540;
         int height = 960;
     };

@@ -18,6 +18,7 @@
 #include "foundation/defRewardType.h"
 #include "stage/StageBuilding.h"
 #include "stage/WorkRegistry.h"
+#include "state/DataManager.h"
 #include "state/PlayerState.h"
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/UIWrapContent.h"
@@ -211,7 +212,7 @@ void UI_Build::FillSpecialTab() {
 
 void UI_Build::OnStartUI() {
     maxMaterialBuild = WorkRegistry::Instance().GetCookCount();
-    nextEnableBuildAsset = StageBuilding::Instance().CheckBuildWork().buildNow;
+    nextEnableBuildAsset = DataManager::Instance().CheckBuildWork().buildNow;
     FillSpecialTab();
     bool isContinue = true;
     if (nextEnableBuildAsset) {

@@ -14,6 +14,7 @@
 #include "foundation/defMoneyType.h"
 #include "foundation/defShopIndex.h"
 #include "stage/Spawn.h"
+#include "state/DataManager.h"
 #include "state/PlayerState.h"
 #include "ui/hud/MoneyBurst.h"
 #include "ui/hud/UIFollowTarget.h"
@@ -104,7 +105,7 @@ void StageCounters::GoldFollowUp() {
     // With a free cell the build button's dot says whether a work can be built now; on a full field
     // the dot keeps what it showed.
     if (ForestSize::Instance().existEmptyField)
-        if (Spawn* stage = Spawn::Instance()) enableBuildOn = stage->CheckBuildWork().buildNow != nullptr;
+        enableBuildOn = DataManager::Instance().CheckBuildWork().buildNow != nullptr;
     if (GameObject* button = bt_work.TryGet()) SetDotMark(*button, enableBuildOn, 0, 0);
     // PENDING(Tutorial steps): CheckTutorialAll(). PENDING(Guides): ShowNewbieGuide(cost, next work).
 }

@@ -1,8 +1,6 @@
 #include "ui/hud/StageExpansion.h"
 
-#include "collections/Achievements.h"
 #include "economy/ForestSize.h"
-#include "economy/Mailbox.h"
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
@@ -42,7 +40,7 @@ void StageExpansion::ExtendForest() {
     // PENDING(Game flow): GameManager.ShowRigidBg fades a white blocker in before the ground changes
     // and out half a second after.
     ForestSize& forest = ForestSize::Instance();
-    if (!forest.IncreaseMapSize(false)) return;
+    if (!forest.ExtendForest()) return;
     if (Spawn* stage = Spawn::Instance()) {
         stage->LoadColorMap();
         stage->DeleteAllTree();
@@ -50,10 +48,8 @@ void StageExpansion::ExtendForest() {
         stage->SetTrees();
         stage->RefreshNavMesh();
     }
-    Achievements::Instance().AddAchieveValue(ExpandAchievement, 1);
     UI_Stage& hud = HudOf(*this);
     if (forest.GetMapSize() == 1) {
-        Mailbox::Instance().AddMail(MailType, GoldReward, FirstExpansionGold, "event_expand", true);
         hud.CheckMail();
         // PENDING(Tutorial steps): FinishTutorial(6) and ShowGuideOff().
     }

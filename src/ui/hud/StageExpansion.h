@@ -7,9 +7,6 @@ namespace mb {
 // grow the forest, which opens new ground round the old and mails a gift the first time.
 class StageExpansion : public MethodGroup<StageExpansion> {
 public:
-    static constexpr int ExpandAchievement = 10;
-    static constexpr int FirstExpansionGold = 2000000;
-    static constexpr int MailType = 1, GoldReward = 1;
     static constexpr int ExpansionTutorial = 6;
 
     void UIOn_Build();
