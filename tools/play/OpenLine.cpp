@@ -1,11 +1,18 @@
 // The driver's `open ID` line: opens a screen by its number through its own opener, with the
 // arguments a player would most likely bring (the first work place and its cat, the first tab,
-// the running event), and fails when the screen does not come up.
+// the running event), and fails when the screen does not come up. `every-screen` opens each screen
+// in turn and closes it again, failing on one whose label is cut off; a screen whose opener still
+// waits for its pieces is counted and passed over.
 #include "PlayDriver.h"
 #include "StageCats.h"
 #include "economy/Work.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/WidgetTree.h"
 #include "ui/framework/UI_Control.h"
 
+#include <cstdio>
 #include <functional>
 #include <map>
 
@@ -176,8 +183,62 @@ bool OpenScreen(PlayDriver& driver, const PlayLine& line, std::string& error) {
     return true;
 }
 
+// A screen settles in this long before it is looked at, and is given as long to go.
+constexpr double SettleSeconds = 0.5;
+// Text may run this far past its box before it counts as cut off (outlines, rounding).
+constexpr float CutTolerance = 2;
+
+// The first shown label that clips its text, or null.
+const Label* CutLabel() {
+    for (GameObject* root : AllSceneRoots())
+        for (Label* label : root->GetComponentsInChildren<Label>()) {
+            if (label->overflow != LabelOverflow::ClampContent || label->text.empty()) continue;
+            if (!WidgetTree::IsShown(label->gameObject())) continue;
+            Vec2 printed = label->CalculatePrintedSize(label->text);
+            Rect box = label->LocalRect();
+            if (printed.x > box.width + CutTolerance || printed.y > box.height + CutTolerance) return label;
+        }
+    return nullptr;
+}
+
+void CloseEverything(PlayDriver& driver) {
+    UI_Control::Instance().CloseAllUI();
+    driver.Advance(SettleSeconds);
+}
+
+bool EveryScreen(PlayDriver& driver, const PlayLine& line, std::string& error) {
+    if (!line.args.empty()) {
+        error = "every-screen takes nothing";
+        return false;
+    }
+    int opened = 0;
+    std::string waiting;
+    for (const auto& [id, open] : Openers()) {
+        open();
+        driver.Advance(SettleSeconds);
+        if (!UI_Control::Instance().IsOpenUI(id)) {
+            waiting += " " + std::to_string(int(id));
+            CloseEverything(driver);
+            continue;
+        }
+        ++opened;
+        if (const Label* cut = CutLabel()) {
+            error =
+                Format("screen {0}: \"{1}\" is cut off in {2}", int(id), cut->text, cut->gameObject().Path());
+            return false;
+        }
+        CloseEverything(driver);
+    }
+    std::printf("every-screen: %d screens opened and closed; these wait for their pieces:%s\n", opened,
+                waiting.c_str());
+    return true;
+}
+
 struct Registration {
-    Registration() { PlayDriver::Register("open", OpenScreen); }
+    Registration() {
+        PlayDriver::Register("open", OpenScreen);
+        PlayDriver::Register("every-screen", EveryScreen);
+    }
 } registration;
 
 } // namespace
