@@ -56,7 +56,8 @@ CatAccessories::Place CatAccessories::PlaceOf(int kind) {
     case Carrier:
     case Car:
         return Place::Ride;
-    // PENDING(SampleBody): kind 15 hangs at the body root, which the fur mesh does not reach.
+    // Kind 15 would hang at the body root, which the fur mesh does not reach; no accessory of the
+    // sheet is of that kind.
     default:
         return Place::None;
     }

@@ -86,7 +86,7 @@ void Portraits::SetPortraitRender(int index, bool isKitty) {
     root->SetEulerAngles(Vec3(0, PortraitYaw, 0));
     const float scale = root->lossyScale().y;
     // A kitten's head stands lower and is smaller; the frame follows its body's size.
-    const float size = isKitty ? SampleBodies::KITTY_SCALE.y : 1;
+    const float size = isKitty ? DEFINE::KITTY_SCALE.y : 1;
     Snapshot::Framing framing;
     framing.lookAt = Studio + Vec3(0, HeadHeight * size * scale, 0);
     framing.orthographicSize = FrameHalfHeight * size * scale;
@@ -95,7 +95,7 @@ void Portraits::SetPortraitRender(int index, bool isKitty) {
     std::shared_ptr<Texture> picture = Snapshot::Layer(SampleBodies::PortraitLayer, PortraitSize,
                                                        PortraitSize, framing, RenderTextureBgColor_Common);
     // Parked again, out of every other camera's sight.
-    root->SetPosition(SampleBodies::SAMPLEBODY_UNVISIBLE);
+    root->SetPosition(DEFINE::SAMPLEBODY_UNVISIBLE);
     if (picture) dic_portrait[index] = ToUi(*picture);
 }
 

@@ -150,7 +150,7 @@ void SampleBodies::ReadySampleCat() {
     SetSampleBody_Active(false);
     Park();
     for (SampleBody* portrait : {&portraitBody_Cat, &portraitBody_Kitty}) {
-        portrait->_body->SetPosition(SAMPLEBODY_UNVISIBLE);
+        portrait->_body->SetPosition(DEFINE::SAMPLEBODY_UNVISIBLE);
         portrait->_body->SetLocalScale(PortraitScale);
         portrait->_body->SetLayerRecursively(PortraitLayer);
     }
@@ -199,7 +199,7 @@ void SampleBodies::RefreshSampleCat(Unit& unit, SampleBody& body, bool hideAmbie
 
 void SampleBodies::ShowBody(SampleBody& body, bool show) {
     if (!body._body) return;
-    body._body->SetLocalPosition(show ? Vec3(0) : SAMPLEBODY_LOCALHIDE);
+    body._body->SetLocalPosition(show ? Vec3(0) : DEFINE::SAMPLEBODY_LOCALHIDE);
     // The body stays active, so its routines keep running.
     body._body->SetActive(true);
 }
@@ -228,7 +228,7 @@ GameObject* SampleBodies::SetSampleBodyTransform(Vec3 pos, Quat rot, bool animOn
     if (worldPos) {
         holder->SetPosition(pos);
     } else {
-        if (kittenShown) pos.y += std::abs((1 / KITTY_SCALE.y - 1) * KittyRaise);
+        if (kittenShown) pos.y += std::abs((1 / DEFINE::KITTY_SCALE.y - 1) * KittyRaise);
         holder->SetLocalPosition(pos);
     }
     SampleBody& shown = kittenShown ? sampleBody_Kitty : sampleBody_Cat;
@@ -247,6 +247,12 @@ GameObject* SampleBodies::SetSampleCatTransform(Vec3 pos, Quat rot, bool animOn,
                                                 bool worldPos) {
     SetSampleBody_Active(false);
     return SetSampleBodyTransform(pos, rot, animOn, childRot, worldPos);
+}
+
+void SampleBodies::StandOn(GameObject& parent, Vec3 pos, bool animOn) {
+    if (!IsReady()) return;
+    SetSampleBodyParent(&parent);
+    SetSampleCatTransform(pos, DEFINE::SAMPLEBODY_ROT, animOn, 0, false);
 }
 
 void SampleBodies::SetSampleBodyMotion(const std::string& state, float duration, bool isKitty) {

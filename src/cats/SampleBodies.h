@@ -2,6 +2,7 @@
 #include "cats/SampleBody.h"
 #include "engine/core/Math.h"
 #include "engine/core/MethodGroup.h"
+#include "foundation/Constants.h"
 
 #include <memory>
 #include <string>
@@ -19,10 +20,8 @@ class Unit;
 // sorted with that widget's panel.
 class SampleBodies : public MethodGroup<SampleBodies> {
 public:
-    // Where hidden bodies are parked, and the local place of the screen body switched off.
-    static inline const Vec3 SAMPLEBODY_UNVISIBLE{0, 10000, 0};
-    static inline const Vec3 SAMPLEBODY_LOCALHIDE{-10000, 0, 0};
-    static inline const Vec3 KITTY_SCALE{0.67f, 0.64f, 0.67f};
+    // Hidden bodies are parked at DEFINE::SAMPLEBODY_UNVISIBLE; the screen body switched off stands
+    // aside at DEFINE::SAMPLEBODY_LOCALHIDE in the holder.
     // The shown screen body's scale: a cat .67 tall stands 268 canvas units high.
     static inline const Vec3 Default_SampleBody_Scale{400, 400, 400};
     static inline const Vec3 PortraitScale{0.4f, 0.4f, 0.4f};
@@ -56,7 +55,10 @@ public:
     GameObject* SetSampleBodyTransform(Vec3 pos, Quat rot, bool animOn, int childRot, bool worldPos);
     // Shows the cat body and places it: what most screens call.
     GameObject* SetSampleCatTransform(Vec3 pos, Quat rot, bool animOn, int childRot, bool worldPos);
-    void Park() { SetSampleBodyTransform(SAMPLEBODY_UNVISIBLE, Quat(1, 0, 0, 0), false, 0, false); }
+    // The cat body shown among a screen's widgets at pos under parent, facing the viewer: what the
+    // screens that show the stage's sample cat call. Nothing before the bodies are made.
+    void StandOn(GameObject& parent, Vec3 pos, bool animOn);
+    void Park() { SetSampleBodyTransform(DEFINE::SAMPLEBODY_UNVISIBLE, Quat(1, 0, 0, 0), false, 0, false); }
 
     // The shown body's motions: a state faded to over a share of its length (0: at once).
     void SetSampleBodyMotion(const std::string& state, float duration, bool isKitty);

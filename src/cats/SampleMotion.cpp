@@ -224,6 +224,10 @@ void SampleMotion::ResetPosition() {
     }
     RestartLookAround();
     mouthAngle = curMouthAngle = float(MouthOpening());
+    // Routines end while the body is hidden (a screen closed over it): placed again, it lives again.
+    if (myBody._twinkleOn && !Routines::IsRunning(coTwinkleSampleCat))
+        coTwinkleSampleCat = StartCoroutine(TwinkleSampleCat(Ref<SampleMotion>(this)));
+    if (!Routines::IsRunning(coMouth)) coMouth = StartCoroutine(SetMouth(Ref<SampleMotion>(this)));
 }
 
 void SampleMotion::RestartLookAround() {

@@ -104,7 +104,7 @@ TEST_F(PortraitsTest, AKittenPortraitShowsTheKitten) {
     Frames(2);
     ASSERT_TRUE(young->texture());
     EXPECT_NE(PixelsOf(*young), PixelsOf(*cat));
-    EXPECT_EQ(bodies().portraitBody_Cat._body->position(), SampleBodies::SAMPLEBODY_UNVISIBLE);
+    EXPECT_EQ(bodies().portraitBody_Cat._body->position(), DEFINE::SAMPLEBODY_UNVISIBLE);
     EXPECT_FALSE(kitten->_body) << "its body was built for the dressing only";
 }
 

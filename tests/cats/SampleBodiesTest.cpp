@@ -41,7 +41,7 @@ TEST_F(SampleBodiesTest, TheScreenCatIsDressedLikeTheCatAndShownAlone) {
     EXPECT_NE(shown._bodyMat, unit->_renderer->sharedMaterial()) << "a material of its own";
     EXPECT_EQ(shown._body->layer(), Canvas::UiLayer);
     EXPECT_EQ(shown._body->localPosition(), Vec3(0));
-    EXPECT_EQ(bodies().sampleBody_Kitty._body->localPosition(), SampleBodies::SAMPLEBODY_LOCALHIDE);
+    EXPECT_EQ(bodies().sampleBody_Kitty._body->localPosition(), DEFINE::SAMPLEBODY_LOCALHIDE);
     EXPECT_EQ(shown._anim->currentState(), "idle0");
 
     // Taking the hood off shows the ears again on the next dressing; the field cat is untouched.
@@ -65,7 +65,7 @@ TEST_F(SampleBodiesTest, AKittenIsShownOnTheKittenBodyRaisedToTheSameFloor) {
     bodies().RefreshSampleCat(*kitten, true, true);
     EXPECT_TRUE(bodies().sampleBody_Kitty._isKitty);
     EXPECT_EQ(bodies().sampleBody_Kitty._body->localPosition(), Vec3(0));
-    EXPECT_EQ(bodies().sampleBody_Cat._body->localPosition(), SampleBodies::SAMPLEBODY_LOCALHIDE);
+    EXPECT_EQ(bodies().sampleBody_Cat._body->localPosition(), DEFINE::SAMPLEBODY_LOCALHIDE);
     GameObject* holder = bodies().d_sampleBody->parent();
     GameObject* placed = bodies().SetSampleBodyTransform({0, 100, 0}, Quat(1, 0, 0, 0), false, 0, false);
     EXPECT_EQ(placed, bodies().sampleBody_Kitty._body.TryGet());

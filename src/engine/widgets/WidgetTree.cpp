@@ -185,8 +185,9 @@ bool WidgetTree::IsShown(const GameObject& object) {
     // Its own place in the drawing order, its clip and alpha.
     const Item* own = nullptr;
     std::vector<Item> drawn = Gather(false), hits = Gather(true);
+    // Models among the widgets are items without a widget.
     for (const Item& item : drawn)
-        if (&item.widget->gameObject() == &object) own = &item;
+        if (item.widget && &item.widget->gameObject() == &object) own = &item;
     if (!own)
         for (const Item& item : hits)
             if ((item.touchable ? &item.touchable->gameObject() : &item.widget->gameObject()) == &object)

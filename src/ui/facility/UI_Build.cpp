@@ -1,5 +1,6 @@
 #include "ui/facility/UI_Build.h"
 
+#include "cats/SampleBodies.h"
 #include "economy/Costs.h"
 #include "economy/Currencies.h"
 #include "economy/ForestSize.h"
@@ -53,8 +54,8 @@ constexpr const char* Highlight = "[c][cc9933]{0}[-][/c]";
 constexpr float LockShifted = -290;
 // The title bar over the screen.
 constexpr int TitleY = 700;
-// The sample cat sits over the chosen tab.
-constexpr float CatTabStep = 204, CatTabStart = -306, CatY = 556, CatZ = 100;
+// The sample cat stands on the chosen tab: its feet on the tab's top edge.
+constexpr float CatTabStep = 204, CatTabStart = -306, CatY = 612, CatZ = 100;
 
 const GameData& Data() {
     return PlayerState::Instance().mGameData;
@@ -231,9 +232,10 @@ void UI_Build::OnCloseUI() {
 }
 
 void UI_Build::ShowUI(bool _isContinue) {
-    // PENDING(Cats on screens): the sample cat sits over the chosen tab at (CatTabStep x slotIndex +
-    // CatTabStart, CatY, CatZ), turned by the sample-body rotation and animated (SetSampleCatTransform).
-    (void)CatTabStep, (void)CatTabStart, (void)CatY, (void)CatZ;
+    // The sample cat sits over the chosen tab.
+    if (SampleBodies::Exists())
+        SampleBodies::Instance().StandOn(gameObject(),
+                                         {CatTabStep * float(slotIndex) + CatTabStart, CatY, CatZ}, true);
     UIWrapContent* list = wrapContent.TryGet();
     if (!list) return;
     const auto& shown = Shown();

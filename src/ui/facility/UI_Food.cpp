@@ -1,5 +1,6 @@
 #include "ui/facility/UI_Food.h"
 
+#include "cats/SampleBodies.h"
 #include "economy/Currencies.h"
 #include "economy/FoodMarket.h"
 #include "economy/Recipes.h"
@@ -74,6 +75,9 @@ T* PartOf(GameObject& root, const char* path) {
 BigNumber Energy() {
     return Currencies::Instance().GetEnergy();
 }
+
+// The sample cat stands on the chosen tab, its feet on its top edge: 256 units a tab from the first.
+constexpr float CatTabStep = 256, CatTabStart = -256, CatTabY = 612, CatTabZ = 100;
 
 } // namespace
 
@@ -167,10 +171,12 @@ void UI_Food::OnCloseButton() {
     UI_Control::Instance().CloseUI(eGUISetID::Recipe);
 }
 
-void UI_Food::ShowUI(bool, bool _isContinue) {
+void UI_Food::ShowUI(bool _sampleAnim, bool _isContinue) {
     ShowCurrentPrice();
-    // PENDING(Cats on screens): the sample cat stands over the chosen tab at (256 x slotIndex - 256, 556,
-    // 100), turned by the sample-body rotation and animated on request (SetSampleCatTransform).
+    // The sample cat stands over the chosen tab.
+    if (SampleBodies::Exists())
+        SampleBodies::Instance().StandOn(
+            gameObject(), {CatTabStep * float(slotIndex) + CatTabStart, CatTabY, CatTabZ}, _sampleAnim);
     if (UIWrapContent* list = wrapContent.TryGet()) {
         list->SetMaxIndex(int(foodList[size_t(slotIndex)].size()));
         list->StartScroll(_isContinue, 0, false);

@@ -1,5 +1,6 @@
 #include "ui/framework/UI_Quit.h"
 
+#include "cats/SampleBodies.h"
 #include "flow/PushAlarms.h"
 #include "flow/SceneFlow.h"
 #include "state/SaveFlush.h"
@@ -12,6 +13,9 @@ const RegisterComponent<UI_Quit> registration("UI_Quit", {{"OnStartUI", &UI_Quit
                                                           {"ClickYes", &UI_Quit::ClickYes},
                                                           {"ClickNo", &UI_Quit::ClickNo}});
 
+// The stage's sample cat stands on the window's top edge, left of the title, clear of every text.
+constexpr Vec3 SampleCatSpot{-285, 300, 100};
+
 } // namespace
 
 void UI_Control::UIOn_Quit() {
@@ -20,8 +24,8 @@ void UI_Control::UIOn_Quit() {
 
 void UI_Quit::OnStartUI() {
     SaveFlush::Instance().SaveActionInvoke();
-    // PENDING(Cats on screens): on the stage the sample cat sits in the window at (0, 126, 100), turned
-    // by the sample-body rotation and animated (SetSampleCatTransform).
+    if (SceneFlow::IsStageScene() && SampleBodies::Exists())
+        SampleBodies::Instance().StandOn(gameObject(), SampleCatSpot, true);
 }
 
 void UI_Quit::ClickYes() {

@@ -1,5 +1,6 @@
 #include "ui/hud/StageJar.h"
 
+#include "cats/SampleBodies.h"
 #include "economy/Currencies.h"
 #include "economy/FlowPort.h"
 #include "economy/FoodMarket.h"
@@ -55,15 +56,22 @@ void StageJar::SetDefaultCatPosition(bool show) {
     GameObject* jar = set_jar.TryGet();
     if (!jar) return;
     jar->SetActive(false);
-    // PENDING(Cats on screens): the sample cat is parked out of sight, and placed beside the jar while
-    // it shows.
-    (void)show;
+    if (SampleBodies::Exists()) SampleBodies::Instance().Park();
     UI_Stage& hud = HudOf(*this);
     if (hud.IsOfflineGoldShown() || !PlayPointPrice::Affordable()) return;
     std::shared_ptr<WorkData> record = Production::Instance().GetWorkData(WorkIndex::Jar);
     if (!record || record->_currentValue <= 0) return;
     jar->SetActive(true);
     if (GameObject* bubble = Bubble()) bubble->SetActive(false);
+    hud.StartCoroutine(SetJarSampleCatPosition_Coroutine(Ref<UI_Stage>(&hud), show));
+}
+
+Routine StageJar::SetJarSampleCatPosition_Coroutine(Ref<UI_Stage> hud, bool show) {
+    co_await WaitFrame{};
+    if (!hud || !hud->IsJarShown() || !SampleBodies::Exists()) co_return;
+    GameObject* jar = hud->set_jar.TryGet();
+    if (GameObject* group = jar ? jar->parent() : nullptr)
+        SampleBodies::Instance().StandOn(*group, jar->localPosition() + JarCatOffset, show);
 }
 
 std::string StageJar::DishLines(float factor) {
@@ -120,7 +128,7 @@ void StageJar::RewardAds_Jini() {
         HudOf(*this).ShowMoneyParticle(bubble->position(), defMoneyType::GOLD, false, BurstRate);
     CloseJini();
     if (GameObject* jar = set_jar.TryGet()) jar->SetActive(false);
-    // PENDING(Cats on screens): the sample cat goes out of sight.
+    if (SampleBodies::Exists()) SampleBodies::Instance().Park();
     FlowPort::Current().AdsWatchedEvent(JarAdsNumber);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/hud/UI_FunctionInfo.h"
 
+#include "cats/SampleBodies.h"
 #include "collections/GuestsAndItems.h"
 #include "collections/SeasonEvents.h"
 #include "collections/Skins.h"
@@ -93,6 +94,9 @@ bool IsBalloon(const Work& work) {
     return work.Type() == WorkType::Function && work.Index() == WorkIndex::Balloon;
 }
 
+// The sample cat stands this far above the main panel's centre.
+constexpr Vec3 SampleCatRaise{0, 172, 100};
+
 } // namespace
 
 // The popup's opener: the work is handed over before the popup starts.
@@ -148,8 +152,10 @@ void UI_FunctionInfo::SetWork(std::shared_ptr<Work> work, int guideId) {
 void UI_FunctionInfo::OnStartUI() {
     if (!targetWork) return;
     if (IsBalloon(*targetWork)) SetBalloonSkinDatas();
-    // PENDING(Cats on screens): the sample cat stands over the main panel, turned to the player.
     ShowUI();
+    // The sample cat stands over the main panel.
+    if (GameObject* main = mainPanel.TryGet(); main && SampleBodies::Exists())
+        SampleBodies::Instance().StandOn(*main->parent(), main->localPosition() + SampleCatRaise, true);
 }
 
 void UI_FunctionInfo::ShowUI() {

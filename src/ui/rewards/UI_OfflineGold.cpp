@@ -1,5 +1,6 @@
 #include "ui/rewards/UI_OfflineGold.h"
 
+#include "cats/SampleBodies.h"
 #include "economy/HudPort.h"
 #include "economy/OfflineEarnings.h"
 #include "engine/core/Format.h"
@@ -30,6 +31,8 @@ enum Child { GoldLabel = 0, EnergyLabel = 1, MinutesLabel = 2, Bar = 3 };
 constexpr int GoldUnit = 1, EnergyUnit = 2;
 // An ad choice counts as one watched advertisement.
 constexpr int AdsChoice = 1;
+// The stage's sample cat sits over the window.
+constexpr Vec3 SampleCatSpot{0, 298, 100};
 
 } // namespace
 
@@ -38,8 +41,7 @@ void UI_Control::UIOn_OfflineGold() {
 }
 
 void UI_OfflineGold::OnStartUI() {
-    // PENDING(Cats on screens): the stage's sample cat sits over the window at (0, 298, 100), turned by
-    // the sample-body rotation and animated (SetSampleCatTransform).
+    if (SampleBodies::Exists()) SampleBodies::Instance().StandOn(gameObject(), SampleCatSpot, true);
     ShowUI();
 }
 

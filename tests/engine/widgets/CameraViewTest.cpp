@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "engine/widgets/ModelSlot.h"
+#include "engine/widgets/WidgetTree.h"
 
 using namespace mb;
 using namespace mb::test;
@@ -105,5 +106,7 @@ TEST_F(WidgetTest, ModelsAreSortedWithTheirPanels) {
     EXPECT_EQ(drawnAtCentre(true), coverOnly) << "the cover's panel is deeper, so it hides the model";
     panel->depth = 10;
     EXPECT_NE(drawnAtCentre(true), coverOnly) << "now the model's panel is deeper";
+    // The model is drawn with no widget of its own; a widget beside it is still found shown.
+    EXPECT_TRUE(WidgetTree::IsShown(*screen->GetChild(0)));
     EXPECT_EQ(Faults::Count(), 0u) << (Faults::Count() ? Faults::Describe(Faults::Entries()[0]) : "");
 }
