@@ -281,6 +281,11 @@ void SampleBodies::SetSampleBodyResetHeadDir() {
     if (sampleBody_Cat._motionScript) sampleBody_Cat._motionScript->ResetHeadDir();
 }
 
+SampleMotion* SampleBodies::ScreenMotion(bool isKitty) {
+    if (!Exists()) return nullptr;
+    return Instance().GetSampleBody(isKitty)._motionScript.TryGet();
+}
+
 std::shared_ptr<Unit> SampleBodies::Find(const Unit& unit) {
     UnitFactory* factory = UnitFactory::Current();
     if (!factory) return nullptr;

@@ -10,6 +10,7 @@
 
 namespace mb {
 
+class SampleMotion;
 class Unit;
 
 // The world owner's four display bodies, which never walk or work: a cat and a kitten that the
@@ -66,6 +67,9 @@ public:
     void SetSampleBodyGiftMode(bool on, bool skipMotion);
     void SetSampleBodyEyeControl(int index);
     void SetSampleBodyResetHeadDir();
+
+    // The screen body's motion of that kind, while the world owner has its bodies.
+    static SampleMotion* ScreenMotion(bool isKitty);
 
     std::vector<std::shared_ptr<Unit>> GetUnits() const;
     // The cat's own record among the scene's cats and kittens, or none.

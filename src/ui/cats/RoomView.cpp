@@ -11,6 +11,7 @@
 #include "engine/widgets/SpriteAtlas.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/UiTexture.h"
+#include "engine/widgets/WidgetTree.h"
 #include "foundation/AssetManager.h"
 #include "state/DataManager.h"
 #include "ui/framework/ButtonHelper.h"
@@ -40,6 +41,8 @@ constexpr int FloorType = 1, WallType = 2, CarpetType = 3, WallPieceType = 4;
 constexpr float PutSpread = 0.3f, PutDepthBase = 0.01f, PutDepthFactor = 3;
 constexpr int TurnMin = -20, TurnMax = 20;
 constexpr float FacingViewer = 180;
+// The piece chosen for editing stands this much larger.
+constexpr float ChosenScale = 1.08f;
 
 const Entity_Furniture::Param* Row(int index) {
     return AssetManager::Instance().asset_furniture.list.Find(index);
@@ -119,7 +122,16 @@ GameObject* RoomView::Shell() const {
     return room ? room->TryGetChild(0) : nullptr;
 }
 
+RoomView* RoomView::Current() {
+    return current_;
+}
+
+void RoomView::Awake() {
+    current_ = this;
+}
+
 void RoomView::OnDestroy() {
+    if (current_ == this) current_ = nullptr;
     // The screen cat is the world owner's: it leaves with the room's screen, not goes with it.
     SampleBodies& bodies = SampleBodies::Instance();
     GameObject* holder = bodies.d_sampleBody ? bodies.d_sampleBody->parent() : nullptr;
@@ -294,7 +306,7 @@ void RoomView::SortPieces() {
     struct Standing {
         GameObject* node;
         bool back;
-        float height;
+        float depth, height;
     };
     const SampleBodies& bodies = SampleBodies::Instance();
     const GameObject* holder = bodies.d_sampleBody ? bodies.d_sampleBody->parent() : nullptr;
@@ -302,22 +314,74 @@ void RoomView::SortPieces() {
     for (int k = 1; k < room->childCount(); ++k) {
         GameObject* node = room->GetChild(k);
         if (node == holder) {
-            order.push_back({node, false, CatSpot.y * UnitsPerWorld});
+            order.push_back({node, false, CatSpot.z, CatSpot.y * UnitsPerWorld});
             continue;
         }
-        const Entity_Furniture::Param* row = nullptr;
-        for (const auto& [index, copies] : dic_Furniture)
-            for (const Ref<GameObject>& copy : copies)
-                if (copy.TryGet() == node) row = Row(index);
-        order.push_back({node, row && LiesAtTheBack(*row), node->localPosition().y});
+        const Entity_Furniture::Param* row = RowOf(*node);
+        const Vec3 at = node->localPosition();
+        order.push_back({node, row && LiesAtTheBack(*row), at.z, at.y});
     }
-    // The back first; then from the back of the floor (higher up the view) to the front.
     std::stable_sort(order.begin(), order.end(), [](const Standing& a, const Standing& b) {
         if (a.back != b.back) return a.back;
+        if (a.depth != b.depth) return a.depth > b.depth;
         return a.height > b.height;
     });
     for (size_t k = 0; k < order.size(); ++k)
         order[k].node->SetSiblingIndex(int(k) + 1);
+}
+
+const Entity_Furniture::Param* RoomView::RowOf(const GameObject& piece) const {
+    for (const auto& [index, copies] : dic_Furniture)
+        for (const Ref<GameObject>& copy : copies)
+            if (copy.TryGet() == &piece) return Row(index);
+    return nullptr;
+}
+
+void RoomView::MovePiece(int index, Vec3 world) {
+    GameObject* piece = GetFurnitureByNum(index);
+    const Entity_Furniture::Param* row = piece ? RowOf(*piece) : nullptr;
+    if (!row) return;
+    const TextureWidget* picture = piece->GetComponent<TextureWidget>();
+    const bool turned = picture && picture->uvRect.z < 0;
+    Place(*piece, *row, world, turned ? 1 : 0);
+    SortPieces();
+}
+
+void RoomView::TurnPiece(int index, int dir) {
+    GameObject* piece = GetFurnitureByNum(index);
+    const Entity_Furniture::Param* row = piece ? RowOf(*piece) : nullptr;
+    if (row) Place(*piece, *row, ToWorld(piece->localPosition()), dir);
+}
+
+void RoomView::Select(int index) {
+    if (!room) return;
+    for (int k = 1; k < room->childCount(); ++k) {
+        GameObject* piece = room->GetChild(k);
+        const ButtonHelper* helper = piece->GetComponent<ButtonHelper>();
+        if (helper) piece->SetLocalScale(Vec3(helper->id == index && piece->activeSelf() ? ChosenScale : 1));
+    }
+}
+
+GameObject* RoomView::PieceAt(Vec2 pixels) const {
+    if (!room) return nullptr;
+    const Vec2 point = Canvas::ScreenToCanvas(pixels);
+    // The frontmost first: the last drawn.
+    for (int k = room->childCount() - 1; k >= 1; --k) {
+        GameObject* piece = room->GetChild(k);
+        const TextureWidget* picture = piece->GetComponent<TextureWidget>();
+        if (!picture || !piece->activeInHierarchy()) continue;
+        Vec2 corners[4];
+        picture->WorldCorners(corners);
+        if (PointInQuad(corners, point)) return piece;
+    }
+    return nullptr;
+}
+
+Vec3 RoomView::PointerToWorld(Vec2 pixels) const {
+    if (!room) return Vec3(0);
+    const Vec2 point = Canvas::ScreenToCanvas(pixels);
+    const Vec3 local = room->InverseTransformPoint(Vec3(point.x, point.y, 0));
+    return ToWorld(Vec3(local.x, local.y, 0));
 }
 
 } // namespace mb

@@ -41,6 +41,9 @@ public:
     // The pieces shown whose row stands on a table, for the cat screen.
     std::vector<Ref<GameObject>> onTableObj;
 
+    // The room view of the cat screen, while one is loaded.
+    static RoomView* Current();
+
     // The cat screen opens (on) or closes: the screen cat is dressed as the cat and stands in its
     // room, or is parked again and the room hidden.
     void FocusOn(bool on, const std::shared_ptr<Unit>& unit);
@@ -63,14 +66,26 @@ public:
     GameObject* PutFurniture(const Entity_Furniture::Param& row, int f_Index);
     // The shown piece numbered index, or none.
     GameObject* GetFurnitureByNum(int index) const;
-    // Orders the pieces and the cat from the back of the room to the front.
+    // Orders the pieces and the cat from the back of the room to the front: carpets and wall pieces
+    // first, then by depth (the world z; the cat's is 0), the farther first, then the higher first.
     void SortPieces();
+
+    // The room's editing: the piece numbered index moved (to a world point of the room) or turned
+    // (an odd facing shows its other side), the piece chosen shown a little larger, and the shown
+    // piece under a window point, or none.
+    void MovePiece(int index, Vec3 world);
+    void TurnPiece(int index, int dir);
+    void Select(int index);
+    GameObject* PieceAt(Vec2 pixels) const;
+    // A window point as a point of the room's world (z 0).
+    Vec3 PointerToWorld(Vec2 pixels) const;
 
     // Where a point of the room's world stands in the view, in canvas units from its centre.
     static Vec3 ToView(Vec3 world) { return {world.x * UnitsPerWorld, world.y * UnitsPerWorld, world.z}; }
     static Vec3 ToWorld(Vec3 view) { return {view.x / UnitsPerWorld, view.y / UnitsPerWorld, view.z}; }
 
 protected:
+    void Awake() override;
     void OnDestroy() override;
 
 private:
@@ -79,7 +94,9 @@ private:
     bool ResolveSurface(int& index, int fallback);
     void Place(GameObject& piece, const Entity_Furniture::Param& row, Vec3 world, int dir);
     GameObject* Shell() const;
+    const Entity_Furniture::Param* RowOf(const GameObject& piece) const;
 
+    static inline RoomView* current_ = nullptr;
     std::shared_ptr<Unit> focusUnit;
     std::map<int, std::vector<Ref<GameObject>>> dic_Furniture;
     std::map<int, std::shared_ptr<UiTexture>> dic_texRoom;

@@ -1,5 +1,6 @@
 #include "ui/cats/UI_EquipInven.h"
 
+#include "cats/SampleBodies.h"
 #include "economy/Unit.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -32,6 +33,8 @@ const RegisterComponent<UI_EquipInven> registration("UI_EquipInven",
                                                      {"OnCloseButton", &UI_EquipInven::OnCloseButton}});
 
 constexpr float CellSpan = 264;
+// The cat's feet on the chosen tab's top edge.
+constexpr Vec3 CatOnTab{0, 46, 100};
 constexpr int FriendsSlot = 3;
 constexpr float NotOwnedAlpha = 0.5f;
 constexpr const char* ChosenFrame = "box_select";
@@ -151,8 +154,13 @@ void UI_EquipInven::ShowUI() {
     auto at =
         std::find_if(list.begin(), list.end(), [worn](const auto& e) { return e->_assetIndex == worn; });
     curEquipIndex = at == list.end() ? 0 : int(at - list.begin());
-    // PENDING(Cats on screens): the cat sample body plays "idle0" and stands over the chosen tab at
-    // (slotIndex x w - w x (n - 1) / 2, 556, 100), turned by the sample-body rotation, animated.
+    // The cat stands on the chosen tab, idle.
+    if (SampleBodies::Exists())
+        if (GameObject* tab = tabs ? tabs->gameObject().TryGetChild(slotIndex) : nullptr) {
+            SampleBodies& bodies = SampleBodies::Instance();
+            bodies.SetSampleBodyMotion("idle0", 0, false);
+            bodies.StandOn(tabs->gameObject(), tab->localPosition() + CatOnTab, true);
+        }
     JudgeMaxCount();
     if (UIWrapContent* wrap = wrapContent.TryGet())
         wrap->StartScroll(continueScroll, curEquipIndex / Columns, false);

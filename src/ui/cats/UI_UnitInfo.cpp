@@ -1,5 +1,7 @@
 #include "ui/cats/UI_UnitInfo.h"
 
+#include "cats/SampleBodies.h"
+#include "cats/SampleMotion.h"
 #include "cats/UnitFactory.h"
 #include "economy/Unit.h"
 #include "economy/Work.h"
@@ -19,6 +21,7 @@
 #include "ui/cats/CatSkillIcons.h"
 #include "ui/cats/CatTabs.h"
 #include "ui/cats/EquipIcons.h"
+#include "ui/cats/RoomView.h"
 #include "ui/cats/ScreenBits.h"
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/GuiHelpers.h"
@@ -124,8 +127,7 @@ void UI_UnitInfo::SetUnit(std::shared_ptr<Unit> unit) {
 }
 
 void UI_UnitInfo::OnStartUI() {
-    // PENDING(Cats on screens): the random motions (RandomAnimationPlay.PlayRandomAnim) start on the
-    // HUD's sample body of the animal's kind, which plays idle with open eyes and no touch option.
+    // PENDING(RandomAnimationPlay): the random motions (PlayRandomAnim) start on the screen body.
     needSave = false;
     // A selection belongs to the room it was made in.
     selectFurniture = -1;
@@ -133,7 +135,12 @@ void UI_UnitInfo::OnStartUI() {
     const auto& saved = isKitty ? DataManager::Instance().mGameData.ltKittyData
                                 : DataManager::Instance().mGameData.ltUnitData;
     Show(bt_side, saved.size() > 1);
-    // PENDING(Cats on screens): the HUD focuses its room view on the animal (UI_MainRoot.FocusOn).
+    // The animal stands in its room, idle, its eyes open, its head free to follow the finger.
+    if (RoomView* room = RoomView::Current()) room->FocusOn(true, targetUnit);
+    if (SampleMotion* motion = SampleBodies::ScreenMotion(isKitty)) {
+        motion->SetAnimOption(SampleMotion::AnimOption::None);
+        motion->EyeControl(0);
+    }
     ShowName();
     ShowTypeName();
     ShowHeart();
@@ -145,12 +152,15 @@ void UI_UnitInfo::OnCloseUI() {
     StopFeeding();
     StopCoroutine(coRoomEdit);
     editRoomMode = false;
-    // PENDING(Cats on screens): the HUD's room view lets go of the animal (UI_MainRoot.FocusOn(false)).
+    if (RoomView* room = RoomView::Current()) room->FocusOn(false, targetUnit);
     if (needSave) SaveUnitData();
     if (UI_Stage* hud = UI_Stage::Instance()) hud->ShowTitleOff();
     selectFurniture = -1;
     selectFurnitureType = 0;
-    // PENDING(Cats on screens): the sample body opens its eyes and stops any feed motion (FeedStop).
+    if (SampleMotion* motion = SampleBodies::ScreenMotion(isKitty)) {
+        motion->FeedStop();
+        motion->EyeControl(0);
+    }
 }
 
 void UI_UnitInfo::OnCloseButton() {
@@ -188,7 +198,7 @@ void UI_UnitInfo::SetTabSize() {
 void UI_UnitInfo::ShowUI() {
     StopCoroutine(coRoomEdit);
     editRoomMode = false;
-    // PENDING(Cats on screens): the sample body's head stops following the touch (SampleMotion.TouchOff).
+    if (SampleMotion* motion = SampleBodies::ScreenMotion(isKitty)) motion->TouchOff();
     // PENDING(Tutorial steps): for a cat, the guide finger on the first tab while step 4 or 3 is due,
     // else on the second while step 10 is.
     const bool tower = SceneFlow::IsTowerScene();
@@ -212,8 +222,11 @@ void UI_UnitInfo::ShowUI() {
         ShowEquipIcon();
         break;
     }
-    // PENDING(Cats on screens): the per-frame input routine: the head follows touches on tabs 0 and 1
-    // (ActionCoroutine); the room is edited on tab 2 (RoomEditCoroutine, with the HUD's extra camera).
+    // The head follows the finger on the wardrobe and feeding tabs; on the room's tab the finger edits.
+    if (SampleMotion* motion = SampleBodies::ScreenMotion(isKitty))
+        motion->FollowPointer(slotIndex != RoomTab);
+    // PENDING(UI_UnitInfo): on the room's tab a drag moves the piece under the finger (RoomEditCoroutine:
+    // RoomView::PieceAt and PointerToWorld, CatRoom::Clamp, RoomView::MovePiece, the record's _pos).
     if (slotIndex == RoomTab) editRoomMode = true;
     Show(set_equip, slotIndex == EquipTab);
     Show(set_feed, slotIndex == FeedTab);

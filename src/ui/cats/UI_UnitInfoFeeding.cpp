@@ -2,6 +2,8 @@
 // Plain fish raise the cat's hearts; the two rare kinds raise its skill's grade after a question.
 #include "ui/cats/UI_UnitInfo.h"
 
+#include "cats/SampleBodies.h"
+#include "cats/SampleMotion.h"
 #include "collections/SeasonMissions.h"
 #include "economy/Unit.h"
 #include "engine/core/GameObject.h"
@@ -172,7 +174,7 @@ void UI_UnitInfo::FeedHeartFish(const Entity_Fish::Param& fish, int listIndex) {
     dm.AddUnitHeart(*targetUnit->_data, fish.heartValue);
     targetUnit->_heartLevel = dm.GetUnitHeartLevel(*targetUnit->_data).level;
     AddFeedMissionValue();
-    // PENDING(Cats on screens): the random motions stop while the cat eats.
+    // PENDING(RandomAnimationPlay): the random motions stop while the cat eats.
     const bool usedUp = MakeFishList();
     coFeed = StartCoroutine(FeedCoroutine(this, &fish, false, usedUp), "UI_UnitInfo.Feed");
 }
@@ -210,9 +212,11 @@ Routine UI_UnitInfo::FeedCoroutine(Ref<UI_UnitInfo> self, const Entity_Fish::Par
         if (usedUp) list->SetMaxIndex(int(self->fishes.size()));
         list->UpdateItemAll();
     }
-    // PENDING(Cats on screens): the fish flies from its button to the sample body's mouth, is eaten in
-    // slices (size 1 or more, the eat sound and particles) or nibbled at the cheek, and for a skill
-    // fish the body plays its level-up motion under the input lock.
+    // The cat eats: a big fish in bites, a small one nibbled; a skill fish ends in its level-up motion.
+    // PENDING(UI_UnitInfo): the fish flies from its button to the cat's mouth and goes in slices, with
+    // the eat sound and particles, under the input lock.
+    SampleMotion* motion = SampleBodies::ScreenMotion(self->isKitty);
+    if (motion) motion->Feed(fish->size);
     const bool sliced = fish->size >= 1;
     co_await WaitSeconds{FlightSeconds + RestSeconds};
     co_await WaitSeconds{sliced ? Bites * BiteSeconds + LastBiteSeconds : RestSeconds + NibbleSeconds};
@@ -220,6 +224,8 @@ Routine UI_UnitInfo::FeedCoroutine(Ref<UI_UnitInfo> self, const Entity_Fish::Par
     self->ShowHeart();
     Show(self->cover_fish, false);
     if (skillLevelUp) {
+        if (motion = SampleBodies::ScreenMotion(self->isKitty); motion && self->targetUnit)
+            motion->StartCoroutine(motion->LevelUpCoroutine(self->targetUnit->_heartLevel), "LevelUp");
         co_await WaitSeconds{LevelUpSeconds};
         if (!self) co_return;
         self->ShowSkill();

@@ -18,6 +18,7 @@
 #include "foundation/sheets/ShopKinds.h"
 #include "stage/WorkRegistry.h"
 #include "state/DataManager.h"
+#include "ui/cats/RoomView.h"
 #include "ui/cats/ScreenBits.h"
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/CommonPopupManager.h"
@@ -153,12 +154,21 @@ void UI_UnitInfo::PutFurniture_FromIndex(int fIndex) {
     }
     if (outcome == CatRoom::Outcome::Unchanged) return;
     if (outcome == CatRoom::Outcome::Piece) {
-        // PENDING(Cats on screens): the HUD's room view makes the piece's object at a random x in
-        // -0.3..0.3 (UI_MainRoot.PutFurniture), moves it into its band (CatRoom::Clamp) and its world
-        // position becomes the record's _pos.
-        SetSelectFurniture(int(data->_furniture.size()) - 1);
-    } else {
-        // PENDING(Cats on screens): the HUD's room view shows the new covering (UI_MainRoot.SetRoomColor).
+        // The room shows the piece at a random place along the back, moved into its band; there it
+        // is saved.
+        RoomData& entry = data->_furniture.back();
+        const int id = int(data->_furniture.size()) - 1;
+        const Entity_Furniture::Param* row = CatRoom::Row(entry._assetIndex);
+        if (RoomView* room = RoomView::Current(); room && row)
+            if (GameObject* piece = room->PutFurniture(*row, id)) {
+                entry._pos =
+                    CatRoom::Clamp(row->type, RoomView::ToWorld(piece->localPosition()), RoomView::CatSpot.y);
+                room->MovePiece(id, entry._pos);
+            }
+        SetSelectFurniture(id);
+    } else if (RoomView* room = RoomView::Current()) {
+        room->SetRoomColor(data->_room_floor);
+        room->SetRoomColor(data->_room_wall);
     }
     SaveUnitData();
     DataManager::Instance().SaveFurniture();
@@ -183,7 +193,7 @@ void UI_UnitInfo::DeleteFloor(bool save) {
     if (!data) return;
     const Entity_Furniture::Param* old = CatRoom::Row(data->_room_floor);
     if (!CatRoom::TakeOffFloor(*data)) return;
-    // PENDING(Cats on screens): the HUD's room view shows the default floor (UI_MainRoot.SetRoomColor(0)).
+    if (RoomView* room = RoomView::Current()) room->SetRoomColor(CatRoom::DefaultFloor);
     if (!save) return;
     SaveUnitData();
     if (old) CheckSlotType(DataManager::Instance().GetFurnitureSlotType(old->type));
@@ -194,7 +204,7 @@ void UI_UnitInfo::DeleteWall(bool save) {
     if (!data) return;
     const Entity_Furniture::Param* old = CatRoom::Row(data->_room_wall);
     if (!CatRoom::TakeOffWall(*data)) return;
-    // PENDING(Cats on screens): the HUD's room view shows the default wall (UI_MainRoot.SetRoomColor(1)).
+    if (RoomView* room = RoomView::Current()) room->SetRoomColor(CatRoom::DefaultWall);
     if (!save) return;
     SaveUnitData();
     if (old) CheckSlotType(DataManager::Instance().GetFurnitureSlotType(old->type));
@@ -216,7 +226,7 @@ void UI_UnitInfo::DeleteFurniture() {
     if (!data || selectFurniture < 0) return;
     const Entity_Furniture::Param* row = CatRoom::TakeBack(*data, selectFurniture);
     if (!row) return;
-    // PENDING(Cats on screens): the HUD rebuilds the room view, renumbering its pieces (UI_Stage.ShowRoomOn).
+    if (RoomView* room = RoomView::Current()) room->ShowRoomOn();
     SetSelectFurniture(-1);
     SaveUnitData();
     CheckSlotType(DataManager::Instance().GetFurnitureSlotType(row->type));
@@ -239,8 +249,7 @@ void UI_UnitInfo::DeleteAllFurniture() {
     UnitData* data = Data();
     if (!data) return;
     CatRoom::TakeAllBack(*data);
-    // PENDING(Cats on screens): the HUD rebuilds the room view with the default coverings
-    // (UI_Stage.ShowRoomOn).
+    if (RoomView* room = RoomView::Current()) room->ShowRoomOn();
     SetSelectFurniture(-1);
     SaveUnitData();
     CheckSlotType(FloorSlot);
@@ -270,7 +279,7 @@ void UI_UnitInfo::SetSelectFurniture(int id) {
 }
 
 void UI_UnitInfo::ShowSelectMark(bool on) {
-    // PENDING(Cats on screens): the selection mark stands over the piece in the room view.
+    if (RoomView* room = RoomView::Current()) room->Select(on ? selectFurniture : -1);
     Show(set_selectMenu, on);
     if (GameObject* list = wrapContent_room ? wrapContent_room->gameObject().parent() : nullptr)
         list->SetActive(!on);
@@ -282,7 +291,8 @@ void UI_UnitInfo::RotateFurniture() {
     UnitData* data = Data();
     if (!data || selectFurniture < 0 || selectFurniture >= int(data->_furniture.size())) return;
     CatRoom::Mirror(data->_furniture[size_t(selectFurniture)]);
-    // PENDING(Cats on screens): the piece's object turns to Euler(0, facing x 180, 0) in the room view.
+    if (RoomView* room = RoomView::Current())
+        room->TurnPiece(selectFurniture, CatRoom::Facing(data->_furniture[size_t(selectFurniture)]));
     needSave = true;
     RefreshLockIcon();
 }
