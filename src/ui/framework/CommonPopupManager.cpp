@@ -1,11 +1,16 @@
 #include "ui/framework/CommonPopupManager.h"
 
+#include "economy/StagePort.h"
+#include "economy/WorkTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "foundation/AssetManager.h"
 #include "foundation/Localization.h"
+#include "foundation/defShopIndex.h"
+#include "state/DataManager.h"
 #include "ui/framework/GuiHelpers.h"
 #include "ui/framework/UI_Control.h"
 
@@ -272,8 +277,17 @@ void CommonPopupManager::Click_BLACK() {
 }
 
 void CommonPopupManager::Purchase() {
-    // PENDING(The forest): with the sloth's place (Spawn::GetWork(107)) built and shop row 109 not bought
-    // yet, close the popup and every screen, then buy the next unbought step of the chain that starts at 107.
+    DataManager& dm = DataManager::Instance();
+    if (!StagePort::Current().HasWork(WorkIndex::Sloth) || dm.IsAlreadyPurchase(defShopIndex::Sloth3)) return;
+    ClosePopup();
+    UI_Control::Instance().CloseAllUI();
+    // The sloth's boosts are bought in turn: the first step of the chain not owned yet.
+    int step = defShopIndex::Sloth1;
+    while (step != -1 && dm.IsAlreadyPurchase(step))
+        step = defShopIndex::NextStepIndex(step);
+    if (step == -1) return;
+    if (const Entity_Shop::Param* row = AssetManager::Instance().asset_shop.list.Find(step))
+        dm.Purchase(*row, {}, {});
 }
 
 void CommonPopupManager::SimpleError(const std::string& key) {
