@@ -8,11 +8,13 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "foundation/OrvetCoroutine.h"
 #include "stage/WorkAnimationEvents.h"
 #include "stage/WorkRegistry.h"
 #include "state/DataManager.h"
 #include "ui/hud/UI_Stage.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -36,6 +38,8 @@ constexpr int RestStep = 12, RestSteps = 3;
 const WaitSeconds RestSecond{1};
 constexpr float SeatSpeed = 2, SeatTurn = 20, GetUpTurn = 10;
 constexpr float RestFade = 0.2f;
+// Rest places whose clips take the tool and put it back themselves.
+constexpr std::array ToolByEventWorks = {46, 50};
 
 Vec3 Ground(Vec3 point) {
     return Vec3(point.x, 0, point.z);
@@ -191,14 +195,18 @@ Routine Delivery::Rest(std::shared_ptr<Unit> unit, std::shared_ptr<Work> rest) {
     anim.ResetTrigger("finish");
     if (rest->_info && rest->_info->bodyPoint) unit->_body->SetRotation(rest->_info->bodyPoint->rotation());
     anim.CrossFade(rest->_asset->workAnim, RestFade);
-    // PENDING(Cats): WorkPlaceInfo.WorkStart starts the rest place's own motion; its tool to the right hand.
+    // The cat takes the place's tool in its paw, except where the rest clip itself reaches for it.
+    if (rest->Index() != ToolByEventWorks[0] && rest->Index() != ToolByEventWorks[1])
+        WorkAnimationEvents::ToolToHand(*unit, *rest);
+    if (rest->_info) rest->_info->WorkStart(unit);
     int seconds = RestStep * Random::Range(1, RestSteps + 1);
     while (seconds > 0 && rest->_place) {
         co_await RestSecond;
         --seconds;
     }
     if (!rest->_place) co_return;
-    // PENDING(Cats): WorkPlaceInfo.WorkFinish ends the rest place's motion before the cat gets up.
+    if (rest->_info) co_await WorkPlaceInfo::WorkFinish(rest->_info, unit);
+    if (!rest->_place) co_return;
     dm.AddEnergyByRest(*rest);
 
     // Getting up: once the rest clip has handed over to the run, back to where the agent stopped.
@@ -210,6 +218,7 @@ Routine Delivery::Rest(std::shared_ptr<Unit> unit, std::shared_ptr<Work> rest) {
     if (!unit->_body) co_return;
     anim.SetBool("justRun", true);
     anim.CrossFade("run", RunFade);
+    WorkAnimationEvents::ToolBack(*rest);
     co_await UnitMoves::MoveDest(unit->_body, lastAgentPos, RunSpeed, BackTurn);
     Release(unit, rest);
     agent.SetEnabled(true);
@@ -226,7 +235,9 @@ void Delivery::Release(const std::shared_ptr<Unit>& unit, const std::shared_ptr<
 void Delivery::LeaveRestWork_Force(const std::shared_ptr<Work>& restWork) {
     if (!restWork || !restWork->_unit) return;
     std::shared_ptr<Unit> unit = restWork->_unit;
-    // PENDING(Cats): the place's tool glides home and WorkPlaceInfo.WorkFinish ends its motion.
+    WorkAnimationEvents::ToolBack(*restWork);
+    if (restWork->_info)
+        OrvetCoroutine::Start(WorkPlaceInfo::WorkFinish(restWork->_info, unit), "WorkFinish");
     Release(unit, restWork);
     if (GameObject* body = unit->_body.TryGet()) {
         Vec3 at = body->position();

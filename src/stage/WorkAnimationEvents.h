@@ -20,6 +20,8 @@ public:
     // Binds the listener of a cat's body to the handlers of its work.
     void BindListener(const std::shared_ptr<Unit>& unit);
     Handler GetAnimationEvent(const Unit& unit) const;
+    // What the clip's special start sets off at the cat's work, if anything.
+    Handler GetAnimationEvent_Special(const Unit& unit) const;
 
     static void Impact_Cook(const std::shared_ptr<Unit>& unit, int value);
     static void Impact_Cut(const std::shared_ptr<Unit>& unit, int value);
@@ -29,6 +31,11 @@ public:
     static void Impact_Default(const std::shared_ptr<Unit>& unit, int value);
     static void Impact_Grape(const std::shared_ptr<Unit>& unit, int value);
     static void EyeControl(const std::shared_ptr<Unit>& unit, int index);
+
+    // The special starts.
+    static void PutUpPan(const std::shared_ptr<Unit>& unit, int value);
+    static void PlayExtraParticle(const std::shared_ptr<Unit>& unit, int value);
+    static void ExtractStart(const std::shared_ptr<Unit>& unit, int value);
     // The cook's taste: the pot settles, then the finished cycle's dish is served.
     static Routine CookServe(std::shared_ptr<Unit> unit, std::shared_ptr<Work> work);
 
@@ -41,9 +48,22 @@ public:
     static void DeliverCoroutine(const std::shared_ptr<Unit>& unit);
     // Shows child `index` of the object alone.
     static void ShowOnly(GameObject& parent, int index);
-
-private:
+    // The work has a record outside the storage and its cat is not on its way.
     static bool Guarded(const Unit& unit);
+    // Plays the place's sound, unless it is a loop.
+    static void PlaySound(const Work& work);
+    // Stops a particle system and plays it again.
+    static void ShowFoodParticle(ParticleSystem* particle);
+    // The place's tool glides into the cat's right paw, or back to its spot on the place.
+    static void ToolToHand(const Unit& unit, const Work& work);
+    static void ToolBack(const Work& work);
+    // The lean of the cat's spine at its work, in degrees; zero for most works.
+    static Vec3 GetRotationAngle(const Unit& unit);
+    // Leans the cat's spine by its work's angle times the factor; Straighten undoes it.
+    static void Lean(const Unit& unit, float factor = 1);
+    static void Straighten(const Unit& unit);
+    // Restarts the legacy clip of the place's spot object, if it has one.
+    static void ReplaySpot(const Work& work);
 };
 
 } // namespace mb
