@@ -97,7 +97,9 @@ Routine Delivery::Deliver(std::shared_ptr<Unit> unit) {
     unit->_workingFinish = true;
     co_await StepOutPause;
     WorkAnimationEvents::EyeControl(unit, 0);
-    // PENDING(EveryWorkPlace): the carrier to the left hand, the target object and tool back home.
+    WorkAnimationEvents::Straighten(*unit);
+    // PENDING(EveryWorkPlace): the carrier to the left hand; the target object back under the place.
+    WorkAnimationEvents::ToolBack(*work);
     anim.SetBool("justRun", true);
     anim.CrossFade("run", RunFade);
     // Step out, away from the place.
