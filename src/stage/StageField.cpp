@@ -6,6 +6,7 @@
 #include "engine/navigation/NavMeshSourceTag.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Model.h"
+#include "foundation/AssetManager.h"
 #include "stage/EdgePiece.h"
 #include "stage/FieldMap.h"
 #include "stage/Spawn.h"
@@ -28,6 +29,20 @@ constexpr float GroundHeight = -0.03f;
 constexpr int LastTurnedTile = 6;
 constexpr int PlainTiles = 2;
 const Vec3 TileBox(StageField::CellSize, 0.04f, StageField::CellSize);
+
+constexpr int EdgeGroup = 2;
+
+// The current theme on the ground as it stands: the edge pieces take the theme's height, lower on
+// the shores.
+void SetThemeGround(GameObject& ground) {
+    const int theme = DataManager::Instance().mGameData.themeType;
+    // PENDING(Themes): the theme's ground materials, wind, weather layers, scatter and waves; on a
+    // change every place's theme sprites, and the forest round the field hidden below an edge
+    // height of 0.9.
+    const Entity_Theme::Param* row = AssetManager::Instance().asset_theme.list.Find(theme);
+    if (!row || ground.childCount() <= EdgeGroup) return;
+    ground.GetChild(EdgeGroup)->SetLocalScale(Vec3(1, row->height, 1));
+}
 
 bool Contains(const std::vector<Vector2Int>& cells, Vector2Int cell) {
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
@@ -91,8 +106,8 @@ void StageField::SetFieldAll(bool changeThemeGround) {
         SetField(cell, visual, *root, *edges);
     root->SetPosition(Vec3(0, GroundHeight, 0));
     (void)floor0;
-    // PENDING(Themes): apply the forest theme's ground materials, weather layers and edge height.
     (void)changeThemeGround;
+    SetThemeGround(*root);
 }
 
 void StageField::ChangeThemeType(int type) {
@@ -104,8 +119,7 @@ void StageField::ChangeThemeType(int type) {
         if (Spawn* stage = Spawn::Instance()) stage->RefreshNavMesh();
         return;
     }
-    // PENDING(Themes): SetThemeGround(true, false) puts the theme's materials, weather layers and
-    // edge height on the ground as it stands.
+    if (ground) SetThemeGround(*ground);
 }
 
 GameObject* StageField::AddBaseTile(int index, GameObject& fieldParent) {
