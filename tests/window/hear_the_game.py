@@ -20,6 +20,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import sell_and_reopen  # noqa: E402
 from sell_and_reopen import (FIRST_DISH, FIRST_DISH_WAIT_S, CLOSE_TIMEOUT_S, ask_to_close, find_window,  # noqa: E402
                              start_xvfb, xdotool)
 
@@ -35,6 +36,8 @@ SALE_LIFT_DB = 6
 SALE_WINDOW_S = 0.5
 # Onset: the first 10 ms louder than this.
 ONSET_DB = -60
+# Three starts of the sanitizer build on a busy machine: the window may take a while each time.
+sell_and_reopen.WINDOW_TIMEOUT_S = 240
 
 
 def fail(why):
@@ -106,7 +109,8 @@ def move_sliders(driver, folder, drags):
     """Opens the options through the HUD and drags each named slider; the value lands where the
     pointer is let go, so a drag of -168 from the middle of the 420 wide groove leaves a tenth."""
     now = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%dT%H:%M:%SZ")
-    script = "scene main\nuntil Spawn 30\nwait 2\ntap set_mainUI/right/bt_option\n"
+    # A later start opens on the logo; the HUD comes after it.
+    script = "scene main\nuntil Spawn 30\nuntil set_mainUI/right/bt_option 60\nwait 1\ntap set_mainUI/right/bt_option\n"
     script += "until set_option/window/set_menu0/vol_bgm/slider 5\n"
     for name, dx, shown in drags:
         script += f"drag set_option/window/set_menu0/{name}/slider {dx} 0\nexpect text:\"{shown}\"\n"

@@ -29,6 +29,7 @@
 #include "ui/framework/OpenContents.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/UI_Tabs.h"
+#include "ui/hud/UI_Stage.h"
 
 namespace mb {
 namespace {
@@ -172,8 +173,11 @@ Routine UI_Option::DelayShowDravellSDKIcon(Ref<UI_Option> screen) {
 }
 
 void UI_Option::ShowUI() {
-    // PENDING(The HUD): the stage HUD's dot mark on the account tab is removed (UI_Stage.SetDotMark);
-    // the tower has none.
+    // The account tab's dot goes once the tab is drawn; without the stage's HUD there is none.
+    if (UI_Stage* hud = UI_Stage::Instance())
+        if (UI_Tabs* strip = tabs.TryGet())
+            if (GameObject* account = strip->gameObject().TryGetChild(AccountTab))
+                hud->SetDotMark(*account, false, 0, 0);
     if (slotIndex == SettingsTab)
         ShowSettings();
     else if (slotIndex == AccountTab)
