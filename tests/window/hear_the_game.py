@@ -25,8 +25,9 @@ from sell_and_reopen import (FIRST_DISH, FIRST_DISH_WAIT_S, CLOSE_TIMEOUT_S, ask
                              start_xvfb, xdotool)
 
 RATE, CHANNELS, SAMPLE_BYTES = 44100, 2, 2
-# The music's level is compared over the same stretch of the first track, from its start.
-MUSIC_FROM_S, MUSIC_SECONDS = 2, 10
+# The music's level is compared over the same stretch of the first track, counted from its start,
+# late enough that a start's credits and logo, over which the music plays softer, are over.
+MUSIC_FROM_S, MUSIC_SECONDS = 25, 8
 # Louder than this (dBFS, RMS) is music; the first track is written near -20.
 MUSIC_FLOOR_DB = -45
 # The music slider at a tenth takes 20 dB off; the drop is measured on two runs of the same track.
