@@ -164,7 +164,13 @@ std::shared_ptr<Work> WorkRegistry::LoadWorkByData(const std::shared_ptr<WorkDat
     }
     // PENDING(EveryWorkPlace): consumable works 104 and 109 join Spawn.consumeWorks.
     if (data->isStoredAtFacilityStorage() || onlyData) {
-        // PENDING(Cats): bind the stored work's cat record without a body.
+        // A stored work keeps its cat, without a body, as it had when it was put away.
+        if (unitFactory && NeedsCatForProducts(*work))
+            for (const std::shared_ptr<UnitData>& record : DataManager::Instance().mGameData.ltUnitData)
+                if (record->_workId == data->_id) {
+                    unitFactory->SetUnit(record, work, unitAdd);
+                    break;
+                }
         return work;
     }
     BuildPlace(*work);
