@@ -185,7 +185,8 @@ Routine CatWork::GetReloadAnimation(std::shared_ptr<Unit> unit, bool direct) {
 void CatWork::WorkStart(const std::shared_ptr<Unit>& unit) {
     std::shared_ptr<Work> work = unit->_work.lock();
     if (!work) return;
-    // PENDING(Sound): the place's sound source plays when the work's sound is switched on.
+    // PENDING(Place sound sources): the place gets its catalogue sound "work_<index>" as its source,
+    // looping where its recipe loops; it is enabled here when the work's sound is switched on.
     OrvetCoroutine::Stop(work->_timeCheckCoroutine);
     if (work->Type() == WorkType::KittyHouse)
         work->_timeCheckCoroutine = OrvetCoroutine::Start(CheckStart_Coroutine(work), "CheckStart_Coroutine");
