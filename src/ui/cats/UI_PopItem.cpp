@@ -1,6 +1,6 @@
 #include "ui/cats/UI_PopItem.h"
 
-#include "cats/CatEquipment.h"
+#include "cats/CatBodies.h"
 #include "economy/Unit.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -217,7 +217,7 @@ void UI_PopItem::Equip() {
         return;
     }
     if (!targetUnit) return;
-    CatEquipment::ChangeEquip(*targetUnit, asset_equip->index, true);
+    CatBodies::ChangeEquip(*targetUnit, asset_equip, true);
     UI_Control::Instance().CloseUI(eGUISetID::Popup_Item);
 }
 
@@ -234,10 +234,9 @@ void UI_PopItem::AllUnEquip() {
 
 void UI_PopItem::SendUnEquipAll() {
     if (!targetUnit || !targetUnit->_data) return;
-    // Each worn piece comes off the body and out of the saved slots.
-    const std::vector<int> slots = targetUnit->_data->_equipSlot;
-    for (int worn : slots)
-        if (worn > 0) CatEquipment::ChangeEquip(*targetUnit, worn, false);
+    CatBodies::UnEquipAndRefreshBody(*targetUnit, true);
+    // The body's world owner keeps the cats' slots; a kitten's are in the kitten list.
+    if (isKitty) DataManager::Instance().SaveKittyData();
     UI_Control::Instance().CloseUI(eGUISetID::Popup_Item);
 }
 

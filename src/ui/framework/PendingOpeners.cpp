@@ -4,11 +4,6 @@
 
 namespace mb {
 
-void UI_Control::UIOn_Units(std::shared_ptr<Unit>) {
-    // PENDING(Cat screens, cat gifts and the treasure box): opens screen Units; set-up: UI_Units.SetUnit
-    // (after it starts).
-}
-
 void UI_Control::UIOn_FishInven() {
     // PENDING(Gacha, board games and mini-games): opens screen FishInven.
 }
@@ -51,11 +46,6 @@ void UI_Control::UIOn_Frog() {
 
 void UI_Control::UIOn_Tracking() {
     // PENDING(Tutorial, guides, icons, quests and the beginner track): opens screen Tracking.
-}
-
-void UI_Control::UIOn_UnitsEquip(int) {
-    // PENDING(Cat screens, cat gifts and the treasure box): opens screen UnitsEquip; set-up: sets
-    // UI_UnitsEquip.uiType (after it starts).
 }
 
 void UI_Control::UIOn_Collection() {
@@ -102,11 +92,6 @@ void UI_Control::UIOn_Aquarium() {
 void UI_Control::UIOn_FishPopUP(int, std::string, std::string, std::string) {
     // PENDING(Gacha, board games and mini-games): opens screen FishPopUP; set-up: UI_FishPopup.SetFish (after
     // it starts).
-}
-
-void UI_Control::UIOn_UnitGift(std::shared_ptr<Unit>) {
-    // PENDING(Cat screens, cat gifts and the treasure box): opens screen UnitGift; set-up: sets
-    // UI_UnitGift.targetUnit (before it starts).
 }
 
 void UI_Control::UIOn_AquaInven() {
