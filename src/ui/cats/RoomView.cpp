@@ -149,6 +149,8 @@ void RoomView::FocusOn(bool on, const std::shared_ptr<Unit>& unit) {
         return;
     }
     bodies.ReadySampleCat();
+    // A room hidden when its screen last closed is shown first: the cat's dressing starts its routines.
+    if (room) room->SetActive(true);
     bodies.SetSampleBodyParent(room.TryGet());
     bodies.RefreshSampleCat(*unit, true, true);
     const float turn = float(Random::Range(TurnMin, TurnMax));

@@ -1,11 +1,13 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "foundation/sheets/Entity_Fish.h"
 #include "foundation/sheets/Entity_Furniture.h"
 #include "state/records/FurnitureData.h"
+#include "state/records/RoomData.h"
 
 #include <memory>
 #include <string>
@@ -14,6 +16,8 @@
 namespace mb {
 
 class InputField;
+class RoomView;
+class SampleMotion;
 class Label;
 class Sprite;
 class UIWrapContent;
@@ -145,6 +149,10 @@ public:
     void ChangeFurniture(bool dirRight);
     void UIOn_FurnitureList();
     void SetEditRoot() { skipEditRoot = false; }
+    // Dragging a piece in the room: moved by a canvas delta within its band unless locked, and where
+    // it stops kept for saving.
+    void MovePiece(int id, Vec2 delta);
+    void DropPiece(int id);
 
 protected:
     void Awake() override;
@@ -158,6 +166,9 @@ private:
     void ShowRoomTab(bool& message, bool& shortcut);
     void ShowMessage(bool on, const std::string& key, const std::string& shortcutKey, bool shortcut);
     void CountRoomMission();
+    void ShowRoom();
+    void AttachPieceDrags();
+    RoomData* Piece(int id) const;
     void StopFeeding();
     static Routine FeedCoroutine(Ref<UI_UnitInfo> self, const Entity_Fish::Param* fish, bool skillLevelUp,
                                  bool usedUp);

@@ -18,6 +18,7 @@
 #include "foundation/sheets/ShopKinds.h"
 #include "stage/WorkRegistry.h"
 #include "state/DataManager.h"
+#include "ui/cats/RoomPieceDrag.h"
 #include "ui/cats/RoomView.h"
 #include "ui/cats/ScreenBits.h"
 #include "ui/framework/ButtonHelper.h"
@@ -68,7 +69,63 @@ void UI_UnitInfo::PrepareRoomList() {
     };
 }
 
+void UI_UnitInfo::ShowRoom() {
+    if (RoomView* room = RoomView::Current()) room->ShowRoomOn();
+    AttachPieceDrags();
+}
+
+void UI_UnitInfo::AttachPieceDrags() {
+    RoomView* view = RoomView::Current();
+    GameObject* room = view ? view->room.TryGet() : nullptr;
+    if (!room) return;
+    Ref<UI_UnitInfo> self = this;
+    for (int k = 1; k < room->childCount(); ++k) {
+        GameObject& piece = *room->GetChild(k);
+        if (!piece.GetComponent<ButtonHelper>() || piece.GetComponent<RoomPieceDrag>()) continue;
+        RoomPieceDrag* drag = piece.AddComponent<RoomPieceDrag>();
+        drag->onSelect = [self](int id) {
+            if (UI_UnitInfo* screen = self.TryGet(); screen && !screen->skipEditRoot)
+                screen->SetSelectFurniture(id);
+        };
+        drag->onMove = [self](int id, Vec2 delta) {
+            if (UI_UnitInfo* screen = self.TryGet()) screen->MovePiece(id, delta);
+        };
+        drag->onDrop = [self](int id) {
+            if (UI_UnitInfo* screen = self.TryGet()) screen->DropPiece(id);
+        };
+    }
+}
+
+RoomData* UI_UnitInfo::Piece(int id) const {
+    UnitData* data = Data();
+    return data && id >= 0 && id < int(data->_furniture.size()) ? &data->_furniture[size_t(id)] : nullptr;
+}
+
+void UI_UnitInfo::MovePiece(int id, Vec2 delta) {
+    RoomData* piece = Piece(id);
+    RoomView* view = RoomView::Current();
+    GameObject* object = view ? view->GetFurnitureByNum(id) : nullptr;
+    const Entity_Furniture::Param* row = piece ? CatRoom::Row(piece->_assetIndex) : nullptr;
+    if (!object || !row || skipEditRoot || CatRoom::IsLocked(*piece) || slotIndex != RoomTab) return;
+    // The drag comes in canvas units; the room may be drawn smaller.
+    const float scale =
+        std::max(view->gameObject().parent() ? view->gameObject().parent()->localScale().x : 1.0f, 0.01f);
+    Vec3 wanted = RoomView::ToWorld(object->localPosition() + Vec3(delta.x / scale, delta.y / scale, 0));
+    object->SetLocalPosition(RoomView::ToView(CatRoom::Clamp(row->type, wanted, RoomView::CatSpot.y)));
+}
+
+void UI_UnitInfo::DropPiece(int id) {
+    RoomData* piece = Piece(id);
+    RoomView* view = RoomView::Current();
+    GameObject* object = view ? view->GetFurnitureByNum(id) : nullptr;
+    if (!piece || !object) return;
+    piece->_pos = RoomView::ToWorld(object->localPosition());
+    view->SortPieces();
+    needSave = true;
+}
+
 void UI_UnitInfo::ShowRoomTab(bool& message, bool& shortcut) {
+    AttachPieceDrags();
     if (UI_Tabs* bar = tabs_sub.TryGet()) bar->SetIndex_NoExecute(subIndex);
     message = SetMaxFurniture(false);
     if (UIWrapContent* list = wrapContent_room.TryGet()) list->StartScroll(false, 0, false);
@@ -165,6 +222,7 @@ void UI_UnitInfo::PutFurniture_FromIndex(int fIndex) {
                     CatRoom::Clamp(row->type, RoomView::ToWorld(piece->localPosition()), RoomView::CatSpot.y);
                 room->MovePiece(id, entry._pos);
             }
+        AttachPieceDrags();
         SetSelectFurniture(id);
     } else if (RoomView* room = RoomView::Current()) {
         room->SetRoomColor(data->_room_floor);

@@ -12,11 +12,6 @@ void UI_Control::UIOn_Quest() {
     // PENDING(Tutorial, guides, icons, quests and the beginner track): opens screen Quest.
 }
 
-void UI_Control::UIOn_HeartInfo(std::shared_ptr<Unit>) {
-    // PENDING(Cat screens, cat gifts and the treasure box): opens screen HeartInfo; set-up: sets
-    // UI_HeartInfo.myUnit (before it starts).
-}
-
 void UI_Control::UIOn_ShowCat(std::shared_ptr<Unit>) {
     // PENDING(UI_ShowCat): opens screen Summon; set-up: UI_ShowCat.SetUnit (after it starts).
 }
@@ -27,17 +22,6 @@ void UI_Control::UIOn_SpecialOrder() {
 
 void UI_Control::UIOn_UnitBuff() {
     // PENDING(Cat screens, cat gifts and the treasure box): opens screen UnitBuff.
-}
-
-void UI_Control::UIOn_SkillInfo(std::shared_ptr<Unit>) {
-    // PENDING(Cat screens, cat gifts and the treasure box): opens screen SkillInfo; set-up:
-    // UI_SkillInfo.SetSkill with the cat and three values read from the clicked button (below) (after it
-    // starts).
-}
-
-void UI_Control::UIOn_BuffInfo(int, std::string) {
-    // PENDING(Cat screens, cat gifts and the treasure box): opens screen BuffInfo; set-up:
-    // UI_BuffInfo.SetBuff (after it starts).
 }
 
 void UI_Control::UIOn_Frog() {
@@ -219,11 +203,6 @@ void UI_Control::UIOn_RecommendRewardPopup() {
 
 void UI_Control::UIOn_EmoticonRewardPopup() {
     // PENDING(Passes, quests, mail and rewards): opens screen Emoticon_Reward.
-}
-
-void UI_Control::UIOn_FurnitureList(bool, std::vector<std::shared_ptr<FurnitureData>>, IntAction) {
-    // PENDING(Cat screens, cat gifts and the treasure box): opens screen FurnitureList; set-up:
-    // UI_FurnitureList.SetList (after it starts).
 }
 
 void UI_Control::UIOn_CatTower_CatArrange() {
