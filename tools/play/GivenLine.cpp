@@ -3,7 +3,8 @@
 // afresh, the town is built into it and the forest is loaded again. A town is lines of `work INDEX X Y
 // [LEVEL]` (a work of that sheet row on that cell), `cat INDEX [TYPE [PIECE...]]` (a cat at the first
 // work of that row that has none, of that cat type, wearing those pieces), `gold N [E]` (N x 10^E gold to
-// spend), `forest N` (the forest size, from 0), `points N` (play points to spend) and `gems N`; `#`
+// spend), `forest N` (the forest size, from 0), `points N` (play points to spend), `gems N`, `fish ID [N]`
+// (fish of that sheet row to feed) and `furniture INDEX [N]` (pieces of that row in the stock); `#`
 // starts a comment.
 #include "PlayDriver.h"
 #include "cats/UnitFactory.h"
@@ -148,6 +149,38 @@ bool AddGems(std::istringstream& words, std::string& error) {
     return true;
 }
 
+// A row and a count of copies, 1 when not given.
+bool RowAndCount(std::istringstream& words, const char* verb, int& row, int& count, std::string& error) {
+    count = 1;
+    if (!(words >> row) || ((words >> std::ws, !words.eof()) && (!(words >> count) || count < 1))) {
+        error = std::string(verb) + " takes a row and a count";
+        return false;
+    }
+    return true;
+}
+
+bool AddFish(std::istringstream& words, std::string& error) {
+    int id = 0, count = 1;
+    if (!RowAndCount(words, "fish", id, count, error)) return false;
+    for (int i = 0; i < count; ++i)
+        if (DataManager::Instance().AddNewFish(false, id) < 0) {
+            error = "fish " + std::to_string(id) + " was not kept";
+            return false;
+        }
+    return true;
+}
+
+bool AddFurniture(std::istringstream& words, std::string& error) {
+    int index = 0, count = 1;
+    if (!RowAndCount(words, "furniture", index, count, error)) return false;
+    const Entity_Furniture::Param* row = AssetManager::Instance().asset_furniture.list.Find(index);
+    if (!row || !DataManager::Instance().AddFurniture(row, true, count)) {
+        error = "no furniture row " + std::to_string(index);
+        return false;
+    }
+    return true;
+}
+
 bool Given(PlayDriver& driver, const PlayLine& line, std::string& error) {
     if (line.args.size() != 1) {
         error = "given takes one town name";
@@ -170,13 +203,15 @@ bool Given(PlayDriver& driver, const PlayLine& line, std::string& error) {
         std::istringstream words(text);
         std::string verb;
         if (!(words >> verb) || verb[0] == '#') continue;
-        bool ok = verb == "work"     ? AddWork(words, error)
-                  : verb == "cat"    ? AddCat(words, error)
-                  : verb == "gold"   ? AddGold(words, error)
-                  : verb == "forest" ? SetForest(words, error)
-                  : verb == "points" ? AddPoints(words, error)
-                  : verb == "gems"   ? AddGems(words, error)
-                                     : false;
+        bool ok = verb == "work"        ? AddWork(words, error)
+                  : verb == "cat"       ? AddCat(words, error)
+                  : verb == "gold"      ? AddGold(words, error)
+                  : verb == "forest"    ? SetForest(words, error)
+                  : verb == "points"    ? AddPoints(words, error)
+                  : verb == "gems"      ? AddGems(words, error)
+                  : verb == "fish"      ? AddFish(words, error)
+                  : verb == "furniture" ? AddFurniture(words, error)
+                                        : false;
         if (!ok) {
             if (error.empty()) error = "unknown town line " + verb;
             error = line.args[0] + ".town:" + std::to_string(number) + ": " + error;

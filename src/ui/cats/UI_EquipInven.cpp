@@ -167,6 +167,10 @@ void UI_EquipInven::ShowUI() {
     continueScroll = true;
 }
 
+void UI_EquipInven::OnCloseUI() {
+    if (SampleBodies::Exists()) SampleBodies::Instance().Park();
+}
+
 void UI_EquipInven::JudgeMaxCount() {
     const int count = int(SlotList(slotIndex).size());
     if (UIWrapContent* wrap = wrapContent.TryGet()) wrap->SetMaxIndex((count + Columns - 1) / Columns);

@@ -39,7 +39,7 @@ public:
 
     void SetUnit(std::shared_ptr<Unit> _unit, int _slotIndex);
     void OnStartUI();
-    void OnCloseUI() {}
+    void OnCloseUI();
     void ShowUI();
     void OnTab();
     void UIOn_PopupDetail();

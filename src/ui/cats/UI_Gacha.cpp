@@ -1,5 +1,6 @@
 #include "ui/cats/UI_Gacha.h"
 
+#include "cats/SampleBodies.h"
 #include "economy/Abilities.h"
 #include "economy/Currencies.h"
 #include "economy/FlowPort.h"
@@ -60,6 +61,9 @@ constexpr int TopLevel = 10;
 constexpr float SummarySpan = 160;
 constexpr float SummaryStep = 0.2f;
 constexpr int PlayPointBoxEvent = 9;
+// The screen cat stands beside the box, turned a little towards it.
+constexpr Vec3 CatAt{280, -280, 100};
+constexpr float CatTurn = 150, CatFade = 0.2f;
 
 template <class T>
 T* Get(const Ref<T>& ref) {
@@ -140,8 +144,14 @@ void UI_Gacha::OnStartUI() {
     coTimeFlow = StartCoroutine(TimeFlow(this), "UI_Gacha.TimeFlow");
     if (UI_Stage* hud = UI_Stage::Instance())
         hud->ShowTitleOn("TREASURE", Localization::Get("title_gacha"), TitleY, false);
-    // PENDING(Cats on screens): the cat sample body stands beside the box at (2.4, -22.2, -40.6),
-    // turned Euler(10, -150, 3), playing "box_back" with eye expression 2, its pet and accessory hidden.
+    // The screen cat watches the box from beside it; its pet and accessory stay out of the way.
+    SampleBodies& bodies = SampleBodies::Instance();
+    bodies.ReadySampleCat();
+    bodies.SetSampleBodyParent(&gameObject());
+    bodies.SetSampleCatTransform(CatAt, math::Euler(0, CatTurn, 0), false, 0, false);
+    bodies.SetSampleBodyMotion("box_back", 0, false);
+    bodies.SetSampleBodyEyeControl(2);
+    // PENDING(Cats on screens): the screen cat's pet and accessory are hidden (ViewSampleBody_Acce_Pet).
 }
 
 void UI_Gacha::OnCloseUI() {
@@ -152,8 +162,13 @@ void UI_Gacha::OnCloseUI() {
         hud->ShowTitleOff();
         hud->ShowMsgOff();
     }
-    // PENDING(Cats on screens): the sample cat plays "idle0", special motion off, eye expression 0,
-    // its pet and accessory shown again.
+    if (SampleBodies::Exists()) {
+        SampleBodies& bodies = SampleBodies::Instance();
+        bodies.SetSampleBodyMotion("idle0", 0, false);
+        bodies.SetSampleBodySpecialMotion(false);
+        bodies.SetSampleBodyEyeControl(0);
+        bodies.Park();
+    }
 }
 
 void UI_Gacha::OnCloseButton() {
@@ -279,7 +294,8 @@ void UI_Gacha::StartReveal(Equipment::Draws draws) {
     if (draws.drawn.empty()) return;
     if (GameObject* box = obj_box.TryGet()) MotionHelpers::Instance().ScaleTweenUI(*box, nullptr);
     Show(set_cardCount, true);
-    // PENDING(Cats on screens): the sample cat plays "box_up" with eye expression 0.
+    SampleBodies::Instance().SetSampleBodyMotion("box_up", 0, false);
+    SampleBodies::Instance().SetSampleBodyEyeControl(0);
     StopCoroutine(coReveal);
     coReveal = StartCoroutine(ShowNewItem(this, std::move(draws)), "UI_Gacha.ShowNewItem");
 }
@@ -406,7 +422,8 @@ Routine UI_Gacha::ShowItemAll(Ref<UI_Gacha> self, Equipment::Draws draws) {
             row->GetChild(i)->SetActive(false);
     self->EndReveal();
     Show(self->set_buttons, true);
-    // PENDING(Cats on screens): the sample cat cross-fades to "box_back" over 0.2 s, eye expression 2.
+    SampleBodies::Instance().SetSampleBodyMotion("box_back", CatFade, false);
+    SampleBodies::Instance().SetSampleBodyEyeControl(2);
 }
 
 } // namespace mb

@@ -310,8 +310,10 @@ void UI_UnitInfo::ShowHeart() {
         label->SetText(counted ? Localization::Change_ThousandSeparator(heart.exp) + " / " +
                                      Localization::Change_ThousandSeparator(heart.needed)
                                : "MAX");
+        // The label's left edge sits there; the label itself is centred on its box.
         label->gameObject().SetLocalPosition(
-            {width * HeartEndShare + (counted ? HeartLabelGap : MaxLabelGap), HeartLabelY, 0});
+            {width * HeartEndShare + (counted ? HeartLabelGap : MaxLabelGap) + label->width / 2, HeartLabelY,
+             0});
     }
 }
 

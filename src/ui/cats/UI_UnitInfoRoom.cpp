@@ -81,8 +81,10 @@ void UI_UnitInfo::AttachPieceDrags() {
     Ref<UI_UnitInfo> self = this;
     for (int k = 1; k < room->childCount(); ++k) {
         GameObject& piece = *room->GetChild(k);
-        if (!piece.GetComponent<ButtonHelper>() || piece.GetComponent<RoomPieceDrag>()) continue;
-        RoomPieceDrag* drag = piece.AddComponent<RoomPieceDrag>();
+        if (!piece.GetComponent<ButtonHelper>()) continue;
+        // Copies of a piece come with the component but without the screen's answers.
+        RoomPieceDrag* drag = piece.GetComponent<RoomPieceDrag>();
+        if (!drag) drag = piece.AddComponent<RoomPieceDrag>();
         drag->onSelect = [self](int id) {
             if (UI_UnitInfo* screen = self.TryGet(); screen && !screen->skipEditRoot)
                 screen->SetSelectFurniture(id);
@@ -339,6 +341,7 @@ void UI_UnitInfo::SetSelectFurniture(int id) {
 void UI_UnitInfo::ShowSelectMark(bool on) {
     if (RoomView* room = RoomView::Current()) room->Select(on ? selectFurniture : -1);
     Show(set_selectMenu, on);
+    if (GameObject* tools = set_room ? set_room->Find("bt_tools") : nullptr) tools->SetActive(!on);
     if (GameObject* list = wrapContent_room ? wrapContent_room->gameObject().parent() : nullptr)
         list->SetActive(!on);
     if (UI_Tabs* bar = tabs_sub.TryGet()) bar->gameObject().SetActive(!on);
@@ -371,7 +374,7 @@ void UI_UnitInfo::RefreshLockIcon() {
     if (Label* label = lb_select.TryGet()) {
         const Entity_Furniture::Param* row = CatRoom::Row(piece._assetIndex);
         label->SetText(Format("{0} / {1}", selectFurniture + 1, data->_furniture.size()) +
-                       (row ? "  " + row->resName : std::string()));
+                       (row ? "  " + Localization::Get("title_" + row->resName) : std::string()));
     }
 }
 

@@ -1,0 +1,120 @@
+// The cat screens' guards: paid gifts are never lost to an early close, a reveal's input lock goes
+// with its screen, a refused placement keeps the room's unsaved changes, another cat is shown only
+// after those are saved, and a piece's popup without a cat offers nothing to take off.
+#include "cats/ScreenCatsFixture.h"
+#include "collections/CatRoom.h"
+#include "economy/Currencies.h"
+#include "engine/core/Template.h"
+#include "engine/widgets/ProgressBar.h"
+#include "foundation/AssetManager.h"
+#include "state/DataManager.h"
+#include "ui/cats/UI_Gacha.h"
+#include "ui/cats/UI_PopItem.h"
+#include "ui/cats/UI_UnitGift.h"
+#include "ui/cats/UI_UnitInfo.h"
+#include "ui/framework/CommonPopupManager.h"
+#include "ui/framework/InputLock.h"
+
+#include <algorithm>
+
+namespace mb {
+namespace {
+
+constexpr int Ginger = 23;
+constexpr int Bed = 18;
+constexpr int PieceSlot = 2;
+
+class CatScreensTest : public ScreenCatsFixture {
+protected:
+    void SetUp() override {
+        ScreenCatsFixture::SetUp();
+        for (int type = 0; type < 4; ++type)
+            dm().dicEquipType[type];
+        dm().ValidOwnEquip(true, false);
+    }
+    template <class T>
+    T* Screen(const char* path) {
+        GameObject* screen = Templates::Instantiate(path);
+        return screen ? screen->GetComponent<T>() : nullptr;
+    }
+    static DataManager& dm() { return DataManager::Instance(); }
+};
+
+TEST_F(CatScreensTest, GiftsPaidForOpenAtOnceWhenTheScreenClosesEarly) {
+    UI_UnitGift* gift = Screen<UI_UnitGift>("UI/Unit/set_unitGift");
+    ASSERT_TRUE(gift);
+    gift->SetUnit(factory->SetUnit(Record(Ginger, 1)));
+    dm().SetScreenShotMissionOn(2);
+    gift->OnStartUI();
+    gift->GetReward(0);
+    Currencies::Instance().AddPlayPoint(100, true);
+    gift->GetRewardAll();
+    EXPECT_FALSE(gift->getComplete[1]) << "the paid gifts open one after another";
+    gift->OnCloseUI();
+    EXPECT_TRUE(
+        std::all_of(gift->getComplete.begin(), gift->getComplete.end(), [](bool open) { return open; }));
+    EXPECT_EQ(dm().screenShotMissionOn, 0) << "the gift mission ends, so that a later one can come";
+}
+
+TEST_F(CatScreensTest, ARevealsLockGoesWithItsScreen) {
+    UI_Gacha* box = Screen<UI_Gacha>("UI/FunctionWork/set_gacha");
+    ASSERT_TRUE(box);
+    box->OnStartUI();
+    box->OpenBox_Ads();
+    ASSERT_TRUE(box->IsRevealing()) << "the free box opens";
+    EXPECT_TRUE(InputLock::IsDisabled());
+    box->OnCloseUI();
+    EXPECT_FALSE(InputLock::IsDisabled());
+    EXPECT_FALSE(box->IsRevealing());
+}
+
+TEST_F(CatScreensTest, ARefusedPlacementKeepsTheRoomsUnsavedChanges) {
+    UI_UnitInfo* info = Screen<UI_UnitInfo>("UI/Unit/set_unitInfo");
+    ASSERT_TRUE(info);
+    std::shared_ptr<Unit> cat = factory->SetUnit(Record(Ginger, 1));
+    cat->_data->_furniture.resize(CatRoom::MaxPieces);
+    dm().AddFurniture(CatRoom::Row(Bed), false, 1);
+    info->SetUnit(cat);
+    info->subIndex = PieceSlot;
+    info->needSave = true;
+    info->PutFurniture_FromIndex(0);
+    EXPECT_TRUE(info->needSave) << "a full room places nothing and saves nothing";
+    EXPECT_EQ(int(cat->_data->_furniture.size()), CatRoom::MaxPieces);
+}
+
+TEST_F(CatScreensTest, TheNextCatIsShownOnlyAfterTheRoomIsSavedAndWithNoSelection) {
+    UI_UnitInfo* info = Screen<UI_UnitInfo>("UI/Unit/set_unitInfo");
+    ASSERT_TRUE(info);
+    std::shared_ptr<Unit> first = factory->SetUnit(Record(Ginger, 1));
+    std::shared_ptr<Unit> second = factory->SetUnit(Record(Ginger, 2));
+    dm().mGameData.ltUnitData = {first->_data, second->_data};
+    first->_data->_furniture.push_back(RoomData{Bed, Vec3(0), 0});
+    info->SetUnit(first);
+    info->OnStartUI();
+    info->SetSelectFurniture(0);
+    info->RotateFurniture();
+    ASSERT_TRUE(info->needSave);
+    info->NextUnit();
+    EXPECT_EQ(info->GetUnit(), second);
+    EXPECT_FALSE(info->needSave) << "the mirror was saved before the next cat";
+    EXPECT_EQ(info->selectFurniture, -1) << "the old room's selection is gone";
+    info->OnCloseUI();
+}
+
+TEST_F(CatScreensTest, APiecesPopupWithoutACatOffersNothingToTakeOffAndATopLevelBarIsFull) {
+    UI_PopItem* popup = Screen<UI_PopItem>("UI/set_detail");
+    ASSERT_TRUE(popup);
+    const Entity_Equip::Param* hat = AssetManager::Instance().asset_equip.list.Find(106);
+    ASSERT_TRUE(hat);
+    std::shared_ptr<EquipData> record = dm().GetEquipData(*hat);
+    ASSERT_TRUE(record);
+    record->_level = dm().EquipTopLevel(*hat);
+    popup->SetIndex(hat->index, {});
+    EXPECT_FALSE(popup->bt_unEquipAll->activeSelf());
+    popup->AllUnEquip();
+    EXPECT_FALSE(CommonPopupManager::Instance().IsOpenPopup()) << "nothing is asked";
+    EXPECT_FLOAT_EQ(popup->gauge_exp->Value(), 1.0f);
+}
+
+} // namespace
+} // namespace mb
