@@ -225,8 +225,7 @@ void UI_UnitInfo::ShowUI() {
     // The head follows the finger on the wardrobe and feeding tabs; on the room's tab the finger edits.
     if (SampleMotion* motion = SampleBodies::ScreenMotion(isKitty))
         motion->FollowPointer(slotIndex != RoomTab);
-    // PENDING(UI_UnitInfo): on the room's tab a drag moves the piece under the finger (RoomEditCoroutine:
-    // RoomView::PieceAt and PointerToWorld, CatRoom::Clamp, RoomView::MovePiece, the record's _pos).
+    // On the room's tab each piece takes its own presses and drags (RoomPieceDrag, AttachPieceDrags).
     if (slotIndex == RoomTab) editRoomMode = true;
     Show(set_equip, slotIndex == EquipTab);
     Show(set_feed, slotIndex == FeedTab);
