@@ -210,9 +210,11 @@ void StageBuilding::AnnounceBuilt(const Work& work) {
     for (const BuildGuide& guide : BuildGuides)
         if (guide.index == work.Index())
             hud->ShowMsgHud(Localization::Get(guide.key), place->position() + MsgAbovePlace, nullptr);
-    // PENDING(Guides): the tree starts the newbie guide; the board shows the special order and ends it.
-    (void)TreeRow;
-    (void)BoardRow;
+    if (work.Index() == TreeRow) hud->NewbieGuideOn();
+    if (work.Index() == BoardRow) {
+        hud->ShowSpecialOrder();
+        hud->NewbieGuideOff();
+    }
     // PENDING(Cat tower): the furniture shop checks whether the cat tower opens.
     (void)FurnitureShop;
 }

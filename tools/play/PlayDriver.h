@@ -68,7 +68,8 @@ public:
     using Resolver = std::function<GameObject*(const std::string& target)>;
     static void Register(std::string prefix, Resolver resolver);
     // Targets that name a point over the world rather than a widget ("work:0"): the resolver answers
-    // the canvas point to press, or none with the reason in error.
+    // the canvas point to press, or none with the reason in error; none without a reason hands the
+    // target on to the widget resolvers.
     using PointResolver = std::function<std::optional<Vec2>(const std::string& target, std::string& error)>;
     static void RegisterPoint(std::string prefix, PointResolver resolver);
     // The point a world target names; false when the target is no such target.

@@ -57,7 +57,11 @@ void PlayTargets::RegisterPoint(std::string prefix, PointResolver resolver) {
 bool PlayTargets::FindPoint(const std::string& target, std::optional<Vec2>& point, std::string& error) {
     for (auto& [prefix, resolve] : PointResolvers())
         if (target.rfind(prefix, 0) == 0) {
-            point = resolve(target.substr(prefix.size()), error);
+            // No point and no reason: the target names a widget this time.
+            std::string why;
+            point = resolve(target.substr(prefix.size()), why);
+            if (!point && why.empty()) return false;
+            error = why;
             return true;
         }
     return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -21,6 +22,15 @@ public:
     Id Add(T* object, void (T::*method)(Args...)) {
         return Insert([object, method](Args... args) { (object->*method)(args...); },
                       IdentityOf(object, method));
+    }
+
+    // Puts an entry before the others, so that it runs first.
+    template <class T>
+    Id Prepend(T* object, void (T::*method)(Args...)) {
+        Id id = Insert([object, method](Args... args) { (object->*method)(args...); },
+                       IdentityOf(object, method));
+        std::rotate(entries_.begin(), entries_.end() - 1, entries_.end());
+        return id;
     }
 
     void Remove(Id id) {

@@ -314,7 +314,8 @@ void UI_Build::FillOpen(Row& parts, const Entity_Work::Param& row, const Entity_
         bool affordable = Currencies::Instance().GetGold() >= cost;
         Style(parts, affordable ? ViewStrings::Btn_Blue : ViewStrings::Btn_Gray,
               affordable ? ViewColors::ActiveFontEffect : ViewColors::DisableFontEffect);
-        // PENDING(Tutorial steps): while step 6 is due the guide finger points at an affordable button.
+        if (UI_Stage* hud = UI_Stage::Instance(); hud && affordable && hud->CheckTutorial(TUTORIAL::Build))
+            hud->ShowGuideOn(parts.button.TryGet(), 0, false);
         return;
     }
     if (Purchases::Instance().IsPossessPremium(row)) {
@@ -408,8 +409,12 @@ void UI_Build::CheckTabDot() {
     if (!hud || !bar) return;
     for (int tab = 0; tab < TabCount; ++tab)
         if (GameObject* button = bar->TryGetChild(tab)) hud->SetDotMark(*button, dots[tab], 0, 0);
-    // PENDING(Tutorial steps): while step 6 is due and the chosen tab has no dot, the guide finger points
-    // at the first tab that has one.
+    if (dots[std::clamp(slotIndex, 0, TabCount - 1)] || !hud->CheckTutorial(TUTORIAL::Build)) return;
+    for (int tab = 0; tab < TabCount; ++tab)
+        if (dots[tab]) {
+            hud->ShowGuideOn(bar->TryGetChild(tab), 0, false);
+            return;
+        }
 }
 
 void UI_Build::OnCloseButton() {
@@ -417,7 +422,7 @@ void UI_Build::OnCloseButton() {
 }
 
 void UI_Build::OnTab() {
-    // PENDING(Tutorial steps): the guide finger goes.
+    if (UI_Stage* hud = UI_Stage::Instance()) hud->ShowGuideOff();
     if (UI_Tabs* bar = tabs.TryGet()) slotIndex = bar->tabIndex;
     ShowUI(false);
 }

@@ -359,7 +359,7 @@ void UI_Facility::UpgradeWork() {
         hud->ShowMsg(
             Localization::Format("smg_quickUpgrade", mb::Format(TitleColour, title), Grouped(before), shown),
             true, -1);
-    // PENDING(Tutorial steps): the HUD's upgrade guide goes (ShowGuideLongPressOff(eGuideType.Upgrade)).
+    if (UI_Stage* hud = UI_Stage::Instance()) hud->ShowGuideLongPressOff(eGuideType::Upgrade);
     ShowUI(true);
 }
 

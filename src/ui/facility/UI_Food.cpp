@@ -262,7 +262,8 @@ void UI_Food::ShowRecommend(const Entity_Food::Param* _asset, const RecipeData* 
     }
     if (Sprite* face = PartOf<Sprite>(*panel, "bt_buy"))
         face->SetSprite(affordable ? ViewStrings::Btn_Blue : ViewStrings::Btn_Gray);
-    // PENDING(Tutorial steps): while step 5 is due the guide finger points at the button.
+    if (UI_Stage* hud = UI_Stage::Instance(); hud && hud->CheckTutorial(TUTORIAL::Recipe))
+        hud->ShowGuideOn(panel->Find("bt_buy"), 0, false);
 }
 
 void UI_Food::SetItemData(GameObject& row, int, int realIndex) {

@@ -8,10 +8,6 @@ void UI_Control::UIOn_FishInven() {
     // PENDING(Gacha, board games and mini-games): opens screen FishInven.
 }
 
-void UI_Control::UIOn_Quest() {
-    // PENDING(Tutorial, guides, icons, quests and the beginner track): opens screen Quest.
-}
-
 void UI_Control::UIOn_ShowCat(std::shared_ptr<Unit>) {
     // PENDING(UI_ShowCat): opens screen Summon; set-up: UI_ShowCat.SetUnit (after it starts).
 }

@@ -97,17 +97,28 @@ void StageCounters::RefreshGoldUI() {
 
 void StageCounters::RefreshEnergyUI() {
     ShowAmount(num_energy, Currencies::Instance().GetEnergy());
-    // PENDING(Upgrade recommendations): CheckRecipeUpgrade() runs one frame later.
+    TimedActions::Instance().DoDelayAction(
+        "RefreshEnergyUI",
+        [] {
+            if (UI_Stage* hud = UI_Stage::Instance()) hud->CheckRecipeUpgrade();
+        },
+        nullptr);
 }
 
 void StageCounters::GoldFollowUp() {
-    // PENDING(Upgrade recommendations): CheckRecommendUpgrade().
+    UI_Stage& hud = HudOf(*this);
+    hud.CheckRecommendUpgrade();
     // With a free cell the build button's dot says whether a work can be built now; on a full field
     // the dot keeps what it showed.
-    if (ForestSize::Instance().existEmptyField)
-        enableBuildOn = DataManager::Instance().CheckBuildWork().buildNow != nullptr;
+    const ForestSize::BuildOffer offer = DataManager::Instance().CheckBuildWork();
+    if (ForestSize::Instance().existEmptyField) enableBuildOn = offer.buildNow != nullptr;
     if (GameObject* button = bt_work.TryGet()) SetDotMark(*button, enableBuildOn, 0, 0);
-    // PENDING(Tutorial steps): CheckTutorialAll(). PENDING(Guides): ShowNewbieGuide(cost, next work).
+    hud.CheckTutorialAll();
+    // On a full field the panel says to grow the forest.
+    if (ForestSize::Instance().existEmptyField)
+        hud.ShowNewbieGuide(offer.nextCost, offer.nextAsset);
+    else
+        hud.ShowNewbieGuide(BigNumber(1, 0), nullptr);
 }
 
 void StageCounters::RefreshGoldUI(Vec3 pos, bool worldPos) {

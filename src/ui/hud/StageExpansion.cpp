@@ -51,7 +51,8 @@ void StageExpansion::ExtendForest() {
     UI_Stage& hud = HudOf(*this);
     if (forest.GetMapSize() == 1) {
         hud.CheckMail();
-        // PENDING(Tutorial steps): FinishTutorial(6) and ShowGuideOff().
+        hud.FinishTutorial(TUTORIAL::Build);
+        hud.ShowGuideOff();
     }
     if (GameObject* button = hud.bt_work.TryGet()) hud.SetDotMark(*button, false, 0, 0);
 }

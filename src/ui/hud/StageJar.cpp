@@ -114,7 +114,7 @@ void StageJar::ShowJini() {
         if (GameObject* spare = pay->TryGetChild(PaySpare)) spare->SetActive(false);
     }
     hud.ShowSubMenuOff(false);
-    // PENDING(Tutorial steps): CheckTutorialAll().
+    hud.CheckTutorialAll();
 }
 
 void StageJar::GetJiniIncome() {
@@ -135,8 +135,10 @@ void StageJar::RewardAds_Jini() {
 bool StageJar::CloseJini() {
     GameObject* bubble = Bubble();
     if (!bubble || !bubble->activeInHierarchy()) return false;
-    // PENDING(Tutorial steps): an active jar lesson (step 8) finishes here.
+    UI_Stage& hud = HudOf(*this);
+    if (hud.CheckTutorial(TUTORIAL::Jar)) hud.FinishTutorial(TUTORIAL::Jar);
     bubble->SetActive(false);
+    hud.CheckTutorialAll();
     return true;
 }
 

@@ -15,6 +15,13 @@ namespace {
 
 constexpr int Treasure = 3, Board = 8, EventPlace = 108, EventPlace2 = 116, Observatory = 110,
               FurnitureShop = 111, UnitStorage = 112;
+
+// The balloon's info popup guides the lesson on balloon skins that is on, if any.
+int BalloonGuideId() {
+    UI_Stage* hud = UI_Stage::Instance();
+    const int step = hud ? hud->ActiveTutorialIndex() : -1;
+    return step == TUTORIAL::Balloon_Skin_Package || step == TUTORIAL::Balloon_Skin_Equip ? step : -1;
+}
 constexpr int DefaultTab = -1;
 constexpr const char* FurnitureGuideFlag = "furnitureShopGuide";
 
@@ -108,8 +115,7 @@ void UI_Stage::OpenFunctionWork(const std::shared_ptr<Work>& work) {
         Screens().UIOn_Fishing();
         break;
     case WorkIndex::Balloon:
-        // PENDING(Tutorial steps): guide id 13 or 14 while that balloon lesson is on.
-        Screens().UIOn_FuctionInfo(work, -1);
+        Screens().UIOn_FuctionInfo(work, BalloonGuideId());
         break;
     case WorkIndex::Crane:
         Screens().UIOn_Crane();
@@ -160,8 +166,8 @@ void UI_Stage::OpenFacility(const std::shared_ptr<Work>& work) {
 }
 
 void UI_Stage::OpenKittyHouse(const std::shared_ptr<Work>& work) {
-    // PENDING(Tutorial steps): guide id 17 while the kitten trip lesson is on.
-    if (work) Screens().UIOn_KittyHouse(work, -1);
+    const bool lesson = ActiveTutorialIndex() == TUTORIAL::KittyTravel;
+    if (work) Screens().UIOn_KittyHouse(work, lesson ? TUTORIAL::KittyTravel : -1);
 }
 
 void UI_Stage::OpenSelectBgm() {

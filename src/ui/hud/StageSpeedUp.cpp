@@ -293,6 +293,12 @@ GameObject* StageSpeedUp::AddUnitIconOf(const Work& work) const {
     return nullptr;
 }
 
+GameObject* StageSpeedUp::FirstAddUnitIcon() const {
+    for (const Ref<GameObject>& icon : addCatIcons)
+        if (GameObject* object = icon.TryGet(); object && object->activeSelf()) return object;
+    return nullptr;
+}
+
 void StageSpeedUp::ShowAddUnitIcon(Work& work) {
     if (!work._data) return;
     GameObject* icon = AddUnitIconOf(work);

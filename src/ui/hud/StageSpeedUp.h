@@ -52,6 +52,8 @@ public:
     void UpdateAddUnitIcon(Work& work);
     void RemoveAddUnitIcon(Work& work);
     GameObject* AddUnitIconOf(const Work& work) const;
+    // The first add-cat icon showing, for the lesson that asks for cats.
+    GameObject* FirstAddUnitIcon() const;
 
     Ref<GameObject> set_dbSpeedBt;
     Ref<GameObject> set_dbSpeedEf;

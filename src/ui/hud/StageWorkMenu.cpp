@@ -81,6 +81,21 @@ std::string FirstSpriteOf(const Work& work) {
     }
 }
 
+// The lessons that go on through a work's first button: the treasure box, the balloon skins, and
+// making, wearing and feeding for a grown cat.
+bool GuidesFirstButton(const Work& work) {
+    UI_Stage* hud = UI_Stage::Instance();
+    const int step = hud ? hud->ActiveTutorialIndex() : -1;
+    if (work._unit) {
+        if (work._unit->IsKitty()) return false;
+        return step == TUTORIAL::Make || step == TUTORIAL::Equip || step == TUTORIAL::Feed;
+    }
+    if (work.Type() != WorkType::Function) return false;
+    if (work.Index() == StageTutorial::BalloonWork)
+        return step == TUTORIAL::Balloon_Skin_Package || step == TUTORIAL::Balloon_Skin_Equip;
+    return work.Index() == StageTutorial::TreasureWork && step == TUTORIAL::Treasure;
+}
+
 } // namespace
 
 std::string StageWorkMenu::GetWorkSprName(int workIndex) {
@@ -114,7 +129,7 @@ GameObject* StageWorkMenu::MenuButton(int k) const {
 void StageWorkMenu::ShowWorkMenuOn(const std::shared_ptr<Work>& work) {
     if (!work) return;
     UI_Stage& hud = HudOf(*this);
-    // PENDING(Guides): ShowGuideOff() hides the guide mark first.
+    hud.ShowGuideOff();
     if (hud.IsMoveModeShown()) return;
     if (hud.IsShowSubMenu(false) && work == targetWork) {
         if (Control* control = Control::Find()) control->CancelSelect(false);
@@ -152,8 +167,7 @@ bool StageWorkMenu::ShowFirstButton(Work& work, GameObject& button) {
         badge = true;
     }
     if (auto* mark = PartOf<Sprite>(button, FirstBadge)) mark->SetEnabled(badge);
-    // PENDING(Tutorial steps): the guide mark on this button for the treasure box, balloon and first cat
-    // lessons.
+    if (GuidesFirstButton(work)) HudOf(*this).ShowGuideOn(&button, 0, false);
     return true;
 }
 

@@ -266,8 +266,8 @@ void UI_FunctionInfo::SetBalloonUI() {
     Show(balloon_SelectBtn, selectShown);
     Show(balloon_BuyBtn, buyShown);
     Show(balloon_check, equipped);
-    // PENDING(Guides): with the lesson on and the arrows allowed, the guide mark points at the arrows.
-    (void)arrowGuide;
+    if (UI_Stage* hud = UI_Stage::Instance(); hud && guide && arrowGuide)
+        hud->ShowGuideOn(balloon_sideBtn.TryGet(), 0, false);
     // The skin's picture is a render of its balloon's model, named as the model.
     if (Sprite* icon = balloon_icon.TryGet()) icon->SetSprite(row->resName);
     if (Sprite* back = auto_balloon_bg.TryGet())
@@ -275,7 +275,7 @@ void UI_FunctionInfo::SetBalloonUI() {
 }
 
 void UI_FunctionInfo::GuideOnSelect(bool& arrowGuide) {
-    // PENDING(Guides): ShowGuideOn(balloon_SelectBtn) puts the guide mark on the select button.
+    if (UI_Stage* hud = UI_Stage::Instance()) hud->ShowGuideOn(balloon_SelectBtn.TryGet(), 0, false);
     arrowGuide = false;
 }
 

@@ -42,13 +42,16 @@ const RegisterComponent<UI_Stage>
                               {"OnSubMenuButton2", &UI_Stage::OnSubMenuButton2},
                               {"OnButton_WorkUniqueAction", &UI_Stage::OnButton_WorkUniqueAction},
                               {"OnButton_WorkLevelUp", &UI_Stage::OnButton_WorkLevelUp},
-                              {"OnButton_WorkUniqueActionPlus", &UI_Stage::OnButton_WorkUniqueActionPlus}});
+                              {"OnButton_WorkUniqueActionPlus", &UI_Stage::OnButton_WorkUniqueActionPlus},
+                              {"OnRecommendTap", &UI_Stage::OnRecommendTap},
+                              {"UIOn_SpecialOrder", &UI_Stage::UIOn_SpecialOrder}});
 
 Ref<UI_Stage> cached;
 
 // Mail shows on the HUD only once the town has a few works.
 constexpr size_t MailFromWorks = 2;
 constexpr int NoCurrencyWord = 0;
+constexpr int NewbieFromWork = 2;
 
 Vec3 CanvasPoint(std::optional<Vec2> from) {
     return {from->x, from->y, 0};
@@ -74,10 +77,13 @@ void UI_Stage::Awake() {
     ArrayTopSideIcons();
     // The start camera shows the menus again once the stage's opening is over.
     if (Control::Find() && Control::PlaysOpening()) MainUIOff(true, false);
+    InitGuides();
+    InitRecommend();
 }
 
 void UI_Stage::OnEnable() {
     HudPort::Attach(this);
+    QuestPort::Attach(this);
     UI_Control::Instance().AnyOpenChanged().Add(this, &UI_Stage::OnAnyOpenChanged);
 }
 
@@ -85,6 +91,7 @@ void UI_Stage::OnDisable() {
     // Energy left on the stage is the player's: it is paid before the HUD goes.
     CollectPendingEnergy();
     UI_Control::Instance().AnyOpenChanged().Remove(this, &UI_Stage::OnAnyOpenChanged);
+    QuestPort::Detach(this);
     HudPort::Detach(this);
 }
 
@@ -104,6 +111,12 @@ void UI_Stage::Start() {
     SetDefaultCatPosition(true);
     // The night may have fallen before the HUD was there to be tinted.
     if (Spawn* stage = Spawn::Instance()) SetByUIColor(stage->GetTargetHudColor());
+    ShowSpecialOrder();
+    CheckBoardAll();
+    // The newbie panel keeps a beginner company from the shady tree up to the notice board.
+    const StagePort& stage = StagePort::Current();
+    if (stage.HasWork(NewbieFromWork) && !stage.HasWork(StageRecommend::OrderBoard)) NewbieGuideOn();
+    InitTutorial();
     // The server's notices, rewards and block check, once a run; the tester check beside them.
     ServerManager::Instance().CheckNotice();
     ServerManager::Instance().CheckExistsTester(
@@ -120,7 +133,7 @@ void UI_Stage::OnAnyOpenChanged(bool anyOpen) {
 void UI_Stage::MainUIOff(bool off, bool topBarOff) {
     UI_MainRoot::MainUIOff(off, topBarOff);
     if (off) {
-        // PENDING(Guides): ShowGuideOff().
+        ShowGuideOff();
         ShowSubMenuOff(false);
         if (GameObject* mail = set_mailPop.TryGet()) mail->SetActive(false);
     } else {
@@ -132,7 +145,7 @@ void UI_Stage::MainUIOff(bool off, bool topBarOff) {
 void UI_Stage::RecheckAfterScreens() {
     ResetFoodIcon();
     SetDefaultCatPosition(true);
-    // PENDING(Upgrade recommendations): CheckRecommendUpgrade().
+    CheckRecommendUpgrade();
     CheckDoubleSpeedUI();
     CheckMail();
     CheckWorks(true);
@@ -141,7 +154,7 @@ void UI_Stage::RecheckAfterScreens() {
     // daily, cat-gift, tower, pass and bundle checks.
     if (workMenuOn && targetWork) ShowWorkMenuOn(targetWork);
     workMenuOn = false;
-    // PENDING(Tutorial steps): CheckTutorialAll().
+    CheckTutorialAll();
 }
 
 void UI_Stage::ShowMsg(const std::string& txt, bool ef, int posY) {
@@ -195,7 +208,7 @@ void UI_Stage::ShowSubMenuOn(Vec3 worldPos, std::function<void()> callBack1,
         button.SetLocalPosition(
             {float(shown - 1) * SubMenuSpacing * -0.5f + float(k++) * SubMenuSpacing, 0, 0});
     }
-    // PENDING(Tutorial steps): with lesson 6 due, the guide mark goes on the first button.
+    if (CheckTutorial(TUTORIAL::Build)) ShowGuideOn(pair->TryGetChild(0), 0, false);
     UpdateSubMenuPos(worldPos);
     menu.SetActive(true);
 }
@@ -215,7 +228,7 @@ void UI_Stage::OnSubMenuButton2() {
 }
 
 void UI_Stage::SubMenuOffAction() {
-    // PENDING(Tutorial steps): CheckTutorialAll().
+    CheckTutorialAll();
 }
 
 void UI_Stage::CheckMail() {

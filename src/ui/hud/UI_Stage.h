@@ -1,4 +1,5 @@
 #pragma once
+#include "collections/QuestPort.h"
 #include "economy/HudPort.h"
 #include "engine/core/Color.h"
 #include "engine/core/DateTime.h"
@@ -13,6 +14,10 @@
 #include "ui/hud/StageWorkChecks.h"
 #include "ui/hud/StageWorkMenu.h"
 #include "ui/hud/UI_MainRoot.h"
+#include "ui/tutorial/StageGuides.h"
+#include "ui/tutorial/StageRecommend.h"
+#include "ui/tutorial/StageTrackIcons.h"
+#include "ui/tutorial/StageTutorial.h"
 
 #include <array>
 #include <functional>
@@ -36,7 +41,12 @@ class UI_Stage : public UI_MainRoot,
                  public StageJar,
                  public StageIndicators,
                  public StageSideButtons,
-                 public HudPort {
+                 public StageGuides,
+                 public StageTutorial,
+                 public StageRecommend,
+                 public StageTrackIcons,
+                 public HudPort,
+                 public QuestPort {
 public:
     // The stage's HUD, searched for in the scene when none is known; none outside the stage.
     static UI_Stage* Instance();
@@ -119,6 +129,9 @@ public:
     void RefreshUI() override { StageSpeedUp::RefreshUI(); }
     void ShowBuildDotMark() override { StageCounters::ShowBuildDotMark(); }
     void CheckTripBtn() override { StageSideButtons::CheckTripBtn(); }
+    void UpdateSpecialOrder() override { StageRecommend::UpdateSpecialOrder(); }
+    // What the quest rules tell the HUD.
+    void CheckBoard(bool on) override { StageTrackIcons::CheckBoard(on); }
 
     using StageCounters::RefreshCoinUI;
     using StageCounters::RefreshEnergyUI;

@@ -1,0 +1,189 @@
+#include "ui/tutorial/StageGuides.h"
+
+#include "economy/Currencies.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/Sprite.h"
+#include "foundation/Localization.h"
+#include "foundation/NumberTexts.h"
+#include "stage/Spawn.h"
+#include "ui/framework/GuiHelpers.h"
+#include "ui/hud/UIFollowTarget.h"
+#include "ui/hud/UI_Stage.h"
+#include "ui/tutorial/GuideMark.h"
+
+namespace mb {
+namespace {
+
+constexpr int GoldUnit = 0, PlainNumber = 0;
+
+// The hide that the mark puts at the front of a guided button's click list; one object for all,
+// so the list can find it again to take it out.
+struct GuideOffHook {
+    void Run() {
+        if (UI_Stage* hud = UI_Stage::Instance()) hud->ShowGuideOff();
+    }
+} guideOffHook;
+
+template <class T>
+T* PartAt(GameObject& parent, int child) {
+    GameObject* at = parent.TryGetChild(child);
+    return at ? at->GetComponentInChildren<T>(true) : nullptr;
+}
+
+void SetText(GameObject& parent, int child, const std::string& text) {
+    if (Label* label = PartAt<Label>(parent, child)) label->SetText(text);
+}
+
+} // namespace
+
+void StageGuides::InitGuides() {
+    UI_Stage& hud = HudOf(*this);
+    if (!set_guide) set_guide = GuiHelpers::Instance().ResourcesLoadGUI(hud.gameObject(), GuideTemplate);
+    if (GameObject* main = hud.set_mainUI.TryGet()) {
+        set_newbieButton = main->Find("guides/set_newbieButton");
+        set_guideLongPress = main->Find("recommend/upgrades/set_guideLongPress");
+    }
+    if (GameObject* button = set_newbieButton.TryGet())
+        if (auto* press = button->GetComponentInChildren<Button>(true))
+            press->onClick.Add([] {
+                if (UI_Stage* stage = UI_Stage::Instance()) stage->NewbieGuideOn();
+            });
+}
+
+void StageGuides::ShowGuideOn(GameObject* target, float delay, bool followWorld) {
+    if (!target) return;
+    HudOf(*this).StartCoroutine(PlaceGuide(target, delay, followWorld));
+}
+
+Routine StageGuides::PlaceGuide(Ref<GameObject> target, float delay, bool followWorld) {
+    if (UI_Stage* hud = UI_Stage::Instance()) hud->ShowGuideOff();
+    co_await WaitFrame{};
+    UI_Stage* hud = UI_Stage::Instance();
+    GameObject* at = target.TryGet();
+    if (hud && at) hud->PutGuide(*at, delay, followWorld);
+}
+
+void StageGuides::PutGuide(GameObject& target, float delay, bool followWorld) {
+    GameObject* mark = set_guide.TryGet();
+    if (!mark) return;
+    if (auto* guide = mark->GetComponent<GuideMark>()) guide->delay = delay;
+    auto* follow = mark->GetComponent<UIFollowTarget>();
+    if (follow) follow->SetEnabled(followWorld);
+    mark->SetLocalScale({1, 1, 1});
+    if (followWorld) {
+        mark->SetParent(&HudOf(*this).gameObject());
+        if (follow) follow->SetTarget(&target);
+    } else {
+        // The mark itself is never its own holder, though a button it sat on before holds it.
+        GameObject* holder = target.TryGetChild(0);
+        if (!holder || holder == mark) holder = &target;
+        mark->SetParent(holder);
+        mark->SetLocalPosition({0, 0, 0});
+    }
+    if (auto* button = target.GetComponent<Button>(); button && button->onClick.Count() == 1)
+        button->onClick.Prepend(&guideOffHook, &GuideOffHook::Run);
+    guideTarget = &target;
+    guideFollowWorld = followWorld;
+    mark->SetActive(true);
+}
+
+void StageGuides::ShowGuideOff() {
+    if (Button* pressed = Button::current()) pressed->onClick.Remove(&guideOffHook, &GuideOffHook::Run);
+    if (GameObject* mark = set_guide.TryGet()) mark->SetActive(false);
+    guideTarget.Reset();
+}
+
+bool StageGuides::IsGuideShown() const {
+    GameObject* mark = set_guide.TryGet();
+    return mark && mark->activeSelf();
+}
+
+GameObject* StageGuides::GuideTarget() const {
+    return IsGuideShown() ? guideTarget.TryGet() : nullptr;
+}
+
+GameObject* StageGuides::NewbiePanel() {
+    if (GameObject* panel = set_newbieGuide.TryGet()) return panel;
+    GameObject* button = set_newbieButton.TryGet();
+    GameObject* parent = button ? button->parent() : nullptr;
+    if (!parent) return nullptr;
+    GameObject* panel = GuiHelpers::Instance().ResourcesLoadGUI(*parent, NewbieTemplate);
+    if (!panel) return nullptr;
+    set_newbieGuide = panel;
+    if (auto* close = PartAt<Button>(*panel, Close))
+        close->onClick.Add([] {
+            if (UI_Stage* hud = UI_Stage::Instance()) hud->NewbieGuideOff();
+        });
+    return panel;
+}
+
+void StageGuides::NewbieGuideOn() {
+    newbieGuideOn = true;
+    HudOf(*this).RefreshGoldUI();
+    if (GameObject* button = set_newbieButton.TryGet()) button->SetActive(false);
+}
+
+void StageGuides::NewbieGuideOff() {
+    newbieGuideOn = false;
+    if (GameObject* panel = set_newbieGuide.TryGet()) panel->SetActive(false);
+    if (GameObject* button = set_newbieButton.TryGet()) button->SetActive(true);
+}
+
+void StageGuides::ShowNewbieGuide(BigNumber nextCost, const Entity_Work::Param* nextAsset) {
+    if (!newbieGuideOn) return;
+    GameObject* panel = NewbiePanel();
+    if (!panel) return;
+    panel->SetActive(true);
+    GameObject* progress = panel->TryGetChild(Progress);
+    Sprite* icon = PartAt<Sprite>(*panel, Icon);
+    const NumberTexts& numbers = NumberTexts::Instance();
+    const BigNumber gold = Currencies::Instance().GetGold();
+    if (gold < nextCost) {
+        const std::string cost = numbers.GetStringNumber(nextCost, PlainNumber);
+        SetText(*panel, Advice, Localization::Format("guide_saveGold", cost));
+        if (progress) {
+            progress->SetActive(true);
+            if (auto* bar = progress->GetComponent<ProgressBar>())
+                bar->SetValue(gold.ToFloat() / nextCost.ToFloat());
+            SetText(*progress, ProgressText,
+                    Format("{0} / {1}", numbers.GetStringNumber(gold, PlainNumber), cost));
+            if (GameObject* hint = progress->TryGetChild(UnitHint)) {
+                const bool shown = nextCost._e >= UnitHintFrom && nextCost._e <= UnitHintTo;
+                hint->SetActive(shown);
+                if (shown) SetText(*hint, 0, Format("1000{0} = 1{1}", "", numbers.GetCurrencyUnit(GoldUnit)));
+            }
+        }
+        if (icon) icon->SetSprite("icon_gold_s");
+        return;
+    }
+    if (progress) progress->SetActive(false);
+    if (icon) icon->SetSprite("icon_build");
+    if (nextAsset) {
+        SetText(*panel, Advice,
+                Localization::Format("guide_buildNow",
+                                     Localization::Get("title_build" + std::to_string(nextAsset->index))));
+        return;
+    }
+    SetText(*panel, Advice, Localization::Get(nextCost.IsZero() ? "msg_readyUpdate" : "guide_expandNow"));
+}
+
+void StageGuides::ShowUpgradeGuide(eGuideType type) {
+    GameObject* bubble = set_guideLongPress.TryGet();
+    if (!bubble || bubble->activeSelf()) return;
+    guideType = type;
+    bubble->SetActive(true);
+    if (Label* label = PartAt<Label>(*bubble, 0))
+        label->SetText(Localization::Get(type == eGuideType::Upgrade ? "guide_levelUp" : "guide_longPress"));
+}
+
+void StageGuides::ShowGuideLongPressOff(eGuideType type) {
+    if (type != guideType) return;
+    if (Spawn* stage = Spawn::Instance()) stage->ResetUpgradeGuideTime();
+    if (GameObject* bubble = set_guideLongPress.TryGet()) bubble->SetActive(false);
+}
+
+} // namespace mb

@@ -1,0 +1,226 @@
+#include "ui/tutorial/StageRecommend.h"
+
+#include "economy/Costs.h"
+#include "economy/Currencies.h"
+#include "economy/Production.h"
+#include "economy/Recipes.h"
+#include "economy/RewardTitles.h"
+#include "economy/SpecialOrder.h"
+#include "economy/StagePort.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/Sprite.h"
+#include "foundation/AssetManager.h"
+#include "foundation/Localization.h"
+#include "foundation/MotionHelpers.h"
+#include "foundation/NumberTexts.h"
+#include "foundation/defMoneyType.h"
+#include "stage/Spawn.h"
+#include "state/DataManager.h"
+#include "ui/framework/UI_Control.h"
+#include "ui/hud/UI_Stage.h"
+#include "ui/tutorial/StageGuides.h"
+#include "ui/tutorial/StageTutorial.h"
+
+namespace mb {
+namespace {
+
+constexpr int BuildReward = 12, GoldUnit = 1, OrderBurst = 12;
+constexpr size_t Food = 0, Target = 1, Count = 2;
+
+template <class T>
+T* PartAt(GameObject* parent, int child) {
+    GameObject* at = parent ? parent->TryGetChild(child) : nullptr;
+    return at ? at->GetComponentInChildren<T>(true) : nullptr;
+}
+
+GameObject* ChildAt(GameObject* parent, int child) {
+    return parent ? parent->TryGetChild(child) : nullptr;
+}
+
+} // namespace
+
+void StageRecommend::InitRecommend() {
+    GameObject* main = HudOf(*this).set_mainUI.TryGet();
+    if (!main) return;
+    set_specialOrder = main->Find("recommend/orders/set_specialOrder");
+    set_recommend = main->Find("recommend/upgrades/set_recommend");
+}
+
+void StageRecommend::ShowSpecialOrder() {
+    if (!StagePort::Current().HasWork(OrderBoard)) {
+        ViewSpecialOrder(false);
+        return;
+    }
+    ViewSpecialOrder(true);
+    SpecialOrder::Instance().CheckSpecialOrder();
+    HudOf(*this).StartCoroutine(ShowSpecialOrderRoutine(false));
+}
+
+void StageRecommend::ViewSpecialOrder(bool view) {
+    if (GameObject* panel = set_specialOrder.TryGet()) panel->SetActive(view);
+    // The side icons stand below the panel while it shows, and move up into its place without it.
+    UI_Stage& hud = HudOf(*this);
+    if (GameObject* column = hud.set_topSideIcons.TryGet()) {
+        if (!columnHome) columnHome = column->localPosition();
+        const Vec3 home = *columnHome;
+        column->SetLocalPosition(view ? home : Vec3{home.x, home.y + ColumnRaise, home.z});
+    }
+}
+
+void StageRecommend::UpdateSpecialOrder() {
+    HudOf(*this).StartCoroutine(ShowSpecialOrderRoutine(true));
+}
+
+Routine StageRecommend::ShowSpecialOrderRoutine(bool update) {
+    // One run at a time: an update during a payout shows once the payout is over.
+    while (UI_Stage::Instance() && UI_Stage::Instance()->refreshSpecialOrder)
+        co_await WaitFrame{};
+    UI_Stage* hud = UI_Stage::Instance();
+    if (!hud) co_return;
+    const std::vector<int> order = SpecialOrder::Instance().GetSpecialOrders();
+    if (order.size() <= Count || order[Food] * order[Target] == 0) co_return;
+    hud->refreshSpecialOrder = true;
+    hud->FillOrder(order[Food], order[Target], order[Count]);
+    GameObject* icon = ChildAt(hud->set_specialOrder.TryGet(), OrderIcon);
+    if (order[Count] < order[Target]) {
+        if (update) {
+            hud->PlayOrderEffect(ProgressEffect);
+            if (icon) MotionHelpers::Instance().ScaleTweenButton(*icon);
+        }
+        if (GameObject* full = ChildAt(icon, OrderFull)) full->SetActive(false);
+        hud->refreshSpecialOrder = false;
+        co_return;
+    }
+    if (icon) MotionHelpers::Instance().ScaleTweenButton(*icon);
+    if (GameObject* full = ChildAt(icon, OrderFull)) full->SetActive(true);
+    hud->PlayOrderEffect(ProgressEffect);
+    co_await WaitSeconds{OrderPayWait};
+    if (!(hud = UI_Stage::Instance())) co_return;
+    hud->PayOrder();
+    co_await WaitSeconds{OrderNextWait};
+    if (!(hud = UI_Stage::Instance())) co_return;
+    if (GameObject* shown = ChildAt(hud->set_specialOrder.TryGet(), OrderIcon)) shown->SetActive(true);
+    hud->refreshSpecialOrder = false;
+    co_await ShowSpecialOrderRoutine(false);
+    if ((hud = UI_Stage::Instance())) hud->refreshSpecialOrder = false;
+}
+
+void StageRecommend::FillOrder(int food, int target, int count) {
+    GameObject* panel = set_specialOrder.TryGet();
+    GameObject* icon = ChildAt(panel, OrderIcon);
+    if (const Entity_Food::Param* row = AssetManager::Instance().asset_food.list.Find(food)) {
+        if (auto* sprite = PartAt<Sprite>(icon, OrderFood)) sprite->SetSprite(row->resName);
+        if (auto* dish = PartAt<Sprite>(icon, OrderDish)) dish->SetSprite(Format("dish{0}", row->type));
+    }
+    if (auto* bar = PartAt<ProgressBar>(panel, OrderBar)) bar->SetValue(float(count) / float(target));
+    if (auto* label = PartAt<Label>(panel, OrderCount)) label->SetText(Format("{0} / {1}", count, target));
+}
+
+void StageRecommend::PlayOrderEffect(int child) {
+    if (auto* effect = PartAt<ParticleSystem>(set_specialOrder.TryGet(), child)) effect->Play();
+}
+
+void StageRecommend::PayOrder() {
+    SpecialOrder& orders = SpecialOrder::Instance();
+    orders.RewardSpecialOrder();
+    GameObject* panel = set_specialOrder.TryGet();
+    UI_Stage& hud = HudOf(*this);
+    if (panel) hud.ShowMoneyParticle(panel->position(), defMoneyType::GOLD, false, OrderBurst);
+    hud.RefreshGoldUI();
+    orders.RefreshSpecialOrder();
+    // With no dish left to ask for, the paid order is cleared rather than paid again and again.
+    std::vector<int>& order = orders.GetSpecialOrders();
+    if (order.size() > Count && order[Target] > 0 && order[Count] >= order[Target]) {
+        order.assign(order.size(), 0);
+        DataManager::Instance().SaveSpecialOrder();
+    }
+    PlayOrderEffect(PayEffect);
+    if (GameObject* icon = ChildAt(panel, OrderIcon)) icon->SetActive(false);
+}
+
+bool StageRecommend::CheckRecommendUpgrade() {
+    UI_Stage& hud = HudOf(*this);
+    const auto works = StagePort::Current().Works();
+    if (hud.IsMainUIOff() || int(works.size()) < RecommendFromWorks) {
+        ShowRecommendUpgradeIcon(false);
+        return false;
+    }
+    recommendWork = nullptr;
+    BigNumber best;
+    const BigNumber gold = Currencies::Instance().GetGold();
+    for (const std::shared_ptr<Work>& work : works) {
+        if (!work->_asset || !work->_data || work->_asset->type > RecommendMaxType) continue;
+        if (work->_data->_level >= LevelCap) continue;
+        BigNumber cost = Costs::Instance().GetWorkUpgradeCost(*work->_asset, work->_data->_level);
+        if (gold >= cost && (best.IsZero() || cost < best)) {
+            recommendWork = work;
+            best = cost;
+        }
+    }
+    if (!recommendWork) {
+        ShowRecommendUpgradeIcon(false);
+        return false;
+    }
+    GameObject* icon = set_recommend.TryGet();
+    RewardTitles::Instance().SetRewardIcon(BuildReward, recommendWork->_asset->index,
+                                           PartAt<Sprite>(icon, RecommendIcon), nullptr, "", false);
+    if (auto* level = PartAt<Label>(icon, RecommendLevel))
+        level->SetText("lv. " + Localization::Change_ThousandSeparator(recommendWork->_data->_level));
+    if (auto* cost = PartAt<Label>(icon, RecommendCost))
+        cost->SetText(NumberTexts::Instance().GetStringNumber(best, GoldUnit));
+    ShowRecommendUpgradeIcon(true);
+    return true;
+}
+
+void StageRecommend::ShowRecommendUpgradeIcon(bool on) {
+    GameObject* icon = set_recommend.TryGet();
+    if (!icon) return;
+    const bool was = icon->activeSelf();
+    icon->SetActive(on);
+    Spawn* stage = Spawn::Instance();
+    if (was != on && stage) stage->ResetUpgradeGuideTime();
+    if (on && stage && stage->upgradeGuideTime > IdleBeforeGuide)
+        HudOf(*this).ShowUpgradeGuide(eGuideType::Upgrade);
+}
+
+void StageRecommend::OnRecommendTap() {
+    // PENDING(The HUD): UpgradeNow() upgrades recommendWork at once, the quick upgrade of the work menu.
+}
+
+void StageRecommend::UIOn_SpecialOrder() {
+    UI_Control::Instance().UIOn_SpecialOrder();
+}
+
+const Entity_Food::Param* StageRecommend::CheckRecipeUpgrade() {
+    UI_Stage& hud = HudOf(*this);
+    GameObject* button = hud.bt_recipe.TryGet();
+    if (int(Production::Instance().GetWorkDataAll().size()) < RecipeFromWorks) {
+        if (button) button->SetActive(false);
+        return nullptr;
+    }
+    if (button) button->SetActive(true);
+    const int kitchens = StagePort::Current().GetCookWorkCount();
+    const BigNumber energy = Currencies::Instance().GetEnergy();
+    const Recipes& recipes = Recipes::Instance();
+    hud.enableRecipeOn = false;
+    const Entity_Food::Param* found = nullptr;
+    for (const Entity_Food::Param* row : AssetManager::Instance().asset_food.list) {
+        if (row->type >= kitchens) continue;
+        auto recipe = recipes.GetRecipe(row->index);
+        if (!recipe || recipe->_level >= RecipeMaxLevel) continue;
+        if (energy < recipes.GetRecipeNeedEnergy(*row, recipe->_level)) continue;
+        hud.enableRecipeOn = true;
+        if (hud.CheckTutorial(TUTORIAL::Recipe)) hud.ShowGuideOn(button, 0, false);
+        found = row;
+        break;
+    }
+    if (button) hud.SetDotMark(*button, hud.enableRecipeOn, 0, 0);
+    hud.CheckQuickMenuDotMark();
+    return found;
+}
+
+} // namespace mb

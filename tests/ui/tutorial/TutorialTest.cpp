@@ -1,0 +1,143 @@
+#include "../hud/HudFixture.h"
+#include "collections/Achievements.h"
+#include "collections/GuestsAndItems.h"
+#include "economy/Recipes.h"
+#include "economy/SpecialOrder.h"
+#include "engine/core/GameObject.h"
+#include "engine/widgets/Button.h"
+#include "foundation/AssetManager.h"
+#include "state/DataManager.h"
+#include "ui/hud/UI_Stage.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using namespace mb;
+
+namespace {
+
+using namespace mb::test;
+
+constexpr int SoupPot = 0, Board = 8;
+constexpr int Progress = 1;
+
+class TutorialTest : public HudTest {
+protected:
+    static GameObject* Mark(UI_Stage& hud) { return hud.set_guide.TryGet(); }
+    static GameObject* Paw(UI_Stage& hud) { return Mark(hud)->Find("icon/paw"); }
+};
+
+TEST_F(TutorialTest, ANewPlayerIsShownTheDishRowFirstAfterItsDelay) {
+    UI_Stage& hud = OpenHud();
+    Seconds(0.2);
+    EXPECT_EQ(hud.ActiveTutorialIndex(), TUTORIAL::SellFood);
+    ASSERT_TRUE(hud.IsGuideShown());
+    EXPECT_EQ(hud.GuideTarget(), hud.set_food.TryGet());
+    EXPECT_FALSE(Paw(hud)->activeInHierarchy());
+    Seconds(StageTutorial::SellFoodDelay);
+    EXPECT_TRUE(Paw(hud)->activeInHierarchy());
+}
+
+TEST_F(TutorialTest, ALessonAlreadyLearntIsFinishedOnTheWayAndTheNextDueOneIsShown) {
+    // Four cats and a dish sold: the first two lessons are done, though never shown.
+    DataManager& dm = DataManager::Instance();
+    for (int i = 0; i < StageTutorial::CatsToLearn; ++i)
+        dm.mGameData.ltUnitData.push_back(std::make_shared<UnitData>());
+    Achievements::Instance().AddAchieveValue(defAchieveIndex::SellFood, 1);
+    UI_Stage& hud = OpenHud();
+    hud.enableBuildOn = true;
+    hud.CheckTutorialAll();
+    Seconds(0.2);
+    EXPECT_TRUE(GuestsAndItems::Instance().IsTutorialFinish(TUTORIAL::SellFood));
+    EXPECT_TRUE(GuestsAndItems::Instance().IsTutorialFinish(TUTORIAL::Summon));
+    EXPECT_EQ(hud.ActiveTutorialIndex(), TUTORIAL::Build);
+    EXPECT_EQ(hud.GuideTarget(), hud.bt_work.TryGet());
+    // Finishing twice changes nothing the second time.
+    hud.FinishTutorial(TUTORIAL::Build);
+    const auto finished = dm.mGameData.tutorialFinish;
+    hud.FinishTutorial(TUTORIAL::Build);
+    EXPECT_EQ(dm.mGameData.tutorialFinish, finished);
+    EXPECT_FALSE(hud.CheckTutorial(9)) << "no lesson has that number";
+}
+
+TEST_F(TutorialTest, AMarkPutTwiceOnAChildlessTargetSitsOnTheTargetNotOnItself) {
+    UI_Stage& hud = OpenHud();
+    GameObject* bare = GameObject::Create("bare", &hud.gameObject());
+    hud.ShowGuideOn(bare, 0, false);
+    Seconds(0.1);
+    hud.ShowGuideOn(bare, 0, false);
+    Seconds(0.1);
+    EXPECT_EQ(Mark(hud)->parent(), bare);
+    EXPECT_TRUE(hud.IsGuideShown());
+}
+
+TEST_F(TutorialTest, TheGuidedButtonsFirstTapHidesTheMarkOnceAndAButtonWithTwoActionsIsLeftAlone) {
+    UI_Stage& hud = OpenHud();
+    GameObject* one = GameObject::Create("one", &hud.gameObject());
+    auto* single = one->AddComponent<Button>();
+    int taps = 0;
+    single->onClick.Add([&taps] { ++taps; });
+    hud.ShowGuideOn(one, 0, false);
+    Seconds(0.1);
+    ASSERT_EQ(single->onClick.Count(), 2u);
+    single->Click();
+    EXPECT_FALSE(hud.IsGuideShown());
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(single->onClick.Count(), 1u);
+
+    GameObject* two = GameObject::Create("two", &hud.gameObject());
+    auto* both = two->AddComponent<Button>();
+    both->onClick.Add([] {});
+    both->onClick.Add([] {});
+    hud.ShowGuideOn(two, 0, false);
+    Seconds(0.1);
+    EXPECT_EQ(both->onClick.Count(), 2u);
+    both->Click();
+    EXPECT_TRUE(hud.IsGuideShown());
+}
+
+TEST_F(TutorialTest, ACheckPassWhileAScreenIsOpenShowsNothingUntilTheLastScreenCloses) {
+    UI_Stage& hud = OpenHud();
+    hud.MainUIOff(true, false);
+    hud.CheckTutorialAll();
+    Seconds(0.2);
+    EXPECT_FALSE(hud.IsGuideShown());
+    hud.MainUIOff(false, false);
+    Seconds(0.2);
+    EXPECT_EQ(hud.ActiveTutorialIndex(), TUTORIAL::SellFood);
+}
+
+TEST_F(TutorialTest, AFullOrderLeftFromTheLastVisitIsPaidAndFollowedByANewOne) {
+    stage.Add(SoupPot);
+    stage.Add(Board);
+    DataManager& dm = DataManager::Instance();
+    const auto& foods = AssetManager::Instance().asset_food.list;
+    auto soup = std::find_if(foods.begin(), foods.end(), [](const auto* row) { return row->type == 0; });
+    ASSERT_NE(soup, foods.end());
+    if (!Recipes::Instance().GetRecipe((*soup)->index)) Recipes::Instance().AddRecipeData(*soup);
+    dm.mGameData.specialOrder = {(*soup)->index, 3, 3};
+    const int64_t paidBefore =
+        Achievements::Instance().GetAchieveData(defAchieveIndex::SpecialOrder)[Progress];
+    UI_Stage& hud = OpenHud();
+    EXPECT_TRUE(hud.set_specialOrder->activeSelf());
+    Seconds(StageRecommend::OrderPayWait + StageRecommend::OrderNextWait + 0.5);
+    EXPECT_EQ(Achievements::Instance().GetAchieveData(defAchieveIndex::SpecialOrder)[Progress],
+              paidBefore + 1);
+    const std::vector<int>& order = SpecialOrder::Instance().GetSpecialOrders();
+    EXPECT_EQ(order[2], 0) << "a new order starts from nothing";
+    EXPECT_FALSE(hud.refreshSpecialOrder);
+}
+
+TEST_F(TutorialTest, AFullOrderWithNoDishLeftToAskForIsPaidOnceAndCleared) {
+    stage.Add(Board);
+    DataManager::Instance().mGameData.specialOrder = {1, 3, 3};
+    const int64_t paidBefore =
+        Achievements::Instance().GetAchieveData(defAchieveIndex::SpecialOrder)[Progress];
+    OpenHud();
+    Seconds(3 * (StageRecommend::OrderPayWait + StageRecommend::OrderNextWait));
+    EXPECT_EQ(Achievements::Instance().GetAchieveData(defAchieveIndex::SpecialOrder)[Progress],
+              paidBefore + 1);
+    EXPECT_EQ(SpecialOrder::Instance().GetSpecialOrders(), std::vector<int>(3, 0));
+}
+
+} // namespace
