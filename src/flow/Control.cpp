@@ -215,7 +215,7 @@ void Control::Release() {
             screens.CloseLastUI();
         return;
     }
-    // PENDING(The HUD): the HUD's event box closes.
+    if (UI_Stage* hud = UI_Stage::Instance()) hud->CloseEventBox();
     if (dragOn_ || objectTouch_)
         CancelSelect(false);
     else

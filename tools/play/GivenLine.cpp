@@ -181,6 +181,18 @@ bool AddFurniture(std::istringstream& words, std::string& error) {
     return true;
 }
 
+// A prepared town stands for a player who has played: the beginner track its cats qualify for has
+// already opened, so its screen does not open by itself at the start.
+void OpenBeginnerTrack() {
+    DataManager& dm = DataManager::Instance();
+    EventData& track = dm.mGameData.mainEvent;
+    auto days = AssetManager::Instance().asset_eventBeginner.list.Where(
+        [&track](const Entity_EventBeginner::Param& row) { return row.season == track._index; });
+    if (days.empty() || int(dm.mGameData.ltUnitData.size()) < days.front()->needUnitCount) return;
+    track._isActive = true;
+    dm.SaveMainEvent();
+}
+
 bool Given(PlayDriver& driver, const PlayLine& line, std::string& error) {
     if (line.args.size() != 1) {
         error = "given takes one town name";
@@ -218,6 +230,7 @@ bool Given(PlayDriver& driver, const PlayLine& line, std::string& error) {
             return false;
         }
     }
+    OpenBeginnerTrack();
     SceneManager::LoadScene(StageScene);
     if (!driver.RunUntil(
             [] { return SceneManager::ActiveName() == StageScene && !SceneManager::IsLoadPending(); },

@@ -8,6 +8,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Sprite.h"
+#include "flow/SceneFlow.h"
 #include "foundation/AssetManager.h"
 #include "foundation/Localization.h"
 #include "state/DataManager.h"
@@ -20,6 +21,7 @@
 #include "ui/framework/UI_Tabs.h"
 #include "ui/framework/ViewColors.h"
 #include "ui/framework/ViewStrings.h"
+#include "ui/hud/UI_Stage.h"
 
 #include <algorithm>
 
@@ -146,9 +148,14 @@ void UI_EquipInven::OnCloseButton() {
 }
 
 void UI_EquipInven::ShowUI() {
-    // PENDING(Tutorial steps): on the stage the guide finger is hidden and tutorialAssetIndex found for
-    // the make step (3) or else the equip step (4): the first saved piece ready to make, or worn-worthy.
+    // On the stage the making or wearing lesson marks its piece when it is among those listed.
     tutorialAssetIndex = -1;
+    if (UI_Stage* hud = SceneFlow::IsTowerScene() ? nullptr : UI_Stage::Instance()) {
+        hud->ShowGuideOff();
+        if (std::shared_ptr<EquipData> piece = hud->GuidedPiece())
+            if (const Entity_Equip::Param* row = EquipRow(piece->_assetIndex))
+                tutorialAssetIndex = row->index;
+    }
     const auto& list = SlotList(slotIndex);
     const int worn = WornIn(targetUnit.get(), slotIndex);
     auto at =
@@ -240,6 +247,8 @@ void UI_EquipInven::FillCell(Cell& cell, int position) {
             }
         }
     if (cell.wearer) cell.wearer->gameObject().SetActive(wearerShown);
+    if (row && row->index == tutorialAssetIndex)
+        if (UI_Stage* hud = UI_Stage::Instance()) hud->ShowGuideOn(root, 0, false);
     const bool ready = !atTop && record._exp >= need;
     if (ProgressBar* gauge = cell.gauge.TryGet())
         gauge->SetValue(atTop || need == 0 ? 0 : std::min(1.0f, float(record._exp) / float(need)));

@@ -200,7 +200,7 @@ void UI_Gacha::ShowAdsButton() {
         if (Sprite* face = spr_ads.TryGet()) face->SetSprite(ViewStrings::Btn_Green);
         readyAdsOn = true;
         if (UI_Stage* hud = UI_Stage::Instance(); hud && button) hud->SetDotMark(*button, true, 0, 0);
-        // PENDING(Tutorial steps): the guide finger points at bt_ads (no delay, no world object).
+        if (UI_Stage* hud = UI_Stage::Instance(); hud && button) hud->ShowGuideOn(button, 0, false);
         if (Label* price = lb_adsPrice.TryGet()) price->gameObject().SetActive(false);
         return;
     }

@@ -20,6 +20,7 @@
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/ViewColors.h"
 #include "ui/framework/ViewStrings.h"
+#include "ui/hud/UI_Stage.h"
 
 #include <algorithm>
 
@@ -123,8 +124,12 @@ void UI_PopItem::ShowUI() {
     SetText(lb_exp, Format(ViewStrings::SlashFormat, equipData->_exp, need));
     ShowButtons(level, need);
     Show(set_purchase, !targetUnit && level <= 0 && equipData->_exp < FirstMakeExp);
-    // PENDING(Tutorial steps): on the stage, the guide finger goes on the make button while step 3 is
-    // due, else DoGuideOn puts it on the equip button once no common popup is open (step 4).
+    if (UI_Stage* hud = SceneFlow::IsStageScene() ? UI_Stage::Instance() : nullptr) {
+        if (hud->CheckTutorial(TUTORIAL::Make))
+            hud->ShowGuideOn(bt_upgrade.TryGet(), 0, false);
+        else if (hud->CheckTutorial(TUTORIAL::Equip))
+            hud->ShowGuideOnAfterPopups(bt_equip.TryGet());
+    }
 }
 
 void UI_PopItem::ShowButtons(int level, int need) {

@@ -199,9 +199,8 @@ void UI_UnitInfo::ShowUI() {
     StopCoroutine(coRoomEdit);
     editRoomMode = false;
     if (SampleMotion* motion = SampleBodies::ScreenMotion(isKitty)) motion->TouchOff();
-    // PENDING(Tutorial steps): for a cat, the guide finger on the first tab while step 4 or 3 is due,
-    // else on the second while step 10 is.
     const bool tower = SceneFlow::IsTowerScene();
+    if (UI_Stage* hud = UI_Stage::Instance(); hud && !tower && !isKitty) GuideToTab(*hud);
     if (UI_Tabs* bar = tabs.TryGet()) bar->gameObject().SetActive(!tower);
     Show(tower_info, tower);
     if (!tower) SetTabSize();
@@ -340,8 +339,23 @@ void UI_UnitInfo::ShowEquipIcon() {
         if (GameObject* picture = icon->Find("icon"))
             EquipIcons::SetUnitEquipIcon(picture->GetComponent<Sprite>(), *data, i);
     }
-    // PENDING(Tutorial steps): on the stage, the guide finger on the slot of the first piece ready to
-    // make (step 3) or to wear (step 4).
+    // On the stage, the lessons on making and wearing point at the slot of their piece.
+    UI_Stage* hud = SceneFlow::IsTowerScene() ? nullptr : UI_Stage::Instance();
+    std::shared_ptr<EquipData> piece = hud ? hud->GuidedPiece() : nullptr;
+    const Entity_Equip::Param* row =
+        piece ? AssetManager::Instance().asset_equip.list.Find(piece->_assetIndex) : nullptr;
+    if (row && row->type >= 0 && row->type < holder->childCount())
+        hud->ShowGuideOn(holder->GetChild(row->type), 0, false);
+}
+
+// The making and wearing lessons go on through the first tab, the feeding lesson through the second.
+void UI_UnitInfo::GuideToTab(UI_Stage& hud) {
+    UI_Tabs* bar = tabs.TryGet();
+    if (!bar) return;
+    if (hud.CheckTutorial(TUTORIAL::Equip) || hud.CheckTutorial(TUTORIAL::Make))
+        hud.ShowGuideOn(bar->gameObject().TryGetChild(EquipTab), 0, false);
+    else if (hud.CheckTutorial(TUTORIAL::Feed))
+        hud.ShowGuideOn(bar->gameObject().TryGetChild(FeedTab), 0, false);
 }
 
 void UI_UnitInfo::ChangeUnit(bool dirRight) {

@@ -20,6 +20,7 @@ class RoomView;
 class SampleMotion;
 class Label;
 class Sprite;
+class UI_Stage;
 class UIWrapContent;
 class UI_Tabs;
 class Unit;
@@ -163,6 +164,7 @@ private:
     void PrepareRoomList();
     bool HasKeepEntry() const;
     void ShowFeedTab(bool& message, bool& shortcut);
+    void GuideToTab(UI_Stage& hud);
     void ShowRoomTab(bool& message, bool& shortcut);
     void ShowMessage(bool on, const std::string& key, const std::string& shortcutKey, bool shortcut);
     void CountRoomMission();

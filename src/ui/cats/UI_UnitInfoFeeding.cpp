@@ -11,6 +11,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "flow/SceneFlow.h"
 #include "foundation/AssetManager.h"
 #include "foundation/Ids.h"
 #include "foundation/Localization.h"
@@ -22,6 +23,7 @@
 #include "ui/framework/CommonPopupManager.h"
 #include "ui/framework/UIWrapContent.h"
 #include "ui/framework/UI_Control.h"
+#include "ui/hud/UI_Stage.h"
 
 #include <algorithm>
 
@@ -88,7 +90,9 @@ void UI_UnitInfo::ShowFeedTab(bool& message, bool& shortcut) {
     shortcut = WorkRegistry::Instance().GetWork(defWorkIndex::Fishing) != nullptr;
     shortcutTarget = defWorkIndex::Fishing;
     ShowMessage(message, "msg_noFish", "shortCut_fishing", shortcut);
-    // PENDING(Tutorial steps): while the feeding step (10) is due the guide finger points at the first fish.
+    if (UI_Stage* hud = SceneFlow::IsTowerScene() ? nullptr : UI_Stage::Instance();
+        hud && !fishes.empty() && !fishRows.empty() && hud->CheckTutorial(TUTORIAL::Feed))
+        hud->ShowGuideOn(fishRows.front().TryGet(), 0, false);
 }
 
 bool UI_UnitInfo::MakeFishList() {

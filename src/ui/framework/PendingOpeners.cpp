@@ -238,10 +238,6 @@ void UI_Control::UIOn_EventDailySeason() {
     // PENDING(Passes, quests, mail and rewards): opens screen EventDailySeason.
 }
 
-void UI_Control::UIOn_EventBeginner() {
-    // PENDING(Tutorial, guides, icons, quests and the beginner track): opens screen EventBeginner.
-}
-
 void UI_Control::UIOn_SeasonEvent_Holloween() {
     // PENDING(Seasonal and mission events): opens screen SeasonEvent_Holloween.
 }

@@ -82,10 +82,13 @@ std::string FirstSpriteOf(const Work& work) {
 }
 
 // The lessons that go on through a work's first button: the treasure box, the balloon skins, and
-// making, wearing and feeding for a grown cat.
+// making, wearing and feeding for a grown cat. The lesson must still be due: the menu opens again
+// after a screen, before the next check pass, and a lesson just learnt there must not send the
+// player back in.
 bool GuidesFirstButton(const Work& work) {
     UI_Stage* hud = UI_Stage::Instance();
-    const int step = hud ? hud->ActiveTutorialIndex() : -1;
+    int step = hud ? hud->ActiveTutorialIndex() : -1;
+    if (step != -1 && !hud->CheckTutorial(step)) step = -1;
     if (work._unit) {
         if (work._unit->IsKitty()) return false;
         return step == TUTORIAL::Make || step == TUTORIAL::Equip || step == TUTORIAL::Feed;

@@ -12,6 +12,7 @@
 #include "engine/widgets/Widget.h"
 #include "flow/Control.h"
 #include "foundation/NumberTexts.h"
+#include "foundation/TimedActions.h"
 #include "foundation/defMoneyType.h"
 #include "foundation/defShopIndex.h"
 #include "net/ServerManager.h"
@@ -44,7 +45,17 @@ const RegisterComponent<UI_Stage>
                               {"OnButton_WorkLevelUp", &UI_Stage::OnButton_WorkLevelUp},
                               {"OnButton_WorkUniqueActionPlus", &UI_Stage::OnButton_WorkUniqueActionPlus},
                               {"OnRecommendTap", &UI_Stage::OnRecommendTap},
-                              {"UIOn_SpecialOrder", &UI_Stage::UIOn_SpecialOrder}});
+                              {"UIOn_SpecialOrder", &UI_Stage::UIOn_SpecialOrder},
+                              {"OpenEventBox", &UI_Stage::OpenEventBox},
+                              {"UIOn_EventBeginner", &UI_Stage::UIOn_EventBeginner},
+                              {"UIOn_ActiveReward", &UI_Stage::UIOn_ActiveReward},
+                              {"UIOn_AttendanceReward", &UI_Stage::UIOn_AttendanceReward},
+                              {"UIOn_CatGiftInfo", &UI_Stage::UIOn_CatGiftInfo},
+                              {"UIOn_MonthlyEvent", &UI_Stage::UIOn_MonthlyEvent},
+                              {"UIOn_SeasonEvent", &UI_Stage::UIOn_SeasonEvent},
+                              {"UIOn_EventDaily_Season", &UI_Stage::UIOn_EventDaily_Season},
+                              {"UIOn_EventCrane", &UI_Stage::UIOn_EventCrane},
+                              {"UIOn_EventPass_Season", &UI_Stage::UIOn_EventPass_Season}});
 
 Ref<UI_Stage> cached;
 
@@ -79,11 +90,15 @@ void UI_Stage::Awake() {
     if (Control::Find() && Control::PlaysOpening()) MainUIOff(true, false);
     InitGuides();
     InitRecommend();
+    InitEventBox();
+    InitTrackIcons();
 }
 
 void UI_Stage::OnEnable() {
     HudPort::Attach(this);
     QuestPort::Attach(this);
+    EventHudPort::Attach(this);
+    SeasonHudPort::Attach(this);
     UI_Control::Instance().AnyOpenChanged().Add(this, &UI_Stage::OnAnyOpenChanged);
 }
 
@@ -91,6 +106,8 @@ void UI_Stage::OnDisable() {
     // Energy left on the stage is the player's: it is paid before the HUD goes.
     CollectPendingEnergy();
     UI_Control::Instance().AnyOpenChanged().Remove(this, &UI_Stage::OnAnyOpenChanged);
+    SeasonHudPort::Detach(this);
+    EventHudPort::Detach(this);
     QuestPort::Detach(this);
     HudPort::Detach(this);
 }
@@ -113,6 +130,7 @@ void UI_Stage::Start() {
     if (Spawn* stage = Spawn::Instance()) SetByUIColor(stage->GetTargetHudColor());
     ShowSpecialOrder();
     CheckBoardAll();
+    CheckTrackIcons();
     // The newbie panel keeps a beginner company from the shady tree up to the notice board.
     const StagePort& stage = StagePort::Current();
     if (stage.HasWork(NewbieFromWork) && !stage.HasWork(StageRecommend::OrderBoard)) NewbieGuideOn();
@@ -150,8 +168,8 @@ void UI_Stage::RecheckAfterScreens() {
     CheckMail();
     CheckWorks(true);
     CheckShop();
-    // PENDING(Event icons and season-event router): the main, season, play-point, attendance, crane,
-    // daily, cat-gift, tower, pass and bundle checks.
+    CheckTrackIcons();
+    // PENDING(The cat tower): CheckCatTowerEnter() marks the tower button.
     if (workMenuOn && targetWork) ShowWorkMenuOn(targetWork);
     workMenuOn = false;
     CheckTutorialAll();
@@ -183,7 +201,12 @@ std::shared_ptr<Work> UI_Stage::StageWork(int index) const {
 
 void UI_Stage::RefreshUnitCountUI() {
     UI_MainRoot::RefreshUnitCountUI();
-    // PENDING(Pass, track and reward icons): CheckCatGiftInfo() one frame later.
+    TimedActions::Instance().DoDelayAction(
+        "RefreshUnitCountUI",
+        [] {
+            if (UI_Stage* hud = UI_Stage::Instance()) hud->CheckCatGiftInfo();
+        },
+        nullptr);
 }
 
 void UI_Stage::ShowSubMenuOn(Vec3 worldPos, std::function<void()> callBack1,

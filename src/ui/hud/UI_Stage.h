@@ -1,5 +1,7 @@
 #pragma once
+#include "collections/EventHudPort.h"
 #include "collections/QuestPort.h"
+#include "collections/SeasonHudPort.h"
 #include "economy/HudPort.h"
 #include "engine/core/Color.h"
 #include "engine/core/DateTime.h"
@@ -14,6 +16,7 @@
 #include "ui/hud/StageWorkChecks.h"
 #include "ui/hud/StageWorkMenu.h"
 #include "ui/hud/UI_MainRoot.h"
+#include "ui/tutorial/StageEventBox.h"
 #include "ui/tutorial/StageGuides.h"
 #include "ui/tutorial/StageRecommend.h"
 #include "ui/tutorial/StageTrackIcons.h"
@@ -45,8 +48,11 @@ class UI_Stage : public UI_MainRoot,
                  public StageTutorial,
                  public StageRecommend,
                  public StageTrackIcons,
+                 public StageEventBox,
                  public HudPort,
-                 public QuestPort {
+                 public QuestPort,
+                 public EventHudPort,
+                 public SeasonHudPort {
 public:
     // The stage's HUD, searched for in the scene when none is known; none outside the stage.
     static UI_Stage* Instance();
@@ -132,6 +138,25 @@ public:
     void UpdateSpecialOrder() override { StageRecommend::UpdateSpecialOrder(); }
     // What the quest rules tell the HUD.
     void CheckBoard(bool on) override { StageTrackIcons::CheckBoard(on); }
+    void CheckPlayPointEvent() override { StageTrackIcons::CheckPlayPointEvent(); }
+    void EventIconDotMarkOff_Instance(int index) override {
+        StageTrackIcons::EventIconDotMarkOff_Instance(index);
+    }
+    // What the event rules tell the HUD.
+    void CheckEventCrane() override { StageEventBox::CheckEventCrane(); }
+    void UIOn_EventBeginner() override { StageTrackIcons::UIOn_EventBeginner(); }
+    void CheckMainEvent() override { StageTrackIcons::CheckMainEvent(); }
+    void ShowMonthlyPassOn(bool on) override { StageTrackIcons::ShowMonthlyPassOn(on); }
+    void SetInstanceEventIcon() override { StageTrackIcons::SetInstanceEventIcon(); }
+    // What the season rules tell the HUD.
+    void ShowSeasonEventOn(bool newEvent, const std::string& eventName) override {
+        StageEventBox::ShowSeasonEventOn(newEvent, eventName);
+    }
+    void ShowSeasonEventOff() override { StageEventBox::ShowSeasonEventOff(); }
+    void SetSeasonEventDot(bool on) override { StageEventBox::SetSeasonEventDot(on); }
+    void CheckEventPassDotMark() override { StageEventBox::CheckEventPassDotMark(); }
+    void ShowEventPassOn(bool on) override { StageEventBox::ShowEventPassOn(on); }
+    void CheckEventDaily_Season() override { StageEventBox::CheckEventDaily_Season(); }
 
     using StageCounters::RefreshCoinUI;
     using StageCounters::RefreshEnergyUI;

@@ -10,6 +10,7 @@
 #include "foundation/Localization.h"
 #include "foundation/NumberTexts.h"
 #include "stage/Spawn.h"
+#include "ui/framework/CommonPopupManager.h"
 #include "ui/framework/GuiHelpers.h"
 #include "ui/hud/UIFollowTarget.h"
 #include "ui/hud/UI_Stage.h"
@@ -65,6 +66,17 @@ Routine StageGuides::PlaceGuide(Ref<GameObject> target, float delay, bool follow
     UI_Stage* hud = UI_Stage::Instance();
     GameObject* at = target.TryGet();
     if (hud && at) hud->PutGuide(*at, delay, followWorld);
+}
+
+void StageGuides::ShowGuideOnAfterPopups(GameObject* target) {
+    if (target) HudOf(*this).StartCoroutine(PlaceGuideAfterPopups(target), "UI_Stage.ShowGuideOnAfterPopups");
+}
+
+Routine StageGuides::PlaceGuideAfterPopups(Ref<GameObject> target) {
+    co_await WaitFrame{};
+    while (CommonPopupManager::Instance().IsOpenPopup())
+        co_await WaitFrame{};
+    if (UI_Stage* hud = UI_Stage::Instance()) hud->ShowGuideOn(target.TryGet(), 0, false);
 }
 
 void StageGuides::PutGuide(GameObject& target, float delay, bool followWorld) {

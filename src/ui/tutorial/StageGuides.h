@@ -30,6 +30,8 @@ public:
     // The mark on a HUD button (its first child, or the button itself) or, with followWorld, over
     // a world object. It shows a frame later, after the delay; the button's first tap hides it.
     void ShowGuideOn(GameObject* target, float delay, bool followWorld);
+    // The same, once no common popup covers the screen any more.
+    void ShowGuideOnAfterPopups(GameObject* target);
     void ShowGuideOff();
     bool IsGuideShown() const;
     bool IsGuideFollowing() const { return guideFollowWorld; }
@@ -49,6 +51,7 @@ public:
 
 private:
     static Routine PlaceGuide(Ref<GameObject> target, float delay, bool followWorld);
+    static Routine PlaceGuideAfterPopups(Ref<GameObject> target);
     void PutGuide(GameObject& target, float delay, bool followWorld);
     GameObject* NewbiePanel();
 

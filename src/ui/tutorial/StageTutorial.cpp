@@ -346,6 +346,18 @@ void StageTutorial::RunCheckPass() {
     }
 }
 
+std::shared_ptr<EquipData> StageTutorial::GuidedPiece() {
+    bool (*wanted)(const EquipData&) = nullptr;
+    if (CheckTutorial(TUTORIAL::Make))
+        wanted = IsMakeable;
+    else if (CheckTutorial(TUTORIAL::Equip))
+        wanted = IsMade;
+    if (!wanted) return nullptr;
+    for (const auto& item : Data().ltEquipData)
+        if (item && wanted(*item)) return item;
+    return nullptr;
+}
+
 void StageTutorial::CheckButterflyTutorial() {
     // PENDING(The living forest): with the butterfly's side icon shown and the butterfly on the stage,
     // the mark goes on the icon, or follows the butterfly once the camera is there.

@@ -4,12 +4,14 @@
 #include "foundation/Ids.h"
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 namespace mb {
 
 class Work;
+struct EquipData;
 
 // The one-time lessons of the stage. Each unfinished step waits in a list in a fixed order; a check
 // pass, whenever the HUD settles, finds the first step that is due now and points the guide mark at
@@ -31,6 +33,9 @@ public:
     void FinishTutorial(int index);
     void CheckTutorialAll();
     void CheckButterflyTutorial();
+    // The piece the making lesson (ready to make) or else the wearing lesson (made) points at, while
+    // one of them is due; none otherwise.
+    std::shared_ptr<EquipData> GuidedPiece();
 
 private:
     static Routine CheckTutorialAllRoutine();

@@ -1,4 +1,5 @@
 #include "../hud/HudFixture.h"
+#include "collections/MainEvents.h"
 #include "collections/Missions.h"
 #include "economy/Currencies.h"
 #include "engine/core/GameObject.h"
@@ -27,6 +28,7 @@ constexpr int Listed[] = {defMissionIndex::SellFood, defMissionIndex::CaptureMis
 // Three gem rewards of 10, 30 and 100 for today's card.
 const std::vector<int> GemRewards = {0, 1, 2};
 constexpr int GemsOnTheCard = 140;
+constexpr int BeginnerCats = 3;
 
 class QuestBoardTest : public HudTest {
 protected:
@@ -113,7 +115,14 @@ TEST_F(QuestBoardTest, EveryMissionClaimedUnlocksTheCardWhichPaysTheDaysThreeRew
     EXPECT_TRUE(board.set_dailyReward->GetChild(0)->Find("received")->activeSelf());
 }
 
-TEST_F(QuestBoardTest, TheNextDayBringsNewMissionsAndALockedCard) {
+TEST_F(QuestBoardTest, TheNextDayBringsNewMissionsALockedCardAndTheNextBeginnerDay) {
+    // Three cats open the beginner track; its first day is taken.
+    DataManager& dm = DataManager::Instance();
+    for (int i = 0; i < BeginnerCats; ++i)
+        dm.mGameData.ltUnitData.push_back(std::make_shared<UnitData>());
+    ASSERT_TRUE(MainEvents::Instance().IsEnableMainEvent());
+    ASSERT_TRUE(MainEvents::Instance().GetMainEventReward_Normal(0));
+    UI_Control::Delete();
     OpenHud();
     PlayEveryMission();
     GameObject& screen = OpenBoard();
@@ -125,6 +134,8 @@ TEST_F(QuestBoardTest, TheNextDayBringsNewMissionsAndALockedCard) {
     for (int mission : Listed)
         EXPECT_FALSE(Claimed(mission)) << "mission " << mission;
     EXPECT_EQ(DataManager::Instance().mGameData.dailyReward.size(), size_t(UI_Quest::DailyRewards));
+    EXPECT_EQ(MainEvents::Instance().GetMainEvent()._unlockValue, 1) << "the second beginner day opens";
+    EXPECT_TRUE(MainEvents::Instance().GetMainEventReward_Normal(1));
 
     OpenBoard();
     UI_Quest& board = Board(screen);
