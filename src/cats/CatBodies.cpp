@@ -7,12 +7,14 @@
 #include "cats/UnitFactory.h"
 #include "cats/WorkPlaceInfo.h"
 #include "collections/Skills.h"
+#include "economy/SideIncomes.h"
 #include "economy/Work.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "foundation/MotionHelpers.h"
 #include "foundation/OrvetCoroutine.h"
 #include "state/DataManager.h"
+#include "ui/hud/UI_Stage.h"
 
 namespace mb {
 namespace {
@@ -121,8 +123,12 @@ void CatBodies::RefreshUnitHeartLevel(Unit& unit) {
 }
 
 void CatBodies::InitScreenShotMissionOn() {
-    // PENDING(Photo mission): a running photo or cat-gift mission ends (screenShotMissionOn back to
-    // 0, and the HUD's ScreenShotFinish).
+    if (SideIncomes::Instance().screenShotMissionOn <= 0) return;
+    SideIncomes::Instance().SetScreenShotMissionOn(0);
+    if (UI_Stage* hud = UI_Stage::Instance()) {
+        hud->UnitGiftFinish();
+        hud->ScreenShotFinish();
+    }
 }
 
 } // namespace mb

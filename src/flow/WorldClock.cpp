@@ -1,6 +1,8 @@
 #include "flow/WorldClock.h"
 #include "flow/WorldMusic.h"
 
+#include "collections/SeasonEvents.h"
+#include "economy/SideIncomes.h"
 #include "economy/Work.h"
 #include "economy/WorkTypes.h"
 #include "engine/core/Component.h"
@@ -11,8 +13,10 @@
 #include "flow/SceneFlow.h"
 #include "flow/StageNight.h"
 #include "flow/StageWeather.h"
+#include "foundation/AssetManager.h"
 #include "foundation/BALANCE.h"
 #include "foundation/Localization.h"
+#include "foundation/RandomHelpers.h"
 #include "foundation/Singleton.h"
 #include "foundation/UnbiasedTime.h"
 #include "state/DataManager.h"
@@ -24,6 +28,24 @@
 
 namespace mb {
 namespace {
+
+// Every fourth step without a mission, a working cat asks for its photo or, with four cats and a
+// lucky roll (likelier in a cat-gift season), for its gift to be opened.
+constexpr int CatMissionSteps = 4, GiftMissionCats = 4;
+constexpr float GiftMissionRate = 30, GiftSeasonRate = 60;
+
+void StartCatMission(int64_t timeCount) {
+    SideIncomes& incomes = SideIncomes::Instance();
+    if (timeCount % CatMissionSteps != 1 || incomes.screenShotMissionOn != 0) return;
+    SeasonEvents& seasons = SeasonEvents::Instance();
+    const bool giftSeason =
+        seasons.IsSeasonEventActive() &&
+        AssetManager::Instance().asset_seasonEvent.IsCatGiftEvent(seasons.ActiveEventSeason());
+    const bool gift = int(DataManager::Instance().mGameData.ltUnitData.size()) >= GiftMissionCats &&
+                      RandomHelpers::JudgeRate(giftSeason ? GiftSeasonRate : GiftMissionRate);
+    incomes.SetScreenShotMissionOn(gift ? 2 : 1);
+    if (UI_Stage* hud = UI_Stage::Instance()) hud->ShowScreenShotMission();
+}
 
 // The first pass waits this long before it judges weather and night directly.
 constexpr float FirstJudgeDelay = 0.05f;
@@ -174,7 +196,7 @@ void WorldClock::Tick(DateTime& lastLoginDate, bool& start) {
         StageWeather::Instance().JudgeWeather(true, start);
         StageNight::Instance().CheckNight(start, true, start);
         // PENDING(Special guests): CheckGuest() may bring one of the player's guests.
-        // PENDING(Photo mission): every fourth step may start the photo or cat-gift mission.
+        StartCatMission(data.timeCount);
         if (sleepMode) dm.SaveActionInvoke();
         start = false;
     }

@@ -24,10 +24,6 @@ void UI_Control::UIOn_Frog() {
     // PENDING(Tutorial, guides, icons, quests and the beginner track): opens screen Frog.
 }
 
-void UI_Control::UIOn_Tracking() {
-    // PENDING(Tutorial, guides, icons, quests and the beginner track): opens screen Tracking.
-}
-
 void UI_Control::UIOn_Collection() {
     // PENDING(Facility and collection screens): opens screen Collection.
 }

@@ -117,13 +117,14 @@ GameObject* StageSideButtons::AddSideButton(GameObject& parent, const GameObject
 }
 
 void StageSideButtons::SetPosEventButton() {
-    GameObject* event = bt_openEvent.TryGet();
+    UI_Stage& hud = HudOf(*this);
+    GameObject* event = hud.bt_openEvent.TryGet();
     GameObject* wall = bt_offerWall.TryGet();
     if (!event || !wall) return;
     Vec3 at = wall->localPosition();
     if (wall->activeSelf()) at.y -= EventBelowOfferWall;
     event->SetLocalPosition(at);
-    if (GameObject* box = set_eventBox.TryGet()) {
+    if (GameObject* box = hud.set_eventBox.TryGet()) {
         Vec3 boxAt = box->localPosition();
         boxAt.y = at.y - EventBoxBelowEvent;
         box->SetLocalPosition(boxAt);
@@ -133,7 +134,7 @@ void StageSideButtons::SetPosEventButton() {
 void StageSideButtons::CheckLeftSieRoot() {
     GameObject* column = HudOf(*this).set_topSideIcons.TryGet();
     if (!column) return;
-    GameObject* order = set_specialOrder.TryGet();
+    GameObject* order = HudOf(*this).set_specialOrder.TryGet();
     const bool orderShown = order && order->activeSelf();
     column->SetLocalPosition(Default_LeftSideIconsPos + Vec3(0, orderShown ? 0 : NoOrderRaise, 0));
 }
@@ -195,7 +196,8 @@ bool StageSideButtons::CheckButterflyIcon() const {
 
 void StageSideButtons::ShowButterflyIcon() {
     ShowColumnIcon(Btn_Butterfly_Name, true);
-    // PENDING(Tutorial steps): with lesson 16 due, CheckButterflyTutorial().
+    UI_Stage& hud = HudOf(*this);
+    if (hud.CheckTutorial(TUTORIAL::Butterfly)) hud.CheckButterflyTutorial();
 }
 
 void StageSideButtons::HideButterflyIcon() {

@@ -54,8 +54,7 @@ public:
     void GotoKittyHouse();
     void UIOn_Recommand() {}
 
-    Ref<GameObject> bt_pictureBook, bt_offerWall, bt_openEvent, set_eventBox, set_specialOrder, set_buff,
-        icon_buff_og;
+    Ref<GameObject> bt_pictureBook, bt_offerWall, set_buff, icon_buff_og;
     int _lastSideState = 0;
     Vec3 Default_LeftSideIconsPos{0};
 

@@ -47,6 +47,9 @@ const RegisterComponent<UI_Stage>
                               {"OnRecommendTap", &UI_Stage::OnRecommendTap},
                               {"UIOn_SpecialOrder", &UI_Stage::UIOn_SpecialOrder},
                               {"OpenEventBox", &UI_Stage::OpenEventBox},
+                              {"GotoScreenshotMission", &UI_Stage::GotoScreenshotMission},
+                              {"GotoGiftMission", &UI_Stage::GotoGiftMission},
+                              {"GotoUnitMissionNoTracking", &UI_Stage::GotoUnitMissionNoTracking},
                               {"UIOn_EventBeginner", &UI_Stage::UIOn_EventBeginner},
                               {"UIOn_ActiveReward", &UI_Stage::UIOn_ActiveReward},
                               {"UIOn_AttendanceReward", &UI_Stage::UIOn_AttendanceReward},
@@ -92,6 +95,7 @@ void UI_Stage::Awake() {
     InitRecommend();
     InitEventBox();
     InitTrackIcons();
+    InitPhotoMission();
 }
 
 void UI_Stage::OnEnable() {

@@ -18,6 +18,7 @@
 #include "ui/hud/UI_MainRoot.h"
 #include "ui/tutorial/StageEventBox.h"
 #include "ui/tutorial/StageGuides.h"
+#include "ui/tutorial/StagePhotoMission.h"
 #include "ui/tutorial/StageRecommend.h"
 #include "ui/tutorial/StageTrackIcons.h"
 #include "ui/tutorial/StageTutorial.h"
@@ -49,6 +50,7 @@ class UI_Stage : public UI_MainRoot,
                  public StageRecommend,
                  public StageTrackIcons,
                  public StageEventBox,
+                 public StagePhotoMission,
                  public HudPort,
                  public QuestPort,
                  public EventHudPort,
@@ -138,6 +140,7 @@ public:
     void UpdateSpecialOrder() override { StageRecommend::UpdateSpecialOrder(); }
     // What the quest rules tell the HUD.
     void CheckBoard(bool on) override { StageTrackIcons::CheckBoard(on); }
+    void Check_ScreenShotReward() override { StagePhotoMission::Check_ScreenShotReward(); }
     void CheckPlayPointEvent() override { StageTrackIcons::CheckPlayPointEvent(); }
     void EventIconDotMarkOff_Instance(int index) override {
         StageTrackIcons::EventIconDotMarkOff_Instance(index);

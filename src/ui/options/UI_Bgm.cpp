@@ -234,9 +234,13 @@ void UI_Bgm::SetItemData(GameObject& object, int, int realIndex) {
         Show(row->priceLabel, !free);
         Show(row->freeLabel, free);
         if (free) {
-            if (Label* label = row->free.TryGet()) label->SetText(Localization::Get("free"));
-            // PENDING(Guides): while the playlist holds at most one entry, the guide mark points at
-            // the "free" label.
+            if (Label* label = row->free.TryGet()) {
+                label->SetText(Localization::Get("free"));
+                // A player with a tune or none yet is pointed at the free ones.
+                UI_Stage* hud = UI_Stage::Instance();
+                if (hud && PlayerState::Instance().mGameData.ltPlayList.size() <= 1)
+                    hud->ShowGuideOn(&label->gameObject(), 0, false);
+            }
         } else if (Label* label = row->price.TryGet()) {
             label->SetText(NumberTexts::Instance().GetMoneyCost(track.costType, track.cost));
         }

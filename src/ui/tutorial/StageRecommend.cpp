@@ -62,13 +62,7 @@ void StageRecommend::ShowSpecialOrder() {
 
 void StageRecommend::ViewSpecialOrder(bool view) {
     if (GameObject* panel = set_specialOrder.TryGet()) panel->SetActive(view);
-    // The side icons stand below the panel while it shows, and move up into its place without it.
-    UI_Stage& hud = HudOf(*this);
-    if (GameObject* column = hud.set_topSideIcons.TryGet()) {
-        if (!columnHome) columnHome = column->localPosition();
-        const Vec3 home = *columnHome;
-        column->SetLocalPosition(view ? home : Vec3{home.x, home.y + ColumnRaise, home.z});
-    }
+    HudOf(*this).CheckLeftSieRoot();
 }
 
 void StageRecommend::UpdateSpecialOrder() {

@@ -23,7 +23,6 @@ public:
     static constexpr int RecipeFromWorks = 3, RecipeMaxLevel = 1000;
     static constexpr int IdleBeforeGuide = 600;
     static constexpr float OrderPayWait = 0.5f, OrderNextWait = 1;
-    static constexpr float ColumnRaise = 170;
 
     // The order panel's children and the order icon's, in their order.
     enum OrderChild { OrderIcon = 0, ProgressEffect = 1, PayEffect = 2, OrderBar = 3, OrderCount = 4 };
@@ -49,7 +48,6 @@ public:
     bool refreshSpecialOrder = false;
 
 private:
-    std::optional<Vec3> columnHome;
     static Routine ShowSpecialOrderRoutine(bool update);
     void FillOrder(int food, int target, int count);
     void PlayOrderEffect(int child);

@@ -2,6 +2,7 @@
 #include "collections/Achievements.h"
 #include "collections/GuestsAndItems.h"
 #include "economy/Recipes.h"
+#include "economy/SideIncomes.h"
 #include "economy/SpecialOrder.h"
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Button.h"
@@ -138,6 +139,17 @@ TEST_F(TutorialTest, AFullOrderWithNoDishLeftToAskForIsPaidOnceAndCleared) {
     EXPECT_EQ(Achievements::Instance().GetAchieveData(defAchieveIndex::SpecialOrder)[Progress],
               paidBefore + 1);
     EXPECT_EQ(SpecialOrder::Instance().GetSpecialOrders(), std::vector<int>(3, 0));
+}
+
+TEST_F(TutorialTest, AMissionWithNoCatToAskIsCalledOffSoTheClockMayPickAnother) {
+    UI_Stage& hud = OpenHud();
+    SideIncomes& incomes = SideIncomes::Instance();
+    for (int mission : {StagePhotoMission::Photo, StagePhotoMission::CatGift}) {
+        incomes.SetScreenShotMissionOn(mission);
+        hud.ShowScreenShotMission();
+        EXPECT_EQ(incomes.screenShotMissionOn, StagePhotoMission::None) << "mission " << mission;
+        EXPECT_FALSE(hud.set_missionBubble->activeSelf());
+    }
 }
 
 } // namespace
