@@ -314,7 +314,9 @@ void UI_Build::FillOpen(Row& parts, const Entity_Work::Param& row, const Entity_
         bool affordable = Currencies::Instance().GetGold() >= cost;
         Style(parts, affordable ? ViewStrings::Btn_Blue : ViewStrings::Btn_Gray,
               affordable ? ViewColors::ActiveFontEffect : ViewColors::DisableFontEffect);
-        if (UI_Stage* hud = UI_Stage::Instance(); hud && affordable && hud->CheckTutorial(TUTORIAL::Build))
+        // Only a row that can still be built takes the mark; a finished row's button is hidden.
+        if (UI_Stage* hud = UI_Stage::Instance();
+            hud && affordable && more && hud->CheckTutorial(TUTORIAL::Build))
             hud->ShowGuideOn(parts.button.TryGet(), 0, false);
         return;
     }
