@@ -156,8 +156,10 @@ void UI_Upgrade::UpgradeWork() {
     const int newLevel = targetWork->_data->_level;
     const std::string message = Localization::Format("smg_quickUpgrade", Format(TitleMarkup, title),
                                                      std::to_string(oldLevel), LevelText(oldLevel, newLevel));
-    if (UI_Stage* hud = UI_Stage::Instance()) hud->ShowMsg(message, true, -1);
-    // PENDING(Guides): ShowGuideLongPressOff(Upgrade) hides the long-press guide when it is the upgrade's.
+    if (UI_Stage* hud = UI_Stage::Instance()) {
+        hud->ShowMsg(message, true, -1);
+        hud->ShowGuideLongPressOff(eGuideType::Upgrade);
+    }
     ShowUI();
 }
 
