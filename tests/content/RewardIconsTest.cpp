@@ -98,10 +98,11 @@ protected:
         Each(all, defRewardType::SKIN_TIMER, assets().asset_TimerSkin.list);
         Each(all, defRewardType::SKIN_BALLOON, assets().asset_BalloonSkin.list);
         // A work place's icon is a render of its place, a piece of equipment's of its model (a
-        // garment's of its tile on a body); the bare fur is no reward.
+        // garment's of its tile on a body); equipment 0, the bare fur, is the reward of random pieces
+        // that season rows give, drawn as a surprise parcel.
         Each(all, defRewardType::BUILD, assets().asset_work.list);
         for (const auto* row : assets().asset_equip.list)
-            if (row->index != 0) all.push_back({defRewardType::EQUIP, row->index});
+            all.push_back({defRewardType::EQUIP, row->index});
         return all;
     }
 };
