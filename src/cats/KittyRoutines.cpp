@@ -13,6 +13,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "foundation/OrvetCoroutine.h"
 #include "stage/WorkAnimationEvents.h"
+#include "stage/living/ButterflyVisit.h"
 
 #include <algorithm>
 
@@ -29,7 +30,7 @@ constexpr float ButterflyFade = 0.3f, LeaveButterflyFade = 0.04f, ButterflyNear 
 constexpr float AwayDepth = 1000;
 // The cloud ride of accessory kind 22 does not run.
 constexpr int CloudRide = 3;
-const WaitSeconds LeavePause{0.2f}, ButterflyVisit{3};
+const WaitSeconds LeavePause{0.2f}, ButterflyStay{3};
 constexpr int WorkMotionChance = 5, MotionDraws = 10;
 
 enum Motion { AtHome = 0, InFront = 1, WalkingHome = 2 };
@@ -231,8 +232,8 @@ Routine KittyRoutines::KittyGotoButterfly(std::shared_ptr<Unit> unit, Ref<GameOb
         co_await UnitMoves::MoveDest(unit->_body, butterfly->position() + diff * 0.5f, ArriveSpeed, WalkTurn);
     if (!unit->_anim) co_return;
     unit->_anim->CrossFadeInFixedTime("butterfly", ButterflyFade);
-    co_await ButterflyVisit;
-    // PENDING(Butterfly): the butterfly visit ends (SpawnButterflyOff(true)).
+    co_await ButterflyStay;
+    ButterflyVisit::Instance().SpawnButterflyOff(true);
     if (!unit->_anim) co_return;
     unit->_anim->SetBool("justRun", false);
     unit->_anim->CrossFadeInFixedTime("run", LeaveButterflyFade);

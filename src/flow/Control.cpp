@@ -6,6 +6,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Input.h"
@@ -13,6 +14,7 @@
 #include "flow/GameManager.h"
 #include "flow/WorldClock.h"
 #include "stage/Spawn.h"
+#include "stage/living/EventObject.h"
 #include "state/LocalSave.h"
 #include "state/SaveKey.h"
 #include "ui/framework/CommonPopupManager.h"
@@ -155,8 +157,25 @@ bool Control::FirstFrameOfPress(Vec2 normalised) {
         return false;
     }
     if (inputPos_.y < BottomBand * float(Canvas::ScreenHeight())) isOverUI_ = true;
-    // PENDING(EventObject): outside build mode a ray of 20 on the "object" layer runs an EventObject's
-    // click, sets objectTouch and ends the frame.
+    if (!buildMode && TouchEventObject()) {
+        objectTouch_ = true;
+        return false;
+    }
+    return true;
+}
+
+// The balloon, the butterfly and the monkey answer taps themselves: the first one the press's ray
+// meets runs its click. The ray reaches as far as the camera sees.
+bool Control::TouchEventObject() const {
+    Camera* camera = MainCamera();
+    if (!camera) return false;
+    const Ray ray{camera->ScreenToWorldPoint({inputPos_.x, inputPos_.y, 0}), camera->transform().forward()};
+    RaycastHit hit;
+    if (!Physics::Raycast(ray, hit, camera->farClip)) return false;
+    GameObject* object = hit.gameObject.TryGet();
+    EventObject* event = object ? object->GetComponentInParent<EventObject>() : nullptr;
+    if (!event) return false;
+    event->OnClickEvent();
     return true;
 }
 
@@ -232,6 +251,11 @@ void Control::Tap() {
     if (buildMode) {
         // A free cell takes the placement preview; a place on the cell keeps it where it is.
         if (cell && !work) stage->RefreshTempWork(*cell);
+        return;
+    }
+    // The rain visitor's cell opens its screen.
+    if (cell && !moveMode && stage && stage->IsSpawnFrogArea(*cell)) {
+        UI_Control::Instance().UIOn_Frog();
         return;
     }
     // A place still waiting for its cat gets one; a trip house waits for its kitten.

@@ -91,6 +91,8 @@ private:
     void BackKey();
     void Tap();
     std::optional<Vector2Int> TappedCell() const;
+    // Runs the click of the event object under the press; false when there is none.
+    bool TouchEventObject() const;
     void Follow();
     Vec3 ClampToForest(Vec3 local) const;
     static Routine LookAtCamCoroutine(Ref<Control> control, Ref<GameObject> target,

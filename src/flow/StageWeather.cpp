@@ -19,6 +19,9 @@
 #include "foundation/RandomHelpers.h"
 #include "foundation/Singleton.h"
 #include "foundation/defShopIndex.h"
+#include "stage/Spawn.h"
+#include "stage/living/BirdKeeper.h"
+#include "stage/living/RainVisitor.h"
 #include "state/DataManager.h"
 
 #include <algorithm>
@@ -92,16 +95,23 @@ void StageWeather::JudgeWeather(bool random, bool start) {
         const int phase = length > 0 ? dm.mGameData.timeCount % length : 0;
         int weather = 0;
         if (std::find(std::begin(RollPhases), std::end(RollPhases), phase) != std::end(RollPhases)) {
-            // PENDING(RainVisitor): SpawnFrogOff() sends the rain visitor away.
+            RainVisitor::Instance().SpawnFrogOff();
             weather = RandomHelpers::GetRandom(WeatherKinds);
+        } else if (RainVisitor::Instance().GetFrogType() != eNpcType::frog) {
+            RainVisitor::Instance().SpawnFrogOff();
         }
-        // PENDING(RainVisitor): at the other phases SpawnFrogOff() sends away any visitor but the frog.
         dm.SaveWeatherType(weather);
     }
     const bool rainy = IsRainy();
     const int theme = dm.GetThemeType();
     ShowRainEffect(rainy, start, theme);
-    // PENDING(RainVisitor): in rain with random the frog's visit begins; without rain a frog leaves.
+    // Rain brings the frog; dry weather sends it home.
+    if (rainy && random) {
+        if (Spawn* stage = Spawn::Instance())
+            stage->StartCoroutine(RainVisitor::SpawnFrog_Coroutine(eNpcType::frog), "SpawnFrog_Coroutine");
+    } else if (!rainy) {
+        RainVisitor::Instance().SpawnFrogOff();
+    }
     const int set = FootStepSet(theme, rainy);
     curFootStepTrans = set < int(footStepTrans.size()) ? footStepTrans[size_t(set)] : Ref<GameObject>();
     ShowUmbrella(rainy);
@@ -164,7 +174,7 @@ int StageWeather::FootStepSet(int theme, bool rainy) {
 // The rain thickens from a drop a second to its full rate in about three seconds, its sound with it.
 Routine StageWeather::ShowRainStart() {
     StageWeather& weather = StageWeather::Instance();
-    // PENDING(Bird): the bird hears that it rains.
+    BirdKeeper::Instance().BirdItsRainy(true);
     ParticleSystem* rain = weather.pt_rain.TryGet();
     if (!rain) co_return;
     rain->rate = 1;
@@ -190,7 +200,7 @@ Routine StageWeather::ShowRainStart() {
 // The rain thins to nothing at the same pace, then it and its sound stop.
 Routine StageWeather::ShowRainStop() {
     StageWeather& weather = StageWeather::Instance();
-    // PENDING(Bird): the bird hears that the rain stopped.
+    BirdKeeper::Instance().BirdItsRainy(false);
     ParticleSystem* rain = weather.pt_rain.TryGet();
     if (!rain) co_return;
     const float startRate = std::max(MinFadeStart, rain->rate);

@@ -19,6 +19,7 @@
 #include "foundation/RandomHelpers.h"
 #include "foundation/Singleton.h"
 #include "foundation/UnbiasedTime.h"
+#include "stage/living/Guests.h"
 #include "state/DataManager.h"
 #include "state/ports/ServerLogPort.h"
 #include "ui/framework/UI_Control.h"
@@ -195,7 +196,7 @@ void WorldClock::Tick(DateTime& lastLoginDate, bool& start) {
         dm.SaveTimeCount(data.timeCount + steps.credited);
         StageWeather::Instance().JudgeWeather(true, start);
         StageNight::Instance().CheckNight(start, true, start);
-        // PENDING(Special guests): CheckGuest() may bring one of the player's guests.
+        Guests::Instance().CheckGuest();
         StartCatMission(data.timeCount);
         if (sleepMode) dm.SaveActionInvoke();
         start = false;

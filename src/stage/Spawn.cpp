@@ -37,6 +37,8 @@ void Spawn::Awake() {
     FindWeatherEffects();
     FindNightEffects();
     OpenStage();
+    MakeBalloon();
+    SpawnBird();
 }
 
 void Spawn::LateUpdate() {

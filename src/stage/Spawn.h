@@ -15,12 +15,19 @@
 #include "stage/StageNavigation.h"
 #include "stage/WorkAnimationEvents.h"
 #include "stage/WorkRegistry.h"
+#include "stage/living/BalloonPass.h"
+#include "stage/living/BirdKeeper.h"
+#include "stage/living/ButterflyVisit.h"
+#include "stage/living/Guests.h"
+#include "stage/living/KittyPlay.h"
+#include "stage/living/Neighbours.h"
+#include "stage/living/RainVisitor.h"
 
 namespace mb {
 
 // The world owner of the forest stage: its field and ground, the trees round it, its works and
-// their cats, for the life of the "main" scene. It answers the rules' questions about the stage,
-// runs the world clock and plays the music.
+// their cats and kittens, and the creatures living among them, for the life of the "main" scene. It
+// answers the rules' questions about the stage, runs the world clock and plays the music.
 class Spawn : public Component,
               public StageField,
               public ForestTrees,
@@ -36,6 +43,13 @@ class Spawn : public Component,
               public WorldMusic,
               public StageNight,
               public StageWeather,
+              public KittyPlay,
+              public ButterflyVisit,
+              public RainVisitor,
+              public BalloonPass,
+              public BirdKeeper,
+              public Neighbours,
+              public Guests,
               public StagePort {
 public:
     static Spawn* Instance() { return current_; }
@@ -44,6 +58,14 @@ public:
     std::vector<std::shared_ptr<Work>> Works() const override { return works; }
     void ShowUmbrella(bool on) override { StageWeather::ShowUmbrella(on); }
     int ColorMapCount() const override { return StageField::ColorMapCount(); }
+    void ShowBalloon(bool super) override { BalloonPass::ShowBalloon(super); }
+    void Start_Auto_Balloon() override { BalloonPass::Start_Auto_Balloon(); }
+    bool IsActiveButterfly() const override { return ButterflyVisit::IsActiveButterfly(); }
+    bool SpawnButterfly() override { return ButterflyVisit::SpawnButterfly(); }
+    void SpawnBird() override { BirdKeeper::SpawnBird(); }
+    void SpawnPenguin() override { Neighbours::SpawnPenguin(); }
+    void SpawnRedpanda() override { Neighbours::SpawnRedpanda(); }
+    void SpawnPirateMonkey() override { Neighbours::SpawnPirateMonkey(); }
 
     // Builds the town: the field, the works and their cats, the ground and the trees.
     void BuildStage();

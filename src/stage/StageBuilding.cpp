@@ -20,6 +20,7 @@
 #include "stage/StageField.h"
 #include "stage/StageNavigation.h"
 #include "stage/WorkRegistry.h"
+#include "stage/living/RainVisitor.h"
 #include "state/DataManager.h"
 #include "ui/hud/UI_Stage.h"
 
@@ -192,7 +193,7 @@ std::shared_ptr<Work> StageBuilding::AddWork(const Entity_Work::Param& asset, Ve
     StageField::Instance().SetFieldAll(false);
     StageNavigation::Instance().RefreshNavMesh();
     AnnounceBuilt(*work);
-    // PENDING(RainVisitor): a frog sitting on the built cell leaves.
+    RainVisitor::Instance().CheckFrogArea(pos);
     SoundManager::Instance().Build(0);
     dm.CheckEmptyField();
     dm.CheckHighestWorkIndex();
@@ -291,12 +292,12 @@ void StageBuilding::ReadyRebuildWork(const std::shared_ptr<Work>& work) {
                 WorkRegistry::Instance().RefreshTargetWork();
                 StageNavigation::Instance().RefreshNavMesh();
                 WorkRegistry::Instance().ShowUpgradeWorkEf(*stored);
+                RainVisitor::Instance().CheckFrogArea(stored->_data->_pos);
             }
             stage.CancelRebuild(&settle);
             if (UI_Stage* shown = Hud()) shown->ShowMoveModeOffButton(true);
             dm.CheckEmptyField();
             stage.ShowGridOn();
-            // PENDING(RainVisitor): a frog sitting on that cell leaves.
         },
         [] {
             StageBuilding::Instance().CancelRebuild(nullptr);

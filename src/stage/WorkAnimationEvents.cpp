@@ -14,6 +14,7 @@
 #include "stage/Delivery.h"
 #include "stage/ProduceWorkEvents.h"
 #include "stage/Spawn.h"
+#include "stage/living/KittyPlay.h"
 
 #include <algorithm>
 #include <array>
@@ -150,7 +151,8 @@ void WorkAnimationEvents::BindListener(const std::shared_ptr<Unit>& unit) {
     listener.onEvent = GetAnimationEvent(*unit);
     listener.onSpecialMotion = GetAnimationEvent_Special(*unit);
     listener.onEyeControl = &WorkAnimationEvents::EyeControl;
-    listener.onEvent_rest = &Delivery::Impact_Rest;
+    // A kitten's house motions count towards its next outing.
+    listener.onEvent_rest = unit->IsKitty() ? &KittyPlay::Impact_Kitty : &Delivery::Impact_Rest;
 }
 
 WorkAnimationEvents::Handler WorkAnimationEvents::GetAnimationEvent(const Unit& unit) const {

@@ -18,6 +18,8 @@
 #include "foundation/OrvetCoroutine.h"
 #include "foundation/UnbiasedTime.h"
 #include "stage/StageField.h"
+#include "stage/living/KittyPlay.h"
+#include "stage/living/Neighbours.h"
 #include "state/DataManager.h"
 #include "ui/hud/UI_Stage.h"
 
@@ -175,6 +177,7 @@ std::shared_ptr<Work> WorkRegistry::LoadWorkByData(const std::shared_ptr<WorkDat
     }
     BuildPlace(*work);
     Staff(work, unitAdd);
+    PlaceNeighbour(work->Index());
     // PENDING(Skins): WorkWorker.Reset binds the skin manager and shows the equipped skins.
     return work;
 }
@@ -212,6 +215,10 @@ void WorkRegistry::BuildPlace(Work& work) {
 }
 
 void WorkRegistry::Staff(const std::shared_ptr<Work>& work, bool unitAdd) {
+    if (work->Type() == WorkType::KittyHouse && work->_asset->is_needUnit()) {
+        StaffKitten(work, unitAdd);
+        return;
+    }
     if (!NeedsCatForProducts(*work)) return;
     DataManager& dm = DataManager::Instance();
     work->_data->_targetWorkIndex = work->Type() == WorkType::Cook ? work->Index() : WorkIndex::Soup;
@@ -231,6 +238,28 @@ void WorkRegistry::Staff(const std::shared_ptr<Work>& work, bool unitAdd) {
         return;
     }
     HudPort::Current().ShowAddUnitIcon(*work);
+}
+
+void WorkRegistry::StaffKitten(const std::shared_ptr<Work>& work, bool unitAdd) {
+    KittyPlay& kitties = KittyPlay::Instance();
+    if (unitAdd) {
+        kitties.AddKitty(work);
+        return;
+    }
+    work->_workCount = Random::Range(0, LoadedCyclesBelow);
+    for (const std::shared_ptr<UnitData>& record : DataManager::Instance().mGameData.ltKittyData) {
+        if (record->_workId != work->_data->_id) continue;
+        if (unitFactory) unitFactory->SetKitty(record, work);
+        return;
+    }
+    kitties.AddKitty(work);
+}
+
+void WorkRegistry::PlaceNeighbour(int workIndex) {
+    Neighbours& animals = Neighbours::Instance();
+    if (workIndex == WorkIndex::Crane) animals.SpawnRedpanda();
+    if (workIndex == WorkIndex::Balloon) animals.SpawnPirateMonkey();
+    if (workIndex == WorkIndex::Fishing) animals.SpawnPenguin();
 }
 
 void WorkRegistry::AddUnit(const std::shared_ptr<Work>& work) {

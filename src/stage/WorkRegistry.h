@@ -78,6 +78,10 @@ private:
     std::shared_ptr<Work> Register(const std::shared_ptr<WorkData>& data);
     void BuildPlace(Work& work);
     void Staff(const std::shared_ptr<Work>& work, bool unitAdd);
+    // A kitten house's kitten: its saved record, or a new one.
+    void StaffKitten(const std::shared_ptr<Work>& work, bool unitAdd);
+    // The animal bought for this place comes to live on it.
+    static void PlaceNeighbour(int workIndex);
     int SameIndexPosition(const Work& work) const;
 };
 

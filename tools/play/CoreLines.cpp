@@ -17,13 +17,17 @@ namespace {
 
 constexpr double DefaultUntilSeconds = 30;
 
+// A widget that shows, or a point over the world that stands in the view ("work:0", "world:frog").
+bool Shows(const std::string& target) {
+    std::optional<Vec2> point;
+    std::string ignored;
+    if (PlayTargets::FindPoint(target, point, ignored)) return point.has_value();
+    return PlayTargets::Find(target) != nullptr;
+}
+
 bool ReadSeconds(const std::string& text, double& out) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && ptr == text.data() + text.size() && out >= 0;
-}
-
-size_t CountObjects() {
-    return SceneManager::Active().CountObjects() + SceneManager::Persistent().CountObjects();
 }
 
 double ResidentMegabytes() {
@@ -51,7 +55,7 @@ bool Until(PlayDriver& driver, const PlayLine& line, std::string& error) {
         return false;
     }
     const std::string& target = line.args[0];
-    if (!driver.RunUntil([&] { return PlayTargets::Find(target) != nullptr; }, seconds)) {
+    if (!driver.RunUntil([&] { return Shows(target); }, seconds)) {
         error = target + " did not appear within " + line.args.back() + " s";
         if (line.args.size() == 1) error = target + " did not appear within 30 s";
         return false;
@@ -64,7 +68,7 @@ bool Expect(PlayDriver&, const PlayLine& line, std::string& error) {
         error = line.verb + " takes one target";
         return false;
     }
-    bool visible = PlayTargets::Find(line.args[0]) != nullptr;
+    bool visible = Shows(line.args[0]);
     bool wanted = line.verb == "expect";
     if (visible != wanted) {
         error = line.args[0] + (wanted ? " is not visible" : " is visible");
@@ -85,7 +89,7 @@ bool PrintStats(PlayDriver& driver, const PlayLine&, std::string&) {
         {"draw_ms", PlayTiming::TakeDrawMs()},
         {"draw_calls", Stats::LastDraw().drawCalls},
         {"triangles", Stats::LastDraw().triangles},
-        {"objects", CountObjects()},
+        {"objects", PlayDriver::CountObjects()},
         {"rss_mb", ResidentMegabytes()},
         {"faults", Faults::Count()},
     };
@@ -105,4 +109,8 @@ struct Registration {
 } registration;
 
 } // namespace
+size_t PlayDriver::CountObjects() {
+    return SceneManager::Active().CountObjects() + SceneManager::Persistent().CountObjects();
+}
+
 } // namespace mb

@@ -4,12 +4,15 @@
 // [LEVEL]` (a work of that sheet row on that cell), `cat INDEX [TYPE [PIECE...]]` (a cat at the first
 // work of that row that has none, of that cat type, wearing those pieces), `gold N [E]` (N x 10^E gold to
 // spend), `forest N` (the forest size, from 0), `points N` (play points to spend), `gems N`, `fish ID [N]`
-// (fish of that sheet row to feed) and `furniture INDEX [N]` (pieces of that row in the stock); `#`
+// (fish of that sheet row to feed), `furniture INDEX [N]` (pieces of that row in the stock), `bought
+// INDEX` (a shop row already owned) and `guest INDEX` (a special guest owned and switched on); `#`
 // starts a comment.
 #include "PlayDriver.h"
 #include "cats/UnitFactory.h"
 #include "collections/Equipment.h"
+#include "collections/GuestsAndItems.h"
 #include "economy/Currencies.h"
+#include "economy/Purchases.h"
 #include "engine/core/Content.h"
 #include "engine/core/Scene.h"
 #include "foundation/AssetManager.h"
@@ -193,6 +196,30 @@ void OpenBeginnerTrack() {
     dm.SaveMainEvent();
 }
 
+// A shop row the player owns already, as after its purchase.
+bool AddBought(std::istringstream& words, std::string& error) {
+    int index = -1;
+    const Entity_Shop::Param* row =
+        (words >> index) ? AssetManager::Instance().asset_shop.list.Find(index) : nullptr;
+    if (!row) {
+        error = "bought takes a shop row";
+        return false;
+    }
+    Purchases::Instance().AddPurchase(*row);
+    return true;
+}
+
+// A special guest the player owns, switched on.
+bool AddGuest(std::istringstream& words, std::string& error) {
+    int index = -1;
+    if (!(words >> index) || !AssetManager::Instance().asset_guest.list.Find(index)) {
+        error = "guest takes a guest row";
+        return false;
+    }
+    GuestsAndItems::Instance().AddGuest(index);
+    return true;
+}
+
 bool Given(PlayDriver& driver, const PlayLine& line, std::string& error) {
     if (line.args.size() != 1) {
         error = "given takes one town name";
@@ -223,6 +250,8 @@ bool Given(PlayDriver& driver, const PlayLine& line, std::string& error) {
                   : verb == "gems"      ? AddGems(words, error)
                   : verb == "fish"      ? AddFish(words, error)
                   : verb == "furniture" ? AddFurniture(words, error)
+                  : verb == "bought"    ? AddBought(words, error)
+                  : verb == "guest"     ? AddGuest(words, error)
                                         : false;
         if (!ok) {
             if (error.empty()) error = "unknown town line " + verb;

@@ -52,6 +52,8 @@ public:
     const Settings& settings() const { return settings_; }
 
     static void Register(std::string verb, Command command);
+    // How many objects the scenes hold.
+    static size_t CountObjects();
     // Runs one line as if the script held it; lines that make lines (monkey) call it.
     bool Execute(const PlayLine& line, std::string& error);
 

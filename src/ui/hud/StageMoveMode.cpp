@@ -6,6 +6,8 @@
 #include "engine/widgets/Button.h"
 #include "flow/Control.h"
 #include "foundation/Localization.h"
+#include "stage/WorkRegistry.h"
+#include "stage/living/RainVisitor.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/hud/UIFollowTarget.h"
 #include "ui/hud/UI_Stage.h"
@@ -77,8 +79,10 @@ void StageMoveMode::MoveModeOff() {
     if (Control* control = Control::Find()) control->MoveModeOff();
     hud.MainUIOff(false, false);
     hud.ShowTitleOff();
-    // PENDING(The living forest): a rain visitor standing on a cell a place was moved onto leaves
-    // (Spawn.IsActiveFrog, IsSpawnFrogArea, SpawnFrogOff).
+    // A rain visitor standing on a cell a place was moved onto leaves.
+    RainVisitor& visitor = RainVisitor::Instance();
+    if (visitor.IsActiveFrog() && WorkRegistry::Instance().FindWork(visitor.GetFrogArea()))
+        visitor.SpawnFrogOff();
     if (GameObject* bar = set_moveMode.TryGet()) bar->SetActive(false);
 }
 

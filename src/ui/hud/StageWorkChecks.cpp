@@ -15,6 +15,7 @@
 #include "foundation/UnbiasedTime.h"
 #include "foundation/defRewardType.h"
 #include "foundation/defShopIndex.h"
+#include "stage/living/Neighbours.h"
 #include "state/DataManager.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/hud/UI_Stage.h"
@@ -166,10 +167,11 @@ Routine StageWorkChecks::PlayGauge(Ref<GameObject> icon, bool crane) {
         if (t > HardPullAfter && !pulled) {
             pulled = true;
             if (crane) {
-                // PENDING(The living forest): Spawn.RedpandaCraningHard; unless the crane is stored its
-                // place cross-fades to its pull clip and the play waits for End_CraneAnim.
+                Neighbours::Instance().RedpandaCraningHard();
+                // PENDING(EveryWorkPlace): unless the crane is stored its place cross-fades to its pull
+                // clip and the play waits for End_CraneAnim.
             } else {
-                // PENDING(The living forest): Spawn.PenguinFishingHard.
+                Neighbours::Instance().PenguinFishingHard();
             }
         }
         co_await WaitSeconds{PlayStep};
@@ -179,7 +181,7 @@ Routine StageWorkChecks::PlayGauge(Ref<GameObject> icon, bool crane) {
 Routine StageWorkChecks::AutoFishing(std::shared_ptr<Work> fishWork) {
     while (!UnbiasedTime::Instance().IsServerTime())
         co_await ServerTimeStep;
-    // PENDING(The living forest): Spawn.PenguinFishingStart.
+    Neighbours::Instance().PenguinFishingStart();
     UI_Stage::Instance()->ShowPlayIcon(Btn_Penguin_Name, true);
     co_await PlayGauge(UI_Stage::Instance()->PlayIcon(Btn_Penguin_Name), false);
     // The inventory filled meanwhile: the penguin stops, and may start again once there is room.
@@ -217,14 +219,14 @@ Routine StageWorkChecks::AutoFishing(std::shared_ptr<Work> fishWork) {
                     child->SetLocalEulerAngles({0, 0, -FishLies});
             }
         }
-        // PENDING(The living forest): Spawn.PenguinFishingImpact lands the fish.
+        Neighbours::Instance().PenguinFishingImpact(fish);
     }
     co_await WaitSeconds{FishResultSeconds};
     UI_Stage::Instance()->EndFishing();
 }
 
 void StageWorkChecks::EndFishing() {
-    // PENDING(The living forest): Spawn.PenguinFishingFinish.
+    Neighbours::Instance().PenguinFishingFinish();
     ShowPlayIcon(Btn_Penguin_Name, false);
     autoFishing = false;
     CheckWork(WorkIndex::Fishing, true);
@@ -233,7 +235,7 @@ void StageWorkChecks::EndFishing() {
 Routine StageWorkChecks::AutoCraning(std::shared_ptr<Work> craneWork) {
     while (!UnbiasedTime::Instance().IsServerTime())
         co_await ServerTimeStep;
-    // PENDING(The living forest): Spawn.RedpandaCraningStart.
+    Neighbours::Instance().RedpandaCraningStart();
     UI_Stage::Instance()->ShowPlayIcon(Btn_Panda_Name, true);
     UI_Stage::Instance()->waitCraneAnim = false;
     co_await PlayGauge(UI_Stage::Instance()->PlayIcon(Btn_Panda_Name), true);
@@ -247,7 +249,7 @@ Routine StageWorkChecks::AutoCraning(std::shared_ptr<Work> craneWork) {
     if (icon) hud.ShowPlayResult(*icon);
     if (CurrentValue(*craneWork) < 1) {
         if (auto* result = icon ? PieceOf<Sprite>(*icon, PlayResult) : nullptr) result->SetSprite("nocrane");
-        // PENDING(The living forest): Spawn.RedpandaCraningFinish.
+        Neighbours::Instance().RedpandaCraningFinish();
         co_await WaitSeconds{FishResultSeconds};
     } else {
         craneWork->_data->_currentValue -= 1;
@@ -261,9 +263,9 @@ Routine StageWorkChecks::AutoCraning(std::shared_ptr<Work> craneWork) {
                                                        PieceOf<Label>(*icon, PlayAmount), "", false);
         }
         DataManager::Instance().SaveWorkData();
-        // PENDING(The living forest): Spawn.RedpandaCraningImpact shows the ball; after 5 s
-        // Spawn.RedpandaCraningFinish.
+        // PENDING(Crane balls): Spawn.RedpandaCraningImpact(ball index) shows the won ball.
         co_await WaitSeconds{CraneResultSeconds};
+        Neighbours::Instance().RedpandaCraningFinish();
     }
     UI_Stage& after = *UI_Stage::Instance();
     after.ShowPlayIcon(Btn_Panda_Name, false);
