@@ -86,7 +86,9 @@ void Balloon_Root::Awake() {
 }
 
 void Balloon_Root::ShowBalloon(bool super) {
-    isSuper = super;
+    // A full balloon place's pass pays as any other and carries its mouse as well.
+    (void)super;
+    isSuper = false;
     SetBalloonObject();
     gameObject().SetActive(true);
     moveDir = RandomHelpers::GetRandom(2) != 0 ? SideWay : FrontWay;
@@ -158,7 +160,7 @@ void Balloon_Root::SetBalloonObject() {
     }
     GameObject* body = skin ? skin->TryGetChild(0) : nullptr;
     myAnimation = Ref<ClipPlayer>(body ? body->GetComponent<ClipPlayer>() : nullptr);
-    myRenderer = Ref<MeshRenderer>(body ? body->GetComponentInChildren<MeshRenderer>(true) : nullptr);
+    myRenderer = EnvelopeRenderer();
     for (auto& [kind, object] : balloon_dic)
         if (object) object->SetActive(kind == curKind);
 }
@@ -221,7 +223,17 @@ void Balloon_Root::Auto_BalloonEvent() {
     BalloonEvent();
 }
 
+Ref<MeshRenderer> Balloon_Root::EnvelopeRenderer() const {
+    auto it = balloon_dic.find(curKind);
+    GameObject* skin = it != balloon_dic.end() ? it->second.TryGet() : nullptr;
+    GameObject* body = skin ? skin->TryGetChild(0) : nullptr;
+    GameObject* envelope = body ? body->TryGetChild(0) : nullptr;
+    return Ref<MeshRenderer>(envelope ? envelope->GetComponent<MeshRenderer>() : nullptr);
+}
+
 void Balloon_Root::LateUpdate() {
+    // A skin made while the balloon was hidden builds its model when it first shows.
+    if (!myRenderer) myRenderer = EnvelopeRenderer();
     if (!myRenderer) return;
     Fly(Time::deltaTime());
 }

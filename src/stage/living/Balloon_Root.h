@@ -60,6 +60,8 @@ protected:
 
 private:
     void HangMouse();
+    // The renderer of the current skin's envelope, whose visibility steers the flight.
+    Ref<MeshRenderer> EnvelopeRenderer() const;
     void Fly(float delta);
 };
 

@@ -26,14 +26,15 @@ public:
 
     // A kitten work's new kitten: a fresh record, built at the house.
     void AddKitty(const std::shared_ptr<Work>& work);
+    // The work an outing visits next: another placed work, never the one visited last; none when no
+    // such work is left, and the kitten goes home.
+    static std::shared_ptr<Work> NextVisit(const Work& house, int lastTargetWorkId);
 
 private:
     // Watches a kitten at home for the butterfly's call.
     static Routine Check_KittyState(std::shared_ptr<Work> work, std::shared_ptr<Unit> unit);
     static Routine Kitty_Play(std::shared_ptr<Unit> unit);
     static Routine KittyGotoButterfly_Coroutine(std::shared_ptr<Unit> kitty);
-    // The work the outing visits next: another placed work, never the one visited last.
-    static std::shared_ptr<Work> NextVisit(const Work& house, int lastTargetWorkId);
 };
 
 } // namespace mb

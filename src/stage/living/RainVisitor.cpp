@@ -14,6 +14,7 @@
 #include "foundation/Singleton.h"
 #include "foundation/defMoneyType.h"
 #include "stage/Spawn.h"
+#include "stage/living/Balloon_Root.h"
 #include "state/DataManager.h"
 #include "ui/hud/UI_Stage.h"
 
@@ -97,7 +98,7 @@ Routine RainVisitor::MouseRun_Coroutine(Ref<GameObject> mouse, Ref<ClipPlayer> a
     if (edges.empty()) co_return;
     agent->SetDestination(StageField::CellCentre(edges[size_t(RandomHelpers::GetRandom(int(edges.size())))]));
     co_await WaitFrame{};
-    if (anim) anim->Play("run");
+    if (anim) anim->Play(Balloon_Root::RunClip);
     co_await WaitFrame{};
     while (true) {
         if (!agent || !mouse) co_return;
