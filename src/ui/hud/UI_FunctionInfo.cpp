@@ -31,6 +31,7 @@
 #include "state/PlayerState.h"
 #include "ui/framework/CommonPopupManager.h"
 #include "ui/framework/UI_Control.h"
+#include "stage/living/BalloonPass.h"
 #include "ui/hud/UI_Stage.h"
 
 #include <algorithm>
@@ -296,8 +297,8 @@ void UI_FunctionInfo::SelectBalloon() {
     if (Owned(row->index) || row->K_howAquire() == HowAquireKind::Always) {
         if (_curBalloon == _selectBalloon) return;
         _selectBalloon = _curBalloon;
-        Skins::Instance().SetEquipBalloonSkin(_selectBalloon);
-        // PENDING(The forest): Spawn.EquipBalloonSkin dresses the balloon on the stage.
+        // The balloon flying now takes the new skin at once.
+        BalloonPass::Instance().EquipBalloonSkin(_selectBalloon);
         SetBalloonUI();
         return;
     }
