@@ -17,7 +17,9 @@ Vec3 FlightPath::ViewCentreAt(float height) {
     const Vec3 from = camera->transform().position();
     const Vec3 along = camera->transform().forward();
     if (std::abs(along.y) < Grazing) return Vec3(from.x, height, from.z);
-    return from + along * ((height - from.y) / along.y);
+    // Above the ground in the middle of the view, so that what drops lands there.
+    const Vec3 ground = from + along * (-from.y / along.y);
+    return Vec3(ground.x, height, ground.z);
 }
 
 } // namespace mb

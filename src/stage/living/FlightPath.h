@@ -3,8 +3,8 @@
 
 namespace mb {
 
-// Where things that cross the sky pass: the point at a height above the ground that lies in the
-// middle of the view. Passes start a distance before it and fly through it.
+// Where things that cross the sky pass: the point at a height above the ground in the middle of the
+// view. Passes start a distance before it and fly through it.
 class FlightPath {
 public:
     static Vec3 ViewCentreAt(float height);
