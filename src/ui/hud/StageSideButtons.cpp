@@ -204,6 +204,15 @@ void StageSideButtons::HideButterflyIcon() {
     ShowColumnIcon(Btn_Butterfly_Name, false);
 }
 
+void StageSideButtons::ShowFrogIcon(int npcType) {
+    (void)npcType;
+    ShowColumnIcon(Btn_Frog_Name, true);
+}
+
+void StageSideButtons::HideFrogIcon() {
+    ShowColumnIcon(Btn_Frog_Name, false);
+}
+
 void StageSideButtons::GotoButterfly() {
     // PENDING(Butterfly visitor): with Spawn.butterfly flying, the camera leaves its look-at mode and
     // goes to the butterfly (and the guide mark to it in lesson 16).

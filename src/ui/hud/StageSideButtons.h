@@ -50,6 +50,9 @@ public:
     void ShowButterflyIcon();
     void HideButterflyIcon();
     void GotoButterfly();
+    // The rain visitor's icon (its kind, eNpcType, picks nothing yet: the frog is the one visitor).
+    void ShowFrogIcon(int npcType);
+    void HideFrogIcon();
     void CheckTripBtn();
     void GotoKittyHouse();
     void UIOn_Recommand() {}

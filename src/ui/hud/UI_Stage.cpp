@@ -82,7 +82,6 @@ UI_Stage* UI_Stage::Instance() {
 
 void UI_Stage::Awake() {
     UI_MainRoot::Awake();
-    FindVisitorIcons(gameObject());
     // The tester button waits for the server's answer; the notice button is not offered.
     for (const Ref<GameObject>* hidden : {&bt_Tester, &bt_notice})
         if (GameObject* button = hidden->TryGet()) button->SetActive(false);

@@ -13,7 +13,6 @@
 #include "ui/hud/StageMoveMode.h"
 #include "ui/hud/StageSideButtons.h"
 #include "ui/hud/StageSpeedUp.h"
-#include "ui/hud/StageVisitorIcons.h"
 #include "ui/hud/StageWorkChecks.h"
 #include "ui/hud/StageWorkMenu.h"
 #include "ui/hud/UI_MainRoot.h"
@@ -46,7 +45,6 @@ class UI_Stage : public UI_MainRoot,
                  public StageJar,
                  public StageIndicators,
                  public StageSideButtons,
-                 public StageVisitorIcons,
                  public StageGuides,
                  public StageTutorial,
                  public StageRecommend,

@@ -510,7 +510,8 @@ void UI_Master::SetNight() {
 }
 
 void UI_Master::SetRain() {
-    // PENDING(Visitors): Spawn.SpawnFrog starts a frog's visit; the rain hook itself is empty.
+    // The rain hook itself is empty: the panel brings the frog's visit.
+    if (Spawn* stage = Spawn::Instance()) stage->SpawnFrog(eNpcType::frog);
 }
 
 void UI_Master::ShowBalloon() {
