@@ -27,11 +27,11 @@
 #include "foundation/defMoneyType.h"
 #include "foundation/defRewardType.h"
 #include "stage/StageBuilding.h"
+#include "stage/living/BalloonPass.h"
 #include "state/LocalSave.h"
 #include "state/PlayerState.h"
 #include "ui/framework/CommonPopupManager.h"
 #include "ui/framework/UI_Control.h"
-#include "stage/living/BalloonPass.h"
 #include "ui/hud/UI_Stage.h"
 
 #include <algorithm>
