@@ -29,6 +29,12 @@ namespace {
 
 // The children of a food icon, in their order in the template.
 enum IconChild { FoodPicture = 0, Plate = 1, Price = 2, SaleTag = 3, CriticalMark = 4 };
+// The mole's parts: its body (the mole and its paw) and the dish it carries (picture and plate).
+enum MoleChild { MoleBody = 0, MoleDish = 1 };
+enum MoleBodyChild { MoleFigure = 0, MolePaw = 1 };
+// A dish whose plate is left empty is carried as a bowl.
+constexpr const char* EmptyPlate = "empty";
+constexpr const char* CarriedPlate = "dish1";
 constexpr int GoldText = 1;
 constexpr const char* EventDishPicture = "soup0";
 constexpr const char* EventDishPlate = "dish0";
@@ -134,7 +140,7 @@ void StageFoodIcons::AddFoodIcon(const std::shared_ptr<FoodData>& food, const st
     if (!eventDish && !AssetManager::Instance().asset_food.list.Find(food->_assetIndex)) return;
     GameObject* object = TakeIcon();
     if (!object) return;
-    icons.push_back({object, food, false, {}});
+    icons.push_back({object, food, false, {}, {}});
     ShowDish(*object, *food);
     object->SetLocalPosition(RowPosition(IconCount() - 1));
     if (auto* slide = object->GetComponent<MoveTargetPos>()) slide->SetTarget(RowPosition(IconCount() - 1));
@@ -167,13 +173,55 @@ void StageFoodIcons::ScheduleSale() {
             tag->SetActive(true);
         }
     }
-    // PENDING(Mole seller): the mole carries the dish off in the icon's place while it waits.
+    if (moleSell) SendMole(icon);
     icon.sale = Routines::Start(routineOwner, AutoSale(icon.food));
 }
 
 Routine StageFoodIcons::AutoSale(std::shared_ptr<FoodData> food) {
     co_await WaitSeconds{SaleShowSeconds};
     FinishSale(food);
+}
+
+// The mole stands in the icon's place holding its dish; the icon's own dish and price step aside.
+void StageFoodIcons::SendMole(Icon& icon) {
+    GameObject& object = *icon.object.Get();
+    GameObject* mole = nullptr;
+    while (!mole && !spareMoles.empty()) {
+        mole = spareMoles.back().TryGet();
+        spareMoles.pop_back();
+    }
+    if (!mole) mole = Templates::Instantiate(MoleTemplate, &object);
+    if (!mole) return;
+    mole->SetParent(&object, false);
+    mole->SetLocalPosition(Vec3(0));
+    mole->SetLocalScale({1, 1, 1});
+    const auto spriteOf = [&](int child) {
+        auto* sprite = ChildComponent<Sprite>(object, child);
+        return sprite ? sprite->sprite : std::string();
+    };
+    const std::string picture = spriteOf(FoodPicture), plate = spriteOf(Plate);
+    const std::string held = plate == EmptyPlate ? CarriedPlate : plate;
+    for (int child : {FoodPicture, Plate, Price, CriticalMark})
+        ShowChild(object, child, false);
+    if (GameObject* body = mole->TryGetChild(MoleBody)) {
+        SetChildSprite(*body, MoleFigure, "mole_" + held);
+        SetChildSprite(*body, MolePaw, "molehand_" + held);
+    }
+    if (GameObject* dish = mole->TryGetChild(MoleDish)) {
+        SetChildSprite(*dish, FoodPicture, picture);
+        SetChildSprite(*dish, Plate, plate);
+    }
+    mole->SetActive(true);
+    icon.mole = mole;
+}
+
+void StageFoodIcons::ReturnMole(Icon& icon) {
+    GameObject* mole = icon.mole.TryGet();
+    icon.mole = {};
+    if (!mole) return;
+    mole->SetActive(false);
+    mole->SetParent(set_food.TryGet(), false);
+    spareMoles.push_back(mole);
 }
 
 // Without the mole the dish goes at the reduced price and is no sale by the player; the mole
@@ -185,6 +233,7 @@ void StageFoodIcons::FinishSale(const std::shared_ptr<FoodData>& food) {
     for (Icon& icon : icons)
         if (icon.food == food) {
             icon.waitingSale = false;
+            if (inStage) ReturnMole(icon);
             GameObject* object = icon.object.TryGet();
             if (sold >= 1 && inStage && object) {
                 const Vec3 stood = object->position();

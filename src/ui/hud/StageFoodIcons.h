@@ -23,6 +23,7 @@ public:
     static constexpr float SaleShowSeconds = 1;
     static constexpr const char* IconTemplate = "UI/Stage/FoodIcon";
     static constexpr const char* FlightTemplate = "UI/Stage/FoodFlight";
+    static constexpr const char* MoleTemplate = "UI/Stage/Mole";
     // The flight waits this long, then takes at most this long to reach its icon.
     static constexpr float FlightDelay = 0.5f, FlightSeconds = 0.8f;
     static constexpr float FlightRise = 3, FlightScale = 2.5f, FlightEndScale = 1.1f;
@@ -59,10 +60,14 @@ private:
         std::shared_ptr<FoodData> food;
         bool waitingSale = false;
         RoutineHandle sale;
+        // The mole carrying the dish off while it waits, with the mole seller.
+        Ref<GameObject> mole;
     };
     GameObject* TakeIcon();
     void ShowDish(GameObject& icon, const FoodData& food);
     void ScheduleSale();
+    void SendMole(Icon& icon);
+    void ReturnMole(Icon& icon);
     void FinishSale(const std::shared_ptr<FoodData>& food);
     void FinishWaitingSales();
     void LayOut();
@@ -76,6 +81,7 @@ private:
     std::vector<Icon> icons;
     std::vector<Ref<GameObject>> spare;
     std::vector<Ref<GameObject>> spareFlights;
+    std::vector<Ref<GameObject>> spareMoles;
     int flights = 0;
     // Row position of the last icon waiting for its automatic sale; -1 when none waits.
     int saleIndex = -1;

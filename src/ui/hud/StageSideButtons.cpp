@@ -1,8 +1,12 @@
 #include "ui/hud/StageSideButtons.h"
 
+#include "economy/StagePort.h"
+#include "economy/Work.h"
+#include "economy/WorkTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Sprite.h"
+#include "flow/Control.h"
 #include "foundation/Ids.h"
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/GuiHelpers.h"
@@ -14,6 +18,8 @@ namespace {
 
 // The layout's side state: not laid out yet, laid out, and a wider layout no edition asks for.
 constexpr int SideUnset = 0, SideDone = 1, SideWide = 2;
+// A kitten house's counter with no trip on it.
+constexpr int NoTrip = 0;
 
 void RaiseY(Ref<GameObject>& button, float by) {
     if (GameObject* object = button.TryGet())
@@ -218,14 +224,26 @@ void StageSideButtons::GotoButterfly() {
     // goes to the butterfly (and the guide mark to it in lesson 16).
 }
 
+// A kitten house whose kitten is back: a trip on its counter, its return time cleared.
+std::vector<std::shared_ptr<Work>> StageSideButtons::GetCompleteTripWorks() {
+    std::vector<std::shared_ptr<Work>> back;
+    for (const std::shared_ptr<Work>& work : StagePort::Current().Works())
+        if (work->_asset && work->_asset->type == WorkType::KittyHouse && work->_data &&
+            work->_data->_currentValue != NoTrip && work->_data->_lastTargetTime == DateTime{})
+            back.push_back(work);
+    return back;
+}
+
 void StageSideButtons::CheckTripBtn() {
-    // PENDING(Kitten trips): bt_trip shows exactly while Spawn.GetCompleteTripWork() finds a kitten house
-    // whose trip has finished.
+    if (GameObject* trip = HudOf(*this).bt_trip.TryGet()) trip->SetActive(!GetCompleteTripWorks().empty());
 }
 
 void StageSideButtons::GotoKittyHouse() {
-    // PENDING(Kitten trips): the camera leaves its look-at mode and goes to the first kitten house of
-    // Spawn.GetCompleteTripWorks().
+    const std::vector<std::shared_ptr<Work>> back = GetCompleteTripWorks();
+    Control* control = Control::Find();
+    if (back.empty() || !control || !back.front()->_place) return;
+    if (control->lookAtMode) control->LookAtModeOff();
+    control->SetTargetCamPos(back.front()->_place->position());
 }
 
 } // namespace mb

@@ -5,11 +5,14 @@
 #include "state/SlotCodec.h"
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace mb {
 
 class GameObject;
+class Work;
 
 // The buttons down the HUD's sides: the column of top-side icons (visitors, the butterfly, the animals
 // that play a work by themselves) stacked under the counters, the trip button beside the photo button,
@@ -53,6 +56,8 @@ public:
     // The rain visitor's icon (its kind, eNpcType, picks nothing yet: the frog is the one visitor).
     void ShowFrogIcon(int npcType);
     void HideFrogIcon();
+    // The kitten houses whose kitten is back from its trip, in the stage's order.
+    static std::vector<std::shared_ptr<Work>> GetCompleteTripWorks();
     void CheckTripBtn();
     void GotoKittyHouse();
     void UIOn_Recommand() {}

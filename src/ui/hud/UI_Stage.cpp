@@ -130,6 +130,8 @@ void UI_Stage::Start() {
     SetFoodIcon();
     RefreshUI();
     SetDefaultCatPosition(true);
+    // A kitten may have come home while the town was away.
+    CheckTripBtn();
     // The night may have fallen before the HUD was there to be tinted.
     if (Spawn* stage = Spawn::Instance()) SetByUIColor(stage->GetTargetHudColor());
     ShowSpecialOrder();

@@ -105,4 +105,21 @@ TEST_F(IndicatorsTest, BuffIconsAreMadeOnceAndLineUpInTheirRow) {
     EXPECT_EQ(iconOf(defBuffIndex::swan)->GetChild(0)->GetComponent<Sprite>()->sprite, "swan");
 }
 
+// The trip button shows while a kitten is back from its trip: a trip on the house, its return time cleared.
+TEST_F(IndicatorsTest, TheTripButtonShowsWhileAKittenIsBack) {
+    constexpr int KittenHouse = 402;
+    std::shared_ptr<Work> house = stage.Add(KittenHouse);
+    UI_Stage& hud = OpenHud();
+    hud.CheckTripBtn();
+    EXPECT_FALSE(hud.bt_trip->activeSelf()) << "no trip";
+    house->_data->_currentValue = 1;
+    house->_data->_lastTargetTime = DateTime::FromParts(2027, 2, 1, 12);
+    hud.CheckTripBtn();
+    EXPECT_FALSE(hud.bt_trip->activeSelf()) << "still away";
+    house->_data->_lastTargetTime = DateTime{};
+    hud.CheckTripBtn();
+    EXPECT_TRUE(hud.bt_trip->activeSelf());
+    EXPECT_EQ(UI_Stage::GetCompleteTripWorks(), std::vector<std::shared_ptr<Work>>{house});
+}
+
 } // namespace

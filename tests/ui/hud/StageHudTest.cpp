@@ -2,6 +2,7 @@
 #include "economy/Currencies.h"
 #include "economy/FlowPort.h"
 #include "economy/HudPort.h"
+#include "economy/Purchases.h"
 #include "economy/Work.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Faults.h"
@@ -10,9 +11,12 @@
 #include "engine/device/DataFolder.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "foundation/AssetManager.h"
 #include "foundation/BALANCE.h"
 #include "foundation/NumberTexts.h"
 #include "foundation/Singleton.h"
+#include "foundation/defShopIndex.h"
 #include "state/DataManager.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/hud/UI_Stage.h"
@@ -105,6 +109,36 @@ TEST_F(StageHudTest, ANinthDishSellsTheLeftmostOnceAtTheSalePrice) {
     EXPECT_EQ(hud.SaleIndex(), -1);
     Seconds(0.5); // the others slide left into the gap
     EXPECT_FLOAT_EQ(X(hud, 7), 896.0f);
+}
+
+// With the mole seller the surplus dish is carried off by a mole holding it, at its full price; the mole
+// goes back to the pool.
+TEST_F(StageHudTest, TheMoleCarriesTheSurplusDishOffAtItsFullPrice) {
+    Purchases::Instance().AddPurchase(*AssetManager::Instance().asset_shop.list.Find(defShopIndex::Mole));
+    UI_Stage& hud = Open(StageFoodIcons::RowLength);
+    ASSERT_TRUE(hud.moleSell);
+    const BigNumber before = Gold();
+    hud.AddFoodIcon(work, *Cook());
+    GameObject& leftmost = *hud.IconAt(0);
+    GameObject* mole = leftmost.Find("mole");
+    ASSERT_NE(mole, nullptr);
+    EXPECT_TRUE(mole->activeSelf());
+    EXPECT_FALSE(leftmost.Find("sale")->activeSelf()) << "no sale tag: the mole pays in full";
+    EXPECT_FALSE(leftmost.Find("price")->activeSelf());
+    const std::string plate = leftmost.Find("plate")->GetComponent<Sprite>()->sprite;
+    EXPECT_EQ(mole->Find("body/figure")->GetComponent<Sprite>()->sprite, "mole_" + plate);
+    EXPECT_EQ(mole->Find("body/paw")->GetComponent<Sprite>()->sprite, "molehand_" + plate);
+    EXPECT_EQ(mole->Find("dish/plate")->GetComponent<Sprite>()->sprite, plate);
+
+    Seconds(StageFoodIcons::SaleShowSeconds + 0.1);
+    EXPECT_EQ(Gold(), BigNumber::Normalize(before + Amount(SoupPrice), true));
+    EXPECT_EQ(hud.IconCount(), 8);
+    EXPECT_FALSE(mole->activeSelf());
+    // The next surplus dish takes the same mole from the pool; no other icon carries one.
+    hud.AddFoodIcon(work, *Cook());
+    EXPECT_EQ(hud.IconAt(0)->Find("mole"), mole);
+    for (int i = 1; i < hud.IconCount(); ++i)
+        EXPECT_EQ(hud.IconAt(i)->Find("mole"), nullptr) << "icon " << i;
 }
 
 TEST_F(StageHudTest, ARebuildFinishesTheWaitingSalesAtOnceAndNothingFinishesLater) {
