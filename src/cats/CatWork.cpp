@@ -4,6 +4,7 @@
 #include "cats/CatEquipment.h"
 #include "cats/UnitMoves.h"
 #include "cats/WorkPlaceInfo.h"
+#include "economy/HudPort.h"
 #include "economy/Unit.h"
 #include "economy/Work.h"
 #include "economy/WorkTypes.h"
@@ -195,7 +196,7 @@ void CatWork::WorkStart(const std::shared_ptr<Unit>& unit) {
 }
 
 Routine CatWork::WorkStart_Coroutine(std::shared_ptr<Work> work) {
-    // PENDING(StageHud): UI_Stage.SetWorkTimeUI shows the work's timer.
+    HudPort::Current().SetWorkTimeUI(*work);
     std::shared_ptr<Unit> unit = work->_unit;
     if (unit && unit->_body && work->_targetObj)
         if (GameObject* point = CatBones::GetObjectParent(*unit->_body)) {

@@ -7,6 +7,7 @@
 #include "net/ServerManager.h"
 #include "state/DataManager.h"
 #include "state/PlayerState.h"
+#include "ui/hud/UI_Stage.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -235,7 +236,7 @@ void ServerManager::OnPurchaseInapp(EJsonResult result, const std::string& resul
                                     const ServerReply& json) {
     if (result == EJsonResult::Success) return ParserPurchaseInapp(json);
     if (result != EJsonResult::Error) return;
-    // PENDING(The HUD): in the stage, UI_Stage shows the message "error purchase!".
+    if (UI_Stage* hud = UI_Stage::Instance()) hud->ShowMsg("error purchase!");
     PushServerLog(fmt::format("OnPurchaseInapp : result_detail{0}, result:{1})", result_msg, int(result)));
 }
 

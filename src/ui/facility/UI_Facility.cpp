@@ -102,7 +102,7 @@ void UI_Facility::RefreshData() {
 }
 
 void UI_Facility::OnStartUI() {
-    // PENDING(Extra camera): the HUD's extra camera draws the dressed place into the picture (ExtraCamOn at
+    // PENDING(Facility picture): the extra camera draws the dressed place into the picture (ExtraCamOn at
     // (-1, 1.3, 1), turned (30, 135, 0), size 1.04); until then the picture is the place's render.
     levelChange = false;
     if (UI_Stage* hud = UI_Stage::Instance())

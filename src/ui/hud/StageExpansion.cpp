@@ -4,9 +4,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "flow/CachedWaits.h"
 #include "foundation/Localization.h"
 #include "stage/Spawn.h"
 #include "ui/framework/CommonPopupManager.h"
+#include "ui/framework/GuiHelpers.h"
 #include "ui/hud/UI_Stage.h"
 
 namespace mb {
@@ -37,8 +39,15 @@ void StageExpansion::ExtendForest() {
             effect->SetActive(true);
             if (auto* particles = effect->GetComponent<ParticleSystem>()) particles->Play();
         }
-    // PENDING(Game flow): GameManager.ShowRigidBg fades a white blocker in before the ground changes
-    // and out half a second after.
+    // The ground changes behind a white cover, which fades out half a second after.
+    Ref<UI_Stage> owner = &HudOf(*this);
+    GuiHelpers::Instance().ShowRigidBg(true, Color::White(), true, nullptr, [owner] {
+        if (UI_Stage* hud = owner.TryGet()) hud->GrowForest();
+    });
+}
+
+void StageExpansion::GrowForest() {
+    GuiHelpers::Instance().ShowRigidBg(false, Color::White(), true, CachedWaits::Instance().wait5, nullptr);
     ForestSize& forest = ForestSize::Instance();
     if (!forest.ExtendForest()) return;
     if (Spawn* stage = Spawn::Instance()) {

@@ -12,6 +12,8 @@ public:
     void UIOn_Build();
     // Grows the forest by one step and rebuilds its ground, trees and paths.
     void ExtendForest();
+    // The forest's new ring, once the white cover hides the change.
+    void GrowForest();
 };
 
 } // namespace mb
