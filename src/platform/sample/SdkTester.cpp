@@ -331,7 +331,8 @@ void SdkTester::ShowLeaderboard() {
 }
 
 void SdkTester::CheckSupportedFeatures() {
-    ShowDebugText("TODO");
+    // The desktop stand-in offers every feature the game asks for, so there is nothing to list.
+    ShowDebugText("Every feature is available here.");
 }
 
 void SdkTester::raiseException() {
