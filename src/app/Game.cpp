@@ -59,7 +59,7 @@ bool Game::Boot(const GameOptions& given) {
     lastFrameTime = Clock::Current().UtcNow();
     // Time spent away is the leaving's own; only a jump while the game was in front is a sleep.
     Application::FocusChanged().Add([](bool) { lastFrameTime = Clock::Current().UtcNow(); });
-    SceneManager::LoadScene(FirstScene);
+    SceneManager::LoadScene(options.firstScene.empty() ? FirstScene : options.firstScene);
     // The first scene loads at the end of the first frame, like every later one.
     Engine::Frame(0.0, false);
     return true;

@@ -17,6 +17,10 @@ struct GameOptions {
     uint64_t seed = 1;
     // No window: the play driver and the tools.
     bool headless = false;
+    // The scene the game opens on; empty is the game's own first scene. The play driver opens the
+    // platform's sample straight away, as its own app would, so that the town's start-up never
+    // tidies away the sample's slots.
+    std::string firstScene;
 };
 
 } // namespace mb

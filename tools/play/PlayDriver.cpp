@@ -56,7 +56,7 @@ void PlayDriver::Register(std::string verb, Command command) {
     Commands()[std::move(verb)] = std::move(command);
 }
 
-void PlayDriver::Boot() {
+void PlayDriver::Boot(const std::string& firstScene) {
     auto start = DateTime::ParseIso(settings_.date).value_or(DateTime::FromParts(2027, 1, 31, 12));
     if (!clock_) {
         auto clock = std::make_unique<VirtualClock>(start);
@@ -64,7 +64,9 @@ void PlayDriver::Boot() {
         Clock::Install(std::move(clock));
     }
     settings_.game.headless = true;
-    booted_ = Game::Boot(settings_.game);
+    GameOptions options = settings_.game;
+    options.firstScene = firstScene;
+    booted_ = Game::Boot(options);
 }
 
 void PlayDriver::Shutdown() {

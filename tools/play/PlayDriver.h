@@ -42,7 +42,8 @@ public:
     // Runs a whole script; returns the process exit code.
     int Run(const std::string& script, const std::string& name);
 
-    void Boot();
+    // Starts the game; on firstScene when one is given, else on the game's own first scene.
+    void Boot(const std::string& firstScene = {});
     void Shutdown();
     // Runs frames for that much game time.
     void Advance(double seconds);
