@@ -16,6 +16,7 @@
 #include "ui/cats/EquipIcons.h"
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/GuiHelpers.h"
+#include "ui/framework/ListRows.h"
 #include "ui/framework/UIWrapContent.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/UI_Tabs.h"
@@ -117,9 +118,7 @@ void UI_EquipInven::Awake() {
         rows.push_back(std::move(cells));
     }
     list->InitScroll();
-    list->onInitializeItem = [self](GameObject& row, int wrapIndex, int realIndex) {
-        if (UI_EquipInven* screen = self.TryGet()) screen->SetItemData(row, wrapIndex, realIndex);
-    };
+    ListRows::FillWith(*list, *this, &UI_EquipInven::SetItemData);
 }
 
 void UI_EquipInven::SetUnit(std::shared_ptr<Unit> _unit, int _slotIndex) {

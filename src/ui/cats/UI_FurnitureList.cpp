@@ -9,6 +9,7 @@
 #include "foundation/GameExtensions.h"
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/GuiHelpers.h"
+#include "ui/framework/ListRows.h"
 #include "ui/framework/UIWrapContent.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/ViewStrings.h"
@@ -70,9 +71,7 @@ void UI_FurnitureList::Awake() {
         row->SetActive(true);
     }
     list->InitScroll();
-    list->onInitializeItem = [self](GameObject& row, int wrapIndex, int realIndex) {
-        if (UI_FurnitureList* picker = self.TryGet()) picker->SetItemData(row, wrapIndex, realIndex);
-    };
+    ListRows::FillWith(*list, *this, &UI_FurnitureList::SetItemData);
 }
 
 void UI_FurnitureList::SetList(bool keepIcon, std::vector<std::shared_ptr<FurnitureData>> list,

@@ -21,6 +21,7 @@
 #include "ui/cats/ScreenBits.h"
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/CommonPopupManager.h"
+#include "ui/framework/ListRows.h"
 #include "ui/framework/UIWrapContent.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/hud/UI_Stage.h"
@@ -73,9 +74,7 @@ void UI_UnitInfo::PrepareFeedList() {
         fishRows.push_back(row);
     }
     list->InitScroll();
-    list->onInitializeItem = [self](GameObject& row, int wrapIndex, int realIndex) {
-        if (UI_UnitInfo* screen = self.TryGet()) screen->SetFishData(row, wrapIndex, realIndex);
-    };
+    ListRows::FillWith(*list, *this, &UI_UnitInfo::SetFishData);
 }
 
 void UI_UnitInfo::ShowFeedTab(bool& message, bool& shortcut) {

@@ -23,6 +23,7 @@
 #include "ui/cats/ScreenBits.h"
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/CommonPopupManager.h"
+#include "ui/framework/ListRows.h"
 #include "ui/framework/UIWrapContent.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/UI_Tabs.h"
@@ -64,9 +65,7 @@ void UI_UnitInfo::PrepareRoomList() {
         roomRows.push_back(row);
     }
     list->InitScroll();
-    list->onInitializeItem = [self](GameObject& row, int wrapIndex, int realIndex) {
-        if (UI_UnitInfo* screen = self.TryGet()) screen->SetFurnitureData(row, wrapIndex, realIndex);
-    };
+    ListRows::FillWith(*list, *this, &UI_UnitInfo::SetFurnitureData);
 }
 
 void UI_UnitInfo::ShowRoom() {

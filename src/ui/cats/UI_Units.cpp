@@ -20,6 +20,7 @@
 #include "ui/cats/UI_UnitInfo.h"
 #include "ui/facility/UI_Facility.h"
 #include "ui/framework/ButtonHelper.h"
+#include "ui/framework/ListRows.h"
 #include "ui/framework/UIWrapContent.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/hud/UI_Stage.h"
@@ -42,11 +43,6 @@ std::shared_ptr<Work> WorkOf(const Unit& cat) {
     return cat._work.lock();
 }
 
-void OnClick(GameObject* object, std::function<void()> action) {
-    if (Button* button = object ? object->GetComponent<Button>() : nullptr)
-        button->onClick.Add(std::move(action));
-}
-
 } // namespace
 
 void UI_Control::UIOn_Units(std::shared_ptr<Unit> _unit) {
@@ -60,24 +56,13 @@ void UI_Units::Awake() {
     GameObject* model = item.TryGet();
     UIWrapContent* list = wrapContent.TryGet();
     if (!model || !list) return;
-    model->SetActive(false);
-    Ref<UI_Units> self = this;
-    for (int r = 0; r < RowCopies; ++r) {
-        GameObject* row = GameObject::Instantiate(*model, &list->gameObject());
-        row->SetName(CatRows::RowName + std::to_string(r));
+    for (GameObject* row : ListRows::CopyModel(*model, *list, RowCopies, CatRows::RowName)) {
         row->AddComponent<ButtonHelper>();
-        OnClick(row->TryGetChild(Portrait), [self] {
-            if (UI_Units* screen = self.TryGet()) screen->SelectUnit();
-        });
-        OnClick(row->TryGetChild(SwapButton), [self] {
-            if (UI_Units* screen = self.TryGet()) screen->ChangeUnit();
-        });
-        row->SetActive(true);
+        ListRows::OnClick(row->TryGetChild(Portrait), *this, &UI_Units::SelectUnit);
+        ListRows::OnClick(row->TryGetChild(SwapButton), *this, &UI_Units::ChangeUnit);
     }
     list->InitScroll();
-    list->onInitializeItem = [self](GameObject& row, int wrapIndex, int realIndex) {
-        if (UI_Units* screen = self.TryGet()) screen->SetItemData(row, wrapIndex, realIndex);
-    };
+    ListRows::FillWith(*list, *this, &UI_Units::SetItemData);
 }
 
 void UI_Units::OnCloseUI() {

@@ -12,6 +12,7 @@
 #include "ui/cats/EquipIcons.h"
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/GuiHelpers.h"
+#include "ui/framework/ListRows.h"
 #include "ui/framework/UIWrapContent.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/hud/UI_Stage.h"
@@ -43,11 +44,6 @@ TextureWidget* PortraitOf(GameObject& row) {
     GameObject* button = row.TryGetChild(Portrait);
     GameObject* picture = button ? button->TryGetChild(0) : nullptr;
     return picture ? picture->GetComponent<TextureWidget>() : nullptr;
-}
-
-void OnClick(GameObject* object, std::function<void()> action) {
-    if (Button* button = object ? object->GetComponent<Button>() : nullptr)
-        button->onClick.Add(std::move(action));
 }
 
 std::shared_ptr<Unit> PressedCat() {
@@ -89,19 +85,10 @@ void UI_UnitsEquip::Awake() {
     GameObject* model = item.TryGet();
     UIWrapContent* list = wrapContent.TryGet();
     if (model && list) {
-        model->SetActive(false);
-        Ref<UI_UnitsEquip> self = this;
-        auto call = [self](void (UI_UnitsEquip::*handler)()) {
-            return [self, handler] {
-                if (UI_UnitsEquip* screen = self.TryGet()) (screen->*handler)();
-            };
-        };
-        for (int r = 0; r < RowCopies; ++r) {
-            GameObject* row = GameObject::Instantiate(*model, &list->gameObject());
-            row->SetName(CatRows::RowName + std::to_string(r));
+        for (GameObject* row : ListRows::CopyModel(*model, *list, RowCopies, CatRows::RowName)) {
             row->AddComponent<ButtonHelper>();
-            OnClick(row->TryGetChild(Portrait), call(&UI_UnitsEquip::UIOn_MiniRoom));
-            OnClick(row->TryGetChild(SelectButton), call(&UI_UnitsEquip::SelectUnit));
+            ListRows::OnClick(row->TryGetChild(Portrait), *this, &UI_UnitsEquip::UIOn_MiniRoom);
+            ListRows::OnClick(row->TryGetChild(SelectButton), *this, &UI_UnitsEquip::SelectUnit);
             if (GameObject* slots = row->TryGetChild(EquipGroup); slots && icon_equip_og)
                 for (int slot = 0; slot < Slots; ++slot) {
                     GameObject* icon = GameObject::Instantiate(*icon_equip_og, slots);
@@ -109,15 +96,12 @@ void UI_UnitsEquip::Awake() {
                     icon->SetActive(true);
                     icon->SetLocalPosition(GuiHelpers::SetIconArrayPosX(Slots, slot, SlotSpan));
                     icon->AddComponent<ButtonHelper>()->id = slot;
-                    OnClick(icon, call(&UI_UnitsEquip::UIOn_Equip));
+                    ListRows::OnClick(icon, *this, &UI_UnitsEquip::UIOn_Equip);
                 }
-            row->SetActive(true);
         }
         if (GameObject* og = icon_equip_og.TryGet()) og->SetActive(false);
         list->InitScroll();
-        list->onInitializeItem = [self](GameObject& row, int wrapIndex, int realIndex) {
-            if (UI_UnitsEquip* screen = self.TryGet()) screen->SetItemData(row, wrapIndex, realIndex);
-        };
+        ListRows::FillWith(*list, *this, &UI_UnitsEquip::SetItemData);
     }
     slotIndex = LocalSave::GetInt(SortTypeKey, ID);
     sortDir = LocalSave::GetInt(SortDirKey, 1);

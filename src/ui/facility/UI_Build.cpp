@@ -22,6 +22,7 @@
 #include "state/DataManager.h"
 #include "state/PlayerState.h"
 #include "ui/framework/ButtonHelper.h"
+#include "ui/framework/ListRows.h"
 #include "ui/framework/UIWrapContent.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/UI_Tabs.h"
@@ -162,9 +163,7 @@ void UI_Build::Awake() {
         rows.push_back(parts);
     }
     list->InitScroll();
-    list->onInitializeItem = [self](GameObject& row, int wrapIndex, int realIndex) {
-        if (UI_Build* screen = self.TryGet()) screen->SetItemData(row, wrapIndex, realIndex);
-    };
+    ListRows::FillWith(*list, *this, &UI_Build::SetItemData);
 }
 
 UI_Build::Row* UI_Build::PartsOf(const GameObject& row) {

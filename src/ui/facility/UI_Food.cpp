@@ -18,6 +18,7 @@
 #include "stage/WorkRegistry.h"
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/CommonPopupManager.h"
+#include "ui/framework/ListRows.h"
 #include "ui/framework/UIWrapContent.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/UI_Tabs.h"
@@ -129,9 +130,7 @@ void UI_Food::Awake() {
             rows.push_back(parts);
         }
         list->InitScroll();
-        list->onInitializeItem = [self](GameObject& row, int wrapIndex, int realIndex) {
-            if (UI_Food* screen = self.TryGet()) screen->SetItemData(row, wrapIndex, realIndex);
-        };
+        ListRows::FillWith(*list, *this, &UI_Food::SetItemData);
     }
     if (GameObject* recommend = set_recommend.TryGet())
         if (Button* buy = PartOf<Button>(*recommend, "bt_buy"))

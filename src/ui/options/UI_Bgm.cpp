@@ -28,6 +28,7 @@
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/CommonPopupManager.h"
 #include "ui/framework/GuiHelpers.h"
+#include "ui/framework/ListRows.h"
 #include "ui/framework/UIWrapContent.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/ViewColors.h"
@@ -129,9 +130,7 @@ void UI_Bgm::Awake() {
             rows.push_back(row);
         }
         list->InitScroll();
-        list->onInitializeItem = [self](GameObject& row, int wrapIndex, int realIndex) {
-            if (UI_Bgm* screen = self.TryGet()) screen->SetItemData(row, wrapIndex, realIndex);
-        };
+        ListRows::FillWith(*list, *this, &UI_Bgm::SetItemData);
     }
     if (Slider* slider = slide_bgm.TryGet())
         slider->onChange.Add([self = Ref<UI_Bgm>(this)](float) {

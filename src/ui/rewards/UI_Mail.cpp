@@ -12,6 +12,7 @@
 #include "foundation/NumberTexts.h"
 #include "state/PlayerState.h"
 #include "ui/framework/ButtonHelper.h"
+#include "ui/framework/ListRows.h"
 #include "ui/framework/UIWrapContent.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/hud/UI_Stage.h"
@@ -89,12 +90,7 @@ void UI_Mail::Awake() {
     GameObject* model = item.TryGet();
     UIWrapContent* list = wrapContent.TryGet();
     if (!model || !list) return;
-    model->SetActive(false);
-    Ref<UI_Mail> self = this;
-    for (int i = 0; i < slotCount; ++i) {
-        GameObject* copy = GameObject::Instantiate(*model, &list->gameObject());
-        copy->SetName("item" + std::to_string(i));
-        copy->SetActive(true);
+    for (GameObject* copy : ListRows::CopyModel(*model, *list, slotCount)) {
         Row parts;
         parts.root = copy;
         parts.button = copy->Find("bt_get");
@@ -107,17 +103,12 @@ void UI_Mail::Awake() {
         if (Sprite* icon = parts.icon.TryGet()) icon->SetSprite("");
         if (GameObject* button = parts.button.TryGet()) {
             button->AddComponent<ButtonHelper>();
-            if (Button* b = button->GetComponent<Button>())
-                b->onClick.Add([self] {
-                    if (UI_Mail* screen = self.TryGet()) screen->GetMail();
-                });
+            ListRows::OnClick(button, *this, &UI_Mail::GetMail);
         }
         rows.push_back(parts);
     }
     list->InitScroll();
-    list->onInitializeItem = [self](GameObject& row, int wrapIndex, int realIndex) {
-        if (UI_Mail* screen = self.TryGet()) screen->SetItemData(row, wrapIndex, realIndex);
-    };
+    ListRows::FillWith(*list, *this, &UI_Mail::SetItemData);
 }
 
 void UI_Mail::OnStartUI() {

@@ -17,6 +17,7 @@
 #include "foundation/UnbiasedTime.h"
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/CommonPopupManager.h"
+#include "ui/framework/ListRows.h"
 #include "ui/framework/UIWrapContent.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/ViewColors.h"
@@ -100,13 +101,8 @@ void UI_EventBeginner::Awake() {
     GameObject* model = item.TryGet();
     UIWrapContent* list = wrapContent.TryGet();
     if (!model || !list) return;
-    model->SetActive(false);
-    Ref<UI_EventBeginner> self = this;
     static constexpr const char* CellNames[Cells] = {"base", "pass1", "pass2"};
-    for (int i = 0; i < slotCount; ++i) {
-        GameObject* copy = GameObject::Instantiate(*model, &list->gameObject());
-        copy->SetName("item" + std::to_string(i));
-        copy->SetActive(true);
+    for (GameObject* copy : ListRows::CopyModel(*model, *list, slotCount)) {
         Row parts;
         parts.root = copy;
         parts.button = copy->Find("bt_get");
@@ -122,24 +118,16 @@ void UI_EventBeginner::Awake() {
             parts.cells[k].claimed = cell->Find("claimed");
             auto* helper = cell->AddComponent<ButtonHelper>();
             helper->id = k;
-            if (auto* press = cell->GetComponent<Button>())
-                press->onClick.Add([self] {
-                    if (UI_EventBeginner* screen = self.TryGet()) screen->UIOn_MiniPopUP();
-                });
+            ListRows::OnClick(cell, *this, &UI_EventBeginner::UIOn_MiniPopUP);
         }
         if (GameObject* button = parts.button.TryGet()) {
             button->AddComponent<ButtonHelper>();
-            if (auto* press = button->GetComponent<Button>())
-                press->onClick.Add([self] {
-                    if (UI_EventBeginner* screen = self.TryGet()) screen->GetReward();
-                });
+            ListRows::OnClick(button, *this, &UI_EventBeginner::GetReward);
         }
         rows.push_back(parts);
     }
     list->InitScroll();
-    list->onInitializeItem = [self](GameObject& row, int wrapIndex, int realIndex) {
-        if (UI_EventBeginner* screen = self.TryGet()) screen->SetItemData(row, wrapIndex, realIndex);
-    };
+    ListRows::FillWith(*list, *this, &UI_EventBeginner::SetItemData);
 }
 
 void UI_EventBeginner::OnStartUI() {

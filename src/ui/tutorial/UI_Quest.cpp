@@ -22,6 +22,7 @@
 #include "state/PlayerState.h"
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/GuiHelpers.h"
+#include "ui/framework/ListRows.h"
 #include "ui/framework/UIWrapContent.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/UI_Tabs.h"
@@ -98,12 +99,8 @@ void UI_Quest::Awake() {
     GameObject* model = item.TryGet();
     UIWrapContent* list = wrapContent.TryGet();
     if (!model || !list) return;
-    model->SetActive(false);
     Ref<UI_Quest> self = this;
-    for (int i = 0; i < SlotCount; ++i) {
-        GameObject* copy = GameObject::Instantiate(*model, &list->gameObject());
-        copy->SetName("item" + std::to_string(i));
-        copy->SetActive(true);
+    for (GameObject* copy : ListRows::CopyModel(*model, *list, SlotCount)) {
         Row parts;
         parts.root = copy;
         parts.button = copy->Find("bt_get");
@@ -116,17 +113,12 @@ void UI_Quest::Awake() {
         parts.progressText = PartOf<Label>(*copy, "gauge/gauge/txt");
         if (GameObject* button = parts.button.TryGet()) {
             button->AddComponent<ButtonHelper>();
-            if (auto* press = button->GetComponent<Button>())
-                press->onClick.Add([self] {
-                    if (UI_Quest* screen = self.TryGet()) screen->GetReward();
-                });
+            ListRows::OnClick(button, *this, &UI_Quest::GetReward);
         }
         rows.push_back(parts);
     }
     list->InitScroll();
-    list->onInitializeItem = [self](GameObject& row, int wrapIndex, int realIndex) {
-        if (UI_Quest* screen = self.TryGet()) screen->SetItemData(row, wrapIndex, realIndex);
-    };
+    ListRows::FillWith(*list, *this, &UI_Quest::SetItemData);
     if (ScratchCard* card = scratch.TryGet())
         card->onErased.Add([self](float share) {
             if (UI_Quest* screen = self.TryGet()) screen->OnEraseProgress(share);
