@@ -229,6 +229,13 @@ void WorkAnimationEvents::ShowOnly(GameObject& parent, int index) {
         parent.GetChild(i)->SetActive(i == index);
 }
 
+void WorkAnimationEvents::FinishCutting(const std::shared_ptr<Unit>& unit, Work& work, GameObject& fruit) {
+    work._etc1 = 0;
+    ShowOnly(fruit, NoPiece);
+    Straighten(*unit);
+    EyeControl(unit, 0);
+}
+
 void WorkAnimationEvents::Impact_Cook(const std::shared_ptr<Unit>& unit, int value) {
     // Cooks never leave their pot, so this handler has no guard.
     std::shared_ptr<Work> work = unit->_work.lock();
@@ -282,10 +289,7 @@ void WorkAnimationEvents::Impact_Cut(const std::shared_ptr<Unit>& unit, int valu
         target.SetLocalRotation(math::Euler(0, QuarterTurn * float(work->_etc1), 0));
         break;
     case -1:
-        work->_etc1 = 0;
-        ShowOnly(target, NoPiece);
-        Straighten(*unit);
-        EyeControl(unit, 0);
+        FinishCutting(unit, *work, target);
         break;
     default:
         ToolAndLean(*unit, *work, value);
@@ -322,10 +326,7 @@ void WorkAnimationEvents::Impact_Pineapple(const std::shared_ptr<Unit>& unit, in
         break;
     }
     case -1:
-        work->_etc1 = 0;
-        ShowOnly(target, NoPiece);
-        Straighten(*unit);
-        EyeControl(unit, 0);
+        FinishCutting(unit, *work, target);
         break;
     default:
         ToolAndLean(*unit, *work, value);

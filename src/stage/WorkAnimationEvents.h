@@ -48,6 +48,8 @@ public:
     static void DeliverCoroutine(const std::shared_ptr<Unit>& unit);
     // Shows child `index` of the object alone.
     static void ShowOnly(GameObject& parent, int index);
+    // The fruit's last cut is done: its pieces hide and the cat stands straight with open eyes.
+    static void FinishCutting(const std::shared_ptr<Unit>& unit, Work& work, GameObject& fruit);
     // The work has a record outside the storage and its cat is not on its way.
     static bool Guarded(const Unit& unit);
     // Plays the place's sound, unless it is a loop.

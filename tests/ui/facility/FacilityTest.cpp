@@ -26,13 +26,11 @@ std::shared_ptr<Work> WorkOfRow(int index, int id) {
 
 } // namespace
 
+class Facility : public mb::test::GameScreensTest {};
+
 // The kitten house offers no level tab; switching to it from a kitchen must not leave the
 // kitchen's level view up, whose button would take gold for levels that yield nothing.
-TEST(Facility, AWorkWithoutALevelTabShowsNoLevelView) {
-    Engine::Reset();
-    Faults::Clear();
-    mb::test::UseTestDataFolder();
-    UI_Control::Delete();
+TEST_F(Facility, AWorkWithoutALevelTabShowsNoLevelView) {
     constexpr int CarrotBoard = 1, KittenHouse = 402;
     UI_Control::Instance().UIOn_Facility(WorkOfRow(CarrotBoard, 1), -1);
     GameObject* screen = UI_Control::Instance().GetScriptObj(eGUISetID::Facility);
@@ -44,8 +42,4 @@ TEST(Facility, AWorkWithoutALevelTabShowsNoLevelView) {
     facility->ShowUI(false);
     EXPECT_FALSE(level->activeSelf());
     EXPECT_FALSE(facility->_mainTabs->gameObject().TryGetChild(0)->activeSelf());
-    UI_Control::Delete();
-    Engine::Reset();
-    EXPECT_EQ(Faults::Count(), 0u);
-    Faults::Clear();
 }

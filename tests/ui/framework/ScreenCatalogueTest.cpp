@@ -19,21 +19,7 @@ using namespace mb;
 
 namespace {
 
-class CatalogueTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Engine::Reset();
-        Faults::Clear();
-        mb::test::UseTestDataFolder();
-        UI_Control::Delete();
-    }
-    void TearDown() override {
-        UI_Control::Delete();
-        Engine::Reset();
-        EXPECT_EQ(Faults::Count(), 0u);
-        Faults::Clear();
-    }
-};
+class CatalogueTest : public mb::test::GameScreensTest {};
 
 } // namespace
 

@@ -1,7 +1,11 @@
 #pragma once
+#include "engine/core/Engine.h"
+#include "engine/core/Faults.h"
 #include "engine/device/DataFolder.h"
+#include "ui/framework/UI_Control.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
 
@@ -14,5 +18,22 @@ inline void UseTestDataFolder() {
     std::filesystem::create_directories(folder);
     DataFolder::Set(folder.string());
 }
+
+// The game's own screens in a fresh engine with no screen open; a test fails if anything faulted.
+class GameScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Reset();
+        Faults::Clear();
+        UseTestDataFolder();
+        UI_Control::Delete();
+    }
+    void TearDown() override {
+        UI_Control::Delete();
+        Engine::Reset();
+        EXPECT_EQ(Faults::Count(), 0u);
+        Faults::Clear();
+    }
+};
 
 } // namespace mb::test
