@@ -8,6 +8,7 @@
 #include "net/PrivateRewards.h"
 #include "ui/framework/CommonPopupManager.h"
 
+#include <algorithm>
 #include <fstream>
 
 using namespace mb;
@@ -62,10 +63,11 @@ TEST_F(GameServerTest, TheServersDateAndRewardsReachTheGame) {
     EXPECT_TRUE(UnbiasedTime::Instance().IsServerTime());
     EXPECT_EQ(UnbiasedTime::Instance().Now().Year(), 2030);
     EXPECT_EQ(SceneManager::ActiveName(), "main");
+    // Other mail (the game's own gifts) may come in beside the server's reward, in any order.
     auto& mails = DataManager::Instance().mGameData.ltMailData;
-    ASSERT_FALSE(mails.empty());
-    EXPECT_EQ(mails.back()->_rewardType, defRewardType::GEM);
-    EXPECT_EQ(mails.back()->_rewardValue, 25);
+    EXPECT_TRUE(std::any_of(mails.begin(), mails.end(), [](const auto& mail) {
+        return mail->_rewardType == defRewardType::GEM && mail->_rewardValue == 25;
+    })) << "the server's 25 gems are in the mail";
     EXPECT_EQ(server_.Requests().back().Field("user_no"), "5");
 }
 

@@ -1,5 +1,6 @@
 #include "ServerFixture.h"
 
+#include "engine/device/FreeLoopbackPort.h"
 #include "foundation/defRewardType.h"
 #include "net/ServerDate.h"
 
@@ -10,19 +11,6 @@ using namespace mb;
 using namespace mb::test;
 
 namespace {
-
-// A loopback port that was free a moment ago, with nobody listening on it.
-int FreePort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(fd, reinterpret_cast<sockaddr*>(&address), length);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
 
 class TransportTest : public ServerTest {};
 
@@ -117,7 +105,7 @@ TEST_F(TransportTest, BadRepliesLeaveTheClockAndTheSaveAlone) {
 
 TEST_F(TransportTest, ADeadOrSlowServerKeepsTheGameRunning) {
     // Nobody listens: the request fails and nothing else happens.
-    ServerManager::SetBuiltInUrl("http://127.0.0.1:" + std::to_string(FreePort()) + "/");
+    ServerManager::SetBuiltInUrl("http://127.0.0.1:" + std::to_string(mb::test::FreeLoopbackPort()) + "/");
     bool heard = false;
     server().ReqRequestDate([&](EJsonResult, std::optional<DateTime>) { heard = true; });
     Settle();

@@ -1,4 +1,5 @@
 #include "engine/device/Http.h"
+#include "engine/device/FreeLoopbackPort.h"
 
 #include <chrono>
 #include <filesystem>
@@ -89,19 +90,6 @@ protected:
     int port_ = 0;
 };
 
-// A loopback port that was free a moment ago, with nobody listening on it.
-int FreePort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(fd, reinterpret_cast<sockaddr*>(&address), length);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
-
 // A certificate no authority signed, for a server that should not be believed.
 void WriteSelfSignedCertificate(const std::string& certPath, const std::string& keyPath) {
     EVP_PKEY* key = EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256");
@@ -155,7 +143,7 @@ TEST_F(HttpTest, FormAndJsonPostsArrive) {
 }
 
 TEST_F(HttpTest, RefusalTimeOutAndOversizedReplies) {
-    int closedPort = FreePort();
+    int closedPort = mb::test::FreeLoopbackPort();
     struct Case {
         HttpRequest request;
         Outcome outcome;
