@@ -15,6 +15,7 @@
 #include "economy/FoodMarket.h"
 #include "economy/ForestSize.h"
 #include "economy/Mailbox.h"
+#include "economy/Recipes.h"
 #include "economy/Rewards.h"
 #include "economy/SideIncomes.h"
 #include "economy/StagePort.h"
@@ -37,6 +38,7 @@
 #include "foundation/BALANCE.h"
 #include "foundation/NumberTexts.h"
 #include "foundation/Process.h"
+#include "foundation/Singleton.h"
 #include "foundation/TimedActions.h"
 #include "foundation/defRewardType.h"
 #include "net/ServerManager.h"
@@ -178,6 +180,12 @@ void UI_Master::OnEnable() {
     ShowMainCamSize();
     ShowExtraCamSize();
     ShowAdsViewCount();
+}
+
+// A long command's routine dies with the hidden panel; left working, the panel would refuse every
+// guarded command until the scene ends.
+void UI_Master::OnDisable() {
+    if (working) Working(false);
 }
 
 // --- Currencies
@@ -411,20 +419,27 @@ void UI_Master::AddEventItemCatPresent() {
 
 void UI_Master::UpgradeBuild() {
     Gated([this] {
-        // PENDING(The HUD): while UI_Stage.CheckRecommendUpgrade finds an affordable upgrade,
-        // UI_Stage.UpgradeNow applies it, one a frame, with the panel working meanwhile.
+        // PENDING(UpgradeNow): the routine runs while UI_Stage.CheckRecommendUpgrade finds an
+        // affordable upgrade, and UI_Stage.UpgradeNow applies it, one a frame.
         Working(true);
         Working(false);
     });
 }
 
 void UI_Master::UpgradeRecipe() {
-    Gated([this] {
-        // PENDING(The HUD): while UI_Stage.CheckRecipeUpgrade answers an affordable dish,
-        // DataManager.AddRecipeData raises it, one a frame, with the panel working meanwhile.
-        Working(true);
-        Working(false);
-    });
+    Gated([this] { StartCoroutine(RecipeRoutine(this), "UI_Master.UpgradeRecipe"); });
+}
+
+// One recipe level (or ten, or a hundred, as the energy allows) a frame while the HUD finds one
+// the energy buys; without the stage HUD there is nothing to ask.
+Routine UI_Master::RecipeRoutine(Ref<UI_Master> panel) {
+    panel->Working(true);
+    while (UI_Stage* hud = UI_Stage::Instance()) {
+        const Entity_Food::Param* row = hud->CheckRecipeUpgrade();
+        if (!row || Recipes::Instance().AddRecipeData(row) <= 0) break;
+        co_await WaitFrame{};
+    }
+    if (UI_Master* alive = panel.TryGet()) alive->Working(false);
 }
 
 void UI_Master::BuildAll() {
@@ -471,7 +486,7 @@ Routine UI_Master::BuildRoutine(Ref<UI_Master> panel) {
         if (!built) break;
         if (row->is_needUnit() && !built->HasUnit()) {
             if (built->Type() == WorkType::KittyHouse) {
-                // PENDING(Kittens): Spawn.AddKitty(newWork) brings the trip house its kitten.
+                if (Spawn* now = Spawn::Instance()) now->AddKitty(built);
             } else if (Spawn* now = Spawn::Instance()) {
                 now->AddUnit(built);
                 co_await WaitFrame{};
@@ -494,13 +509,6 @@ void UI_Master::AllWorkKeep() {
     for (const auto& work : works)
         stage->KeepBuild(work, false);
     stage->RefreshField(false);
-}
-
-void UI_Master::AllData() {
-    Gated([] {
-        // PENDING(Tower): SetAllProp, ArrangeObjectData and the floors' furniture need the cat
-        // tower; with it, AllData unlocks everything, stores it and reloads through "load".
-    });
 }
 
 // --- World and HUD
@@ -592,6 +600,8 @@ void UI_Master::SetCatType() {
             cat->_type = valid[size_t(Random::Range(0, int(valid.size())))];
     }
     Dm().SaveUnitData();
+    // The state is dropped as the scene changes: the new types must reach the backup first.
+    Dm().SaveBeforeLeaving();
     SceneFlow::Instance().MoveScene(ReadyScene, [] { AfterSceneReset(); });
 }
 
@@ -606,8 +616,9 @@ void UI_Master::DeleteData() {
 
 void UI_Master::AfterSceneReset() {
     DataManager::Instance().ResetAllData();
-    // PENDING(Game flow): the single instances of DataManager and UI_Control are dropped, so that the
-    // next start reads the stored state afresh.
+    // Both are made anew on their next use, so the next start reads the stored state afresh.
+    Singleton<DataManager>::Delete();
+    UI_Control::Delete();
 }
 
 // --- Panel housekeeping

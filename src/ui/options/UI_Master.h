@@ -4,6 +4,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/widgets/Label.h"
+#include "foundation/sheets/CatKinds.h"
+#include "foundation/sheets/Entity_Work.h"
 #include "ui/framework/UI_Tabs.h"
 
 #include <string>
@@ -86,6 +88,11 @@ public:
     void BuildAll();
     void AllWorkKeep();
     void AllData();
+    // Records only, taking effect when the stage next loads.
+    void AllWorkData(bool duplication);
+    void AddForceWorkData(const Entity_Work::Param& row);
+    void SetAllProp(bool maxStorage);
+    void ArrangeObjectData(int floor, PropType type);
     // World and HUD
     void SetNight();
     void SetRain();
@@ -125,6 +132,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     template <class F>
@@ -133,6 +141,8 @@ private:
     }
     static Routine FishRoutine(Ref<UI_Master> panel);
     static Routine BuildRoutine(Ref<UI_Master> panel);
+    static Routine RecipeRoutine(Ref<UI_Master> panel);
+    void AllTowerFloors();
     static void AfterSceneReset();
 };
 

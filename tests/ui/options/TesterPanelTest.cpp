@@ -1,19 +1,35 @@
 #include "ui/options/UI_Master.h"
 
+#include "collections/TowerProps.h"
+#include "collections/Units.h"
+#include "economy/ForestSize.h"
+#include "economy/Production.h"
+#include "economy/StagePort.h"
+#include "economy/WorkTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/DataFolder.h"
+#include "foundation/AssetManager.h"
+#include "foundation/defRewardType.h"
+#include "net/ServerManager.h"
+#include "stage/FieldMap.h"
 #include "state/CloudData.h"
 #include "state/DataManager.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace mb;
 
 namespace {
+
+// The forest grows to every field the game ships, as on the stage.
+struct FieldsOnly : StagePort {
+    int ColorMapCount() const override { return FieldMap::Count(); }
+};
 
 class TesterPanelTest : public ::testing::Test {
 protected:
@@ -23,8 +39,10 @@ protected:
         Faults::Clear();
         DataManager::Instance().ResetAllData();
         panel_ = GameObject::Create("set_master")->AddComponent<UI_Master>();
+        StagePort::Attach(&fields_);
     }
     void TearDown() override {
+        StagePort::Detach(&fields_);
         for (const Faults::Entry& entry : Faults::Entries())
             ADD_FAILURE() << "fault: " << entry.kind << " " << entry.path << " " << entry.message;
         Engine::Reset();
@@ -32,6 +50,7 @@ protected:
     }
     static EventData& Season() { return DataManager::Instance().mGameData.seasonEvent; }
     UI_Master* panel_ = nullptr;
+    FieldsOnly fields_;
 };
 
 } // namespace
@@ -62,4 +81,97 @@ TEST_F(TesterPanelTest, GuardedCommandsNeedATester) {
     const int gems = DataManager::Instance().mGameData.gem;
     panel_->SetFullGem();
     EXPECT_EQ(DataManager::Instance().mGameData.gem, gems);
+}
+
+namespace {
+
+GameData& State() {
+    return DataManager::Instance().mGameData;
+}
+
+int CountOf(const std::vector<std::shared_ptr<WorkData>>& works, int index) {
+    return int(std::count_if(works.begin(), works.end(),
+                             [index](const auto& w) { return w->_assetIndex == index; }));
+}
+
+} // namespace
+
+// Without a stage, every place of the sheet gets one record (the forest growing as it fills), each
+// place that needs one its cat or kitten; then the material places are copied once per kitchen.
+TEST_F(TesterPanelTest, EveryPlaceIsRecordedWithItsWorkerThenMaterialsPerKitchen) {
+    ForestSize& forest = ForestSize::Instance();
+    forest.SetFieldData(FieldMap::Load(forest.GetMapSize()), false);
+    forest.CheckEmptyField();
+    panel_->AllWorkData(false);
+    const auto& works = State().ltWorkData;
+    int cooks = 0;
+    for (const Entity_Work::Param* row : AssetManager::Instance().asset_work.list) {
+        if (row->eventType < 0) continue;
+        EXPECT_EQ(CountOf(works, row->index), 1) << "place " << row->index;
+        if (row->type == WorkType::Cook) ++cooks;
+    }
+    for (const auto& work : works) {
+        const Entity_Work::Param* row = Production::Instance().GetWorkAsset(work->_assetIndex);
+        if (!row->is_needUnit()) continue;
+        const auto& workers = row->type == WorkType::KittyHouse ? State().ltKittyData : State().ltUnitData;
+        EXPECT_EQ(std::count_if(workers.begin(), workers.end(),
+                                [&](const auto& u) { return u->_workId == work->_id; }),
+                  1)
+            << "place " << row->index;
+    }
+    panel_->AllWorkData(true);
+    for (const Entity_Work::Param* row : AssetManager::Instance().asset_work.list)
+        if (row->eventType >= 0 && row->type == WorkType::Material)
+            EXPECT_EQ(CountOf(works, row->index), cooks) << "material " << row->index;
+    // Nothing else was copied, and no two records share a cell.
+    std::set<std::pair<int, int>> cells;
+    for (const auto& work : works)
+        EXPECT_TRUE(cells.insert({work->_pos.x, work->_pos.y}).second);
+}
+
+// Props are topped up to five each, a prop already held five times or more is left alone, and a
+// floor's wall pieces alternate between the left and the right wall.
+TEST_F(TesterPanelTest, TowerPropsAreToppedUpAndWallPiecesAlternate) {
+    const auto& props = AssetManager::Instance().asset_TowerProp.list;
+    TowerProps& tower = TowerProps::Instance();
+    tower.AddPropData(props[0]->index, 7, false);
+    panel_->SetAllProp(false);
+    EXPECT_EQ(tower.GetPropData(props[0]->index)->haveCount, 7);
+    for (size_t i = 1; i < props.size(); ++i)
+        if (props[i]->eventType >= 0) EXPECT_EQ(tower.GetPropData(props[i]->index)->haveCount, 5);
+    panel_->ArrangeObjectData(1, PropType::Furniture_wall);
+    EXPECT_EQ(State().ltArrageLeftWallData.size(), 3u);
+    EXPECT_EQ(State().ltArrageRightWallData.size(), 2u);
+    for (const auto& piece : State().ltArrageLeftWallData) {
+        EXPECT_EQ(piece->Floor, 1);
+        EXPECT_EQ(piece->Rotation, 0);
+    }
+    // A floor past the eligible props places nothing.
+    panel_->ArrangeObjectData(int(props.size()), PropType::Furniture_carpet);
+    EXPECT_TRUE(State().ltArrageCarpetData.empty());
+}
+
+// "Everything" for a tester: every floor of the tower at its largest, five cats moved in a floor,
+// and every place, piece and prop recorded and stored.
+TEST_F(TesterPanelTest, EverythingFillsTheTowerFloorByFloor) {
+    ServerManager::Instance().uType = defRewardType::UTYPE;
+    ForestSize& forest = ForestSize::Instance();
+    forest.SetFieldData(FieldMap::Load(forest.GetMapSize()), false);
+    forest.CheckEmptyField();
+    panel_->AllData();
+    constexpr int TopFloor = 5, CatsAFloor = 5, LastLevel = 2;
+    for (int floor = 1; floor <= TopFloor; ++floor) {
+        std::shared_ptr<LayerData> layer = TowerProps::Instance().GetLayerData(floor);
+        ASSERT_TRUE(layer) << "floor " << floor;
+        EXPECT_EQ(layer->level_CellArea, LastLevel);
+        EXPECT_EQ(layer->level_CatCount, LastLevel);
+    }
+    const auto& cats = State().ltUnitData;
+    ASSERT_GT(cats.size(), size_t(TopFloor * CatsAFloor));
+    for (int i = 0; i < TopFloor * CatsAFloor; ++i)
+        EXPECT_EQ(Units::Instance().GetUnitData(i)->_catTowerFloor, 1 + i / CatsAFloor) << "cat " << i;
+    EXPECT_FALSE(State().ltArrageFloorData.empty());
+    const auto stored = CloudData::SlotData().Load("layerData", std::vector<std::shared_ptr<LayerData>>{});
+    EXPECT_EQ(stored.size(), State().ltLayerData.size());
+    ServerManager::Instance().uType = 0;
 }
