@@ -9,7 +9,9 @@
 #include "foundation/UnbiasedTime.h"
 #include "state/CloudData.h"
 #include "state/DataManager.h"
+#include "ui/framework/GuiHelpers.h"
 #include "ui/framework/UI_Control.h"
+#include "ui/framework/UI_Restore.h"
 
 namespace mb {
 namespace {
@@ -62,8 +64,13 @@ Routine InitLoading::GaugeRoutine(Ref<ProgressBar> gauge, RoutineHandle tidying)
 void InitLoading::RestoreData() {
     if (restoreStep != eRestoreStep::None) return;
     restoreStep = eRestoreStep::WaitStartConfirm;
-    // PENDING(UI_Restore): loads "UI/set_restore" under the root UI once and hands it this
-    // loader.
+    // Loaded once; a later press leaves the screen as the player left it.
+    if (set_restore) return;
+    GameObject* screen =
+        GuiHelpers::Instance().ResourcesLoadGUI(UI_Control::UIRoot(), UI_Restore::TemplatePath);
+    if (!screen) return;
+    set_restore = screen;
+    if (UI_Restore* restore = screen->GetComponent<UI_Restore>()) restore->SetScript(*this);
 }
 
 void InitLoading::CancelRestore() {

@@ -25,6 +25,8 @@ public:
               MB_FIELD(bt_restore))
 
     eRestoreStep restoreStep = eRestoreStep::None;
+    // The restore screen, once loaded.
+    Ref<GameObject> set_restore;
 
     void RestoreData();
     void StartRestore() {}
