@@ -79,14 +79,19 @@ Missions::Record Missions::GetMissionData(int index) const {
     return {0, 0};
 }
 
-bool Missions::CheckMissionAll() const {
+std::vector<int> Missions::BoardMissions() const {
     DataManager& dm = DataManager::Instance();
     const auto& list = AssetManager::Instance().asset_mission.list;
-    std::vector<int> candidates;
+    std::vector<int> missions;
     for (size_t i = 0; i + 1 < list.size(); ++i)
-        candidates.push_back(list[i]->index);
+        missions.push_back(list[i]->index);
     for (auto [mission, work] : MissionWorks)
-        if (!dm.GetWorkData(work)) std::erase(candidates, mission);
+        if (!dm.GetWorkData(work)) std::erase(missions, mission);
+    return missions;
+}
+
+bool Missions::CheckMissionAll() const {
+    const std::vector<int> candidates = BoardMissions();
     size_t claimed = 0;
     for (int m : candidates) {
         const Entity_Mission::Param* row = RowAt(m);

@@ -29,6 +29,9 @@ public:
     bool MissionLevelUp(int index);
     // The record, or a new empty one that is not kept.
     Record GetMissionData(int index) const;
+    // Today's board: every mission row but the last (the all-clear card), less the missions whose
+    // work place is not built yet.
+    std::vector<int> BoardMissions() const;
     // Whether the quest board has a daily claim waiting.
     bool CheckMissionAll() const;
     void ResetDailyMission();

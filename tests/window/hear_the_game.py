@@ -16,13 +16,12 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import sell_and_reopen  # noqa: E402
 from sell_and_reopen import (FIRST_DISH, FIRST_DISH_WAIT_S, CLOSE_TIMEOUT_S, ask_to_close, find_window,  # noqa: E402
-                             start_xvfb, xdotool)
+                             begin, xdotool)
 
 RATE, CHANNELS, SAMPLE_BYTES = 44100, 2, 2
 # The music's level is compared over the same stretch of the first track, counted from its start,
@@ -134,14 +133,7 @@ def sale_lift(data, clicked):
 
 
 def main():
-    if len(sys.argv) != 3:
-        fail("takes the paths of mossbrook and mossbrook-play")
-    game, driver = sys.argv[1], sys.argv[2]
-    for tool in ("Xvfb", "xdotool"):
-        if not shutil.which(tool):
-            fail(f"{tool} is not installed")
-    folder = tempfile.mkdtemp(prefix="mossbrook-hear-")
-    xvfb, display = start_xvfb()
+    game, driver, folder, xvfb, display = begin("mossbrook-hear-")
     try:
         loud = os.path.join(folder, "loud.raw")
         play_run(game, folder, display, loud, sell=False)

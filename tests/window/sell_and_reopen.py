@@ -97,15 +97,21 @@ def ask_to_close(display, window):
     x11.XCloseDisplay(connection)
 
 
-def main():
+def begin(folder_prefix):
+    """The two programs named on the command line, a fresh data folder and a private display."""
     if len(sys.argv) != 3:
         fail("takes the paths of mossbrook and mossbrook-play")
     game, driver = sys.argv[1], sys.argv[2]
     for tool in ("Xvfb", "xdotool"):
         if not shutil.which(tool):
             fail(f"{tool} is not installed")
-    folder = tempfile.mkdtemp(prefix="mossbrook-window-")
+    folder = tempfile.mkdtemp(prefix=folder_prefix)
     xvfb, display = start_xvfb()
+    return game, driver, folder, xvfb, display
+
+
+def main():
+    game, driver, folder, xvfb, display = begin("mossbrook-window-")
     play = None
     try:
         env = {**os.environ, "DISPLAY": display, "SDL_AUDIODRIVER": "dummy"}

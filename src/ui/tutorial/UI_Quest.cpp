@@ -2,7 +2,6 @@
 
 #include "collections/Achievements.h"
 #include "collections/Missions.h"
-#include "economy/Production.h"
 #include "economy/RewardTitles.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Format.h"
@@ -46,17 +45,6 @@ constexpr size_t Claimed = 0, Progress = 1, Level = 0;
 constexpr int FishReward = 7, GemReward = 3, TimedGold = 101, TimedEnergy = 102;
 constexpr int RewardBurst = 12;
 constexpr float NoInternetRaise = 18;
-
-// A mission the board leaves out while the work place it needs is not built; the daily-mission
-// rules leave out the same ones.
-struct NeedsWork {
-    int mission;
-    int work;
-};
-constexpr NeedsWork MissionWorks[] = {
-    {defMissionIndex::Fishing, 10}, {defMissionIndex::Feed, 10},    {defMissionIndex::Gacha, 3},
-    {defMissionIndex::Jar, 5},      {defMissionIndex::Balloon, 12}, {defMissionIndex::Crane, 14},
-};
 
 template <class T>
 T* PartOf(GameObject& root, const char* path) {
@@ -156,12 +144,7 @@ void UI_Quest::OnTab() {
 }
 
 void UI_Quest::MakeMissionList() {
-    const auto& sheet = AssetManager::Instance().asset_mission.list;
-    ltCurMission.clear();
-    for (size_t i = 0; i + 1 < sheet.size(); ++i)
-        ltCurMission.push_back(sheet[i]->index);
-    for (auto [mission, work] : MissionWorks)
-        if (!Production::Instance().GetWorkData(work)) std::erase(ltCurMission, mission);
+    ltCurMission = Missions::Instance().BoardMissions();
     missionSetFinish = true;
 }
 
