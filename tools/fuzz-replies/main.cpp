@@ -63,6 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 }
 
 #ifndef MB_FUZZING
+#include "../fuzz-common/ReplayMain.h"
+
 namespace {
 
 int WriteSeeds(const std::filesystem::path& folder) {
@@ -88,13 +90,6 @@ int WriteSeeds(const std::filesystem::path& folder) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == "--seed") return WriteSeeds(argv[2]);
-    for (int i = 1; i < argc; ++i) {
-        std::ifstream in(argv[i], std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), {});
-        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-        std::printf("%s: read\n", argv[i]);
-    }
-    return 0;
+    return mb::fuzz::ReplayOrSeed(argc, argv, [](const char* where) { return WriteSeeds(where); });
 }
 #endif
