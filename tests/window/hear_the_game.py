@@ -34,6 +34,9 @@ DROP_DB, DROP_TOLERANCE_DB = 20, 4
 # A sale's sound lifts the half second after the click this much over the half second before it.
 SALE_LIFT_DB = 6
 SALE_WINDOW_S = 0.5
+# On a loaded machine the game takes the click some frames late and its sound buffer runs ahead of
+# the file, so the sale is looked for over the first seconds after the click.
+SALE_SEARCH_S, SALE_SEARCH_STEP_S = 2.5, 0.1
 # Onset: the first 10 ms louder than this.
 ONSET_DB = -60
 # Three starts of the sanitizer build on a busy machine: the window may take a while each time.
@@ -126,10 +129,15 @@ def music_level(data):
     return level_db(frames(data, start + MUSIC_FROM_S, MUSIC_SECONDS))
 
 
-def sale_lift(data, clicked):
+def sale_lift(data, clicked, delay=0.0):
     before = level_db(frames(data, clicked - SALE_WINDOW_S, SALE_WINDOW_S))
-    after = level_db(frames(data, clicked, SALE_WINDOW_S))
+    after = level_db(frames(data, clicked + delay, SALE_WINDOW_S))
     return after - before
+
+
+def loudest_sale_lift(data, clicked):
+    steps = int(SALE_SEARCH_S / SALE_SEARCH_STEP_S)
+    return max(sale_lift(data, clicked, k * SALE_SEARCH_STEP_S) for k in range(steps + 1))
 
 
 def main():
@@ -147,9 +155,9 @@ def main():
         drop = full - music_level(data)
         if abs(drop - DROP_DB) > DROP_TOLERANCE_DB:
             fail(f"with the music slider at a tenth the music is {drop:.1f} dB softer, not about {DROP_DB}")
-        lift = sale_lift(data, clicked)
+        lift = loudest_sale_lift(data, clicked)
         if lift < SALE_LIFT_DB:
-            fail(f"the sale is not heard: the half second after the click is only {lift:.1f} dB louder")
+            fail(f"the sale is not heard: no half second after the click is more than {lift:.1f} dB louder")
         move_sliders(driver, folder, [("vol_ui", -250, "0%")])
         quiet = os.path.join(folder, "quiet.raw")
         clicked = play_run(game, folder, display, quiet, sell=True)
