@@ -531,8 +531,8 @@ void UI_Master::ShowButterfly() {
 }
 
 void UI_Master::ForceUnitGift() {
-    SideIncomes::Instance().SetScreenShotMissionOn(2);
-    // PENDING(Photo mission): UI_Stage.ShowScreenShotMission shows the cat-gift form of the mission.
+    SideIncomes::Instance().SetScreenShotMissionOn(StagePhotoMission::CatGift);
+    if (UI_Stage* hud = UI_Stage::Instance()) hud->ShowScreenShotMission();
 }
 
 // Hidden cats stand on a layer the stage camera does not draw.
