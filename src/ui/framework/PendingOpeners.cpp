@@ -5,15 +5,11 @@
 namespace mb {
 
 void UI_Control::UIOn_FishInven() {
-    // PENDING(Gacha, board games and mini-games): opens screen FishInven.
+    // PENDING(UI_FishInven): opens screen FishInven.
 }
 
 void UI_Control::UIOn_ShowCat(std::shared_ptr<Unit>) {
     // PENDING(UI_ShowCat): opens screen Summon; set-up: UI_ShowCat.SetUnit (after it starts).
-}
-
-void UI_Control::UIOn_SpecialOrder() {
-    // PENDING(UI_SpecialOrder): opens screen SpecialOrder.
 }
 
 void UI_Control::UIOn_UnitBuff() {
@@ -25,19 +21,22 @@ void UI_Control::UIOn_Frog() {
 }
 
 void UI_Control::UIOn_Collection() {
-    // PENDING(Facility and collection screens): opens screen Collection.
+    // PENDING(UI_Collection): opens screen Collection.
 }
 
 void UI_Control::UIOn_PurchaseConfirm(int, std::string, std::vector<int>, Action, Action) {
-    // PENDING(Shops): opens screen PurchaseConfirm; set-up: UI_PurchaseConfirm.SetAsset (after it starts).
+    // PENDING(UI_PurchaseConfirm): opens screen PurchaseConfirm; set-up: UI_PurchaseConfirm.SetAsset (after
+    // it starts).
 }
 
 void UI_Control::UIOn_PurchaseConfirm(const Entity_Shop::Param*, Action, Action) {
-    // PENDING(Shops): opens screen PurchaseConfirm; set-up: UI_PurchaseConfirm.SetAsset (after it starts).
+    // PENDING(UI_PurchaseConfirm): opens screen PurchaseConfirm; set-up: UI_PurchaseConfirm.SetAsset (after
+    // it starts).
 }
 
 void UI_Control::UIOn_PurchaseConfirm(std::vector<int>, std::string, bool, Action, Action) {
-    // PENDING(Shops): opens screen PurchaseConfirm; set-up: UI_PurchaseConfirm.SetAsset (after it starts).
+    // PENDING(UI_PurchaseConfirm): opens screen PurchaseConfirm; set-up: UI_PurchaseConfirm.SetAsset (after
+    // it starts).
 }
 
 void UI_Control::UIOn_Notice() {
@@ -45,11 +44,11 @@ void UI_Control::UIOn_Notice() {
 }
 
 void UI_Control::UIOn_TicketAds() {
-    // PENDING(Facility and collection screens): opens screen TicketAds.
+    // PENDING(UI_TicketAds): opens screen TicketAds.
 }
 
 void UI_Control::UIOn_Fishing() {
-    // PENDING(Gacha, board games and mini-games): opens screen Fishing.
+    // PENDING(UI_Fishing): opens screen Fishing.
 }
 
 void UI_Control::UIOn_Test() {
@@ -57,30 +56,30 @@ void UI_Control::UIOn_Test() {
 }
 
 void UI_Control::UIOn_Crane() {
-    // PENDING(Gacha, board games and mini-games): opens screen Crane; set-up: sets UI_Crane.eventMode false
+    // PENDING(UI_Crane): opens screen Crane; set-up: sets UI_Crane.eventMode false
     // (before it starts).
 }
 
 void UI_Control::UIOn_Aquarium() {
-    // PENDING(Gacha, board games and mini-games): opens screen Aquarium.
+    // PENDING(UI_Aquarium): opens screen Aquarium.
 }
 
 void UI_Control::UIOn_FishPopUP(int, std::string, std::string, std::string) {
-    // PENDING(Gacha, board games and mini-games): opens screen FishPopUP; set-up: UI_FishPopup.SetFish (after
+    // PENDING(UI_FishPopup): opens screen FishPopUP; set-up: UI_FishPopup.SetFish (after
     // it starts).
 }
 
 void UI_Control::UIOn_AquaInven() {
-    // PENDING(Gacha, board games and mini-games): opens screen AquaInven.
+    // PENDING(UI_AquaInven): opens screen AquaInven.
 }
 
 void UI_Control::UIOn_EventPlace(std::shared_ptr<Work>) {
-    // PENDING(Seasonal and mission events): opens screen EventPlace; set-up: UI_EventPlace.SetWork (before it
+    // PENDING(UI_EventPlace): opens screen EventPlace; set-up: UI_EventPlace.SetWork (before it
     // starts).
 }
 
 void UI_Control::UIOn_CollectGuest() {
-    // PENDING(Facility and collection screens): opens screen CollectGuest.
+    // PENDING(UI_CollectGuest): opens screen CollectGuest.
 }
 
 void UI_Control::UIOn_MoreGame() {
@@ -100,19 +99,19 @@ void UI_Control::UIOn_Observatory() {
 }
 
 void UI_Control::UIOn_FurnitureShop() {
-    // PENDING(Shops): opens screen FurnitureShop.
+    // PENDING(UI_FurnitureShop): opens screen FurnitureShop.
 }
 
 void UI_Control::UIOn_FurnitureShopGuide() {
-    // PENDING(Shops): opens screen FurnitureShopGuide.
+    // PENDING(UI/Guide/set_guide_furnitureshop): opens screen FurnitureShopGuide.
 }
 
 void UI_Control::UIOn_FurnitureShopCatalog() {
-    // PENDING(Shops): opens screen FurnitureShopCatalog.
+    // PENDING(UI_FurnitureShopCatalog): opens screen FurnitureShopCatalog.
 }
 
 void UI_Control::UIOn_FurnitureShopSell() {
-    // PENDING(Shops): opens screen FurnitureShopSell.
+    // PENDING(UI_FurnitureShopSell): opens screen FurnitureShopSell.
 }
 
 void UI_Control::UIOn_UnitStorage() {
@@ -120,19 +119,19 @@ void UI_Control::UIOn_UnitStorage() {
 }
 
 void UI_Control::UIOn_PictureBook() {
-    // PENDING(Facility and collection screens): opens screen PictureBook.
+    // PENDING(UI_PictureBook): opens screen PictureBook.
 }
 
 void UI_Control::UIOn_MonthlyEvent() {
-    // PENDING(Passes, quests, mail and rewards): opens screen MonthlyEvent.
+    // PENDING(UI_MonthlyPass): opens screen MonthlyEvent.
 }
 
 void UI_Control::UIOn_EventPass_Season() {
-    // PENDING(Passes, quests, mail and rewards): opens screen EventPass_Season.
+    // PENDING(UI_EventSeasonPass): opens screen EventPass_Season.
 }
 
 void UI_Control::UIOn_EventPass_Mission() {
-    // PENDING(Passes, quests, mail and rewards): opens screen EventPass_Mission.
+    // PENDING(UI_EventPassMission): opens screen EventPass_Mission.
 }
 
 void UI_Control::UIOn_ChangeSelectCat(std::shared_ptr<Unit>) {
@@ -140,43 +139,43 @@ void UI_Control::UIOn_ChangeSelectCat(std::shared_ptr<Unit>) {
 }
 
 void UI_Control::UIOn_AttendanceReward() {
-    // PENDING(Passes, quests, mail and rewards): opens screen Event_AttendanceReward.
+    // PENDING(UI_EventDaily_Monthly): opens screen Event_AttendanceReward.
 }
 
 void UI_Control::UIOn_ActiveReward() {
-    // PENDING(Passes, quests, mail and rewards): opens screen Event_ActiveReward.
+    // PENDING(UI_ActiveReward): opens screen Event_ActiveReward.
 }
 
 void UI_Control::UIOn_EventCrane(int) {
-    // PENDING(Gacha, board games and mini-games): opens screen Event_Crane with the template its event index
+    // PENDING(UI_Crane): opens screen Event_Crane with the template its event index
     // picks; set-up: sets UI_Crane.eventMode true (before it starts).
 }
 
 void UI_Control::UIOn_ChangeForestSize() {
-    // PENDING(Facility and collection screens): opens screen ChangeForestSize; set-up: ends the stage HUD's
+    // PENDING(UI_ChangeForestSize): opens screen ChangeForestSize; set-up: ends the stage HUD's
     // move mode (UI_Stage.MoveModeOff) before it starts.
 }
 
 void UI_Control::UIOn_Shop(int, int, bool) {
-    // PENDING(Shops): opens screen Shop; set-up: _tabIndex clamped to 0..3, then UI_Shop.Jump (after it
+    // PENDING(UI_Shop): opens screen Shop; set-up: _tabIndex clamped to 0..3, then UI_Shop.Jump (after it
     // starts).
 }
 
 void UI_Control::UIOn_MailAni(Action) {
-    // PENDING(Seasonal and mission events): opens screen MailAni; set-up: MailAnim.SetAction (after it
+    // PENDING(MailAnim): opens screen MailAni; set-up: MailAnim.SetAction (after it
     // starts).
 }
 
 void UI_Control::UIOn_CuriosShop(int, int, bool) {
-    // PENDING(Shops): opens screen CuriosShop; set-up: UI_CuriosShop.Jump (after it starts).
+    // PENDING(UI_CuriosShop): opens screen CuriosShop; set-up: UI_CuriosShop.Jump (after it starts).
 }
 
 void UI_Control::UIOn_ShopAds() {
-    // PENDING(Passes, quests, mail and rewards): opens screen ShopAds.
+    // PENDING(UI_ShopAds): opens screen ShopAds.
 }
 
 void UI_Control::UIOn_ButterflyShop(bool, Travel_ItemType) {
-    // PENDING(Shops): opens screen ButterflyShop; set-up: UI_ButterflyShop.Jump (after it starts).
+    // PENDING(UI_ButterflyShop): opens screen ButterflyShop; set-up: UI_ButterflyShop.Jump (after it starts).
 }
 
 void UI_Control::UIOn_KittyHouse(std::shared_ptr<Work>, int) {
@@ -194,144 +193,144 @@ void UI_Control::UIOn_RecommendRewardPopup() {
 }
 
 void UI_Control::UIOn_EmoticonRewardPopup() {
-    // PENDING(Passes, quests, mail and rewards): opens screen Emoticon_Reward.
+    // PENDING(UI_EmoticonReward): opens screen Emoticon_Reward.
 }
 
 void UI_Control::UIOn_CatTower_CatArrange() {
-    // PENDING(Cat tower): opens screen CatTower_CatArrange.
+    // PENDING(UI_TownCatArrange): opens screen CatTower_CatArrange.
 }
 
 void UI_Control::UIOn_CatTower_EnterTower() {
-    // PENDING(Cat tower): opens screen CatTower_EnterTower.
+    // PENDING(UI_EnterCatTower): opens screen CatTower_EnterTower.
 }
 
 void UI_Control::UIOn_CatTower_PropShop() {
-    // PENDING(Cat tower): opens screen CatTower_PropShop.
+    // PENDING(UI_TowerCatalog): opens screen CatTower_PropShop.
 }
 
 void UI_Control::UIOn_CatTower_PropPurchase(const Entity_TowerProp::Param*) {
-    // PENDING(Cat tower): opens screen CatTower_PropPurchase; set-up: sets UI_PropPurchase.target (before it
-    // starts).
+    // PENDING(UI_PropPurchase): opens screen CatTower_PropPurchase; set-up: sets UI_PropPurchase.target
+    // (before it starts).
 }
 
 void UI_Control::UIOn_CatTower_PropStorage() {
-    // PENDING(Cat tower): opens screen CatTower_PropStorage.
+    // PENDING(UI_TowerStorage): opens screen CatTower_PropStorage.
 }
 
 void UI_Control::UIOn_CatTower_ExpandTower() {
-    // PENDING(Cat tower): opens screen CatTower_ExpandTower.
+    // PENDING(UI_TowerExpand): opens screen CatTower_ExpandTower.
 }
 
 void UI_Control::UIOn_LTV_PackagePopup(const Entity_Shop::Param*) {
-    // PENDING(Shops): opens screen LTV_PackagePopup; set-up: sets UI_LTVShop.asset (before it starts).
+    // PENDING(UI_LTVShop): opens screen LTV_PackagePopup; set-up: sets UI_LTVShop.asset (before it starts).
 }
 
 void UI_Control::UIOn_LTV_NodePopup(const Entity_Shop::Param*) {
-    // PENDING(Shops): opens screen LTV_NodePopup; set-up: sets UI_NodeShop.asset (before it starts).
+    // PENDING(UI_NodeShop): opens screen LTV_NodePopup; set-up: sets UI_NodeShop.asset (before it starts).
 }
 
 void UI_Control::UIOn_EventDailySeason() {
-    // PENDING(Passes, quests, mail and rewards): opens screen EventDailySeason.
+    // PENDING(UI_EventDaily_Season): opens screen EventDailySeason.
 }
 
 void UI_Control::UIOn_SeasonEvent_Holloween() {
-    // PENDING(Seasonal and mission events): opens screen SeasonEvent_Holloween.
+    // PENDING(UI_EventSeasonFree): opens screen SeasonEvent_Holloween.
 }
 
 void UI_Control::UIOn_SeasonEvent_Xmas() {
-    // PENDING(Seasonal and mission events): opens screen SeasonEvent_Xmas.
+    // PENDING(UI_EventXmax): opens screen SeasonEvent_Xmas.
 }
 
 void UI_Control::UIOn_SeasonEvent_NewYear() {
-    // PENDING(Seasonal and mission events): opens screen SeasonEvent_NewYear.
+    // PENDING(UI_EventSeason): opens screen SeasonEvent_NewYear.
 }
 
 void UI_Control::UIOn_SeasonEvent_Valentine() {
-    // PENDING(Seasonal and mission events): opens screen SeasonEvent_Valentine.
+    // PENDING(UI_EventValentine): opens screen SeasonEvent_Valentine.
 }
 
 void UI_Control::UIOn_SeasonEvent_Mission(int) {
-    // PENDING(Seasonal and mission events): opens screen SeasonEvent_Mission with the template its event
+    // PENDING(UI_EventCherryBlossom): opens screen SeasonEvent_Mission with the template its event
     // index picks.
 }
 
 void UI_Control::UIOn_SeasonEvent_Shop() {
-    // PENDING(Seasonal and mission events): opens screen SeasonEvent_Shop.
+    // PENDING(UI_EventCherryBlossomMake): opens screen SeasonEvent_Shop.
 }
 
 void UI_Control::UIOn_SeasonEvent_Easter() {
-    // PENDING(Seasonal and mission events): opens screen SeasonEvent_Easter.
+    // PENDING(UI_EventEaster): opens screen SeasonEvent_Easter.
 }
 
 void UI_Control::UIOn_SeasonEvent_Children() {
-    // PENDING(Seasonal and mission events): opens screen SeasonEvent_Children.
+    // PENDING(UI_EventChildren): opens screen SeasonEvent_Children.
 }
 
 void UI_Control::UIOn_SeasonEvent_RouletteReward(int) {
-    // PENDING(Seasonal and mission events): opens screen SeasonEvent_RouletteReward with the template its
+    // PENDING(UI_EventDownload20M): opens screen SeasonEvent_RouletteReward with the template its
     // event index picks.
 }
 
 void UI_Control::UIOn_SeasonEvent_DiceMap(int) {
-    // PENDING(Gacha, board games and mini-games): opens screen SeasonEvent_DiceMap with the template its
+    // PENDING(UI_DiceBoard): opens screen SeasonEvent_DiceMap with the template its
     // event index picks.
 }
 
 void UI_Control::UIOn_SeasonEvent_CatGiftReward(int) {
-    // PENDING(Seasonal and mission events): opens screen SeasonEvent_CatGiftReward with the template its
+    // PENDING(UI_EventGoodByeSummer): opens screen SeasonEvent_CatGiftReward with the template its
     // event index picks.
 }
 
 void UI_Control::UIOn_SeasonEvent_Bingo(int) {
-    // PENDING(Gacha, board games and mini-games): opens screen SeasonEvent_Bingo with the template its event
+    // PENDING(UI_BingoBoard): opens screen SeasonEvent_Bingo with the template its event
     // index picks.
 }
 
 void UI_Control::UIOn_SeasonEvent_StepGacha(int) {
-    // PENDING(Gacha, board games and mini-games): opens screen SeasonEvent_StepGacha with the template its
+    // PENDING(UI_StepGacha): opens screen SeasonEvent_StepGacha with the template its
     // event index picks.
 }
 
 void UI_Control::UIOn_SeasonEvent_EventWork(int) {
-    // PENDING(Seasonal and mission events): opens screen SeasonEvent_EventWork.
+    // PENDING(UI_EventWork): opens screen SeasonEvent_EventWork.
 }
 
 void UI_Control::UIOn_SeasonEvent_ChapterMission(int) {
-    // PENDING(Seasonal and mission events): opens screen SeasonEvent_ChapterMission.
+    // PENDING(UI_ChapterMission): opens screen SeasonEvent_ChapterMission.
 }
 
 void UI_Control::UIOn_Guide_EventPass() {
-    // PENDING(Passes, quests, mail and rewards): opens screen EventGuide_EventPass.
+    // PENDING(UI/Guide/set_guideEvent_eventPass): opens screen EventGuide_EventPass.
 }
 
 void UI_Control::UIOn_SeasonEventGuide_Holloween() {
-    // PENDING(Seasonal and mission events): opens screen SeasonEventGuide_Holloween.
+    // PENDING(UI_GuideSeasonEvent): opens screen SeasonEventGuide_Holloween.
 }
 
 void UI_Control::UIOn_SeasonEventGuide_Valentine() {
-    // PENDING(Seasonal and mission events): opens screen SeasonEventGuide_Valentine.
+    // PENDING(UI/Guide/set_guideSeasonEvent_valentine): opens screen SeasonEventGuide_Valentine.
 }
 
 void UI_Control::UIOn_SeasonEventGuide_Children() {
-    // PENDING(Seasonal and mission events): opens screen SeasonEventGuide_Children.
+    // PENDING(UI/Guide/set_guideSeasonEvent_children): opens screen SeasonEventGuide_Children.
 }
 
 void UI_Control::UIOn_SeasonEventGuide_DiceMap(int) {
-    // PENDING(Gacha, board games and mini-games): opens screen SeasonEventGuide_DiceMap with the template its
+    // PENDING(SeasonEventGuide_Active): opens screen SeasonEventGuide_DiceMap with the template its
     // event index picks.
 }
 
 void UI_Control::UIOn_SeasonEventGuide_Easter() {
-    // PENDING(Seasonal and mission events): opens screen SeasonEventGuide_Easter.
+    // PENDING(UI_EventEasterGuide): opens screen SeasonEventGuide_Easter.
 }
 
 void UI_Control::UIOn_SeasonEventGuide_RouletteReward(int) {
-    // PENDING(Seasonal and mission events): opens screen SeasonEventGuide_RouletteReward with the template
-    // its event index picks.
+    // PENDING(UI/Guide/set_guideSeasonEvent_20m): opens screen SeasonEventGuide_RouletteReward with the
+    // template its event index picks.
 }
 
 void UI_Control::UIOn_Guide_MonthlyPass() {
-    // PENDING(Passes, quests, mail and rewards): opens screen EventGuide_MonthlyPass.
+    // PENDING(UI/Guide/set_guideEvent_monthlyPass_dravell): opens screen EventGuide_MonthlyPass.
 }
 
 void UI_Control::UIOn_Guide_CatGift() {
@@ -339,30 +338,30 @@ void UI_Control::UIOn_Guide_CatGift() {
 }
 
 void UI_Control::UIOn_SeasonEventGuide_Bingo(int) {
-    // PENDING(Gacha, board games and mini-games): opens screen SeasonEventGuide_Bingo with the template its
+    // PENDING(SeasonEventGuide_Active): opens screen SeasonEventGuide_Bingo with the template its
     // event index picks.
 }
 
 void UI_Control::UIOn_SeasonEventGuide_StepGacha(int) {
-    // PENDING(Gacha, board games and mini-games): opens screen SeasonEventGuide_StepGacha with the template
+    // PENDING(SeasonEventGuide_Active): opens screen SeasonEventGuide_StepGacha with the template
     // its event index picks.
 }
 
 void UI_Control::UIOn_SeasonEventGuide_EventWork(int) {
-    // PENDING(Seasonal and mission events): opens screen SeasonEventGuide_EventWork.
+    // PENDING(UI/Guide/set_guideSeasonEvent_beach23): opens screen SeasonEventGuide_EventWork.
 }
 
 void UI_Control::UIOn_SeasonEventGuide_ChapterMission(int) {
-    // PENDING(Seasonal and mission events): opens screen SeasonEventGuide_ChapterMission.
+    // PENDING(UI/Guide/set_guideSeasonEvent_2nd): opens screen SeasonEventGuide_ChapterMission.
 }
 
 void UI_Control::UIOn_SeasonEventGuide_MissionShop(int, bool) {
-    // PENDING(Seasonal and mission events): opens screen SeasonEventGuide_MissionShop with the template its
-    // event index picks.
+    // PENDING(UI_SeasonEventGuideCherryBlossom): opens screen SeasonEventGuide_MissionShop with the template
+    // its event index picks.
 }
 
 void UI_Control::UIOn_InstanceEvent(int, int, std::string) {
-    // PENDING(Passes, quests, mail and rewards): opens its screen; set-up: UI_InstanceEvent.SetEventIndex
+    // PENDING(UI_InstanceEvent): opens its screen; set-up: UI_InstanceEvent.SetEventIndex
     // with _eventIndex, _uiIndex (before it starts).
 }
 
