@@ -1,5 +1,6 @@
 #include "ui/facility/UI_Facility.h"
 
+#include "cats/Portraits.h"
 #include "cats/UnitFactory.h"
 #include "economy/Costs.h"
 #include "economy/Currencies.h"
@@ -9,16 +10,21 @@
 #include "economy/Work.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/CameraView.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/TextureWidget.h"
 #include "flow/Control.h"
+#include "flow/ExtraCam.h"
 #include "foundation/AssetManager.h"
 #include "foundation/Localization.h"
 #include "foundation/NumberTexts.h"
 #include "stage/WorkRegistry.h"
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/GuiHelpers.h"
+#include "ui/framework/UIWrapContent.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/UI_Tabs.h"
 #include "ui/framework/ViewColors.h"
@@ -39,7 +45,9 @@ const RegisterComponent<UI_Facility> registration("UI_Facility",
                                                    {"UpgradeWork", &UI_Facility::UpgradeWork},
                                                    {"OnCloseButton", &UI_Facility::OnCloseButton},
                                                    {"UIOn_SkillInfo", &UI_Facility::UIOn_SkillInfo},
-                                                   {"UIOn_Units", &UI_Facility::UIOn_Units}});
+                                                   {"UIOn_Units", &UI_Facility::UIOn_Units},
+                                                   {"OnTabSub", &UI_Facility::OnTabSub},
+                                                   {"SelectDeco", &UI_Facility::SelectDeco}});
 
 constexpr int PotType = 1, BoardType = 2, RestType = 3;
 constexpr int BuildReward = 12, GoldUnit = 1;
@@ -51,6 +59,9 @@ constexpr int PlainGain = 2;
 constexpr const char* TitleColour = "[c][00ffff]{0}[-][/c]";
 constexpr const char* GainFormat = "[c][00ffff]{0}[-][/c] [c][ffcc44](+{1})[-][/c]";
 constexpr const char* FoodColour = "[c][00aaff]{0}[-][/c]";
+// The picture looks at the place as the stage camera does, from close by.
+constexpr Vec3 PictureTurn{30, 135, 0}, PictureAim{0, 0.42f, 0};
+constexpr float PictureSize = 1.04f, PictureDistance = 6;
 constexpr float TabLabelInset = 20, TabHitInset = 30, TabLabelHeight = 60, TabFaceHeight = 100;
 
 bool IsProducer(int type) {
@@ -102,8 +113,6 @@ void UI_Facility::RefreshData() {
 }
 
 void UI_Facility::OnStartUI() {
-    // PENDING(Facility picture): the extra camera draws the dressed place into the picture (ExtraCamOn at
-    // (-1, 1.3, 1), turned (30, 135, 0), size 1.04); until then the picture is the place's render.
     levelChange = false;
     if (UI_Stage* hud = UI_Stage::Instance())
         hud->ShowTitleOn("FACILITY", Localization::Get("title_facility"), TitleY, false);
@@ -111,8 +120,30 @@ void UI_Facility::OnStartUI() {
     ShowUI(false);
 }
 
+void UI_Facility::ShowPicture() {
+    // The window shows the place itself as it stands in the forest, dressed and at work, through the
+    // extra camera; without one (or without a place) it shows the place's picture.
+    GameObject* place = _targetWork->_place.TryGet();
+    ExtraCam* extra = ExtraCam::Instance();
+    Camera* eye = extra ? extra->GetCamera() : nullptr;
+    GameObject* viewObject = _pictureView.TryGet();
+    CameraView* view = viewObject ? viewObject->GetComponent<CameraView>() : nullptr;
+    bool live = place && eye && view;
+    if (viewObject) viewObject->SetActive(live);
+    if (Sprite* still = _placeTex.TryGet()) still->gameObject().SetActive(!live);
+    if (!live) return;
+    GameObject& camera = eye->gameObject();
+    camera.SetEulerAngles(PictureTurn);
+    camera.SetPosition(place->position() + PictureAim - camera.forward() * PictureDistance);
+    eye->orthographicSize = PictureSize;
+    eye->clear = int(Camera::Clear::Solid);
+    eye->background = ExtraCam::BackgroundColor;
+    view->camera = eye;
+}
+
 void UI_Facility::OnCloseUI() {
     if (UI_Stage* hud = UI_Stage::Instance()) hud->ShowTitleOff();
+    if (GameObject* view = _pictureView.TryGet()) view->SetActive(false);
     if (levelChange && _targetWork) WorkRegistry::Instance().SetFlagRender(*_targetWork);
     levelChange = false;
 }
@@ -128,7 +159,7 @@ void UI_Facility::SetMenuType(MenuType type, bool isNoExcute) {
     _menuChanged = true;
 }
 
-void UI_Facility::ShowUI(bool) {
+void UI_Facility::ShowUI(bool _isContinue) {
     if (!_targetWork || !_targetWork->_asset) return;
     bool fullRedraw = _changeInfo;
     if (_changeInfo) {
@@ -138,16 +169,17 @@ void UI_Facility::ShowUI(bool) {
                 if (GameObject* place = _targetWork->_place.TryGet())
                     control->SetTargetCamPos(place->position());
         ShowHeader();
-        // PENDING(Facility decorations): CheckSkinData and SetSubTabs count the decoration lists; until
-        // they do no decoration tab is offered.
-        _subViewCount = 0;
+        CheckSkinData();
+        SetSubTabs();
         SetMainTabs();
         _refreshImage = true;
     }
+    if (_refreshImage && gameObject().activeInHierarchy()) ShowPicture();
     // A full redraw shows only the panel of the chosen menu, and only while its tab is shown, so a
     // work with no level tab never keeps the level view of the work before it.
     if (_menuChanged || fullRedraw) ShowPanels();
     if (_menuType == MenuType::Level && IsTabShown(int(MenuType::Level))) ShowLevel();
+    if (_menuType == MenuType::Deco && IsTabShown(int(MenuType::Deco))) ShowDeco(_isContinue);
     _changeInfo = false;
 }
 
@@ -155,6 +187,15 @@ void UI_Facility::ShowPanels() {
     const Ref<GameObject>* panels[] = {&_levelPanel, &_decoPanel, &_soundPanel};
     for (int i = 0; i < 3; ++i)
         Show(*panels[i], i == int(_menuType) && IsTabShown(i));
+    if (_menuType == MenuType::Deco && _decoType == DecoType::None)
+        if (UI_Tabs* tabs = _subTabs.TryGet()) {
+            GameObject& bar = tabs->gameObject();
+            for (int i = 0; i < bar.childCount(); ++i)
+                if (bar.TryGetChild(i)->activeSelf()) {
+                    SetDecoType(DecoType(i), true);
+                    break;
+                }
+        }
     _menuChanged = false;
 }
 
@@ -170,11 +211,13 @@ void UI_Facility::ShowCatPanel() {
     std::shared_ptr<Unit> cat = IsProducer(_targetWork->_asset->type) ? FindWorkUnit() : nullptr;
     Show(_set_catInfo, bool(cat));
     if (!cat) return;
-    if (Sprite* icon = _workCatIcon.TryGet()) {
-        // PENDING(Cat portraits): each cat type's portrait in the food atlas; the generic cat stands in.
-        const std::string& portrait = ViewStrings::CatIconSpriteName(cat->_data ? cat->_data->_type : 0);
-        if (icon->HasSprite(portrait)) icon->SetSprite(portrait);
+    // The cat's own portrait, dressed as it is; the generic cat shows until it is rendered.
+    TextureWidget* portrait = _workCatPortrait.TryGet();
+    if (portrait && cat->_data) {
+        portrait->gameObject().SetActive(true);
+        Portraits::Instance().GetPortrait(cat->_data->_index, portrait);
     }
+    if (Sprite* icon = _workCatIcon.TryGet()) icon->gameObject().SetActive(!portrait || !cat->_data);
     ShowSkill();
 }
 
@@ -222,13 +265,7 @@ void UI_Facility::ShowSkill() {
         Sprite* face = faceObject ? faceObject->GetComponent<Sprite>() : nullptr;
         Sprite* star = starObject ? starObject->GetComponent<Sprite>() : nullptr;
         std::string faceName = "skill" + std::to_string(ability);
-        // PENDING(Skill icons): every skill has its picture; until then a skill without one is not shown.
-        if (!face || !face->HasSprite(faceName)) {
-            icon->SetActive(false);
-            ++i;
-            continue;
-        }
-        face->SetSprite(faceName);
+        if (face) face->SetSprite(faceName);
         bool graded = row && row->maxLv >= 2;
         if (starObject) starObject->SetActive(graded);
         bool other = graded && row->subIndex != _targetWork->_asset->index;

@@ -2,15 +2,22 @@
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
+#include "foundation/sheets/Entity_EventWork.h"
+#include "foundation/sheets/Entity_SignSkin.h"
+#include "foundation/sheets/Entity_TimerSkin.h"
+#include "foundation/sheets/Entity_WorkSkin.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace mb {
 
 class Label;
 class Sprite;
+class TextureWidget;
 class UI_Tabs;
+class UIWrapContent;
 class Unit;
 class Work;
 
@@ -36,13 +43,20 @@ public:
     Ref<Label> _upgradePriceText, _upgradeCountText;
     Ref<Sprite> _upgradeBtnBg;
     Ref<GameObject> icon_skill_og;
+    Ref<UI_Tabs> _subTabs;
+    Ref<UIWrapContent> _wrapContent_deco;
+    Ref<GameObject> item_deco_og;
+    Ref<GameObject> _pictureView;
+    Ref<TextureWidget> _workCatPortrait;
     MB_FIELDS(UI_Facility, MB_FIELD(_workNameText), MB_FIELD(_workInfoText), MB_FIELD(_set_catInfo),
               MB_FIELD(_set_Skill), MB_FIELD(_workCatIcon), MB_FIELD(_placeTex), MB_FIELD(_mainTabs),
               MB_FIELD(_levelPanel), MB_FIELD(_decoPanel), MB_FIELD(_soundPanel), MB_FIELD(_workEffectText),
               MB_FIELD(_currentLevel), MB_FIELD(_currentValue), MB_FIELD(_nextLevel), MB_FIELD(_nextValue),
               MB_FIELD(_nextLevelTrans), MB_FIELD(_nextArrow), MB_FIELD(_upgradeButton),
               MB_FIELD(_maxLevelTrans), MB_FIELD(_upgradePriceText), MB_FIELD(_upgradeCountText),
-              MB_FIELD(_upgradeBtnBg), MB_FIELD(icon_skill_og))
+              MB_FIELD(_upgradeBtnBg), MB_FIELD(icon_skill_og), MB_FIELD(_subTabs),
+              MB_FIELD(_wrapContent_deco), MB_FIELD(item_deco_og), MB_FIELD(_pictureView),
+              MB_FIELD(_workCatPortrait))
 
     std::shared_ptr<Work> _targetWork;
     MenuType _menuType = MenuType::None;
@@ -53,6 +67,17 @@ public:
     bool levelChange = false;
     int _skinGuideId = -1;
     int _subViewCount = -1;
+    bool _skinGuideView = false;
+    int _workSkinGuideIndex = -1;
+    static constexpr int Scroll_DecoItem_Count = 6;
+
+    // The decoration lists of the shown work, rebuilt whenever it changes.
+    std::vector<const Entity_WorkSkin::Param*> _workSkinDatas;
+    std::vector<const Entity_SignSkin::Param*> _signSkinDatas;
+    std::vector<const Entity_TimerSkin::Param*> _timerSkinDatas;
+    std::vector<const Entity_EventWork::Param*> _eventWorkDatas;
+    bool _isEventWork_Season = false;
+    std::vector<int> _lamp;
 
     void SetWork(std::shared_ptr<Work> targetWork, int skinGuidId);
     void SetWorkData(std::shared_ptr<Work> targetWork);
@@ -73,6 +98,25 @@ public:
     void SetMainTabs();
     static void SetSizeTabs(GameObject& tabs, int viewCount);
 
+    // --- Decorations: the work, lamp, sign and timer looks the shown work may wear.
+    void SetDecoType(DecoType type, bool isNoExcute);
+    void OnTabSub();
+    void CheckSkinData();
+    void Sort_EventWorkData();
+    void SetSubTabs();
+    void SetItemData(GameObject& row, int wrapIndex, int realIndex);
+    // A row's button: equips an owned look, or leads to what unlocks a locked one.
+    void SelectDeco();
+    // The row the list starts at, with or without a push, for the equipped item at `selected`.
+    struct ScrollStart {
+        int row = 0;
+        bool momentum = false;
+    };
+    static ScrollStart DecoScrollStart(int selected, int count);
+
+protected:
+    void Awake() override;
+
 private:
     void ChangeWork(bool dirRight);
     void ShowHeader();
@@ -80,6 +124,19 @@ private:
     void ShowPanels();
     void ShowLevel();
     bool IsTabShown(int tab) const;
+    void ShowPicture();
+    // The decoration list: its length, and the row of the equipped item (-1 when none).
+    void ShowDeco(bool _isContinue);
+    int DecoCount() const;
+    int EquippedDecoRow();
+    void SelectSkin(int id);
+    void SelectEventStage(int level);
+    template <class SkinRow>
+    void SelectSkinFamily(const std::vector<const SkinRow*>& rows, int id, int equipped,
+                          const std::vector<int>& owned);
+    // What a locked look leads to: a purchase, the season's screen, the shop, the pass or the invite.
+    void DecoAction(int kind, int limit, int moneyType, const std::string& name, int id);
+    void BuyDeco(int id, int moneyType, int price);
 };
 
 } // namespace mb

@@ -3,6 +3,7 @@
 #include "cats/SampleBodies.h"
 #include "collections/GuestsAndItems.h"
 #include "collections/SeasonEvents.h"
+#include "collections/SkinOffers.h"
 #include "collections/Skins.h"
 #include "economy/Currencies.h"
 #include "economy/RewardTitles.h"
@@ -182,35 +183,15 @@ void UI_FunctionInfo::ShowUI() {
     if (index == WorkIndex::Balloon) SetBalloonUI();
 }
 
-// A skin is offered when it is always shown, owned, or its season, sale or window is on now.
 bool UI_FunctionInfo::Offered(const Entity_BalloonSkin::Param& row) const {
-    const ExposePeriodKind kind = row.K_exposePeriod();
-    if (kind == ExposePeriodKind::Always) return true;
-    if (kind == ExposePeriodKind::Never) return false;
-    if (Owned(row.index)) return true;
-    const DateTime today = UnbiasedTime::Instance().Now().Date();
-    switch (kind) {
-    case ExposePeriodKind::Event:
-        return row.exposePeriod_Season == SeasonEvents::Instance().ActiveEventSeason();
-    case ExposePeriodKind::Shop_Package: {
-        const Entity_Shop::Param* shop = AssetManager::Instance().asset_shop.list.Find(row.exposePeriod_Shop);
-        return shop && GameExtensions::IsActiveDate(*shop, today);
-    }
-    case ExposePeriodKind::Period:
-        return GameExtensions::IsActiveDate(row, today);
-    default:
-        return false;
-    }
+    return IsSkinOffered(row, Owned(row.index));
 }
 
 void UI_FunctionInfo::SetBalloonSkinDatas() {
     _balloonSkinDatas.clear();
     for (const Entity_BalloonSkin::Param* row : AssetManager::Instance().asset_BalloonSkin.list)
         if (Offered(*row)) _balloonSkinDatas.push_back(row);
-    std::stable_sort(_balloonSkinDatas.begin(), _balloonSkinDatas.end(), [](const auto* a, const auto* b) {
-        if (a->DisplayPriority != b->DisplayPriority) return a->DisplayPriority > b->DisplayPriority;
-        return a->index < b->index;
-    });
+    SortSkinOffers(_balloonSkinDatas);
 }
 
 const Entity_BalloonSkin::Param* UI_FunctionInfo::CurrentRow() const {

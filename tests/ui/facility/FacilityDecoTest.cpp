@@ -1,0 +1,142 @@
+#include "economy/Work.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Faults.h"
+#include "engine/core/GameObject.h"
+#include "engine/widgets/Label.h"
+#include "foundation/AssetManager.h"
+#include "state/DataManager.h"
+#include "ui/facility/UI_Facility.h"
+#include "ui/framework/UIWrapContent.h"
+#include "ui/framework/UI_Control.h"
+#include "ui/framework/UI_Tabs.h"
+
+#include "../framework/ScreenTestData.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using namespace mb;
+
+namespace {
+
+constexpr int SoupPot = 0;
+constexpr int LevelSign = 1, LevelSignLevel = 10;
+constexpr int GemTimer = 2, PassTimer = 6, PlainTimer = 0;
+
+class FacilityDeco : public mb::test::GameScreensTest {
+protected:
+    void SetUp() override {
+        GameScreensTest::SetUp();
+        work = std::make_shared<Work>();
+        work->_asset = AssetManager::Instance().asset_work.list.Find(SoupPot);
+        work->_data = std::make_shared<WorkData>();
+        work->_data->_id = 1;
+        work->_data->_level = 1;
+        UI_Control::Instance().UIOn_Facility(work, -1);
+        GameObject* screen = UI_Control::Instance().GetScriptObj(eGUISetID::Facility);
+        ASSERT_NE(screen, nullptr);
+        facility = screen->GetComponent<UI_Facility>();
+        ASSERT_NE(facility, nullptr);
+    }
+
+    GameObject& FirstRow() { return *facility->_wrapContent_deco->Rows().front(); }
+    static std::string TextOf(GameObject& row, const char* path) {
+        GameObject* part = row.Find(path);
+        Label* label = part ? part->GetComponent<Label>() : nullptr;
+        return label ? label->Text() : std::string("<none>");
+    }
+    static bool Shown(GameObject& row, const char* path) {
+        GameObject* part = row.Find(path);
+        return part && part->activeSelf();
+    }
+
+    std::shared_ptr<Work> work;
+    UI_Facility* facility = nullptr;
+};
+
+} // namespace
+
+// Opening the list near its end starts it where the last rows still fill the window.
+TEST(FacilityDecoStart, TheListStartsAtTheEquippedRowOrWhereItsEndStillFills) {
+    struct Case {
+        int selected, count, row;
+        bool momentum;
+    } cases[] = {{-1, 20, 0, false}, {3, 20, 0, false},  {10, 20, 9, true},
+                 {17, 20, 15, true}, {19, 20, 19, true}, {5, 8, 3, false}};
+    for (const Case& c : cases) {
+        UI_Facility::ScrollStart start = UI_Facility::DecoScrollStart(c.selected, c.count);
+        EXPECT_EQ(start.row, c.row) << c.selected << " of " << c.count;
+        EXPECT_EQ(start.momentum, c.momentum) << c.selected << " of " << c.count;
+    }
+}
+
+// The soup pot's timers come by display priority; with two or more of them its Timer tab shows,
+// while the sign tab never does.
+TEST_F(FacilityDeco, TheListsComeByPriorityAndTheTabsFollowThem) {
+    facility->CheckSkinData();
+    facility->SetSubTabs();
+    std::vector<int> timers;
+    for (const auto* row : facility->_timerSkinDatas)
+        timers.push_back(row->index);
+    ASSERT_GE(timers.size(), 3u);
+    EXPECT_EQ(timers.front(), PassTimer);
+    EXPECT_TRUE(std::is_sorted(timers.rbegin(), timers.rend()));
+    EXPECT_NE(std::find(timers.begin(), timers.end(), GemTimer), timers.end());
+    EXPECT_EQ(timers.back(), PlainTimer);
+    GameObject& bar = facility->_subTabs->gameObject();
+    EXPECT_TRUE(bar.TryGetChild(int(UI_Facility::DecoType::Skin))->activeSelf());
+    EXPECT_TRUE(bar.TryGetChild(int(UI_Facility::DecoType::Lamp))->activeSelf());
+    EXPECT_FALSE(bar.TryGetChild(int(UI_Facility::DecoType::Flag))->activeSelf());
+    EXPECT_TRUE(bar.TryGetChild(int(UI_Facility::DecoType::Timer))->activeSelf());
+    EXPECT_EQ(facility->_subViewCount, 3);
+}
+
+// A look locked by level names the level and offers no button; once the place has the level, the
+// look is the player's as soon as its row shows, and offers itself. A row past the list's end is
+// hidden rather than read out of range.
+TEST_F(FacilityDeco, ALevelLookNamesItsLevelThenComesWithIt) {
+    facility->_decoType = UI_Facility::DecoType::Flag;
+    facility->CheckSkinData();
+    ASSERT_FALSE(facility->_signSkinDatas.empty());
+    ASSERT_EQ(facility->_signSkinDatas.front()->index, LevelSign);
+    GameObject& row = FirstRow();
+    facility->SetItemData(row, 0, 0);
+    EXPECT_TRUE(Shown(row, "lock"));
+    EXPECT_EQ(TextOf(row, "lock/txt"), "lv. 10");
+    EXPECT_FALSE(Shown(row, "bt_select"));
+    EXPECT_FALSE(Shown(row, "mark"));
+    std::vector<int>& owned = DataManager::Instance().mGameData.ownSignSkins;
+    EXPECT_EQ(std::count(owned.begin(), owned.end(), LevelSign), 0);
+
+    work->_data->_level = LevelSignLevel;
+    facility->SetItemData(row, 0, 0);
+    EXPECT_FALSE(Shown(row, "lock"));
+    EXPECT_TRUE(Shown(row, "bt_select"));
+    EXPECT_EQ(TextOf(row, "bt_select/caption"), "Use");
+    EXPECT_EQ(std::count(owned.begin(), owned.end(), LevelSign), 1);
+
+    facility->SetItemData(row, 0, int(facility->_signSkinDatas.size()));
+    EXPECT_FALSE(row.activeSelf());
+}
+
+// A look bought for gems shows its price; one in use has no button and says so.
+TEST_F(FacilityDeco, APricedLookShowsItsPriceAndTheOneInUseNoButton) {
+    facility->_decoType = UI_Facility::DecoType::Timer;
+    facility->CheckSkinData();
+    const auto& timers = facility->_timerSkinDatas;
+    auto gem =
+        std::find_if(timers.begin(), timers.end(), [](const auto* row) { return row->index == GemTimer; });
+    auto plain =
+        std::find_if(timers.begin(), timers.end(), [](const auto* row) { return row->index == PlainTimer; });
+    ASSERT_NE(gem, timers.end());
+    ASSERT_NE(plain, timers.end());
+    GameObject& row = FirstRow();
+    facility->SetItemData(row, 0, int(gem - timers.begin()));
+    EXPECT_TRUE(Shown(row, "bt_select"));
+    EXPECT_NE(TextOf(row, "bt_select/price").find("200"), std::string::npos);
+    EXPECT_EQ(TextOf(row, "bt_select/caption"), "");
+    facility->SetItemData(row, 0, int(plain - timers.begin()));
+    EXPECT_FALSE(Shown(row, "bt_select"));
+    EXPECT_FALSE(Shown(row, "lock"));
+    EXPECT_TRUE(Shown(row, "txt_using"));
+}
