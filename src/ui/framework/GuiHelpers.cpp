@@ -1,12 +1,19 @@
 #include "ui/framework/GuiHelpers.h"
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Widget.h"
+#include "flow/ExtraCam.h"
 #include "foundation/OrvetCoroutine.h"
+#include "ui/framework/InputLock.h"
 #include "ui/framework/UI_Control.h"
 
 #include <algorithm>
@@ -17,6 +24,8 @@ namespace {
 
 // Dimming goes in at 2 per second and out at 4, so it never takes more than half a second.
 constexpr float BlurInSpeed = 2, BlurOutSpeed = 4;
+// A counting label swells while it counts.
+constexpr float CountingScale = 1.5f;
 // The backdrop fades in at 2 per second and out at 1.
 constexpr float RigidFadeIn = 2, RigidFadeOut = 1;
 
@@ -166,6 +175,99 @@ float GuiHelpers::BlurStrength() const {
     const GameObject* dim = ui_dim.TryGet();
     if (!dim || !dim->activeSelf()) return 0;
     return dim->GetComponent<Panel>()->alpha;
+}
+
+// --- Counters and gauges.
+
+Routine GuiHelpers::PointAnimation(Ref<Label> label, float delay, float duration, float current,
+                                   float target) {
+    label->SetText(std::to_string(static_cast<long long>(current)));
+    float distance = std::abs(target - current);
+    // A short way is walked at one a second rather than in a flash.
+    float step = distance < 1 || duration <= 0 ? 1.0f : distance / duration;
+    co_await WaitSeconds{delay};
+    label->gameObject().SetLocalScale(Vec3(CountingScale));
+    while (current != target) {
+        float move = step * Time::deltaTime();
+        current = current < target ? std::min(target, current + move) : std::max(target, current - move);
+        label->SetText(std::to_string(static_cast<long long>(current)));
+        co_await WaitFrame{};
+    }
+    label->gameObject().SetLocalScale(Vec3(1));
+    label->SetText(std::to_string(static_cast<long long>(target)));
+}
+
+Routine GuiHelpers::GaugeAnimation(Ref<ProgressBar> bar, float delay, float duration, float current,
+                                   float target, int overCount, std::function<void()> action) {
+    bar->SetValue(current);
+    float step = duration > 0 ? (target + float(overCount) - current) / duration : 0;
+    co_await WaitSeconds{delay};
+    // With no time to fill in, the gauge settles at once.
+    while (step > 0 && current < target + float(overCount)) {
+        current += step * Time::deltaTime();
+        if (current > 1) {
+            current -= 1;
+            --overCount;
+            if (action) action();
+        }
+        bar->SetValue(current);
+        co_await WaitFrame{};
+    }
+    bar->SetValue(target);
+}
+
+Routine GuiHelpers::GaugeAnimationRatio(Ref<ProgressBar> bar, float delay, float speed, float targetRatio,
+                                        int overCount, Ref<Label> label) {
+    bar->SetValue(0);
+    co_await WaitSeconds{delay};
+    if (Label* shown = label.TryGet()) shown->SetText("0");
+    for (int pass = 0; pass <= overCount; ++pass) {
+        float goal = pass == overCount ? targetRatio : 1.0f;
+        float value = 0;
+        while (speed > 0 && value < goal) {
+            value += speed * Time::deltaTime();
+            bar->SetValue(value);
+            co_await WaitFrame{};
+        }
+        if (Label* shown = label.TryGet()) {
+            shown->SetText(std::to_string(pass));
+            if (ClipPlayer* clip = shown->gameObject().GetComponent<ClipPlayer>()) {
+                clip->Stop();
+                clip->Play();
+            }
+        }
+    }
+    bar->SetValue(targetRatio);
+}
+
+// --- The input lock.
+
+void GuiHelpers::DisableInput(bool disable) {
+    InputLock::DisableInput(disable);
+}
+
+bool GuiHelpers::IsDisableInput() {
+    return InputLock::IsDisabled();
+}
+
+// --- The extra camera and the canvas. The canvas may stand letterboxed in the window, so both go
+// through window pixels rather than shares of the screen.
+
+Vec2 GuiHelpers::ExtraToUI(Vec3 world) {
+    ExtraCam* extra = ExtraCam::Instance();
+    Camera* camera = extra ? extra->GetCamera() : nullptr;
+    if (!camera) return {0, 0};
+    Vec3 pixels = camera->WorldToScreenPoint(world);
+    return Canvas::ScreenToCanvas({pixels.x, pixels.y});
+}
+
+Vec2 GuiHelpers::UIToExtra(Vec3 canvasPoint) {
+    ExtraCam* extra = ExtraCam::Instance();
+    Camera* camera = extra ? extra->GetCamera() : nullptr;
+    if (!camera) return {0, 0};
+    Vec2 pixels = Canvas::CanvasToScreen({canvasPoint.x, canvasPoint.y});
+    Vec3 world = camera->ScreenToWorldPoint({pixels.x, pixels.y, canvasPoint.z});
+    return {world.x, world.y};
 }
 
 // --- Icon layout.

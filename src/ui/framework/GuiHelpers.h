@@ -11,11 +11,15 @@
 namespace mb {
 
 class GameObject;
+class Label;
 class Panel;
+class ProgressBar;
 
 // The game manager's helpers for screens: loading a screen template under the UI root, the dark
 // overlay behind popups whose tap closes the last screen, the full-screen backdrop, panel fades,
-// dimming the stage behind an open screen, and laying icons out in centred rows and grids.
+// dimming the stage behind an open screen, counting labels and filling gauges, locking the
+// screens' input, laying icons out in centred rows and grids, and placing marks over what the
+// extra camera shows.
 class GuiHelpers : public MethodGroup<GuiHelpers> {
 public:
     static constexpr const char* BlackPath = "UI/ui_black";
@@ -46,6 +50,27 @@ public:
     bool IsCameraBlur() const;
     // How strongly the stage is dimmed now, 0 to 1.
     float BlurStrength() const;
+
+    // --- Counters and gauges: routines for the caller to run. A label counts from current to target
+    // in whole numbers, swollen to 1.5 while it counts; it steps at least 1 a second.
+    static Routine PointAnimation(Ref<Label> label, float delay, float duration, float current, float target);
+    // A gauge fills to the target after filling up overCount times first (a level gained each
+    // time: the action runs at each wrap).
+    static Routine GaugeAnimation(Ref<ProgressBar> bar, float delay, float duration, float current,
+                                  float target, int overCount, std::function<void()> action);
+    // A gauge filled from empty pass by pass at speed per second: overCount full passes, then one to
+    // the target ratio; the label counts the passes (and replays its clip at each).
+    static Routine GaugeAnimationRatio(Ref<ProgressBar> bar, float delay, float speed, float targetRatio,
+                                       int overCount, Ref<Label> label);
+
+    // --- The input lock over every screen, which reveals and mini-games hold while they play.
+    static void DisableInput(bool disable);
+    static bool IsDisableInput();
+
+    // --- Between the extra camera's world and canvas units (from the canvas centre): where a mark
+    // goes over an object it shows, and the world point under a canvas point.
+    static Vec2 ExtraToUI(Vec3 world);
+    static Vec2 UIToExtra(Vec3 canvasPoint);
 
     // --- Icon layout, in local positions. Divisions of ints truncate toward zero.
     static Vec3 SetIconArrayPosX(int total, int index, float span);

@@ -6,7 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/Sprite.h"
 #include "foundation/MotionHelpers.h"
+#include "foundation/OrvetCoroutine.h"
 #include "state/SaveChoice.h"
 #include "state/ports/SaveChooserPort.h"
 #include "ui/framework/UI_SelectSave.h"
@@ -128,4 +131,38 @@ TEST_F(HelpersTest, TheChooserRunsTheActionOfTheSidePressedLastAndShowsBothCopie
     Frames(1);
     EXPECT_EQ(GameObject::FindObjectOfType<UI_SelectSave>(), nullptr);
     EXPECT_EQ(Faults::Count(), 0u);
+}
+
+// A counter swells, counts in whole numbers and settles on its target at scale one; a gauge that
+// gains two levels fills up twice, running its action each time, and settles on the target.
+TEST_F(HelpersTest, CountersAndGaugesSettleOnTheirTargets) {
+    GameObject* counter = GameObject::Create("counter");
+    Label* label = counter->AddComponent<Label>();
+    OrvetCoroutine::Start(GuiHelpers::PointAnimation(label, 0, 0.5f, 3, 120), "PointAnimation");
+    EXPECT_EQ(label->Text(), "3");
+    Frames(3);
+    EXPECT_EQ(counter->localScale(), Vec3(1.5f));
+    int seen = std::stoi(label->Text());
+    EXPECT_GT(seen, 3);
+    EXPECT_LT(seen, 120);
+    Frames(20);
+    EXPECT_EQ(label->Text(), "120");
+    EXPECT_EQ(counter->localScale(), Vec3(1));
+
+    GameObject* gauge = GameObject::Create("gauge");
+    ProgressBar* bar = gauge->AddComponent<ProgressBar>();
+    int wraps = 0;
+    OrvetCoroutine::Start(GuiHelpers::GaugeAnimation(bar, 0, 1, 0.5f, 0.25f, 2, [&wraps] { ++wraps; }),
+                          "GaugeAnimation");
+    EXPECT_EQ(bar->value, 0.5f);
+    Frames(40);
+    EXPECT_EQ(wraps, 2);
+    EXPECT_EQ(bar->value, 0.25f);
+
+    Label* passes = GameObject::Create("passes")->AddComponent<Label>();
+    OrvetCoroutine::Start(GuiHelpers::GaugeAnimationRatio(bar, 0, 6, 0.5f, 3, passes), "GaugeAnimationRatio");
+    EXPECT_EQ(bar->value, 0);
+    Frames(40);
+    EXPECT_EQ(passes->Text(), "3");
+    EXPECT_EQ(bar->value, 0.5f);
 }
