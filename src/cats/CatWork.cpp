@@ -9,6 +9,7 @@
 #include "economy/Work.h"
 #include "economy/WorkTypes.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -18,6 +19,7 @@
 #include "foundation/OrvetCoroutine.h"
 #include "foundation/defShopIndex.h"
 #include "stage/Spawn.h"
+#include "stage/WorkWorker.h"
 #include "state/DataManager.h"
 #include "ui/framework/UI_Control.h"
 
@@ -186,8 +188,8 @@ Routine CatWork::GetReloadAnimation(std::shared_ptr<Unit> unit, bool direct) {
 void CatWork::WorkStart(const std::shared_ptr<Unit>& unit) {
     std::shared_ptr<Work> work = unit->_work.lock();
     if (!work) return;
-    // PENDING(Place sound sources): the place gets its catalogue sound "work_<index>" as its source,
-    // looping where its recipe loops; it is enabled here when the work's sound is switched on.
+    if (AudioSource* audio = work->_audio.TryGet())
+        if (WorkWorker::IsSoundWorkOn(*work)) audio->SetEnabled(true);
     OrvetCoroutine::Stop(work->_timeCheckCoroutine);
     if (work->Type() == WorkType::KittyHouse)
         work->_timeCheckCoroutine = OrvetCoroutine::Start(CheckStart_Coroutine(work), "CheckStart_Coroutine");

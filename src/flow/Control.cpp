@@ -13,7 +13,9 @@
 #include "engine/widgets/PointerEvents.h"
 #include "flow/GameManager.h"
 #include "flow/WorldClock.h"
+#include "foundation/Localization.h"
 #include "stage/Spawn.h"
+#include "stage/StageField.h"
 #include "stage/living/EventObject.h"
 #include "state/LocalSave.h"
 #include "state/SaveKey.h"
@@ -171,7 +173,9 @@ bool Control::TouchEventObject() const {
     if (!camera) return false;
     const Ray ray{camera->ScreenToWorldPoint({inputPos_.x, inputPos_.y, 0}), camera->transform().forward()};
     RaycastHit hit;
-    if (!Physics::Raycast(ray, hit, camera->farClip)) return false;
+    // The places' tap boxes are for picking cells; they never hide a visitor standing on a place.
+    if (!Physics::Raycast(ray, hit, camera->farClip, ~Physics::LayerBit(StageField::PlaceTapLayer)))
+        return false;
     GameObject* object = hit.gameObject.TryGet();
     EventObject* event = object ? object->GetComponentInParent<EventObject>() : nullptr;
     if (!event) return false;
@@ -184,9 +188,11 @@ void Control::BackKey() {
         if (UI_Stage* hud = UI_Stage::Instance()) hud->MoveModeOff();
         return;
     }
-    // PENDING(The forest): in build mode the stage cancels the placement and the HUD opens the build
-    // screen (UI_Stage.UIOn_Build).
-    if (buildMode) return;
+    if (buildMode) {
+        if (Spawn* stage = Spawn::Instance()) stage->CancelReadyBuild();
+        UI_Control::Instance().UIOn_Build();
+        return;
+    }
     if (CommonPopupManager::Instance().ClosePopupNoInvoke()) {
         popupClosed_ = true;
         return;
@@ -253,6 +259,10 @@ void Control::Tap() {
         if (cell && !work) stage->RefreshTempWork(*cell);
         return;
     }
+    if (moveMode) {
+        MoveModeTap(cell, work);
+        return;
+    }
     // The rain visitor's cell opens its screen.
     if (cell && !moveMode && stage && stage->IsSpawnFrogArea(*cell)) {
         UI_Control::Instance().UIOn_Frog();
@@ -269,8 +279,52 @@ void Control::Tap() {
         if (hud) hud->ShowWorkMenuOn(work);
         return;
     }
-    // PENDING(The forest): the cursor moves to the cell; in move mode the selected work moves there.
     CancelSelect(false);
+}
+
+void Control::MoveModeTap(std::optional<Vector2Int> cell, const std::shared_ptr<Work>& work) {
+    UI_Stage* hud = UI_Stage::Instance();
+    Spawn* stage = Spawn::Instance();
+    if (!cell || !stage) {
+        CancelSelect(false);
+        return;
+    }
+    if (!work) {
+        if (hud) hud->HideKeepButton();
+        if (!selectWork) return;
+        stage->MoveWork(selectWork, *cell);
+        if (selectWork->_place) SetCursorOn(selectWork->_place->position());
+        return;
+    }
+    selectWork = work;
+    GameObject* place = work->_place.TryGet();
+    if (place) SetCursorOn(place->position());
+    if (!hud) return;
+    // Cook works and kitten houses never go into the storage.
+    if (work->Type() == WorkType::Cook || work->Type() == WorkType::KittyHouse || !place)
+        hud->HideKeepButton();
+    else
+        hud->ShowKeepButton(Ref<GameObject>(place));
+}
+
+void Control::KeepBuild() {
+    std::shared_ptr<Work> work = selectWork;
+    if (!work || work->Type() == WorkType::Cook || work->Type() == WorkType::KittyHouse) return;
+    std::weak_ptr<Work> held = work;
+    CommonPopupManager::Instance().StartPopup(ePopupType::YESNO, Localization::Get("mas_facilityStorage"),
+                                              [held, self = Ref<Control>(this)] {
+                                                  std::shared_ptr<Work> chosen = held.lock();
+                                                  if (!chosen) return;
+                                                  if (Spawn* stage = Spawn::Instance())
+                                                      stage->KeepBuild(chosen, true);
+                                                  Control* control = self.TryGet();
+                                                  if (control) {
+                                                      control->selectWork = nullptr;
+                                                      control->SetCursorOff();
+                                                  }
+                                                  if (UI_Stage* hud = UI_Stage::Instance())
+                                                      hud->HideKeepButton();
+                                              });
 }
 
 // The field cell under the tap: where the tap's ray meets the ground, the plane y = 0.
@@ -279,10 +333,18 @@ std::optional<Vector2Int> Control::TappedCell() const {
     if (!camera) return std::nullopt;
     const Vec3 from = camera->ScreenToWorldPoint({inputPos_.x, inputPos_.y, 0});
     const Vec3 along = camera->transform().forward();
-    if (along.y > -GroundGrazing) return std::nullopt;
-    const Vector2Int cell = StageField::CellOf(from + along * (-from.y / along.y));
+    // A place's tap box takes a tap anywhere over it, roof and crown too: it stands on its cell.
+    std::optional<Vector2Int> cell;
+    RaycastHit hit;
+    if (Physics::Raycast(Ray{from, along}, hit, camera->farClip,
+                         Physics::LayerBit(StageField::PlaceTapLayer)))
+        if (GameObject* box = hit.gameObject.TryGet()) cell = StageField::CellOf(box->position());
+    if (!cell) {
+        if (along.y > -GroundGrazing) return std::nullopt;
+        cell = StageField::CellOf(from + along * (-from.y / along.y));
+    }
     const std::vector<Vector2Int>& field = ForestSize::Instance().GetFieldData(false);
-    if (std::find(field.begin(), field.end(), cell) == field.end()) return std::nullopt;
+    if (std::find(field.begin(), field.end(), *cell) == field.end()) return std::nullopt;
     return cell;
 }
 
@@ -346,7 +408,7 @@ Routine Control::LookAtCamCoroutine(Ref<Control> control, Ref<GameObject> target
 void Control::CancelSelect(bool force) {
     if (!force && (buildMode || moveMode)) return;
     SetCursorOff();
-    // PENDING(The forest): the selected work is forgotten.
+    selectWork = nullptr;
     if (UI_Stage* hud = UI_Stage::Instance()) hud->ShowSubMenuOff(false);
 }
 
@@ -362,6 +424,8 @@ void Control::MoveModeOn() {
 
 void Control::MoveModeOff() {
     moveMode = false;
+    selectWork = nullptr;
+    SetCursorOff();
     if (Spawn* stage = Spawn::Instance()) stage->ShowGridOff();
 }
 

@@ -6,6 +6,7 @@
 #include "state/SlotCodec.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -62,6 +63,10 @@ public:
     void MoveModeOff();
     void SetCursorOn(Vec3 position);
     void SetCursorOff();
+    // The move mode's keep button: asks, then puts the chosen place into the facility storage.
+    void KeepBuild();
+    // The place chosen in move mode, or none.
+    std::shared_ptr<Work> selectWork;
     // The cats' voices, heard at their own volume, not the effects'.
     void SetCatVolume(float volume);
     AudioSource* CatVoice() const;
@@ -90,6 +95,8 @@ private:
     void Release();
     void BackKey();
     void Tap();
+    // Move mode: a tap on a place chooses it, a tap on a free cell moves the chosen place there.
+    void MoveModeTap(std::optional<Vector2Int> cell, const std::shared_ptr<Work>& work);
     std::optional<Vector2Int> TappedCell() const;
     // Runs the click of the event object under the press; false when there is none.
     bool TouchEventObject() const;

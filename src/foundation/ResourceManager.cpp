@@ -23,6 +23,8 @@ constexpr int ThemeKeyStride = 100;
 constexpr int BackKey = 10;
 constexpr int WaveKey = 20;
 constexpr int SecondBaseTexture = 1;
+// World units one ground picture covers before it repeats: three cells.
+constexpr float GroundPictureSpan = 4.5f;
 
 std::shared_ptr<Material> MaterialNamed(const std::string& shader) {
     return Material::Create("Ground", shader.empty() ? "Look/Toon" : shader);
@@ -122,6 +124,7 @@ std::shared_ptr<Material> ResourceManager::GroundMaterial(int themeIndex, int te
     std::shared_ptr<Material> material = MaterialNamed(source);
     material->SetName(Format("Ground {0}", key));
     material->SetFloat("_Grass", part == GroundPart::Base ? theme->grassFactor : NoGrass);
+    material->SetFloat("_WorldMap", 1.0f / GroundPictureSpan);
     if (!pictures.empty()) {
         const std::string& picture = pictures[size_t(std::clamp(themeIndex, 0, int(pictures.size()) - 1))];
         material->SetTexture("_MainTex", LoadTexture(picture, GroundTextureSize));

@@ -2,6 +2,8 @@
 
 #include "cats/CatBodies.h"
 #include "cats/UnitFactory.h"
+#include "cats/WorkPlaceInfo.h"
+#include "economy/Unit.h"
 #include "economy/WorkTypes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Format.h"
@@ -20,6 +22,8 @@
 #include "stage/StageField.h"
 #include "stage/StageNavigation.h"
 #include "stage/WorkRegistry.h"
+#include "stage/WorkWorker.h"
+#include "stage/living/KittyPlay.h"
 #include "stage/living/RainVisitor.h"
 #include "state/DataManager.h"
 #include "ui/hud/UI_Stage.h"
@@ -132,10 +136,11 @@ void StageBuilding::GetTempTrans(int assetIndex, Vec3 pos, int workId) {
     GameObject* preview = LoadPlace(assetIndex);
     tempTrans = Ref<GameObject>(preview);
     if (!preview) return;
-    // PENDING(Skins): the preview shows the work skin the stored work wears (workId), or the first.
-    (void)workId;
+    // A work coming back from the storage shows the skin it wears; a new one its first.
+    if (std::shared_ptr<Work> stored = workId >= 0 ? WorkRegistry::Instance().FindWorkById(workId) : nullptr)
+        if (stored->Worker) stored->Worker->Display_UI_EquipedWorkSkin(*preview);
     if (auto* audio = preview->GetComponentInChildren<AudioSource>(true)) audio->SetEnabled(false);
-    // PENDING(Themes): every ChangeSprite under the preview takes the current theme.
+    // PENDING(ChangeSprite): every ChangeSprite under the preview takes the current theme.
     HideChild(*preview, "tool");
     HideChild(*preview, "targetObj");
     preview->SetPosition(pos);
@@ -216,7 +221,7 @@ void StageBuilding::AnnounceBuilt(const Work& work) {
         hud->ShowSpecialOrder();
         hud->NewbieGuideOff();
     }
-    // PENDING(Cat tower): the furniture shop checks whether the cat tower opens.
+    // PENDING(UI_Stage.CheckCatTowerEnter): the furniture shop marks the cat-tower button.
     (void)FurnitureShop;
 }
 
@@ -262,6 +267,36 @@ void StageBuilding::RefreshField(bool showGrid) {
     StageNavigation::Instance().RefreshNavMesh();
     if (showGrid) ShowGridOn();
     dm.CheckEmptyField();
+}
+
+void StageBuilding::MoveWork(const std::shared_ptr<Work>& work, Vector2Int cell) {
+    GameObject* place = work ? work->_place.TryGet() : nullptr;
+    if (!place || !work->_data || work->_data->isStoredAtFacilityStorage()) return;
+    DataManager::Instance().SetWorkPosition(*work, cell.x, cell.y);
+    place->SetPosition(StageField::CellCentre(cell));
+    std::shared_ptr<Unit> unit = work->_unit;
+    if (!unit) {
+        if (UI_Stage* hud = Hud()) hud->UpdateAddUnitIcon(*work);
+    } else if (GameObject* body = unit->_body.TryGet()) {
+        // A cat at its work moves with it; one carrying its product finds its way back on its own.
+        const bool staysAtWork =
+            !unit->_workingFinish || work->Type() == WorkType::Cook || work->Type() == WorkType::Rest;
+        if (staysAtWork) SeatAtWork(*work, *body);
+        if (unit->_return_ing) OrvetCoroutine::Start(KittyPlay::ResetUnitPos(unit), "Spawn.ResetUnitPos");
+    }
+    RefreshField(true);
+}
+
+void StageBuilding::SeatAtWork(const Work& work, GameObject& body) {
+    GameObject* place = work._place.TryGet();
+    if (!place || !work._asset) return;
+    if (work._asset->riding != 0) {
+        GameObject* ride = work._info ? work._info->d_ride.TryGet() : nullptr;
+        body.SetPosition(ride ? ride->position() : place->position());
+        if (ride) body.SetRotation(ride->rotation());
+    } else if (GameObject* point = work._info ? work._info->bodyPoint.TryGet() : nullptr) {
+        body.SetPosition(point->position());
+    }
 }
 
 void StageBuilding::ReadyRebuildWork(const std::shared_ptr<Work>& work) {

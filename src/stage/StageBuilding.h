@@ -33,6 +33,8 @@ public:
     // Puts a placed work into the facility storage; cook works and kitten houses stay.
     void KeepBuild(const std::shared_ptr<Work>& work, bool save);
     void RefreshField(bool showGrid);
+    // Move mode: a placed work goes to a free cell, its cat with it, and the free cells show again.
+    void MoveWork(const std::shared_ptr<Work>& work, Vector2Int cell);
     // Removes a work for good: its routine, its place in the rest queue, its cat's body, its record.
     void RemoveWork(const std::shared_ptr<Work>& work);
     void RemoveWork(int assetIndex);
@@ -53,6 +55,8 @@ private:
     bool BeginPreview();
     bool Pay(const Entity_Work::Param& asset, BigNumber cost) const;
     void AnnounceBuilt(const Work& work);
+    // Puts a cat's body where its work holds it: its ride point or the place for a ride, else its seat.
+    static void SeatAtWork(const Work& work, GameObject& body);
     // The new place pops up out of the ground.
     static Routine PopUp(Ref<GameObject> place);
 

@@ -6,7 +6,9 @@
 #include "engine/navigation/NavMeshSourceTag.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Model.h"
+#include "engine/render/Renderer.h"
 #include "foundation/AssetManager.h"
+#include "foundation/ResourceManager.h"
 #include "stage/EdgePiece.h"
 #include "stage/FieldMap.h"
 #include "stage/Spawn.h"
@@ -30,15 +32,31 @@ constexpr int LastTurnedTile = 6;
 constexpr int PlainTiles = 2;
 const Vec3 TileBox(StageField::CellSize, 0.04f, StageField::CellSize);
 
-constexpr int EdgeGroup = 2;
+constexpr int FirstFloor = 0, SecondFloor = 1, EdgeGroup = 2;
+// The land beyond the field's edges, under the forest: wide enough to fill the view at any zoom.
+constexpr const char* BeyondModel = "ground_beyond";
+constexpr float BeyondHeight = -0.04f;
 
-// The current theme on the ground as it stands: the edge pieces take the theme's height, lower on
-// the shores.
-void SetThemeGround(GameObject& ground) {
+// Every drawn part under a ground group takes the theme's material.
+void SetGround_Material(GameObject* group, const std::shared_ptr<Material>& material) {
+    if (!group || !material) return;
+    for (MeshRenderer* renderer : group->GetComponentsInChildren<MeshRenderer>(true))
+        renderer->SetSharedMaterial(material);
+}
+
+// The current theme on the ground as it stands: the floors and the edge pieces take the theme's
+// pictures, the land beyond the edges its outer picture, and the edge pieces the theme's height,
+// lower on the shores.
+void SetThemeGround(GameObject& ground, GameObject* beyond) {
     const int theme = DataManager::Instance().mGameData.themeType;
-    // PENDING(Themes): the theme's ground materials, wind, weather layers, scatter and waves; on a
-    // change every place's theme sprites, and the forest round the field hidden below an edge
-    // height of 0.9.
+    ResourceManager& resources = ResourceManager::Instance();
+    SetGround_Material(ground.TryGetChild(FirstFloor), resources.GetMat_GroundBase(theme, FirstFloor));
+    SetGround_Material(ground.TryGetChild(SecondFloor), resources.GetMat_GroundBase(theme, SecondFloor));
+    SetGround_Material(ground.TryGetChild(EdgeGroup), resources.GetMat_GroundBack(theme));
+    SetGround_Material(beyond, resources.GetMat_GroundBack(theme));
+    // PENDING(Themes): the theme's wind, weather layers, beach scatter and waves; on a change every
+    // place's theme sprites (WorkWorker.Check_ChangeSprite), and the forest round the field hidden
+    // below an edge height of 0.9.
     const Entity_Theme::Param* row = AssetManager::Instance().asset_theme.list.Find(theme);
     if (!row || ground.childCount() <= EdgeGroup) return;
     ground.GetChild(EdgeGroup)->SetLocalScale(Vec3(1, row->height, 1));
@@ -107,7 +125,11 @@ void StageField::SetFieldAll(bool changeThemeGround) {
     root->SetPosition(Vec3(0, GroundHeight, 0));
     (void)floor0;
     (void)changeThemeGround;
-    SetThemeGround(*root);
+    if (!beyond) {
+        beyond = Ref<GameObject>(Models::Instantiate(BeyondModel));
+        if (beyond) beyond->SetPosition(Vec3(0, BeyondHeight, 0));
+    }
+    SetThemeGround(*root, beyond.TryGet());
 }
 
 void StageField::ChangeThemeType(int type) {
@@ -119,7 +141,7 @@ void StageField::ChangeThemeType(int type) {
         if (Spawn* stage = Spawn::Instance()) stage->RefreshNavMesh();
         return;
     }
-    if (ground) SetThemeGround(*ground);
+    if (ground) SetThemeGround(*ground, beyond.TryGet());
 }
 
 GameObject* StageField::AddBaseTile(int index, GameObject& fieldParent) {

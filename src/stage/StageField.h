@@ -24,6 +24,8 @@ public:
     static constexpr float CellSize = 1.5f;
     // Tiles up to this index make the first floor group, later ones the second.
     static constexpr int LastFirstGroupTile = 16;
+    // The layer of the places' tap boxes: taps pick a place's cell through them, nothing else hits them.
+    static constexpr int PlaceTapLayer = 10;
 
     static Vec3 CellCentre(Vector2Int cell) { return Vec3(CellSize * cell.x, 0, CellSize * cell.y); }
     static Vector2Int CellOf(Vec3 world);
@@ -50,6 +52,8 @@ public:
 
     // Children: 0 the floor of tiles 0-16, 1 the floor of later tiles, 2 the edge pieces.
     Ref<GameObject> ground;
+    // The land beyond the edges, made with the first ground and kept for the stage's life.
+    Ref<GameObject> beyond;
     // The forest cells touching the field, each once.
     std::vector<Vector2Int> edgeArea;
     // The field cells whose right-down neighbour is forest.

@@ -6,18 +6,23 @@
 #include "economy/HudPort.h"
 #include "economy/Production.h"
 #include "economy/WorkTypes.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Template.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/TileAtlas.h"
 #include "flow/GameManager.h"
 #include "flow/StageNight.h"
+#include "flow/WorldClock.h"
 #include "foundation/OrvetCoroutine.h"
 #include "foundation/UnbiasedTime.h"
 #include "stage/StageField.h"
+#include "stage/WorkWorker.h"
 #include "stage/living/KittyPlay.h"
 #include "stage/living/Neighbours.h"
 #include "state/DataManager.h"
@@ -27,6 +32,13 @@ namespace mb {
 namespace {
 
 constexpr const char* TorchName = "handLight";
+constexpr const char* WorkSound = "work_{0}";
+// A place's tap box: about its body, low enough that the middle of the cell behind stays free to
+// tap; one work stands too close to its neighbours for the full box.
+constexpr const char* TapBoxName = "collider";
+const Vec3 TapBoxSize(0.9f, 0.8f, 0.9f);
+constexpr int SmallTapBoxWork = 46;
+constexpr float SmallTapBoxScale = 0.85f;
 
 // A cat loaded from the save is somewhere in its run of cycles before a delivery.
 constexpr int LoadedCyclesBelow = 5;
@@ -69,41 +81,46 @@ GameObject* LoadPlace(int assetIndex) {
     return Templates::Instantiate(WorkRegistry::PlacePath(assetIndex));
 }
 
-bool NeedsCatForProducts(const Work& work) {
-    return (work.Type() == WorkType::Cook || work.Type() == WorkType::Material) && work._asset->is_needUnit();
+// A place whose row has a sound carries its catalogue sound "work_<index>": a loop plays while
+// its source is on, a one-shot when the working cat sets it off. It starts switched off.
+void AddSoundSource(Work& work, GameObject& place) {
+    if (!work._asset || !work._asset->HaveSound()) return;
+    auto* audio = place.AddComponent<AudioSource>();
+    audio->playOnAwake = false;
+    audio->clipName = Format(WorkSound, work.Index());
+    const std::shared_ptr<AudioClip>& clip = audio->clip();
+    audio->loop = clip && clip->loops();
+    audio->playOnAwake = audio->loop;
+    audio->SetEnabled(false);
+    work._audio = Ref<AudioSource>(audio);
 }
 
-// A lamp hangs in the place's holder, its night light off until the night lights it.
-void HangLamp(Work& work, GameObject& place) {
-    GameObject* torch = place.FindDeep(TorchName);
-    if (!torch) return;
-    work._torch = Ref<GameObject>(torch);
-    GameObject* holder = torch->TryGetChild(0);
-    const std::string& lamp = StageNight::Instance().GetLampOg(true, work._data->EquipedLamp);
-    if (!holder || lamp.empty()) return;
-    GameObject* copy = Templates::Instantiate(lamp, holder);
-    if (!copy) return;
-    copy->SetLocalPosition(Vec3(0));
-    copy->SetLocalEulerAngles(Vec3(0));
-    if (GameObject* light = copy->TryGetChild(0)) light->SetActive(false);
+// A box round the place takes taps on any part of it for the place's cell.
+void AddTapBox(const Work& work, GameObject& place) {
+    GameObject* box = GameObject::Create(TapBoxName, &place);
+    box->SetLayer(StageField::PlaceTapLayer);
+    box->SetLocalPosition(Vec3(0));
+    if (work.Index() == SmallTapBoxWork) box->SetLocalScale(Vec3(SmallTapBoxScale));
+    auto* collider = box->AddComponent<BoxCollider>();
+    collider->size = TapBoxSize;
+    collider->center = Vec3(0, TapBoxSize.y * 0.5f, 0);
+}
+
+bool NeedsCatForProducts(const Work& work) {
+    return (work.Type() == WorkType::Cook || work.Type() == WorkType::Material) && work._asset->is_needUnit();
 }
 
 } // namespace
 
 void WorkRegistry::EquipSkinLamp(int lampType) {
     DataManager& dm = DataManager::Instance();
-    for (const std::shared_ptr<WorkData>& record : dm.GetWorkDataAll()) {
-        const Entity_Work::Param* row = record ? dm.GetWorkAsset(record->_assetIndex) : nullptr;
-        if (row && row->HaveLamp()) record->EquipedLamp = lampType;
-    }
+    const std::string& lamp = StageNight::Instance().GetLampOg(true, lampType);
     for (const std::shared_ptr<Work>& work : works) {
-        GameObject* place = work ? work->_place.TryGet() : nullptr;
-        GameObject* torch = work ? work->_torch.TryGet() : nullptr;
-        if (!place || !torch) continue;
-        if (GameObject* holder = torch->TryGetChild(0))
-            for (const auto& old : holder->Children())
-                GameObject::Destroy(old.get());
-        HangLamp(*work, *place);
+        if (!work->_data || !work->_asset || !work->_asset->HaveLamp()) continue;
+        if (work->_data->isStoredAtFacilityStorage() || !work->Worker)
+            work->_data->EquipedLamp = lampType;
+        else
+            work->Worker->EquipLampSkin(lampType, false, lamp);
     }
     dm.SaveWorkData();
 }
@@ -148,6 +165,7 @@ std::shared_ptr<Work> WorkRegistry::Register(const std::shared_ptr<WorkData>& da
     auto work = std::make_shared<Work>();
     work->_data = data;
     work->_asset = DataManager::Instance().GetWorkAsset(data->_assetIndex);
+    work->Worker = std::make_shared<WorkWorker>();
     works.push_back(work);
     return work;
 }
@@ -164,7 +182,9 @@ std::shared_ptr<Work> WorkRegistry::LoadWorkByData(const std::shared_ptr<WorkDat
         }
         work->_unit = nullptr;
     }
-    // PENDING(EveryWorkPlace): consumable works 104 and 109 join Spawn.consumeWorks.
+    // The herb garden and the magic library hold a stock that the clock spends.
+    if (work->Index() == WorkIndex::Herb || work->Index() == WorkIndex::MagicLibrary)
+        WorldClock::Instance().AddConsumeWork(work);
     if (data->isStoredAtFacilityStorage() || onlyData) {
         // A stored work keeps its cat, without a body, as it had when it was put away.
         if (unitFactory && NeedsCatForProducts(*work))
@@ -176,9 +196,15 @@ std::shared_ptr<Work> WorkRegistry::LoadWorkByData(const std::shared_ptr<WorkDat
         return work;
     }
     BuildPlace(*work);
+    // Rest places and the places that work on their own sound while they stand; the others once
+    // their cat starts working.
+    const int type = work->Type();
+    if ((type == WorkType::Rest || type == WorkType::Function || type == WorkType::Premium) && work->_audio &&
+        WorkWorker::IsSoundWorkOn(*work))
+        work->_audio->SetEnabled(true);
     Staff(work, unitAdd);
     PlaceNeighbour(work->Index());
-    // PENDING(Skins): WorkWorker.Reset binds the skin manager and shows the equipped skins.
+    work->Worker->Reset(work);
     return work;
 }
 
@@ -201,8 +227,9 @@ void WorkRegistry::BuildPlace(Work& work) {
     place->SetName(Format("Place_{0:D3}_{1}", work._data->_assetIndex, SameIndexPosition(work)));
     work._info = Ref<WorkPlaceInfo>(place->GetComponentInChildren<WorkPlaceInfo>(true));
     if (work._info) work._info->SetWorkAction(work.Index());
-    // PENDING(Picking): a tap collider under the place.
-    HangLamp(work, *place);
+    AddTapBox(work, *place);
+    AddSoundSource(work, *place);
+    work._torch = Ref<GameObject>(place->FindDeep(TorchName));
     SetFlagRender(work);
     if (GameObject* target = place->FindDeep("targetObj")) {
         work._targetObj = Ref<GameObject>(target);
@@ -306,8 +333,9 @@ void WorkRegistry::ShowUpgradeWorkEf(const Work& work) {
 
 void WorkRegistry::SetFlagRender(Work& work) {
     if (!work._place || !work._data) return;
-    // The place's model carries its sign; its number plate is drawn for the level it is given.
-    auto* model = work._place->GetComponentInChildren<ModelRenderer>(true);
+    // The shown look of the place carries its sign; its number plate is drawn for the level it is given.
+    auto* model = work._place->GetComponentInChildren<ModelRenderer>(false);
+    if (!model) model = work._place->GetComponentInChildren<ModelRenderer>(true);
     if (!model) return;
     model->variables = Format("lv={0}", work._data->_level);
     model->Show();

@@ -9,6 +9,7 @@
 #include <SDL_mixer.h>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <stb_vorbis.h>
 
 namespace mb {
@@ -54,6 +55,17 @@ void ReadCatalogue() {
 // "music/field_07.abc" is rendered as <folder>/music/field_07.ogg.
 std::string RenderedPath(const std::string& file) {
     return S().folder + "/" + std::filesystem::path(file).replace_extension(".ogg").string();
+}
+
+// An effect's recipe says whether it loops; tunes never do.
+bool RecipeLoops(const std::string& file) {
+    if (std::filesystem::path(file).extension() != ".sfx") return false;
+    auto text = Content::ReadText(std::string("audio/") + file);
+    if (!text) return false;
+    std::istringstream lines(*text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("loop ", 0) == 0) return true;
+    return false;
 }
 
 float OggLength(const std::string& path) {
@@ -103,6 +115,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view name) {
         return nullptr;
     }
     auto clip = FromFile(RenderedPath(file->second), std::string(name));
+    if (clip) clip->loops_ = RecipeLoops(file->second);
     if (clip) s.loaded[std::string(name)] = clip;
     return clip;
 }

@@ -16,6 +16,8 @@ public:
     float length() const { return length_; }
     // Long sounds (music, long ambient loops) stream instead of sitting in memory whole.
     bool streams() const { return length_ > StreamAboveSeconds; }
+    // The sound was made to run into its own beginning: its recipe has a loop line.
+    bool loops() const { return loops_; }
 
     // A clip by catalogue name, loaded once and shared; null (and a fault) when the name is unknown
     // or its file was not rendered.
@@ -39,6 +41,7 @@ private:
     std::string name_;
     std::string path_;
     float length_ = 0;
+    bool loops_ = false;
     void* chunk_ = nullptr;
     void* music_ = nullptr;
 };

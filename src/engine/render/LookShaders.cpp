@@ -75,6 +75,7 @@ uniform vec4 uRim;
 uniform float uSlice;
 uniform vec2 uScroll;
 uniform vec4 uTexturePlace;
+uniform float uWorldMap;
 uniform float uTime;
 uniform vec3 uAmbient;
 uniform float uAmbientFactor;
@@ -91,7 +92,13 @@ float Noise(vec2 p) {
 
 void main() {
     vec4 base = vColor;
-    if (vUv.x >= 0.0) base = texture(uAtlas, vUv * uTexturePlace.zw + uTexturePlace.xy + uScroll * uTime);
+    // World-mapped surfaces (marked with a uv of -2) take the material's picture laid over the
+    // ground, so the floor's tiles show one picture without seams; without one, their own colour.
+    if (vUv.x < -1.5) {
+        if (uWorldMap > 0.0) base = texture(uAtlas, vWorld.xz * uWorldMap);
+    } else if (vUv.x >= 0.0) {
+        base = texture(uAtlas, vUv * uTexturePlace.zw + uTexturePlace.xy + uScroll * uTime);
+    }
     base *= uColor;
     if (uSlice > 0.0 && Noise(floor(vWorld.xz * 60.0) + floor(vWorld.y * 60.0)) < uSlice) discard;
     vec3 a = base.rgb;

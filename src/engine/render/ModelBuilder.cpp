@@ -22,6 +22,10 @@ constexpr float WeldStep = 1e-4f;
 const char* const DefaultInk = "ink";
 // Normals stay long enough to be turned back into a direction for the light.
 constexpr float MinFat = 0.05f;
+// tex="world" marks a surface for the picture its material lays over the world; the drawing
+// program knows the mark by a uv of -2.
+constexpr const char* WorldMapped = "world";
+const Vec2 WorldMappedUv(-2, -2);
 
 // Attributes of `use` that place or style the include rather than pass it a variable.
 bool IsPlacement(std::string_view name) {
@@ -328,7 +332,10 @@ void ModelBuilder::Shape(pugi::xml_node node, const Scope& given) {
     if (colours.empty()) colours.push_back(Vec4(1));
     std::string tex = Attribute(node, "tex", scope), face = Attribute(node, "face", scope);
     std::string back = Attribute(node, "back", scope);
-    Vec4 front = tex.empty() ? Vec4(-1) : TileAtlas::Place(face.empty() ? tex : tex + "+" + face);
+    // "world": the surface shows the picture its material lays over the world (the ground).
+    const bool worldMapped = tex == WorldMapped;
+    Vec4 front =
+        tex.empty() || worldMapped ? Vec4(-1) : TileAtlas::Place(face.empty() ? tex : tex + "+" + face);
     Vec4 behind = back.empty() ? front : TileAtlas::Place(back);
 
     Vec3 lo(1e9f), hi(-1e9f);
@@ -356,6 +363,7 @@ void ModelBuilder::Shape(pugi::xml_node node, const Scope& given) {
         v.color = colours.size() > 1 ? glm::mix(colours[0], colours[1], share.y) : colours[0];
         v.ink = Vec4(Vec3(style.ink), style.line);
         v.params = Vec4(style.flat, style.glow, float(int(style.show)), float(scope.bone));
+        if (worldMapped) v.uv = WorldMappedUv;
         if (front.x >= 0) {
             bool fromBehind = p.z < 0 && !back.empty();
             Vec4 tile = fromBehind ? behind : front;

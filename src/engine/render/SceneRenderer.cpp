@@ -153,6 +153,9 @@ void ApplyMaterial(ShaderProgram& p, const Material* m) {
     p.Set("uScroll", Vec2(f("_ScrollX", 0), f("_ScrollY", 0)));
     Vec2 offset = m ? m->textureOffset() : Vec2(0), scale = m ? m->textureScale() : Vec2(1);
     p.Set("uTexturePlace", Vec4(offset, scale));
+    // Only a material with its own picture can lay it over the world.
+    const bool picture = m && m->GetTexture("_MainTex");
+    p.Set("uWorldMap", picture ? f("_WorldMap", 0) : 0.0f);
 }
 
 void DrawRenderers(Camera& camera, const Mat4& viewProj) {

@@ -22,6 +22,7 @@
 #include "foundation/Localization.h"
 #include "foundation/NumberTexts.h"
 #include "stage/WorkRegistry.h"
+#include "stage/WorkWorker.h"
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/GuiHelpers.h"
 #include "ui/framework/UIWrapContent.h"
@@ -291,9 +292,8 @@ bool UI_Facility::IsTabShown(int tab) const {
     switch (MenuType(tab)) {
     case MenuType::Deco:
         return _subViewCount >= 1;
-    // PENDING(WorkWorker): the sound tab shows while the work has a sound (WorkSFXOnOffState).
     case MenuType::Sound:
-        return false;
+        return _targetWork->Worker && _targetWork->Worker->SFXOnOffState() != WorkSFXOnOffState::NotHas;
     default:
         return IsFamilyOfLevels(_targetWork->_asset->type);
     }

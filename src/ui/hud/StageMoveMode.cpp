@@ -65,7 +65,8 @@ void StageMoveMode::MoveModeOn() {
     set_moveMode->SetActive(true);
     if (GameObject* keep = BarButton(KeepButton)) keep->SetActive(false);
     if (GameObject* storage = BarButton(StorageButton)) storage->SetActive(HasStorage());
-    hud.ShowTitleOn(Localization::Get("title_switch"), "", TitleY, false);
+    // The title goes in as the line shown: a bar that is not fixed shows its second text.
+    hud.ShowTitleOn("", Localization::Get("title_switch"), TitleY, false);
     ShowMoveModeOffButton(true);
 }
 
@@ -105,8 +106,7 @@ void StageMoveMode::HideKeepButton() {
 }
 
 void StageMoveMode::OnClickKeep() {
-    // PENDING(KeepBuild): Control.KeepBuild asks whether the chosen place goes into the storage and,
-    // on a yes, stores it (Spawn.KeepBuild), drops the choice and hides this button and the cursor.
+    if (Control* control = Control::Find()) control->KeepBuild();
 }
 
 void StageMoveMode::UIOn_KeepBuild() {

@@ -2,6 +2,7 @@
 
 #include "economy/RewardTitles.h"
 #include "economy/StagePort.h"
+#include "economy/Unit.h"
 #include "economy/Work.h"
 #include "economy/WorkTypes.h"
 #include "engine/core/ComponentType.h"
@@ -14,6 +15,8 @@
 #include "foundation/TimedActions.h"
 #include "foundation/defRewardType.h"
 #include "stage/StageBuilding.h"
+#include "ui/framework/UIWrapContent.h"
+#include "ui/framework/ViewStrings.h"
 #include "ui/hud/UI_Stage.h"
 
 #include <cmath>
@@ -31,32 +34,40 @@ T* PieceOf(GameObject& slot, int child) {
 
 } // namespace
 
-// The rows are made once; each slot's tap reads its row's place in the list at the time of the tap.
+// The rows are made once and recycled as the list scrolls; each slot's tap reads the data row its
+// row shows at the time of the tap.
 void UI_KeepBuild::Awake() {
     GameObject& root = gameObject();
     msg = root.TryGetChild(Msg);
     GameObject* item = root.TryGetChild(Item);
     GameObject* list = root.TryGetChild(List);
     GameObject* content = list ? list->TryGetChild(0) : nullptr;
-    if (!item || !content) return;
+    auto* wrap = content ? content->GetComponent<UIWrapContent>() : nullptr;
+    if (!item || !wrap) return;
+    wrapContent = wrap;
     item->SetActive(false);
+    Ref<UI_KeepBuild> self = this;
     for (int r = 0; r < slotCount; ++r) {
         GameObject* row = GameObject::Create("row", content);
-        row->SetLocalPosition({0, -RowSpacing * float(r), 0});
         for (int s = 0; s < colume; ++s) {
             GameObject* slot = GameObject::Instantiate(*item, row);
             slot->SetActive(true);
             slot->SetLocalPosition(
                 {(float(colume) - 1) * SlotSpacing * -0.5f + float(s) * SlotSpacing, 0, 0});
-            if (auto* button = slot->GetComponent<Button>()) {
-                Ref<UI_KeepBuild> self = this;
+            if (auto* button = slot->GetComponent<Button>())
                 button->onClick.Add([self, r, s] {
-                    if (UI_KeepBuild* list = self.TryGet()) list->KeepOut(s + r * colume);
+                    UI_KeepBuild* screen = self.TryGet();
+                    if (screen && r < int(screen->rowShows.size()))
+                        screen->KeepOut(s + screen->rowShows[size_t(r)] * colume);
                 });
-            }
         }
         rows.push_back(row);
+        rowShows.push_back(r);
     }
+    wrap->InitScroll();
+    wrap->onInitializeItem = [self](GameObject& row, int wrapIndex, int realIndex) {
+        if (UI_KeepBuild* screen = self.TryGet()) screen->SetItemData(row, wrapIndex, realIndex);
+    };
 }
 
 void UI_KeepBuild::OnEnable() {
@@ -80,10 +91,10 @@ void UI_KeepBuild::OnDisable() {
 
 void UI_KeepBuild::ShowUI() {
     JudgeMaxCount();
-    // PENDING(Screen framework): UIWrapContent recycles the rows so that a storage of any size scrolls;
-    // until then the rows made at the start show the first slotCount rows.
-    for (int r = 0; r < int(rows.size()); ++r)
-        if (GameObject* row = rows[size_t(r)].TryGet()) SetItemData(*row, r, r);
+    UIWrapContent* wrap = wrapContent.TryGet();
+    if (!wrap) return;
+    wrap->SetMaxIndex(rowCount);
+    wrap->StartScroll(false, 0, false);
 }
 
 void UI_KeepBuild::JudgeMaxCount() {
@@ -94,6 +105,8 @@ void UI_KeepBuild::JudgeMaxCount() {
 
 void UI_KeepBuild::SetItemData(GameObject& row, int wrapIndex, int realIndex) {
     (void)wrapIndex;
+    for (size_t r = 0; r < rows.size(); ++r)
+        if (rows[r].TryGet() == &row) rowShows[r] = realIndex;
     const int count = int(keepWorks.size());
     if (realIndex < 0 || float(realIndex) >= float(count) / float(colume)) {
         row.SetActive(false);
@@ -113,11 +126,14 @@ void UI_KeepBuild::SetItemData(GameObject& row, int wrapIndex, int realIndex) {
                                                PieceOf<Sprite>(slot, SlotIcon), nullptr, "", false);
         const bool cat = work._unit && work._asset && work._asset->is_needUnit();
         if (GameObject* catIcon = slot.TryGetChild(SlotCat)) catIcon->SetActive(cat);
-        // PENDING(Screen framework): ViewStrings.CatIconSpriteName(cat type) on the cat icon.
+        // A breed without a face of its own in the atlas keeps the plain cat.
+        if (auto* face = cat && work._unit->_data ? PieceOf<Sprite>(slot, SlotCat) : nullptr) {
+            const std::string& own = ViewStrings::CatIconSpriteName(work._unit->_data->_type);
+            if (face->HasSprite(own)) face->SetSprite(own);
+        }
         if (auto* level = PieceOf<Label>(slot, SlotLevel)) {
-            // PENDING(Screen framework): ViewStrings.LevelText writes the level.
             const bool material = work.Type() == WorkType::Material && work._data;
-            level->SetText(material ? std::to_string(work._data->_level) : "");
+            level->SetText(material ? ViewStrings::LevelText(work._data->_level) : "");
         }
     }
 }

@@ -8,6 +8,7 @@
 namespace mb {
 
 class GameObject;
+class UIWrapContent;
 class Work;
 
 // The list of places kept in the facility storage, four to a row: each slot shows the place, its
@@ -38,6 +39,9 @@ protected:
 
 private:
     std::vector<Ref<GameObject>> rows;
+    // The data row each of the rows shows now, in the order of rows.
+    std::vector<int> rowShows;
+    Ref<UIWrapContent> wrapContent;
     std::vector<std::shared_ptr<Work>> keepWorks;
     Ref<GameObject> msg;
     int rowCount = 0;

@@ -17,6 +17,7 @@
 #include "foundation/MotionHelpers.h"
 #include "foundation/NumberTexts.h"
 #include "stage/Spawn.h"
+#include "stage/WorkWorker.h"
 #include "state/LocalSave.h"
 #include "state/SaveKey.h"
 #include "ui/framework/UI_Control.h"
@@ -164,8 +165,7 @@ void UI_Upgrade::UpgradeWork() {
 }
 
 bool UI_Upgrade::IsSoundWorkOn(const Work& work) {
-    if (!SoundOf(work) || !work._data) return false;
-    return LocalSave::GetBool(SaveKey::Work_SFX(work._data->_id), true);
+    return WorkWorker::IsSoundWorkOn(work);
 }
 
 void UI_Upgrade::SoundWorkOn(const Work& work) {

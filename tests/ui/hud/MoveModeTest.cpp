@@ -84,7 +84,7 @@ TEST_F(MoveModeTest, FiveStoredPlacesFillARowAndOneSlotOfTheNext) {
     auto level = [](GameObject& slot) {
         return slot.GetChild(UI_KeepBuild::SlotLevel)->GetComponentInChildren<Label>(true)->text;
     };
-    EXPECT_EQ(level(*second.GetChild(0)), "7");
+    EXPECT_EQ(level(*second.GetChild(0)), "lv. 7");
     EXPECT_EQ(level(*first.GetChild(0)), "");
 }
 

@@ -1,0 +1,235 @@
+#include "stage/WorkWorker.h"
+
+#include "economy/Work.h"
+#include "economy/WorkTypes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "flow/StageNight.h"
+#include "foundation/AssetManager.h"
+#include "stage/StageField.h"
+#include "stage/WorkRegistry.h"
+#include "stage/living/BirdKeeper.h"
+#include "state/DataManager.h"
+#include "state/LocalSave.h"
+#include "state/SaveKey.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace mb {
+namespace {
+
+constexpr int BasicSkin = 0;
+constexpr int NotListed = -1;
+constexpr int BasicLamp = 0;
+constexpr const char* BirdPerch = "d_bird";
+
+int PositionIn(const std::vector<int>& list, int kind) {
+    auto it = std::find(list.begin(), list.end(), kind);
+    return it == list.end() ? NotListed : int(it - list.begin());
+}
+
+bool Owns(const std::vector<int>& owned, int kind) {
+    return std::find(owned.begin(), owned.end(), kind) != owned.end();
+}
+
+GameData& Game() {
+    return DataManager::Instance().mGameData;
+}
+
+} // namespace
+
+void WorkWorker::Reset(const std::shared_ptr<Work>& work) {
+    work_ = work;
+    if (!work || !work->_data || !work->_asset) return;
+    if (work->IsEventWork() ||
+        PositionIn(work->_asset->existWorkSkins, work->_data->EquipedWorkSkin) != NotListed)
+        DisplayEquipedWorkSkin();
+    else if (!EquipWorkSkin(BasicSkin))
+        DisplayEquipedWorkSkin();
+    DisplayEquipedSignSkin();
+    DisplayEquipedTimerSkin();
+    DisplayEquipedLampSkin({});
+    Check_D_Bird_Pos();
+    Check_ChangeSprite(-1);
+}
+
+int WorkWorker::WorkSkinIndex() {
+    std::shared_ptr<Work> work = Bound();
+    if (!work || !work->_asset || !work->_data) return NotListed;
+    if (work->IsEventWork()) {
+        // A festival place shows its stages in turn; the highest stage is its last look.
+        GameObject* place = work->_place.TryGet();
+        GameObject* looks = place ? place->FindDeep(SkinGroup) : nullptr;
+        const int last = looks ? looks->childCount() - 1 : work->_asset->maxValue;
+        return std::clamp(work->EquipedEventSkin() - 1, 0, std::max(last, 0));
+    }
+    return PositionIn(work->_asset->existWorkSkins, work->EquipedWorkSkin());
+}
+
+int WorkWorker::SignSkinIndex() const {
+    std::shared_ptr<Work> work = Bound();
+    if (!work || !work->_asset || !work->_data) return NotListed;
+    return PositionIn(work->_asset->existSignSkins, work->_data->EquipedSignSkin);
+}
+
+int WorkWorker::TimerSkinIndex() {
+    std::shared_ptr<Work> work = Bound();
+    if (!work || !work->_asset || !work->_data) return NotListed;
+    return PositionIn(work->_asset->existTimerSkins, work->EquipedTimerSkin());
+}
+
+bool WorkWorker::EquipWorkSkin(int kind) {
+    std::shared_ptr<Work> work = Bound();
+    if (!work || !work->_data || work->IsEventWork()) return false;
+    const int tileBefore = work->BaseTile();
+    if (!Owns(Game().ownWorkSkins, kind) || kind == work->_data->EquipedWorkSkin) return false;
+    work->_data->EquipedWorkSkin = kind;
+    DataManager::Instance().SaveWorkData();
+    DisplayEquipedWorkSkin();
+    Check_ChangeSprite(-1);
+    // Some skins lay their own floor under the place.
+    if (work->BaseTile() != tileBefore) StageField::Instance().SetFieldAll(false);
+    return true;
+}
+
+bool WorkWorker::EquipSignSkin(int kind) {
+    std::shared_ptr<Work> work = Bound();
+    if (!work || !work->_data) return false;
+    if (!Owns(Game().ownSignSkins, kind) || kind == work->_data->EquipedSignSkin) return false;
+    work->_data->EquipedSignSkin = kind;
+    DataManager::Instance().SaveWorkData();
+    DisplayEquipedSignSkin();
+    return true;
+}
+
+bool WorkWorker::EquipTimerSkin(int kind) {
+    std::shared_ptr<Work> work = Bound();
+    if (!work || !work->_data) return false;
+    if (!Owns(Game().ownTimerSkins, kind) || kind == work->_data->EquipedTimerSkin) return false;
+    work->_data->EquipedTimerSkin = kind;
+    DataManager::Instance().SaveWorkData();
+    DisplayEquipedTimerSkin();
+    Check_D_Bird_Pos();
+    return true;
+}
+
+bool WorkWorker::EquipEventWorkSkin(int level) {
+    std::shared_ptr<Work> work = Bound();
+    if (!work || !work->_data || !work->IsEventWork() || level > work->_data->_level) return false;
+    // Shown again even when it is the stage already shown.
+    work->_data->_targetWorkIndex = level;
+    DataManager::Instance().SaveWorkData();
+    DisplayEquipedWorkSkin();
+    Check_ChangeSprite(-1);
+    return true;
+}
+
+bool WorkWorker::EquipLampSkin(int lamp, bool save, const std::string& lampTemplate) {
+    std::shared_ptr<Work> work = Bound();
+    if (!work || !work->_data || !IsOwnLamp(lamp) || lamp == work->_data->EquipedLamp) return false;
+    work->_data->EquipedLamp = lamp;
+    if (save) DataManager::Instance().SaveWorkData();
+    DisplayEquipedLampSkin(lampTemplate);
+    return true;
+}
+
+void WorkWorker::ShowLook(GameObject& root, const char* group, int position) {
+    GameObject* looks = root.FindDeep(group);
+    if (!looks || position < 0 || position >= looks->childCount()) return;
+    for (int i = 0; i < looks->childCount(); ++i)
+        looks->GetChild(i)->SetActive(i == position);
+}
+
+void WorkWorker::DisplayEquipedWorkSkin() {
+    std::shared_ptr<Work> work = Bound();
+    GameObject* place = work ? work->_place.TryGet() : nullptr;
+    if (!place) return;
+    ShowLook(*place, SkinGroup, WorkSkinIndex());
+    // The newly shown look carries its own sign, which takes the work's level.
+    WorkRegistry::Instance().SetFlagRender(*work);
+}
+
+void WorkWorker::DisplayEquipedSignSkin() {
+    // The stage's sign keeps its look; the sign skin shows on the place's screen copy.
+}
+
+void WorkWorker::DisplayEquipedTimerSkin() {
+    std::shared_ptr<Work> work = Bound();
+    if (GameObject* place = work ? work->_place.TryGet() : nullptr)
+        ShowLook(*place, TimerGroup, TimerSkinIndex());
+}
+
+void WorkWorker::DisplayEquipedLampSkin(const std::string& lampTemplate) {
+    std::shared_ptr<Work> work = Bound();
+    GameObject* torch = work ? work->_torch.TryGet() : nullptr;
+    GameObject* holder = torch ? torch->TryGetChild(0) : nullptr;
+    if (!holder) return;
+    // The old lamp leaves the holder at once, so that the night finds the new one as its first child.
+    std::vector<GameObject*> old;
+    for (const auto& child : holder->Children())
+        old.push_back(child.get());
+    for (GameObject* lamp : old) {
+        lamp->SetParent(nullptr);
+        GameObject::Destroy(lamp);
+    }
+    const std::string path = lampTemplate.empty()
+                                 ? StageNight::Instance().GetLampOg(true, work->_data->EquipedLamp)
+                                 : lampTemplate;
+    if (path.empty()) return;
+    GameObject* lamp = Templates::Instantiate(path, holder);
+    if (!lamp) return;
+    lamp->SetLocalPosition(Vec3(0));
+    lamp->SetLocalEulerAngles(Vec3(0));
+    if (GameObject* light = lamp->TryGetChild(0)) light->SetActive(StageNight::Instance().isNight);
+}
+
+void WorkWorker::Display_UI_EquipedWorkSkin(GameObject& copy) {
+    ShowLook(copy, SkinGroup, WorkSkinIndex());
+}
+
+void WorkWorker::Display_UI_EquipedTimerSkin(GameObject& copy) {
+    ShowLook(copy, TimerGroup, TimerSkinIndex());
+}
+
+void WorkWorker::Check_D_Bird_Pos() {
+    std::shared_ptr<Work> work = Bound();
+    GameObject* place = work ? work->_place.TryGet() : nullptr;
+    if (!place || work->Type() != WorkType::Cook) return;
+    GameObject* perch = place->FindDeep(BirdPerch);
+    if (!perch) return;
+    if (!birdPosSaved_) {
+        defaultBirdPos_ = perch->localPosition();
+        birdPosSaved_ = true;
+    }
+    const Entity_TimerSkin::Param* row =
+        AssetManager::Instance().asset_TimerSkin.list.Find(work->EquipedTimerSkin());
+    perch->SetLocalPosition(defaultBirdPos_ + (row ? row->BirdDiffPos() : Vec3(0)));
+    BirdKeeper::Instance().Bird_ForceMagnitude();
+}
+
+void WorkWorker::Check_ChangeSprite(int curThemeType) {
+    std::shared_ptr<Work> work = Bound();
+    if (!work || !work->_data || work->_data->isStoredAtFacilityStorage()) return;
+    // PENDING(ChangeSprite): with the basic skin every ChangeSprite under the place shows theme
+    // curThemeType (-1: the current theme); with another skin those under the shown look take the
+    // current theme.
+    (void)curThemeType;
+}
+
+WorkSFXOnOffState WorkWorker::SFXOnOffState() const {
+    std::shared_ptr<Work> work = Bound();
+    if (!work || !work->_asset || !work->_asset->HaveSound()) return WorkSFXOnOffState::NotHas;
+    return IsSoundWorkOn(*work) ? WorkSFXOnOffState::On : WorkSFXOnOffState::Off;
+}
+
+bool WorkWorker::IsOwnLamp(int index) {
+    return index == BasicLamp || Owns(Game().ltLampList, index);
+}
+
+bool WorkWorker::IsSoundWorkOn(const Work& work) {
+    if (!work._audio || !work._data) return false;
+    return LocalSave::GetBool(SaveKey::Work_SFX(work._data->_id), true);
+}
+
+} // namespace mb

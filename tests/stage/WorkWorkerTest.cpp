@@ -1,0 +1,172 @@
+// A work place's skin manager: the equipped look, timer perch, lamp and festival stage it shows, and
+// what it refuses.
+#include "stage/WorkWorker.h"
+#include "economy/Work.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Faults.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/device/DataFolder.h"
+#include "foundation/AssetManager.h"
+#include "stage/WorkRegistry.h"
+#include "state/DataManager.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace mb {
+namespace {
+
+constexpr int Soup = 0, Festival = 501;
+
+class WorkWorkerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "mossbrook-skins-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        DataFolder::Set(folder_);
+        Engine::Reset();
+        Faults::Clear();
+        DataManager::Instance().ResetAllData();
+    }
+    void TearDown() override {
+        for (const Faults::Entry& entry : Faults::Entries())
+            ADD_FAILURE() << Faults::Describe(entry);
+        Engine::Reset();
+        Faults::Clear();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    // A placed work of the row built from its own template, on a saved record (a record of its own
+    // unless one is given: the same record again is the work after a restart).
+    static std::shared_ptr<Work> Placed(int index, std::shared_ptr<WorkData> data = nullptr) {
+        auto work = std::make_shared<Work>();
+        if (!data) {
+            data = std::make_shared<WorkData>();
+            data->_assetIndex = index;
+            data->_level = 1;
+        }
+        work->_data = data;
+        work->_asset = AssetManager::Instance().asset_work.list.Find(index);
+        GameObject* place = Templates::Instantiate(WorkRegistry::PlacePath(index));
+        work->_place = Ref<GameObject>(place);
+        work->_torch = Ref<GameObject>(place ? place->FindDeep("handLight") : nullptr);
+        work->Worker = std::make_shared<WorkWorker>();
+        return work;
+    }
+    // The look of the place that shows, or -1.
+    static int Shown(const Work& work) {
+        GameObject* looks = work._place->FindDeep(WorkWorker::SkinGroup);
+        int shown = -1;
+        for (int i = 0; looks && i < looks->childCount(); ++i)
+            if (looks->GetChild(i)->activeSelf()) {
+                EXPECT_EQ(shown, -1) << "two looks show";
+                shown = i;
+            }
+        return shown;
+    }
+    static GameData& Game() { return DataManager::Instance().mGameData; }
+
+    std::string folder_;
+};
+
+TEST_F(WorkWorkerTest, AnOwnedSkinShowsItsLookAndKeepsItAfterARestart) {
+    Game().ownWorkSkins = {0, 4};
+    std::shared_ptr<Work> soup = Placed(Soup);
+    soup->Worker->Reset(soup);
+    EXPECT_EQ(Shown(*soup), 0);
+    // Not owned, or already worn: refused, nothing changes.
+    EXPECT_FALSE(soup->Worker->EquipWorkSkin(7));
+    EXPECT_FALSE(soup->Worker->EquipWorkSkin(0));
+    EXPECT_EQ(Shown(*soup), 0);
+    // Kind 4 is the third in the soup pot's list.
+    DataManager::Instance().existSave = false;
+    EXPECT_TRUE(soup->Worker->EquipWorkSkin(4));
+    EXPECT_EQ(Shown(*soup), 2);
+    EXPECT_EQ(soup->_data->EquipedWorkSkin, 4);
+    EXPECT_TRUE(DataManager::Instance().existSave);
+    EXPECT_FALSE(soup->Worker->EquipWorkSkin(4));
+    // The stage built again from the saved record wears the same skin.
+    std::shared_ptr<Work> again = Placed(Soup, soup->_data);
+    again->Worker->Reset(again);
+    EXPECT_EQ(Shown(*again), 2);
+}
+
+TEST_F(WorkWorkerTest, ASkinTheRowDoesNotListFallsBackToTheBasicOne) {
+    Game().ownWorkSkins = {0, 23};
+    std::shared_ptr<Work> soup = Placed(Soup);
+    soup->_data->EquipedWorkSkin = 23;
+    soup->Worker->Reset(soup);
+    EXPECT_EQ(soup->_data->EquipedWorkSkin, 0);
+    EXPECT_EQ(Shown(*soup), 0);
+}
+
+TEST_F(WorkWorkerTest, AFestivalPlaceShowsTheStageItHasReachedAndNoSkin) {
+    Game().ownWorkSkins = {0, 4};
+    std::shared_ptr<Work> stall = Placed(Festival);
+    ASSERT_TRUE(stall->IsEventWork());
+    stall->_data->_level = 3;
+    stall->Worker->Reset(stall);
+    EXPECT_EQ(Shown(*stall), 0);
+    EXPECT_FALSE(stall->Worker->EquipWorkSkin(4));
+    EXPECT_FALSE(stall->Worker->EquipEventWorkSkin(4));
+    EXPECT_EQ(Shown(*stall), 0);
+    EXPECT_TRUE(stall->Worker->EquipEventWorkSkin(3));
+    EXPECT_EQ(Shown(*stall), 2);
+    // Asked again, the same stage is stored and shown again.
+    EXPECT_TRUE(stall->Worker->EquipEventWorkSkin(3));
+    // Past its last look a stage shows that last look.
+    stall->_data->_level = 20;
+    EXPECT_TRUE(stall->Worker->EquipEventWorkSkin(20));
+    EXPECT_EQ(Shown(*stall), 3);
+}
+
+TEST_F(WorkWorkerTest, ATimerSkinMovesTheBirdsPerchAndTheBasicOneMovesItBack) {
+    Game().ownTimerSkins = {0, 2};
+    std::shared_ptr<Work> soup = Placed(Soup);
+    soup->Worker->Reset(soup);
+    GameObject* perch = soup->_place->FindDeep("d_bird");
+    ASSERT_NE(perch, nullptr);
+    const Vec3 start = perch->localPosition();
+    EXPECT_FALSE(soup->Worker->EquipTimerSkin(5));
+    // The second timer skin's row raises the perch by 20 hundredths.
+    EXPECT_TRUE(soup->Worker->EquipTimerSkin(2));
+    EXPECT_NEAR(perch->localPosition().y, start.y + 0.2f, 1e-5f);
+    EXPECT_TRUE(soup->Worker->EquipTimerSkin(0));
+    EXPECT_NEAR(perch->localPosition().y, start.y, 1e-5f);
+}
+
+TEST_F(WorkWorkerTest, ALampHangsOnlyWhenOwnedAndReplacesTheOldOne) {
+    std::shared_ptr<Work> soup = Placed(Soup);
+    soup->Worker->Reset(soup);
+    GameObject* holder = soup->_torch->GetChild(0);
+    ASSERT_EQ(holder->childCount(), 1);
+    EXPECT_FALSE(soup->Worker->EquipLampSkin(0, true, {}));
+    EXPECT_FALSE(soup->Worker->EquipLampSkin(2, true, {}));
+    Game().ltLampList = {2};
+    EXPECT_TRUE(soup->Worker->EquipLampSkin(2, true, {}));
+    EXPECT_EQ(soup->_data->EquipedLamp, 2);
+    // The old lamp has left the holder at once; the new one's night light is off by day.
+    ASSERT_EQ(holder->childCount(), 1);
+    EXPECT_FALSE(holder->GetChild(0)->GetChild(0)->activeSelf());
+}
+
+TEST_F(WorkWorkerTest, OnlyAPlaceWithASoundSourceAndASoundRowHasASound) {
+    std::shared_ptr<Work> soup = Placed(Soup);
+    soup->Worker->Reset(soup);
+    ASSERT_TRUE(soup->_asset->HaveSound());
+    // No source on the place: the switch reads off.
+    EXPECT_EQ(soup->Worker->SFXOnOffState(), WorkSFXOnOffState::Off);
+    std::shared_ptr<Work> quiet = Placed(Soup);
+    Entity_Work::Param silent = *quiet->_asset;
+    silent.haveSound = 0;
+    quiet->_asset = &silent;
+    quiet->Worker->Reset(quiet);
+    EXPECT_EQ(quiet->Worker->SFXOnOffState(), WorkSFXOnOffState::NotHas);
+}
+
+} // namespace
+} // namespace mb
