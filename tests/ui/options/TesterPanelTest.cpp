@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -173,5 +174,69 @@ TEST_F(TesterPanelTest, EverythingFillsTheTowerFloorByFloor) {
     EXPECT_FALSE(State().ltArrageFloorData.empty());
     const auto stored = CloudData::SlotData().Load("layerData", std::vector<std::shared_ptr<LayerData>>{});
     EXPECT_EQ(stored.size(), State().ltLayerData.size());
+    ServerManager::Instance().uType = 0;
+}
+
+// The collection buttons, each on a fresh town: what the button says arrives, within the stores'
+// caps, and a piece's level is raised only as far as ten.
+TEST_F(TesterPanelTest, EachCollectionButtonGrantsWhatItSays) {
+    ServerManager::Instance().uType = defRewardType::UTYPE;
+    const AssetManager& sheets = AssetManager::Instance();
+    auto shown = [](const auto& rows) {
+        return size_t(
+            std::count_if(rows.begin(), rows.end(), [](const auto* row) { return row->eventType >= 0; }));
+    };
+    struct Case {
+        const char* name;
+        void (UI_Master::*command)();
+        std::function<bool(const GameData&)> granted;
+    } cases[] = {
+        {"gems", &UI_Master::SetFullGem, [](const GameData&) { return State().gem == UI_Master::FullGem; }},
+        {"coins", &UI_Master::SetFullCoin,
+         [](const GameData& before) { return State().coin == before.coin + UI_Master::FullCoin; }},
+        {"play points", &UI_Master::SetFullPlayPoint,
+         [](const GameData&) { return State().playPoint == UI_Master::FullPlayPoint; }},
+        {"butterflies", &UI_Master::Butterfly,
+         [](const GameData&) { return State().travelPoint == UI_Master::Butterflies; }},
+        {"change tickets", &UI_Master::AddChangeTicket,
+         [](const GameData&) {
+             const auto& t = State().ticket_change;
+             return t.size() >= 2 && t[0] == UI_Master::ChangeTickets && t[1] == UI_Master::ChangeTickets;
+         }},
+        {"lamps", &UI_Master::AllLamp,
+         [&](const GameData&) { return State().ltLampList.size() == sheets.asset_lamp.list.size(); }},
+        {"themes", &UI_Master::AllTheme,
+         [&](const GameData&) { return State().ltThemeList.size() == sheets.asset_theme.list.size(); }},
+        {"guests", &UI_Master::AllSpecialGuest,
+         [&](const GameData&) { return State().ltGuest.size() == sheets.asset_guest.list.size(); }},
+        {"skins", &UI_Master::AllSkin, [](const GameData&) { return !State().ownWorkSkins.empty(); }},
+        {"pudding", &UI_Master::GetPudding, [](const GameData&) { return State().ltMailData.size() == 1; }},
+        {"furniture", &UI_Master::ResetAllFurniture,
+         [&](const GameData&) {
+             const auto& held = State().ltFurniture;
+             return held.size() == shown(sheets.asset_furniture.list) &&
+                    std::all_of(held.begin(), held.end(),
+                                [](const auto& piece) { return piece->_count == 5; });
+         }},
+        {"equipment", &UI_Master::AllEquip,
+         [&](const GameData&) { return State().ltEquipData.size() >= shown(sheets.asset_equip.list); }},
+    };
+    for (const Case& c : cases) {
+        DataManager::Instance().ResetAllData();
+        const GameData before = State();
+        (panel_->*c.command)();
+        EXPECT_TRUE(c.granted(before)) << c.name;
+    }
+    // Levels: one up to ten at most, then all back to nought.
+    auto& pieces = State().ltEquipData;
+    ASSERT_GE(pieces.size(), 2u);
+    pieces[0]->_level = UI_Master::EquipTop;
+    pieces[1]->_level = 3;
+    panel_->EquipUpgradeAll();
+    EXPECT_EQ(pieces[0]->_level, UI_Master::EquipTop);
+    EXPECT_EQ(pieces[1]->_level, 4);
+    panel_->EquipInit();
+    EXPECT_TRUE(std::all_of(pieces.begin(), pieces.end(),
+                            [](const auto& p) { return p->_level == 0 && p->_exp == 0; }));
     ServerManager::Instance().uType = 0;
 }
