@@ -281,6 +281,16 @@ void SampleBodies::SetSampleBodyResetHeadDir() {
     if (sampleBody_Cat._motionScript) sampleBody_Cat._motionScript->ResetHeadDir();
 }
 
+void SampleBodies::ViewSampleBody_Acce_Pet(bool viewPet, bool viewAcce) {
+    if (GameObject* pet = sampleBody_Cat._petTrans.TryGet()) pet->SetActive(viewPet);
+    GameObject* body = sampleBody_Cat._body.TryGet();
+    GameObject* accessory = sampleBody_Cat._acceTrans.TryGet();
+    if (!body || !accessory) return;
+    for (GameObject* at = accessory; at; at = at->parent())
+        if (at == body) return;
+    accessory->SetActive(viewAcce);
+}
+
 SampleMotion* SampleBodies::ScreenMotion(bool isKitty) {
     if (!Exists()) return nullptr;
     return Instance().GetSampleBody(isKitty)._motionScript.TryGet();

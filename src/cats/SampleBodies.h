@@ -67,6 +67,11 @@ public:
     void SetSampleBodyGiftMode(bool on, bool skipMotion);
     void SetSampleBodyEyeControl(int index);
     void SetSampleBodyResetHeadDir();
+    // Shows or hides the screen cat's pet and a worn accessory that stands apart from the body (a
+    // ride, a floating friend); an accessory worn on the body is part of its fur and stays.
+    void ViewSampleBody_Acce_Pet(bool viewPet, bool viewAcce);
+    // The accessory kind that rides beside the cat and makes way on some screens.
+    static constexpr int RideAside = 24;
 
     // The screen body's motion of that kind, while the world owner has its bodies.
     static SampleMotion* ScreenMotion(bool isKitty);

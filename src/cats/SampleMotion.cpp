@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Input.h"
+#include "ui/framework/UI_Control.h"
 
 #include <algorithm>
 #include <charconv>
@@ -24,7 +25,8 @@ namespace mb {
 namespace {
 
 // The clips' eye events reach display bodies too; their other events mean nothing here.
-const RegisterComponent<SampleMotion> registration("SampleMotion", {{"EyeControl", &SampleMotion::EyeEvent}});
+const RegisterComponent<SampleMotion> registration("SampleMotion", {{"EyeControl", &SampleMotion::EyeEvent},
+                                                                    {"GiftDrop", &SampleMotion::GiftDrop}});
 
 constexpr const char* Idle = "idle0";
 // A body parked this high (out of sight) is not moved at all.
@@ -38,6 +40,7 @@ constexpr float TouchReach = 0.12f, RollPerUnit = 200, TouchBelow = 0.2f;
 // The nod follows the touch's height round the face (its centre .43 above the feet), 200 degrees a
 // unit, at most 40 either way; a positive nod looks down, so a touch above the face looks up.
 constexpr float FaceHeight = 0.43f, NodPerUnit = 200, NodLimit = 40;
+constexpr float HalfTurn = 180, FullTurn = 360;
 constexpr float SpineFromHeight = 3;
 constexpr float TurnByRoll = 1.5f, SpineRollByRoll = -0.8f;
 constexpr float FacingYaw = 180;
@@ -269,6 +272,12 @@ void SampleMotion::GiftModeOn(bool on, bool skipMotion) {
     targetDir = targetYaw = curDir = curYaw = 0;
 }
 
+void SampleMotion::GiftDrop() {
+    UI_Control& screens = UI_Control::Instance();
+    if (!screens.IsOpenUI(eGUISetID::UnitGift)) return;
+    if (GameObject* screen = screens.GetScriptObj(eGUISetID::UnitGift)) screen->SendMessage("GiftDrop");
+}
+
 void SampleMotion::Feed(float size) {
     if (Routines::IsRunning(coFeed)) {
         if (myBody._anim) myBody._anim->Play(Idle);
@@ -312,7 +321,7 @@ Routine SampleMotion::FeedCoroutine(Ref<SampleMotion> self, float size) {
 Routine SampleMotion::LevelUpCoroutine(int grade) {
     Ref<SampleMotion> self(this);
     co_await LevelUpDelay;
-    // PENDING(UI_Stage): the stage HUD plays its level-up sparkle for the grade (EfOn_SkillUpgrade).
+    // PENDING(UI_Stage.EfOn_SkillUpgrade): the stage HUD plays its level-up sparkle for the grade.
     (void)grade;
     if (self && self->myBody._anim) self->myBody._anim->Play("level_up");
     co_await LevelUpLength;
@@ -444,14 +453,22 @@ void SampleMotion::Turn(Bone& bone, Quat offset) {
     node->SetLocalRotation(bone.written);
 }
 
+// The nod counts the pose's own tilt in: the idle clip already tips the head up, and the head looks
+// no further than NodLimit from level either way.
+float SampleMotion::LimitedNod() const {
+    float posePitch = math::ToEuler(head_.animated).x;
+    if (posePitch > HalfTurn) posePitch -= FullTurn;
+    return math::Clamp(curYaw, -NodLimit - posePitch, NodLimit - posePitch);
+}
+
 void SampleMotion::TurnBones() {
     // The rig's bones share the body's axes: y up, z forward. Facing the viewer, a positive turn
     // looks to the viewer's right, a positive nod looks down and a positive roll leans right.
     const Vec3 up(0, 1, 0), right(1, 0, 0), forward(0, 0, 1);
     for (Bone* bone : {&head_, &spine1_, &spine0_})
         Remember(*bone);
-    Turn(head_,
-         math::AngleAxis(-curDir, up) * math::AngleAxis(curYaw, right) * math::AngleAxis(curRoll, forward));
+    Turn(head_, math::AngleAxis(-curDir, up) * math::AngleAxis(LimitedNod(), right) *
+                    math::AngleAxis(curRoll, forward));
     Turn(spine1_, math::AngleAxis(-curSpineDir, up) * math::AngleAxis(curSpineRoll, forward));
     Turn(spine0_, math::AngleAxis(-LowerSpineShare * curSpineDir, up) *
                       math::AngleAxis(LowerSpineShare * curSpineRoll, forward));

@@ -42,6 +42,8 @@ public:
     void EyeControl(int index);
     // The clips' eye event: its argument is the tile.
     void EyeEvent(std::string value);
+    // The gift motion lets go of the box: the cat-gift screen, while open, drops it.
+    void GiftDrop();
     // Head straight, eyes open, mouth shut: the pose of a portrait.
     void PortraitMotion();
     void GiftModeOn(bool on, bool skipMotion);
@@ -84,6 +86,7 @@ private:
     bool Undisturbed() const;
     void Steer(float delta);
     void TurnBones();
+    float LimitedNod() const;
     void MoveHipsAndMouth(float delta);
     // The pose the animation left, remembered before the offset is laid over it.
     void Remember(Bone& bone);

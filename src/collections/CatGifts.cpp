@@ -147,4 +147,12 @@ void CatGifts::CountMissions() {
                                  int(EventPassMissionType::CaptureMission), SeasonMissions::None);
 }
 
+int CatGifts::RemainLimitedCatGiftItemCount() {
+    int remain = 0;
+    for (const Entity_CatGift::Param* row : AssetManager::Instance().asset_catGift.list)
+        if (row->IsLimited() && !Data().IsOwnItem(row->rewardType, row->rewardValue, row->dataIndex))
+            ++remain;
+    return remain;
+}
+
 } // namespace mb

@@ -30,6 +30,8 @@ public:
 
     // The table rows that take part for a draw d (0..999), in sheet order.
     static std::vector<int> TableCandidates(int d);
+    // The limited gifts, of any season, that the player does not own yet.
+    static int RemainLimitedCatGiftItemCount();
 
 private:
     static std::optional<Gift> FromEvent();

@@ -145,8 +145,8 @@ void WorkRegistry::SetWorkAll() {
         samples.ReadySampleCat();
         samples.RefreshSampleCat(*unitFactory->units.front(), true, true);
         samples.Park();
-        // PENDING(UI_Stage): with the main HUD shown, the sample cat stands at its HUD spot
-        // (SetDefaultCatPosition).
+        if (UI_Stage* hud = UI_Stage::Instance(); hud && !hud->IsMainUIOff())
+            hud->SetDefaultCatPosition(true);
     }
     dm.CheckHighestWorkIndex();
     dm.CheckUnitData();

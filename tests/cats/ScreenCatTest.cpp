@@ -9,6 +9,8 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 
+#include <cmath>
+
 namespace mb {
 namespace {
 
@@ -16,6 +18,7 @@ constexpr int Ginger = 23, ChefHat = 102, Vest = 1;
 constexpr float Yaw = 180 - 15;
 // The cat's widget is drawn larger, to be looked at; the cat's feet stand behind the cover.
 constexpr float PlaceScale = 1.8f, CatY = -170;
+constexpr float NodLimit = 40, Degrees = 180 / 3.14159265f;
 
 class ScreenCatTest : public ScreenCatsFixture {
 protected:
@@ -71,6 +74,15 @@ TEST_F(ScreenCatTest, TheHeadFollowsThePointerWhileItIsHeld) {
     EXPECT_LT(motion.curYaw, -20) << "looks up";
     Picture("screen-cat-pointer.png");
     Pointer(WindowEvent::Kind::PointerUp, {420, 200});
+    // Held high straight above, the head looks up no further than 40 degrees from level: the idle
+    // pose's own upward tilt counts in.
+    Pointer(WindowEvent::Kind::PointerDown, {0, 900});
+    Seconds(1.5);
+    const Vec3 facing = bodies().sampleBody_Cat._headBone->rotation() * Vec3(0, 0, 1);
+    EXPECT_LT(std::asin(facing.y) * Degrees, NodLimit + 3);
+    EXPECT_GT(std::asin(facing.y) * Degrees, NodLimit - 12) << "still looks well up";
+    Picture("screen-cat-high.png");
+    Pointer(WindowEvent::Kind::PointerUp, {0, 900});
     Frames(2);
     EXPECT_EQ(motion.TouchModeNow(), SampleMotion::LookAround);
     // A touch below the cat's feet lets the head go at once.

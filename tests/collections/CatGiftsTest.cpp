@@ -58,6 +58,7 @@ TEST_F(CatGiftsTest, ALimitedRowComesOnlyOnServerTimeAndOnlyUntilOwned) {
 }
 
 TEST_F(CatGiftsTest, AMoneyLimitedGiftIsDrawnAtMostOnceAndRecorded) {
+    EXPECT_EQ(CatGifts::RemainLimitedCatGiftItemCount(), 1);
     int limited = 0;
     for (int i = 0; i < 40; ++i) {
         std::optional<CatGifts::Gift> gift = CatGifts::Open();
@@ -65,6 +66,8 @@ TEST_F(CatGiftsTest, AMoneyLimitedGiftIsDrawnAtMostOnceAndRecorded) {
         if (gift->rewardType == defRewardType::GEM) ++limited;
     }
     EXPECT_EQ(limited, 1) << "drawn once in 40 gifts, then owned";
+    EXPECT_EQ(CatGifts::RemainLimitedCatGiftItemCount(), 0)
+        << "the guide's dot goes with the last limited gift";
     const auto& recorded = game().ltCatgiftData;
     EXPECT_EQ(std::count(recorded.begin(), recorded.end(), LimitedDataIndex), 1);
     ExpectSlotMatchesMemory();

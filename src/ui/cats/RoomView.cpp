@@ -12,9 +12,11 @@
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/UiTexture.h"
 #include "engine/widgets/WidgetTree.h"
+#include "flow/Control.h"
 #include "foundation/AssetManager.h"
 #include "state/DataManager.h"
 #include "ui/framework/ButtonHelper.h"
+#include "ui/framework/UI_Control.h"
 
 #include <algorithm>
 #include <cmath>
@@ -145,7 +147,11 @@ void RoomView::FocusOn(bool on, const std::shared_ptr<Unit>& unit) {
     if (!on) {
         ShowRoomOff();
         bodies.Park();
-        // PENDING(Control): with no screen left open, the stage camera glides back to the cat's body.
+        // With no screen left open, the stage camera glides back to the cat's body.
+        const UI_Control& screens = UI_Control::Instance();
+        Control* camera = Control::Find();
+        if (camera && unit->_body && screens.GetOpenUICount() == 0 && !screens.ExistLastUI())
+            camera->LookAtModeOn(unit->_body, nullptr);
         return;
     }
     bodies.ReadySampleCat();

@@ -151,7 +151,7 @@ void UI_Gacha::OnStartUI() {
     bodies.SetSampleCatTransform(CatAt, math::Euler(0, CatTurn, 0), false, 0, false);
     bodies.SetSampleBodyMotion("box_back", 0, false);
     bodies.SetSampleBodyEyeControl(2);
-    // PENDING(Cats on screens): the screen cat's pet and accessory are hidden (ViewSampleBody_Acce_Pet).
+    bodies.ViewSampleBody_Acce_Pet(false, false);
 }
 
 void UI_Gacha::OnCloseUI() {
@@ -167,6 +167,7 @@ void UI_Gacha::OnCloseUI() {
         bodies.SetSampleBodyMotion("idle0", 0, false);
         bodies.SetSampleBodySpecialMotion(false);
         bodies.SetSampleBodyEyeControl(0);
+        bodies.ViewSampleBody_Acce_Pet(true, true);
         bodies.Park();
     }
 }

@@ -1,12 +1,14 @@
 #include "ui/cats/UI_PopItem.h"
 
 #include "cats/CatBodies.h"
+#include "cats/Portraits.h"
 #include "economy/Unit.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/TextureWidget.h"
 #include "flow/SceneFlow.h"
 #include "foundation/AssetManager.h"
 #include "foundation/Localization.h"
@@ -164,7 +166,7 @@ void UI_PopItem::ShowButtons(int level, int need) {
         Show(bt_equip, false);
         Show(set_wearer, true);
         SetText(lb_wearer, wearer->_name.empty() ? Localization::Get("noName") : wearer->_name);
-        // PENDING(Cats on screens): the wearer's portrait texture (SpawnRoot.GetPortrait of its index).
+        Portraits::Instance().GetPortrait(wearer->_index, tex_wearer.TryGet());
         return;
     }
     Show(bt_equip, true);

@@ -15,6 +15,7 @@ namespace mb {
 class Label;
 class ProgressBar;
 class Sprite;
+class TextureWidget;
 class Unit;
 
 // One piece of equipment up close: its picture, level, experience and ability. Opened from a cat's
@@ -37,14 +38,15 @@ public:
     Ref<Label> lb_equip;
     Ref<GameObject> set_wearer;
     Ref<Label> lb_wearer;
+    Ref<TextureWidget> tex_wearer;
     Ref<GameObject> bt_unEquipAll;
     Ref<GameObject> set_event;
     Ref<GameObject> set_purchase;
     MB_FIELDS(UI_PopItem, MB_FIELD(spr_icon), MB_FIELD(lb_title), MB_FIELD(lb_level), MB_FIELD(lb_ability),
               MB_FIELD(lb_exp), MB_FIELD(gauge_exp), MB_FIELD(spr_gaugeFill), MB_FIELD(bt_upgrade),
               MB_FIELD(spr_upgrade), MB_FIELD(lb_upgrade), MB_FIELD(bt_equip), MB_FIELD(spr_equip),
-              MB_FIELD(lb_equip), MB_FIELD(set_wearer), MB_FIELD(lb_wearer), MB_FIELD(bt_unEquipAll),
-              MB_FIELD(set_event), MB_FIELD(set_purchase))
+              MB_FIELD(lb_equip), MB_FIELD(set_wearer), MB_FIELD(lb_wearer), MB_FIELD(tex_wearer),
+              MB_FIELD(bt_unEquipAll), MB_FIELD(set_event), MB_FIELD(set_purchase))
 
     std::shared_ptr<Unit> targetUnit;
     bool isKitty = false;

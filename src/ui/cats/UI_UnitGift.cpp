@@ -44,8 +44,6 @@ constexpr float ButtonStep = 0.2f, AfterAll = 0.5f;
 // The box falls from the cat's paws to the floor before it.
 constexpr Vec3 HeldAt{0, 60, 0}, DroppedAt{0, -150, 0};
 constexpr float DropSpeed = 1400, HeldScale = 0.8f, DroppedScale = 1.2f, ScaleRate = 3;
-// The cat's gift motion lets go of the box about this long after it starts.
-constexpr float GiftMotionDrop = 1.2f;
 constexpr Vec3 CatAt{0, -100, 200};
 constexpr float CatTilt = 5, CatTurn = 180;
 constexpr float MoneyIcon = 54, ItemIcon = 70;
@@ -142,15 +140,8 @@ void UI_UnitGift::OnStartUI() {
     Show(set_select, false);
     Show(set_hint, true);
     ApplyTheme();
+    // The cat's gift motion drops the box as it lets go (SampleMotion.GiftDrop).
     StopCoroutine(coDrop);
-    // PENDING(Cats on screens): the cat's "gift" motion calls GiftDrop as it lets go of the box
-    // (SampleMotion.GiftDrop, while this screen is open); until it does, the box falls on time.
-    coDrop = StartCoroutine(DropSoon(this), "UI_UnitGift.DropSoon");
-}
-
-Routine UI_UnitGift::DropSoon(Ref<UI_UnitGift> self) {
-    co_await WaitSeconds{GiftMotionDrop};
-    if (self) self->GiftDrop();
 }
 
 void UI_UnitGift::ApplyTheme() {
@@ -313,7 +304,7 @@ void UI_UnitGift::OnCloseUI() {
     for (const Ref<GameObject>& icon : icons)
         if (GameObject* i = icon.TryGet()) i->SetActive(false);
     DataManager::Instance().SetScreenShotMissionOn(0);
-    // PENDING(Photo mission): the HUD hides its gift button and speech bubble (UI_Stage.UnitGiftFinish).
+    if (UI_Stage* hud = UI_Stage::Instance()) hud->UnitGiftFinish();
 }
 
 } // namespace mb

@@ -53,7 +53,6 @@ private:
     GameObject* TakeIcon();
     static Routine MoveGiftBox(Ref<UI_UnitGift> self);
     static Routine GetRewardAllCoroutine(Ref<UI_UnitGift> self);
-    static Routine DropSoon(Ref<UI_UnitGift> self);
 
     std::vector<Ref<GameObject>> buttons, icons;
     RoutineHandle coDrop, coAll;

@@ -367,7 +367,8 @@ void UI_UnitInfo::ChangeUnit(bool dirRight) {
     int position = at == list.end() ? 0 : int(at - list.begin());
     const int count = int(list.size());
     position = dirRight ? (position + 1) % count : (position + count - 1) % count;
-    // PENDING(Cat tower): in the tower the placeholder cat is re-dressed as the saved cat at that place.
+    // PENDING(Tower_Manager): in the tower the placeholder cat is re-dressed as the saved cat at that place
+    // (Tower_Manager.UnitFactory.Set_CatTowerDummyUnit).
     SetUnit(list[size_t(position)]);
     OnStartUI();
 }

@@ -216,8 +216,9 @@ Routine UI_UnitInfo::FeedCoroutine(Ref<UI_UnitInfo> self, const Entity_Fish::Par
         list->UpdateItemAll();
     }
     // The cat eats: a big fish in bites, a small one nibbled; a skill fish ends in its level-up motion.
-    // PENDING(UI_UnitInfo): the fish flies from its button to the cat's mouth and goes in slices, with
-    // the eat sound and particles, under the input lock.
+    // PENDING(Spawn.GetFishTex): the fish model, dressed in its fish's texture, flies from its button to
+    // the cat's mouth and goes in slices (its sliced material), with the eat sound and particles, under
+    // the input lock.
     SampleMotion* motion = SampleBodies::ScreenMotion(self->isKitty);
     if (motion) motion->Feed(fish->size);
     const bool sliced = fish->size >= 1;

@@ -216,7 +216,7 @@ void UI_UnitsEquip::UIOn_SkillInfo() {
 void UI_UnitsEquip::SelectUnit() {
     std::shared_ptr<Unit> cat = PressedCat();
     if (!cat || !UI_Control::Instance().GetScriptObj(eGUISetID::Observatory)) return;
-    // PENDING(Cat screens): the observatory takes the cat as its myUnit (UI_Observatory).
+    // PENDING(UI_Observatory): the observatory takes the cat as its myUnit (UI_Observatory).
     UI_Control::Instance().CloseUI(eGUISetID::UnitsEquip);
 }
 

@@ -224,7 +224,7 @@ void CommonPopupManager::StartPhotoPopup(Callback yes, Callback no, const Textur
     if (Refuses(request.type)) return;
     StartPopup(std::move(request));
     if (GameObject* popup = PopupObject(ePopupType::PHOTO_AGREE)) {
-        // PENDING(Cat screens): "tex1" and "tex2" show the old and the new album page once the album renders
+        // PENDING(UI_KittyHome): "tex1" and "tex2" show the old and the new album page once the album renders
         // them.
         SetText(*popup, "txt_pic1", Localization::Get("info_oldtravelAlbum"));
         SetText(*popup, "txt_pic2", Localization::Get("info_newtravelAlbum"));

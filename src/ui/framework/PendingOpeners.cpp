@@ -12,10 +12,6 @@ void UI_Control::UIOn_ShowCat(std::shared_ptr<Unit>) {
     // PENDING(UI_ShowCat): opens screen Summon; set-up: UI_ShowCat.SetUnit (after it starts).
 }
 
-void UI_Control::UIOn_UnitBuff() {
-    // PENDING(Cat screens, cat gifts and the treasure box): opens screen UnitBuff.
-}
-
 void UI_Control::UIOn_Frog() {
     // PENDING(Tutorial, guides, icons, quests and the beginner track): opens screen Frog.
 }
@@ -95,7 +91,7 @@ void UI_Control::UIOn_PlayGround() {
 }
 
 void UI_Control::UIOn_Observatory() {
-    // PENDING(Cat screens): opens screen Observatory.
+    // PENDING(UI_Observatory): opens screen Observatory.
 }
 
 void UI_Control::UIOn_FurnitureShop() {
@@ -115,7 +111,7 @@ void UI_Control::UIOn_FurnitureShopSell() {
 }
 
 void UI_Control::UIOn_UnitStorage() {
-    // PENDING(Cat screens): opens screen UnitStorage.
+    // PENDING(UI_UnitStorage): opens screen UnitStorage.
 }
 
 void UI_Control::UIOn_PictureBook() {
@@ -135,7 +131,7 @@ void UI_Control::UIOn_EventPass_Mission() {
 }
 
 void UI_Control::UIOn_ChangeSelectCat(std::shared_ptr<Unit>) {
-    // PENDING(Cat screens): opens screen ChangeSelectCat; set-up: UI_CatChange.SetUnit (before it starts).
+    // PENDING(UI_CatChange): opens screen ChangeSelectCat; set-up: UI_CatChange.SetUnit (before it starts).
 }
 
 void UI_Control::UIOn_AttendanceReward() {
@@ -179,13 +175,13 @@ void UI_Control::UIOn_ButterflyShop(bool, Travel_ItemType) {
 }
 
 void UI_Control::UIOn_KittyHouse(std::shared_ptr<Work>, int) {
-    // PENDING(Cat screens): opens screen Kitty_Home; set-up: UI_KittyHome.SetWork (before it starts).
+    // PENDING(UI_KittyHome): opens screen Kitty_Home; set-up: UI_KittyHome.SetWork (before it starts).
 }
 
 void UI_Control::UIOn_SelectTravelDestType(IntAction, std::vector<const Entity_TravelDestination::Param*>,
                                            int, int) {
-    // PENDING(Cat screens): opens screen Select_TravelDest; set-up: UI_SelectDestination.SetData (after it
-    // starts).
+    // PENDING(UI_SelectDestination): opens screen Select_TravelDest; set-up: UI_SelectDestination.SetData
+    // (after it starts).
 }
 
 void UI_Control::UIOn_RecommendRewardPopup() {
@@ -331,10 +327,6 @@ void UI_Control::UIOn_SeasonEventGuide_RouletteReward(int) {
 
 void UI_Control::UIOn_Guide_MonthlyPass() {
     // PENDING(UI/Guide/set_guideEvent_monthlyPass_dravell): opens screen EventGuide_MonthlyPass.
-}
-
-void UI_Control::UIOn_Guide_CatGift() {
-    // PENDING(Cat screens, cat gifts and the treasure box): opens screen EventGuide_CatGift.
 }
 
 void UI_Control::UIOn_SeasonEventGuide_Bingo(int) {

@@ -167,7 +167,8 @@ bool UI_Control::CloseUI(eGUISetID targetId, bool otherOpenUI) {
     // Closing the options lets saving go on, which the save-slot choice held back.
     if (targetId == eGUISetID::Option) CloudData::s_IsForceNotSave = false;
     if (targetId == eGUISetID::Observatory) {
-        // PENDING(Cat screens): the observatory refuses while its reveal shows (UI_Observatory::CloseAction).
+        // PENDING(UI_Observatory): the observatory refuses while its reveal shows
+        // (UI_Observatory::CloseAction).
     }
     target->bOpenUI = false;
     std::erase(ltOpenUI, targetId);

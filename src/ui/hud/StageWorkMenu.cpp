@@ -205,7 +205,7 @@ bool StageWorkMenu::ShowThirdButton(Work& work, GameObject& button) {
     const int value = work._data ? work._data->_currentValue : 0;
     std::string sprite;
     if (work.Type() == WorkType::KittyHouse) {
-        // PENDING(Cat screens, cat gifts and the treasure box): the trip's gauge and reward caption.
+        // PENDING(UI_KittyHome): the trip's gauge and reward caption.
         sprite = value < 1 ? "icon_trip" : "icon_trip2";
     } else if (index == 2) {
         if (cats < MusicCats) return false;

@@ -1,6 +1,7 @@
 #include "ui/tutorial/StageTrackIcons.h"
 
 #include "collections/Achievements.h"
+#include "collections/CatGifts.h"
 #include "collections/DailyCounters.h"
 #include "collections/InstanceEvents.h"
 #include "collections/MainEvents.h"
@@ -161,10 +162,8 @@ void StageTrackIcons::UIOn_AttendanceReward() {
 void StageTrackIcons::CheckCatGiftInfo() {
     const bool on = int(Data().ltUnitData.size()) > CatGiftFromCats;
     ShowIcon(bt_catGiftInfo, on);
-    // PENDING(Cat screens, cat gifts and the treasure box): the dot also shows while limited cat-gift
-    // pieces remain (RemainLimitedCatGiftItemCount) and the guide was not seen today.
-    if (on) SetDot(bt_catGiftInfo, false);
-    (void)CatGiftSeenToday;
+    if (on)
+        SetDot(bt_catGiftInfo, CatGifts::RemainLimitedCatGiftItemCount() > 0 && !SeenToday(CatGiftSeenToday));
     HudOf(*this).ArrayEventIcon();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/tutorial/UI_Quest.h"
 
+#include "cats/SampleBodies.h"
 #include "collections/Achievements.h"
 #include "collections/Missions.h"
 #include "economy/RewardTitles.h"
@@ -44,6 +45,8 @@ constexpr int TitleY = 700;
 constexpr size_t Claimed = 0, Progress = 1, Level = 0;
 constexpr int FishReward = 7, GemReward = 3, TimedGold = 101, TimedEnergy = 102;
 constexpr int RewardBurst = 12;
+// The stage's cat stands over the open tab: half a tab step left of it, high over the list.
+constexpr float CatTabShift = 0.5f, CatTabStep = 412, CatHeight = 556, CatDepth = 100;
 constexpr float NoInternetRaise = 18;
 
 template <class T>
@@ -118,7 +121,7 @@ void UI_Quest::OnStartUI() {
     checkOn = false;
     missionSetFinish = false;
     ShowUI(false);
-    // PENDING(Cats on screens): the sample cat stands beside the list, over the open tab.
+    SetSampleBody();
     StopCoroutine(coTimeFlow);
     coTimeFlow = StartCoroutine(TimeFlow(this), "UI_Quest.TimeFlow");
     CheckTabsAll();
@@ -140,7 +143,15 @@ void UI_Quest::OnCloseButton() {
 
 void UI_Quest::OnTab() {
     if (UI_Tabs* bar = tabs.TryGet()) slotIndex = bar->tabIndex;
+    SetSampleBody();
     ShowUI(false);
+}
+
+// The stage's cat stands beside the list, over the open tab.
+void UI_Quest::SetSampleBody() {
+    if (!SampleBodies::Exists()) return;
+    const Vec3 at{(float(slotIndex) - CatTabShift) * CatTabStep, CatHeight, CatDepth};
+    SampleBodies::Instance().StandOn(gameObject(), at, true);
 }
 
 void UI_Quest::MakeMissionList() {

@@ -46,6 +46,7 @@ public:
     void OnCloseUI();
     void ShowUI(bool isContinue);
     void OnTab();
+    void SetSampleBody();
     void SetItemData(GameObject& row, int wrapIndex, int realIndex);
     void GetReward();
     void SetDailyReward();

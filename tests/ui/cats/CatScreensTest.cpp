@@ -1,19 +1,26 @@
 // The cat screens' guards: paid gifts are never lost to an early close, a reveal's input lock goes
 // with its screen, a refused placement keeps the room's unsaved changes, another cat is shown only
-// after those are saved, and a piece's popup without a cat offers nothing to take off.
+// after those are saved, a piece's popup without a cat offers nothing to take off, and the gift
+// guide lists one cell per kind of common gift and marks the limited ones owned.
 #include "cats/ScreenCatsFixture.h"
 #include "collections/CatRoom.h"
 #include "economy/Currencies.h"
 #include "engine/core/Template.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/Sprite.h"
 #include "foundation/AssetManager.h"
 #include "state/DataManager.h"
+#include "state/LocalSave.h"
 #include "ui/cats/UI_Gacha.h"
+#include "ui/cats/UI_GuideCatGift.h"
 #include "ui/cats/UI_PopItem.h"
 #include "ui/cats/UI_UnitGift.h"
 #include "ui/cats/UI_UnitInfo.h"
 #include "ui/framework/CommonPopupManager.h"
 #include "ui/framework/InputLock.h"
+#include "ui/framework/UIWrapContent.h"
 
 #include <algorithm>
 
@@ -23,6 +30,7 @@ namespace {
 constexpr int Ginger = 23;
 constexpr int Bed = 18;
 constexpr int PieceSlot = 2;
+constexpr int LimitedHat = 179;
 
 class CatScreensTest : public ScreenCatsFixture {
 protected:
@@ -114,6 +122,46 @@ TEST_F(CatScreensTest, APiecesPopupWithoutACatOffersNothingToTakeOffAndATopLevel
     popup->AllUnEquip();
     EXPECT_FALSE(CommonPopupManager::Instance().IsOpenPopup()) << "nothing is asked";
     EXPECT_FLOAT_EQ(popup->gauge_exp->Value(), 1.0f);
+}
+
+TEST_F(CatScreensTest, TheGiftGuideShowsEachCommonKindOnceAndMarksOwnedLimitedGifts) {
+    UI_GuideCatGift* guide = Screen<UI_GuideCatGift>("UI/Guide/set_guideCatGift");
+    ASSERT_TRUE(guide);
+    // The sheet's six common rows are of four kinds: gold and energy by time, gems and coins.
+    std::vector<int> kinds;
+    for (const auto* row : guide->commonRewards)
+        kinds.push_back(row->rewardType);
+    EXPECT_EQ(kinds, (std::vector<int>{101, 102, 3, 4}));
+    EXPECT_EQ(guide->limitedRewards.size(), 5u);
+    // The first opening shows the page about gifts, confirmed by a tap anywhere; then the list.
+    guide->OnStartUI();
+    EXPECT_TRUE(guide->InactivePanel->activeSelf());
+    EXPECT_FALSE(guide->ActivePanel->activeSelf());
+    EXPECT_EQ(guide->guide_confirmBtn->hitSize, Canvas::Size() * 2.0f);
+    guide->ConfirmGuide();
+    EXPECT_TRUE(guide->ActivePanel->activeSelf());
+    EXPECT_TRUE(LocalSave::GetBool("ViewCatGiftInfo", false));
+    guide->OnCloseUI();
+    guide->OnStartUI();
+    EXPECT_TRUE(guide->ActivePanel->activeSelf()) << "seen once, it opens on the list";
+    guide->ShowGuide();
+    EXPECT_EQ(guide->guide_confirmBtn->hitSize, Vec2(280, 140));
+    // A limited hat not yet made, then made.
+    GameObject& item = *guide->wrapContent_LimitedRewards->gameObject().GetChild(0);
+    auto shown = [&](int part) { return item.GetChild(part)->activeSelf(); };
+    guide->SetLimitedRewardItemData(item, 0, 0);
+    ASSERT_EQ(guide->limitedRewards[0]->rewardValue, LimitedHat);
+    EXPECT_EQ(item.GetChild(UI_GuideCatGift::Tag)->GetComponent<Sprite>()->sprite, "icon_limited");
+    EXPECT_TRUE(shown(UI_GuideCatGift::NotOwned));
+    EXPECT_FALSE(shown(UI_GuideCatGift::OwnedMark));
+    const Entity_Equip::Param* hat = AssetManager::Instance().asset_equip.list.Find(LimitedHat);
+    ASSERT_TRUE(hat);
+    dm().GetEquipData(*hat)->_level = 1;
+    guide->SetLimitedRewardItemData(item, 0, 0);
+    EXPECT_TRUE(shown(UI_GuideCatGift::OwnedFrame));
+    EXPECT_TRUE(shown(UI_GuideCatGift::OwnedMark));
+    EXPECT_FALSE(shown(UI_GuideCatGift::NotOwned));
+    guide->OnCloseUI();
 }
 
 } // namespace
