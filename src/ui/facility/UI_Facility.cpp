@@ -8,6 +8,7 @@
 #include "economy/RewardTitles.h"
 #include "economy/Unit.h"
 #include "economy/Work.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -31,6 +32,7 @@
 #include "ui/framework/ViewColors.h"
 #include "ui/framework/ViewStrings.h"
 #include "ui/hud/UI_Stage.h"
+#include "ui/options/UI_Upgrade.h"
 
 #include <algorithm>
 
@@ -48,7 +50,8 @@ const RegisterComponent<UI_Facility> registration("UI_Facility",
                                                    {"UIOn_SkillInfo", &UI_Facility::UIOn_SkillInfo},
                                                    {"UIOn_Units", &UI_Facility::UIOn_Units},
                                                    {"OnTabSub", &UI_Facility::OnTabSub},
-                                                   {"SelectDeco", &UI_Facility::SelectDeco}});
+                                                   {"SelectDeco", &UI_Facility::SelectDeco},
+                                                   {"ChangeSound", &UI_Facility::ChangeSound}});
 
 constexpr int PotType = 1, BoardType = 2, RestType = 3;
 constexpr int BuildReward = 12, GoldUnit = 1;
@@ -60,9 +63,10 @@ constexpr int PlainGain = 2;
 constexpr const char* TitleColour = "[c][00ffff]{0}[-][/c]";
 constexpr const char* GainFormat = "[c][00ffff]{0}[-][/c] [c][ffcc44](+{1})[-][/c]";
 constexpr const char* FoodColour = "[c][00aaff]{0}[-][/c]";
-// The picture looks at the place as the stage camera does, from close by.
+// The picture looks at the place as the stage camera does, from close by; near enough that in a
+// crowded town the neighbours stay at its edges.
 constexpr Vec3 PictureTurn{30, 135, 0}, PictureAim{0, 0.42f, 0};
-constexpr float PictureSize = 1.04f, PictureDistance = 6;
+constexpr float PictureSize = 0.85f, PictureDistance = 6;
 constexpr float TabLabelInset = 20, TabHitInset = 30, TabLabelHeight = 60, TabFaceHeight = 100;
 
 bool IsProducer(int type) {
@@ -181,6 +185,7 @@ void UI_Facility::ShowUI(bool _isContinue) {
     if (_menuChanged || fullRedraw) ShowPanels();
     if (_menuType == MenuType::Level && IsTabShown(int(MenuType::Level))) ShowLevel();
     if (_menuType == MenuType::Deco && IsTabShown(int(MenuType::Deco))) ShowDeco(_isContinue);
+    if (_menuType == MenuType::Sound && IsTabShown(int(MenuType::Sound))) SetSoundButton();
     _changeInfo = false;
 }
 
@@ -418,6 +423,26 @@ void UI_Facility::ChangeWork(bool dirRight) {
     size_t next = dirRight ? (index + 1) % list.size() : (index + list.size() - 1) % list.size();
     SetWorkData(list[next]);
     ShowUI(false);
+}
+
+void UI_Facility::SetSoundButton() {
+    bool on =
+        _targetWork && _targetWork->Worker && _targetWork->Worker->SFXOnOffState() == WorkSFXOnOffState::On;
+    if (Sprite* face = _soundButtonBg.TryGet())
+        face->SetSprite(on ? ViewStrings::Btn_Blue : ViewStrings::Btn_Gray);
+    if (Sprite* icon = _soundButtonIcon.TryGet()) icon->SetSprite(on ? "icon_notice" : "icon_noticeOff");
+}
+
+void UI_Facility::ChangeSound() {
+    AudioSource* sound = _targetWork ? _targetWork->_audio.TryGet() : nullptr;
+    if (!sound) return;
+    bool on = !UI_Upgrade::IsSoundWorkOn(*_targetWork);
+    if (on)
+        UI_Upgrade::SoundWorkOn(*_targetWork);
+    else
+        UI_Upgrade::SoundWorkOff(*_targetWork);
+    sound->SetEnabled(on);
+    SetSoundButton();
 }
 
 void UI_Facility::OnTab() {

@@ -48,6 +48,7 @@ public:
     Ref<GameObject> item_deco_og;
     Ref<GameObject> _pictureView;
     Ref<TextureWidget> _workCatPortrait;
+    Ref<Sprite> _soundButtonBg, _soundButtonIcon;
     MB_FIELDS(UI_Facility, MB_FIELD(_workNameText), MB_FIELD(_workInfoText), MB_FIELD(_set_catInfo),
               MB_FIELD(_set_Skill), MB_FIELD(_workCatIcon), MB_FIELD(_placeTex), MB_FIELD(_mainTabs),
               MB_FIELD(_levelPanel), MB_FIELD(_decoPanel), MB_FIELD(_soundPanel), MB_FIELD(_workEffectText),
@@ -56,7 +57,7 @@ public:
               MB_FIELD(_maxLevelTrans), MB_FIELD(_upgradePriceText), MB_FIELD(_upgradeCountText),
               MB_FIELD(_upgradeBtnBg), MB_FIELD(icon_skill_og), MB_FIELD(_subTabs),
               MB_FIELD(_wrapContent_deco), MB_FIELD(item_deco_og), MB_FIELD(_pictureView),
-              MB_FIELD(_workCatPortrait))
+              MB_FIELD(_workCatPortrait), MB_FIELD(_soundButtonBg), MB_FIELD(_soundButtonIcon))
 
     std::shared_ptr<Work> _targetWork;
     MenuType _menuType = MenuType::None;
@@ -114,6 +115,10 @@ public:
     };
     static ScrollStart DecoScrollStart(int selected, int count);
 
+    // --- The place's own sound, switched on or off.
+    void SetSoundButton();
+    void ChangeSound();
+
 protected:
     void Awake() override;
 
@@ -129,6 +134,8 @@ private:
     void ShowDeco(bool _isContinue);
     int DecoCount() const;
     int EquippedDecoRow();
+    // A look was put on: the picture and the list show it.
+    void Equipped();
     void SelectSkin(int id);
     void SelectEventStage(int level);
     template <class SkinRow>

@@ -20,6 +20,7 @@
 #include "foundation/NumberTexts.h"
 #include "foundation/UnbiasedTime.h"
 #include "foundation/defMoneyType.h"
+#include "stage/WorkWorker.h"
 #include "state/DataManager.h"
 #include "state/LocalSave.h"
 #include "ui/facility/UI_Facility.h"
@@ -444,8 +445,8 @@ void UI_Facility::SelectDeco() {
     case DecoType::Lamp:
         if (!_targetWork->_asset->HaveLamp() || !_targetWork->_data || id == _targetWork->_data->EquipedLamp)
             return;
-        // PENDING(WorkWorker): EquipLampSkin(id, true, none) on the work's Worker, then _refreshImage = true
-        // and ShowUI(true).
+        if (_targetWork->Worker) _targetWork->Worker->EquipLampSkin(id, true, std::string());
+        Equipped();
         break;
     case DecoType::Flag:
         SelectSkinFamily(_signSkinDatas, id, _targetWork->_data ? _targetWork->_data->EquipedSignSkin : 0,
@@ -459,13 +460,18 @@ void UI_Facility::SelectDeco() {
     }
 }
 
+void UI_Facility::Equipped() {
+    _refreshImage = true;
+    ShowUI(true);
+}
+
 void UI_Facility::SelectSkin(int id) {
     if (_workSkinDatas.size() < 2) return;
     const Entity_WorkSkin::Param* row = RowOf(_workSkinDatas, id);
     if (!row || row->index == _targetWork->EquipedWorkSkin()) return;
     if (Contains(DataManager::Instance().mGameData.ownWorkSkins, id)) {
-        // PENDING(WorkWorker): EquipWorkSkin(id) on the work's Worker, then _refreshImage = true and
-        // ShowUI(true).
+        if (_targetWork->Worker) _targetWork->Worker->EquipWorkSkin(id);
+        Equipped();
         return;
     }
     int limit = -1;
@@ -502,8 +508,13 @@ void UI_Facility::SelectSkinFamily(const std::vector<const SkinRow*>& rows, int 
     const SkinRow* row = RowOf(rows, id);
     if (!row || row->index == equipped) return;
     if (Contains(owned, id)) {
-        // PENDING(WorkWorker): EquipSignSkin(id) or EquipTimerSkin(id) on the work's Worker, by the list
-        // shown, then _refreshImage = true and ShowUI(true).
+        if (WorkWorker* worker = _targetWork->Worker.get()) {
+            if (_decoType == DecoType::Timer)
+                worker->EquipTimerSkin(id);
+            else
+                worker->EquipSignSkin(id);
+        }
+        Equipped();
         return;
     }
     int limit = -1;
@@ -541,8 +552,8 @@ void UI_Facility::SelectEventStage(int level) {
     if (!stage || stage->level == _targetWork->EquipedEventSkin()) return;
     int workLevel = _targetWork->_data ? _targetWork->_data->_level : 0;
     if (workLevel >= stage->level) {
-        // PENDING(WorkWorker): EquipEventWorkSkin(level) on the work's Worker, then _refreshImage = true and
-        // ShowUI(true).
+        if (_targetWork->Worker) _targetWork->Worker->EquipEventWorkSkin(level);
+        Equipped();
         return;
     }
     if (stage->level != workLevel + 1) return;
