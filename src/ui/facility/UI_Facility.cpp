@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CameraView.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextureWidget.h"
@@ -143,6 +144,8 @@ void UI_Facility::ShowPicture() {
     eye->orthographicSize = PictureSize;
     eye->clear = int(Camera::Clear::Solid);
     eye->background = ExtraCam::BackgroundColor;
+    // Models standing among the screens' widgets are no part of the forest.
+    eye->cullingMask = ~(1 << Canvas::UiLayer);
     view->camera = eye;
 }
 

@@ -5,6 +5,8 @@
 #include "engine/widgets/Label.h"
 #include "foundation/AssetManager.h"
 #include "state/DataManager.h"
+#include "state/LocalSave.h"
+#include "state/SaveKey.h"
 #include "ui/facility/UI_Facility.h"
 #include "ui/framework/UIWrapContent.h"
 #include "ui/framework/UI_Control.h"
@@ -139,4 +141,13 @@ TEST_F(FacilityDeco, APricedLookShowsItsPriceAndTheOneInUseNoButton) {
     EXPECT_FALSE(Shown(row, "bt_select"));
     EXPECT_FALSE(Shown(row, "lock"));
     EXPECT_TRUE(Shown(row, "txt_using"));
+}
+
+// A place without a sound of its own keeps its switch as it is.
+TEST_F(FacilityDeco, TheSoundSwitchOfAPlaceWithoutASoundDoesNothing) {
+    const std::string& key = SaveKey::Work_SFX(work->_data->_id);
+    bool on = LocalSave::GetBool(key, true), off = LocalSave::GetBool(key, false);
+    facility->ChangeSound();
+    EXPECT_EQ(LocalSave::GetBool(key, true), on);
+    EXPECT_EQ(LocalSave::GetBool(key, false), off);
 }
