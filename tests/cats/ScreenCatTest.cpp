@@ -1,10 +1,12 @@
 // A dressed screen cat among a screen's widgets: sorted with its panel, its head following the
-// pointer, eating, and the change-clothes motion kept for the next visit.
+// pointer, eating, the change-clothes motion kept for the next visit, and its random motions.
 #include "ScreenCatsFixture.h"
 #include "cats/CatBodies.h"
 #include "cats/CatEquipment.h"
+#include "cats/RandomAnimationPlay.h"
 #include "cats/SampleMotion.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Template.h"
 #include "engine/device/Window.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
@@ -124,6 +126,37 @@ TEST_F(ScreenCatTest, TheChangeClothesMotionPlaysOnceAtTheNextVisit) {
     services.ClothMotionInvoke();
     EXPECT_EQ(bodies().sampleBody_Cat._anim->currentState(), "change_hat");
     EXPECT_FALSE(services.HasClothMotion());
+}
+
+// The cat screen's random motions, read from its template: after a pause one of them plays, is
+// held, and the cat is back in its idle before the next.
+TEST_F(ScreenCatTest, ARandomMotionPlaysAfterAPauseAndTheCatComesBackToIdle) {
+    GameObject* screen = Templates::Instantiate("UI/Unit/set_unitInfo");
+    ASSERT_TRUE(screen);
+    auto* random = screen->GetComponent<RandomAnimationPlay>();
+    ASSERT_TRUE(random);
+    ASSERT_EQ(random->ItMotions.size(), 3u);
+    EXPECT_EQ(random->ItMotions[0]._motionName, "screen_wave");
+    EXPECT_FLOAT_EQ(random->ItMotions[0]._probability, 30);
+    EXPECT_EQ(random->ItMotions[2]._optionIndex, 0);
+    // Every motion certain, no pause: the first step already plays one.
+    for (RandomMotion& m : random->ItMotions)
+        m._probability = 100;
+    random->delayTimeStart = random->delayTimeEnd = 0.1f;
+    Stage();
+    const Animator& anim = *bodies().sampleBody_Cat._anim;
+    random->StartCoroutine(RandomAnimationPlay::PlayRandomAnim(random, bodies().GetSampleBody(false)),
+                           "Random");
+    Seconds(0.5);
+    ASSERT_TRUE(random->motion);
+    EXPECT_EQ(anim.currentState().rfind("screen_", 0), 0u) << anim.currentState();
+    // Held at most three seconds, then back in its idle for the next pause.
+    bool idleAgain = false;
+    for (int frame = 0; frame < 4 * 30 && !idleAgain; ++frame) {
+        Frames(1);
+        idleAgain = anim.currentState() == "idle0";
+    }
+    EXPECT_TRUE(idleAgain) << "back in its idle after the motion";
 }
 
 } // namespace

@@ -6,10 +6,12 @@
 #include "economy/FlowPort.h"
 #include "economy/HudPort.h"
 #include "economy/Work.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
@@ -18,7 +20,6 @@
 #include "foundation/BALANCE.h"
 #include "foundation/GameExtensions.h"
 #include "foundation/Localization.h"
-#include "foundation/MotionHelpers.h"
 #include "foundation/NumberTexts.h"
 #include "foundation/Singleton.h"
 #include "foundation/TimeTexts.h"
@@ -48,6 +49,10 @@ const RegisterComponent<UI_Gacha> registration("UI_Gacha", {{"OnStartUI", &UI_Ga
 
 constexpr int TreasureWorkIndex = 3;
 constexpr int GachaShopRow = 0;
+constexpr const char* IdleClip = "idleBox";
+constexpr const char* OpenClip = "openBox";
+constexpr const char* ReopenClip = "reopenBox";
+constexpr const char* CloseClip = "closeBox";
 // The first box always holds the same starting piece.
 constexpr int FirstBoxPiece = 106;
 constexpr int TitleY = 570, MessageY = -560;
@@ -131,6 +136,9 @@ void UI_Gacha::OnStartUI() {
     Show(set_item, false);
     Show(set_ability, false);
     Show(set_buttons, true);
+    // The box is a model among the widgets: on their layer, which the screen's loading overwrites.
+    if (GameObject* box = obj_box.TryGet()) box->SetLayerRecursively(Canvas::UiLayer);
+    PlayBox(IdleClip);
     if (GameObject* row = set_itemAll.TryGet())
         for (int i = 0; i < row->childCount(); ++i)
             row->GetChild(i)->SetActive(false);
@@ -293,12 +301,18 @@ void UI_Gacha::OpenBox_Gem() {
 
 void UI_Gacha::StartReveal(Equipment::Draws draws) {
     if (draws.drawn.empty()) return;
-    if (GameObject* box = obj_box.TryGet()) MotionHelpers::Instance().ScaleTweenUI(*box, nullptr);
+    PlayBox(OpenClip);
     Show(set_cardCount, true);
     SampleBodies::Instance().SetSampleBodyMotion("box_up", 0, false);
     SampleBodies::Instance().SetSampleBodyEyeControl(0);
     StopCoroutine(coReveal);
     coReveal = StartCoroutine(ShowNewItem(this, std::move(draws)), "UI_Gacha.ShowNewItem");
+}
+
+// The box model's clips: it waits, opens, gives each later card and shuts.
+void UI_Gacha::PlayBox(const char* clip) {
+    GameObject* box = obj_box.TryGet();
+    if (ClipPlayer* player = box ? box->GetComponentInChildren<ClipPlayer>() : nullptr) player->Play(clip);
 }
 
 void UI_Gacha::EndReveal() {
@@ -323,7 +337,10 @@ Routine UI_Gacha::ShowNewItem(Ref<UI_Gacha> self, Equipment::Draws draws) {
     SetText(self->lb_cardCount, std::to_string(count));
     co_await WaitSeconds{float(RevealWaitSeconds)};
     for (int k = 0; k < count; ++k) {
-        if (k > 0) co_await WaitForTouch();
+        if (k > 0) {
+            co_await WaitForTouch();
+            self->PlayBox(ReopenClip);
+        }
         self->ShowMessage(false);
         SetText(self->lb_cardCount, std::to_string(count - k - 1));
         co_await MoveItem(self, draws.before[size_t(k)], draws.drawn[size_t(k)]);
@@ -423,6 +440,7 @@ Routine UI_Gacha::ShowItemAll(Ref<UI_Gacha> self, Equipment::Draws draws) {
             row->GetChild(i)->SetActive(false);
     self->EndReveal();
     Show(self->set_buttons, true);
+    self->PlayBox(CloseClip);
     SampleBodies::Instance().SetSampleBodyMotion("box_back", CatFade, false);
     SampleBodies::Instance().SetSampleBodyEyeControl(2);
 }

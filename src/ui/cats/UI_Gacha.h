@@ -70,6 +70,7 @@ private:
     static bool OwnsAnyEquip();
     void StartReveal(Equipment::Draws draws);
     void EndReveal();
+    void PlayBox(const char* clip);
     static Routine TimeFlow(Ref<UI_Gacha> self);
     static Routine ShowNewItem(Ref<UI_Gacha> self, Equipment::Draws draws);
     static Routine MoveItem(Ref<UI_Gacha> self, EquipData before, std::shared_ptr<EquipData> after);

@@ -1,5 +1,6 @@
 #include "ui/cats/UI_UnitInfo.h"
 
+#include "cats/RandomAnimationPlay.h"
 #include "cats/SampleBodies.h"
 #include "cats/SampleMotion.h"
 #include "cats/UnitFactory.h"
@@ -127,7 +128,7 @@ void UI_UnitInfo::SetUnit(std::shared_ptr<Unit> unit) {
 }
 
 void UI_UnitInfo::OnStartUI() {
-    // PENDING(RandomAnimationPlay): the random motions (PlayRandomAnim) start on the screen body.
+    StartRandomMotions();
     needSave = false;
     // A selection belongs to the room it was made in.
     selectFurniture = -1;
@@ -148,7 +149,17 @@ void UI_UnitInfo::OnStartUI() {
     ShowSkill();
 }
 
+void UI_UnitInfo::StartRandomMotions() {
+    StopCoroutine(randomAnimPlayCoroutine);
+    auto* random = gameObject().GetComponent<RandomAnimationPlay>();
+    if (!random || !SampleBodies::Exists()) return;
+    randomAnimPlayCoroutine = StartCoroutine(
+        RandomAnimationPlay::PlayRandomAnim(random, SampleBodies::Instance().GetSampleBody(isKitty)),
+        "UI_UnitInfo.RandomMotions");
+}
+
 void UI_UnitInfo::OnCloseUI() {
+    StopCoroutine(randomAnimPlayCoroutine);
     StopFeeding();
     StopCoroutine(coRoomEdit);
     editRoomMode = false;

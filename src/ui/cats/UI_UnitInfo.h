@@ -89,7 +89,7 @@ public:
     };
     std::vector<MyFish> fishes;
     int nowFishId = -1;
-    RoutineHandle coFeed, coShowFish, coRoomEdit;
+    RoutineHandle coFeed, coShowFish, coRoomEdit, randomAnimPlayCoroutine;
 
     void SetUnit(std::shared_ptr<Unit> unit);
     std::shared_ptr<Unit> GetUnit() const { return targetUnit; }
@@ -172,6 +172,8 @@ private:
     void AttachPieceDrags();
     RoomData* Piece(int id) const;
     void StopFeeding();
+    // The screen cat's random motions, started afresh on its body of the shown kind.
+    void StartRandomMotions();
     static Routine FeedCoroutine(Ref<UI_UnitInfo> self, const Entity_Fish::Param* fish, bool skillLevelUp,
                                  bool usedUp);
     void FeedHeartFish(const Entity_Fish::Param& fish, int listIndex);

@@ -177,7 +177,8 @@ void UI_UnitInfo::FeedHeartFish(const Entity_Fish::Param& fish, int listIndex) {
     dm.AddUnitHeart(*targetUnit->_data, fish.heartValue);
     targetUnit->_heartLevel = dm.GetUnitHeartLevel(*targetUnit->_data).level;
     AddFeedMissionValue();
-    // PENDING(RandomAnimationPlay): the random motions stop while the cat eats.
+    // The random motions wait while the cat eats.
+    StopCoroutine(randomAnimPlayCoroutine);
     const bool usedUp = MakeFishList();
     coFeed = StartCoroutine(FeedCoroutine(this, &fish, false, usedUp), "UI_UnitInfo.Feed");
 }
@@ -187,6 +188,7 @@ void UI_UnitInfo::FeedSkillFish(const Entity_Fish::Param& fish, int listIndex) {
     if (!targetUnit || !dm.RemoveFish(listIndex)) return;
     AddFeedMissionValue();
     dm.SkillUpgrade(*targetUnit);
+    StopCoroutine(randomAnimPlayCoroutine);
     StopCoroutine(coFeed);
     const bool usedUp = MakeFishList();
     coFeed = StartCoroutine(FeedCoroutine(this, &fish, true, usedUp), "UI_UnitInfo.Feed");
@@ -237,6 +239,7 @@ Routine UI_UnitInfo::FeedCoroutine(Ref<UI_UnitInfo> self, const Entity_Fish::Par
     }
     if (!self) co_return;
     self->coFeed = {};
+    self->StartRandomMotions();
     if (DataManager::Instance().mGameData.ltFish.empty()) self->ShowUI();
 }
 
