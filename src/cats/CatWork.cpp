@@ -18,6 +18,7 @@
 #include "flow/StageWeather.h"
 #include "foundation/OrvetCoroutine.h"
 #include "foundation/defShopIndex.h"
+#include "stage/Carrier.h"
 #include "stage/Spawn.h"
 #include "stage/WorkWorker.h"
 #include "state/DataManager.h"
@@ -57,6 +58,20 @@ Vec3 WalkTarget(const Unit& unit, const Work& work) {
     return place + math::Normalized(way) * CatEquipment::AcceDistance(unit);
 }
 
+// A finished dish sparkles over the spot it is served from: the spot, or with work skins its first
+// shown look, plays its first child's particles.
+void PlaySpotParticle(const Work& work) {
+    GameObject* spot = work._info ? work._info->spotObj.TryGet() : nullptr;
+    if (!spot) return;
+    if (work._asset && !work._asset->existWorkSkins.empty())
+        for (const auto& look : spot->Children())
+            if (look->activeSelf()) {
+                spot = look.get();
+                break;
+            }
+    GameObject* first = spot->TryGetChild(0);
+    if (auto* particles = first ? first->GetComponent<ParticleSystem>() : nullptr) particles->Play();
+}
 } // namespace
 
 bool CatWork::BendsSpine(int workIndex) {
@@ -143,7 +158,7 @@ Routine CatWork::ReturnWork(std::shared_ptr<Unit> unit, bool direct) {
         carrier.SetLocalPosition(Vec3(0, 0.1f, 0));
         carrier.SetLocalRotation(Quat(1, 0, 0, 0));
         carrier.SetActive(true);
-        // PENDING(EveryWorkPlace): the carrier's first child plays its clip "down".
+        Carrier::SetDown(*work);
     }
     unit->_workingFinish = false;
     if (work->Type() == WorkType::Cook) co_return;
@@ -215,7 +230,10 @@ Routine CatWork::WorkStart_Coroutine(std::shared_ptr<Work> work) {
         if (work->_action || !DataManager::Instance().UpdateWorkTime(*work)) continue;
         unit = work->_unit;
         if (!unit) continue;
-        // PENDING(EveryWorkPlace): the spot object's particle, the work's finish effects (0, 7, 17).
+        // The dish's sparkle over the spot, when the place has one.
+        PlaySpotParticle(*work);
+        // PENDING(Cook place parts): the finish effects of works 0, 7 and 17 (the spot's clip, the
+        // tool's sparks, the pan's flip) wait for those parts in the cook places' templates.
         unit->_workingFinish = true;
         if (unit->_anim) unit->_anim->SetTrigger("finish");
         if (work->_particle) work->_particle->Stop();

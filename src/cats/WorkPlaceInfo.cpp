@@ -33,7 +33,9 @@ void WorkPlaceInfo::Awake() {
 
 void WorkPlaceInfo::SetWorkAction(int index) {
     workIndex = index;
-    // PENDING(EveryWorkPlace): the start and finish actions of the rest and play places' props.
+    // PENDING(AnimationSpeed): the start and finish actions of the rest and play places (the chair's
+    // and hammock's loops, the swing, the hot spring's and picnic's stand-in cats, the cat wheel, the
+    // karaoke's mirror ball...) drive the places' loop animators.
 }
 
 void WorkPlaceInfo::WorkStart(const std::shared_ptr<Unit>& unit) {

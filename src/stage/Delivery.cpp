@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "foundation/OrvetCoroutine.h"
+#include "stage/Carrier.h"
 #include "stage/WorkAnimationEvents.h"
 #include "stage/WorkRegistry.h"
 #include "state/DataManager.h"
@@ -76,6 +77,9 @@ Vec3 SeatOf(const Work& rest) {
 } // namespace
 
 void Delivery::GiveUp(const std::shared_ptr<Unit>& unit) {
+    // The basket goes away with the product still in it.
+    if (std::shared_ptr<Work> work = unit->_work.lock())
+        if (GameObject* carrier = work->_carrier.TryGet()) carrier->SetActive(false);
     if (unit->_agent) {
         unit->_agent->SetEnabled(true);
         unit->_agent->Resume();
@@ -98,7 +102,11 @@ Routine Delivery::Deliver(std::shared_ptr<Unit> unit) {
     co_await StepOutPause;
     WorkAnimationEvents::EyeControl(unit, 0);
     WorkAnimationEvents::Straighten(*unit);
-    // PENDING(EveryWorkPlace): the carrier to the left hand; the target object back under the place.
+    Carrier::ToHand(*work, *unit);
+    // A target object the cat took into its paw goes back to the place.
+    if (GameObject* target = work->_targetObj.TryGet())
+        if (work->_place && unit->_body && target->IsChildOf(*unit->_body))
+            target->SetParent(work->_place.TryGet());
     WorkAnimationEvents::ToolBack(*work);
     anim.SetBool("justRun", true);
     anim.CrossFade("run", RunFade);
@@ -147,8 +155,9 @@ Routine Delivery::Deliver(std::shared_ptr<Unit> unit) {
     // Put the product down.
     anim.CrossFade("idle0", IdleFade);
     anim.CrossFade(Random::Range(0, 2) == 1 ? "put2" : "put", PutFade);
-    // PENDING(EveryWorkPlace): the pooled product particle falls into the pot from the carrier.
+    Ref<GameObject> show = Carrier::PutIn(*work);
     co_await UnitMoves::RotateLookPos(unit->_body, SpotOf(*target), FaceTurn);
+    Carrier::Release(*work, show);
     anim.SetBool("justRun", false);
     anim.CrossFade("run", RunFade);
     co_await UnitMoves::MoveDest(unit->_body, lastAgentPos, RunSpeed, BackTurn);
@@ -255,7 +264,9 @@ void Delivery::LeaveRestWork_Force(const std::shared_ptr<Work>& restWork) {
 
 void Delivery::Impact_Rest(const std::shared_ptr<Unit>& unit, int value) {
     if (!unit->_restWork.lock()) return;
-    // PENDING(EveryWorkPlace): the props, sounds and particles of each rest work's clip events.
+    // PENDING(Impact_Rest clip events): the rest clips carry no events yet; once they do, each rest
+    // work's props, sound and particles answer them here (bench 6, tools of 11, 46 and 50, the toy
+    // car 43, the turntable 62).
     (void)value;
 }
 

@@ -4,12 +4,14 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/render/Model.h"
+#include "foundation/AssetManager.h"
 #include "stage/StageField.h"
 #include "state/DataManager.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace mb {
 namespace {
@@ -33,6 +35,21 @@ constexpr std::array<TreeKind, 12> Kinds = {{{"oak", ""},
                                              {"oak", ""},
                                              {"fir", ""},
                                              {"oak", ""}}};
+// What each theme grows in place of the round crowns and the firs, by theme number.
+struct ThemeTrees {
+    const char* crown;
+    const char* fir;
+};
+constexpr std::array<ThemeTrees, 7> ByTheme = {{{"oak", "fir"},
+                                                {"tree_snowfir", "tree_snowfir"},
+                                                {"tree_blossom", "fir"},
+                                                {"tree_palm", "tree_palm"},
+                                                {"tree_spooky", "fir"},
+                                                {"tree_palm", "tree_palm"},
+                                                {"tree_autumn", "fir"}}};
+constexpr const char* Crowned = "oak";
+constexpr float ForestAboveEdgeHeight = 0.9f;
+
 // Spreads neighbouring cells over the kinds, so that no colour gathers in one stretch.
 constexpr uint32_t MixX = 73856093u, MixY = 19349663u;
 constexpr float Jitter = 0.3f;
@@ -48,9 +65,14 @@ bool Contains(const std::vector<Vector2Int>& cells, Vector2Int cell) {
 void PlantTree(GameObject& root, Vector2Int cell, float growth) {
     const uint32_t mixed = (uint32_t(cell.x) * MixX) ^ (uint32_t(cell.y) * MixY);
     const TreeKind& kind = Kinds[(mixed >> 4) % Kinds.size()];
+    const int theme = DataManager::Instance().mGameData.themeType;
+    const ThemeTrees& grown = ByTheme[size_t(std::clamp(theme, 0, int(ByTheme.size()) - 1))];
+    const bool crowned = std::string_view(kind.model) == Crowned;
+    const char* model = crowned ? grown.crown : grown.fir;
     Models::Variables variables;
-    if (*kind.crown) variables["c"] = kind.crown;
-    GameObject* tree = Models::Instantiate(kind.model, variables, &root);
+    // The pink and gold crowns are the green forest's own.
+    if (*kind.crown && std::string_view(model) == Crowned) variables["c"] = kind.crown;
+    GameObject* tree = Models::Instantiate(model, variables, &root);
     if (!tree) return;
     // Trees lean back from the field, so that a crown in front hides no place behind it.
     Vec3 centre = StageField::CellCentre(cell);
@@ -72,6 +94,10 @@ void ForestTrees::SetTrees() {
     DeleteAllTree();
     GameObject* root = GameObject::Create("trees");
     treeRoot = Ref<GameObject>(root);
+    // The shores have no forest round them: the edge sinks to the water there.
+    const Entity_Theme::Param* theme =
+        AssetManager::Instance().asset_theme.list.Find(DataManager::Instance().mGameData.themeType);
+    if (theme && theme->height < ForestAboveEdgeHeight) root->SetActive(false);
     const StageField& field = StageField::Instance();
     for (Vector2Int cell : field.edgeArea)
         PlantTree(*root, cell, 1);

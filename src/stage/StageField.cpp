@@ -8,9 +8,11 @@
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
 #include "foundation/AssetManager.h"
+#include "foundation/Ids.h"
 #include "foundation/ResourceManager.h"
 #include "stage/EdgePiece.h"
 #include "stage/FieldMap.h"
+#include "stage/ForestTrees.h"
 #include "stage/Spawn.h"
 #include "stage/WorkRegistry.h"
 #include "state/DataManager.h"
@@ -54,9 +56,9 @@ void SetThemeGround(GameObject& ground, GameObject* beyond) {
     SetGround_Material(ground.TryGetChild(SecondFloor), resources.GetMat_GroundBase(theme, SecondFloor));
     SetGround_Material(ground.TryGetChild(EdgeGroup), resources.GetMat_GroundBack(theme));
     SetGround_Material(beyond, resources.GetMat_GroundBack(theme));
-    // PENDING(Themes): the theme's wind, weather layers, beach scatter and waves; on a change every
-    // place's theme sprites (WorkWorker.Check_ChangeSprite), and the forest round the field hidden
-    // below an edge height of 0.9.
+    // PENDING(Beach scatter and wind): the shells and driftwood scattered on the free cells of the
+    // beaches, the wave layer on their edges (GetMat_Wave) and the theme's wind effects (windEfs); on
+    // a change every place's theme sprites (WorkWorker.Check_ChangeSprite).
     const Entity_Theme::Param* row = AssetManager::Instance().asset_theme.list.Find(theme);
     if (!row || ground.childCount() <= EdgeGroup) return;
     ground.GetChild(EdgeGroup)->SetLocalScale(Vec3(1, row->height, 1));
@@ -72,7 +74,11 @@ std::pair<int, int> TileOf(Vector2Int cell) {
     const int turns = s % StageField::Sides;
     std::shared_ptr<Work> work = WorkRegistry::Instance().FindWork(cell);
     if (!work || !work->_asset) return {s % PlainTiles, turns};
-    // PENDING(EventPlaces): event places take the tile of the event place their record names.
+    // A festival square lies on the floor of the event place its record names.
+    if (work->Index() == defWorkIndex::EventPlace || work->Index() == defWorkIndex::EventPlace2)
+        if (const Entity_EventPlace::Param* decor =
+                AssetManager::Instance().asset_eventPlace.list.Find(work->_data->_currentValue))
+            return {decor->baseTile, 0};
     const int tile = work->_asset->baseTile;
     return {tile, tile <= LastTurnedTile ? turns : 0};
 }
@@ -139,9 +145,11 @@ void StageField::ChangeThemeType(int type) {
     if ((old == HalloweenTheme) != (type == HalloweenTheme)) {
         SetFieldAll(true);
         if (Spawn* stage = Spawn::Instance()) stage->RefreshNavMesh();
-        return;
+    } else if (ground) {
+        SetThemeGround(*ground, beyond.TryGet());
     }
-    if (ground) SetThemeGround(*ground, beyond.TryGet());
+    // The forest round the field grows the theme's trees.
+    ForestTrees::Instance().SetTrees();
 }
 
 GameObject* StageField::AddBaseTile(int index, GameObject& fieldParent) {

@@ -21,6 +21,7 @@
 #include "flow/WorldClock.h"
 #include "foundation/OrvetCoroutine.h"
 #include "foundation/UnbiasedTime.h"
+#include "stage/Carrier.h"
 #include "stage/StageField.h"
 #include "stage/WorkWorker.h"
 #include "stage/living/KittyPlay.h"
@@ -249,6 +250,12 @@ void WorkRegistry::Staff(const std::shared_ptr<Work>& work, bool unitAdd) {
     if (!NeedsCatForProducts(*work)) return;
     DataManager& dm = DataManager::Instance();
     work->_data->_targetWorkIndex = work->Type() == WorkType::Cook ? work->Index() : WorkIndex::Soup;
+    // The basket waits on the place until the cat takes it into its paw.
+    if (!work->_carrier)
+        if (GameObject* carrier = Carrier::Make(*work)) {
+            carrier->SetParent(work->_place.TryGet(), false);
+            work->_carrier = Ref<GameObject>(carrier);
+        }
     if (unitAdd) {
         HudPort::Current().ShowAddUnitIcon(*work);
         return;

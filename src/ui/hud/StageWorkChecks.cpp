@@ -168,8 +168,8 @@ Routine StageWorkChecks::PlayGauge(Ref<GameObject> icon, bool crane) {
             pulled = true;
             if (crane) {
                 Neighbours::Instance().RedpandaCraningHard();
-                // PENDING(EveryWorkPlace): unless the crane is stored its place cross-fades to its pull
-                // clip and the play waits for End_CraneAnim.
+                // PENDING(AnimationSpeed): unless the crane is stored its place cross-fades its loop
+                // animator to the pull clip and the play waits for End_CraneAnim.
             } else {
                 Neighbours::Instance().PenguinFishingHard();
             }

@@ -1,0 +1,150 @@
+#include "stage/Carrier.h"
+
+#include "cats/CatBones.h"
+#include "economy/Unit.h"
+#include "economy/Work.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Model.h"
+#include "foundation/MotionHelpers.h"
+#include "foundation/ResourceManager.h"
+#include "stage/Spawn.h"
+
+#include <algorithm>
+
+namespace mb {
+namespace {
+
+constexpr const char* IdleClip = "carrier_idle";
+constexpr const char* PutClip = "carrier_put";
+constexpr const char* DownClip = "carrier_down";
+constexpr int ToHandSpeed = 10;
+const WaitSeconds ShowLasts{1};
+
+// The product each row carries, as a position in the stage's list of product models; every row
+// not named here carries the first.
+struct Product {
+    int workIndex;
+    int model;
+};
+constexpr Product Products[] = {{13, 1}, {9, 2},   {4, 3},   {63, 3},  {27, 4},  {51, 4},  {25, 5}, {37, 5},
+                                {40, 5}, {23, 6},  {45, 6},  {47, 6},  {53, 6},  {21, 7},  {19, 8}, {16, 9},
+                                {31, 9}, {42, 10}, {49, 11}, {57, 12}, {59, 13}, {61, 14}, {65, 15}};
+
+GameObject* Basket(const Work& work) {
+    GameObject* carrier = work._carrier.TryGet();
+    return carrier ? carrier->TryGetChild(0) : nullptr;
+}
+
+void PlayClip(const Work& work, const char* clip) {
+    GameObject* basket = Basket(work);
+    if (auto* player = basket ? basket->GetComponent<ClipPlayer>() : nullptr) player->Play(clip);
+}
+
+} // namespace
+
+std::vector<Ref<GameObject>>& Carrier::Pool() {
+    static std::vector<Ref<GameObject>> pool;
+    static const bool resetHook = (Engine::OnReset([] { pool.clear(); }), true);
+    (void)resetHook;
+    return pool;
+}
+
+int Carrier::ProductOf(int workIndex) {
+    for (const Product& product : Products)
+        if (product.workIndex == workIndex) return product.model;
+    return 0;
+}
+
+GameObject* Carrier::Make(const Work& work) {
+    ResourceManager& resources = ResourceManager::Instance();
+    if (resources.carrier_og.empty()) return nullptr;
+    GameObject* carrier = Templates::Instantiate(resources.carrier_og);
+    if (!carrier) return nullptr;
+    GameObject* basket = carrier->TryGetChild(0);
+    GameObject* slot = basket ? basket->TryGetChild(0) : nullptr;
+    const std::vector<std::string>& models = resources.tex_Material;
+    if (slot && !models.empty()) {
+        size_t model = size_t(ProductOf(work.Index()));
+        if (model >= models.size()) model = 0;
+        Models::Dress(*slot, models[model]);
+    }
+    carrier->SetActive(false);
+    return carrier;
+}
+
+void Carrier::ToHand(Work& work, const Unit& unit) {
+    GameObject* carrier = work._carrier.TryGet();
+    GameObject* body = unit._body.TryGet();
+    GameObject* hand = body ? CatBones::GetLeftHand(*body, false) : nullptr;
+    if (!carrier || !hand) return;
+    carrier->SetParent(hand);
+    carrier->SetActive(true);
+    if (Spawn* stage = Spawn::Instance())
+        stage->StartCoroutine(
+            MotionHelpers::TransformTarget(work._carrier, Vec3(0), Quat(1, 0, 0, 0), ToHandSpeed),
+            "Spawn.CarrierToHand");
+    PlayClip(work, IdleClip);
+}
+
+GameObject* Carrier::TakeFromPool() {
+    std::vector<Ref<GameObject>>& pool = Pool();
+    std::erase_if(pool, [](const Ref<GameObject>& show) { return !show; });
+    for (const Ref<GameObject>& show : pool)
+        if (!show->activeSelf()) return show.TryGet();
+    const std::string& path = ResourceManager::Instance().ptMaterial_og;
+    GameObject* made = path.empty() ? nullptr : Templates::Instantiate(path);
+    if (made) pool.emplace_back(made);
+    return made;
+}
+
+Ref<GameObject> Carrier::PutIn(Work& work) {
+    GameObject* basket = Basket(work);
+    if (!basket) return {};
+    PlayClip(work, PutClip);
+    GameObject* show = TakeFromPool();
+    if (!show) return {};
+    GameObject* from = basket->TryGetChild(0) ? basket->TryGetChild(0) : basket;
+    show->SetParent(from, false);
+    show->SetLocalPosition(Vec3(0));
+    show->SetLocalScale(Vec3(1));
+    show->SetActive(true);
+    if (auto* particles = show->GetComponent<ParticleSystem>()) {
+        particles->Clear();
+        particles->Play();
+    }
+    return Ref<GameObject>(show);
+}
+
+void Carrier::Release(Work& work, Ref<GameObject> show) {
+    if (GameObject* object = show.TryGet()) {
+        object->SetParent(nullptr);
+        if (auto* particles = object->GetComponent<ParticleSystem>()) particles->Stop();
+        // With no stage to wait on, the show goes back at once.
+        if (Spawn* stage = Spawn::Instance())
+            stage->StartCoroutine(ReturnToPool(show), "Spawn.ReturnPtMaterialCashe");
+        else
+            object->SetActive(false);
+    }
+    if (GameObject* carrier = work._carrier.TryGet()) carrier->SetActive(false);
+}
+
+Routine Carrier::ReturnToPool(Ref<GameObject> show) {
+    co_await ShowLasts;
+    GameObject* object = show.TryGet();
+    if (!object) co_return;
+    if (auto* particles = object->GetComponent<ParticleSystem>()) {
+        particles->Stop();
+        particles->Clear();
+    }
+    object->SetActive(false);
+}
+
+void Carrier::SetDown(Work& work) {
+    PlayClip(work, DownClip);
+}
+
+} // namespace mb
