@@ -95,6 +95,30 @@ TEST_F(WorkWorkerTest, AnOwnedSkinShowsItsLookAndKeepsItAfterARestart) {
     EXPECT_EQ(Shown(*again), 2);
 }
 
+// Every skin of every place: each one its row lists shows its own look, and only that one.
+TEST_F(WorkWorkerTest, EveryPlacePutsOnEverySkinItsRowLists) {
+    int worn = 0;
+    for (const Entity_Work::Param* row : AssetManager::Instance().asset_work.list) {
+        if (row->existWorkSkins.size() < 2 || !Templates::Exists(WorkRegistry::PlacePath(row->index)))
+            continue;
+        SCOPED_TRACE(row->index);
+        Game().ownWorkSkins = row->existWorkSkins;
+        std::shared_ptr<Work> work = Placed(row->index);
+        if (work->IsEventWork()) continue;
+        work->Worker->Reset(work);
+        ASSERT_NE(work->_place->FindDeep(WorkWorker::SkinGroup), nullptr);
+        EXPECT_EQ(work->_place->FindDeep(WorkWorker::SkinGroup)->childCount(),
+                  int(row->existWorkSkins.size()));
+        for (int p = int(row->existWorkSkins.size()) - 1; p >= 0; --p) {
+            EXPECT_TRUE(work->Worker->EquipWorkSkin(row->existWorkSkins[size_t(p)]));
+            EXPECT_EQ(Shown(*work), p);
+            ++worn;
+        }
+        GameObject::DestroyImmediate(work->_place.TryGet());
+    }
+    EXPECT_GT(worn, 40);
+}
+
 TEST_F(WorkWorkerTest, ASkinTheRowDoesNotListFallsBackToTheBasicOne) {
     Game().ownWorkSkins = {0, 23};
     std::shared_ptr<Work> soup = Placed(Soup);
