@@ -16,10 +16,12 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/particles/ParticleSystem.h"
 #include "flow/StageWeather.h"
+#include "foundation/Ids.h"
 #include "foundation/OrvetCoroutine.h"
 #include "foundation/defShopIndex.h"
 #include "stage/Carrier.h"
 #include "stage/Spawn.h"
+#include "stage/WorkAnimationEvents.h"
 #include "stage/WorkWorker.h"
 #include "state/DataManager.h"
 #include "ui/framework/UI_Control.h"
@@ -150,8 +152,8 @@ Routine CatWork::ReturnWork(std::shared_ptr<Unit> unit, bool direct) {
     }
     unit->_body->SetRotation(facing);
     unit->_return_ing = false;
-    // PENDING(GameManager): the place's tool glides into the right hand (TransformTarget, speed 4), not
-    // on work 45.
+    // The place's tool glides into the right paw; the oat field's cat works with its paws alone.
+    if (work->Index() != defWorkIndex::Oats) WorkAnimationEvents::ToolToHand(*unit, *work);
     if (info && info->d_carrierPoint && work->_carrier) {
         GameObject& carrier = *work->_carrier;
         carrier.SetParent(info->d_carrierPoint.TryGet(), false);
