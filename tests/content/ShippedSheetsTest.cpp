@@ -5,7 +5,9 @@
 #include "foundation/AssetManager.h"
 #include "foundation/BALANCE.h"
 #include "foundation/BigNumber.h"
+#include "foundation/GameExtensions.h"
 #include "foundation/SheetCalendar.h"
+#include "foundation/defMoneyType.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -361,4 +363,13 @@ TEST_F(ShippedSheetsTest, EveryDayHasASeasonAndAMonth) {
                 EXPECT_TRUE(season) << today;
                 EXPECT_TRUE(monthRow) << today;
             }
+}
+
+TEST_F(ShippedSheetsTest, EveryShortageHasItsWords) {
+    for (int money : {defMoneyType::GOLD, defMoneyType::ENERGY, defMoneyType::GEM, defMoneyType::COIN,
+                      defMoneyType::PLAY_POINT, defMoneyType::EVENT, defMoneyType::TRAVEL_POINT}) {
+        GameExtensions::GetShortGoodsPopup(money, false, "");
+        EXPECT_EQ(Faults::Count(), 0u) << "money type " << money;
+        Faults::Clear();
+    }
 }

@@ -2,13 +2,18 @@
 // give them: taps on what can be pressed, taps and drags over the world, the back key, zooming,
 // holding, short waits and now and then an absence. Each input is an ordinary driver line, so it
 // goes through the real hit test; one that finds its target covered simply presses nothing. The
-// line fails on the first fault, naming the input that caused it.
+// line fails on the first fault, on a currency below zero and on an input lock that outlasts what
+// any reveal takes, naming the input that caused it.
 #include "PlayDriver.h"
+#include "economy/Currencies.h"
 #include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Touchable.h"
 #include "engine/widgets/WidgetTree.h"
+#include "flow/GameManager.h"
+#include "state/DataManager.h"
+#include "ui/framework/InputLock.h"
 
 #include <charconv>
 #include <random>
@@ -32,6 +37,9 @@ constexpr Kind Kinds[] = {
 constexpr float HalfWidth = 540, HalfHeight = 960;
 constexpr float MaxDrag = 500;
 constexpr int MaxAwayMinutes = 240;
+// A reveal holds the input lock while it plays and lets go on the next taps; one still held after
+// this many inputs (taps, backs and waits among them) has no way out.
+constexpr int StuckLockInputs = 40;
 
 class Monkey {
 public:
@@ -119,6 +127,25 @@ private:
     std::mt19937_64 rng_;
 };
 
+// The first currency below zero, or none.
+std::string NegativeBalance() {
+    if (!DataManager::HasInstance()) return {};
+    const Currencies& money = Currencies::Instance();
+    if (money.GetGold().IsNegative()) return "gold";
+    if (money.GetEnergy().IsNegative()) return "energy";
+    const std::pair<const char*, int> counts[] = {{"gems", money.GetGem()},
+                                                  {"coins", money.GetCoin()},
+                                                  {"play points", money.GetPlayPoint()},
+                                                  {"travel points", money.GetTravelPoint()}};
+    for (const auto& [name, held] : counts)
+        if (held < 0) return name;
+    return {};
+}
+
+bool InputLocked() {
+    return InputLock::IsDisabled() || (GameManager::HasInstance() && GameManager::Instance().inputLock);
+}
+
 bool RunMonkey(PlayDriver& driver, const PlayLine& line, std::string& error) {
     int count = 0;
     const std::string& text = line.args.empty() ? "" : line.args[0];
@@ -129,13 +156,20 @@ bool RunMonkey(PlayDriver& driver, const PlayLine& line, std::string& error) {
     }
     // Its own generator, seeded from the run's seed and the line, so the game's draws stay as they were.
     Monkey monkey(driver.settings().game.seed * 7919 + uint64_t(line.number));
+    int lockedFor = 0;
     for (int i = 0; i < count; ++i) {
         PlayLine input = monkey.Next(line.number);
         std::string ignored;
         driver.Execute(input, ignored);
-        if (Faults::Count() > 0) {
-            error = "input " + std::to_string(i + 1) + " (" + input.text +
-                    "): fault: " + Faults::Describe(Faults::Entries().front());
+        std::string fault;
+        if (Faults::Count() > 0) fault = "fault: " + Faults::Describe(Faults::Entries().front());
+        if (std::string negative = NegativeBalance(); !negative.empty() && fault.empty())
+            fault = negative + " fell below zero";
+        lockedFor = InputLocked() ? lockedFor + 1 : 0;
+        if (lockedFor > StuckLockInputs && fault.empty())
+            fault = "the input lock is still held after " + std::to_string(StuckLockInputs) + " inputs";
+        if (!fault.empty()) {
+            error = "input " + std::to_string(i + 1) + " (" + input.text + "): " + fault;
             return false;
         }
     }
