@@ -1,0 +1,260 @@
+#!/usr/bin/env python3
+"""The real game killed at random moments: under Xvfb the program is started on a town, played (taps
+all over the window, a held press, nothing at all until the world sleeps, or the first seconds after
+hours away), and killed with SIGKILL at a random moment. Then:
+
+- the town loads: the play driver opens the stage on the same folder with no fault, and a prepared
+  town still has all its places and cats;
+- it is a state the game really had: the saved copy of the town is one the game wrote while it ran
+  (watched in its preferences file all along), never an older one than the last seen and never a
+  copy set aside as damaged;
+- little is lost: while tapping, the saved copy is at most two seconds older than the kill; asleep,
+  holding or just back from an absence, at most one world step.
+
+    kill_at_random.py MOSSBROOK MOSSBROOK_PLAY [--rounds N] [--seed S]
+"""
+import argparse
+import datetime
+import hashlib
+import json
+import os
+import random
+import shutil
+import signal
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sell_and_reopen import WINDOW_SIZE, start_xvfb, xdotool  # noqa: E402
+
+# Seconds of real time. Tapping loses at most what the backup's once-a-second policy and the
+# preferences writer's once-a-second write hold back; a world step is a minute of the world clock.
+TAPPING_LOSS_S = 2.0
+WORLD_STEP_S = 60.0
+# How often the preferences file is read, and what a read may be late by.
+POLL_S = 0.02
+POLL_SLACK_S = 0.15
+# The world sleeps after twelve quiet ticks of a second.
+SLEEP_AFTER_S = 12.0
+TAP_GAP_S = 0.25
+# Real seconds: the window comes up, the driver loads the stage, even on a busy machine.
+WINDOW_TIMEOUT_S = 90
+CHECK_TIMEOUT_S = 300
+ABSENCE_HOURS = 3
+
+# What each round does before the kill, and the longest it plays before the kill, in seconds.
+MODES = {
+    "tap": 10.0,
+    "start": 2.5,
+    "hold": 75.0,
+    "sleep": 75.0,
+    "absence": 6.0,
+}
+# Out of 200 rounds: most are taps, the long ones fewer.
+MODE_WEIGHTS = {"tap": 10, "start": 3, "hold": 2, "sleep": 2, "absence": 3}
+
+
+def fail(why):
+    print(f"kill_at_random: {why}", file=sys.stderr)
+    sys.exit(1)
+
+
+def utc_text(moment):
+    return moment.strftime("%Y-%m-%dT%H:%M:%SZ")
+
+
+def run_driver(driver, folder, date, script):
+    return subprocess.run([driver, "--data-dir", folder, "--date", date, "-"], input=script, text=True,
+                          capture_output=True, timeout=CHECK_TIMEOUT_S)
+
+
+def stage_stats(driver, folder):
+    """Opens the stage on the folder with the driver; answers its stats, or fails the round."""
+    now = utc_text(datetime.datetime.now(datetime.timezone.utc))
+    run = run_driver(driver, folder, now, "scene main\nuntil Spawn 60\nstats\n")
+    if run.returncode != 0:
+        return None, run.stderr[-2000:]
+    lines = [line for line in run.stdout.splitlines() if line.startswith("{")]
+    return json.loads(lines[-1]), ""
+
+
+def prepare_town(driver, folder, town, date):
+    """A folder holding the prepared town as the driver leaves it, its clock at date."""
+    run = run_driver(driver, folder, utc_text(date), f"given {town}\nwait 3\n")
+    if run.returncode != 0:
+        fail(f"the town {town} could not be prepared:\n{run.stderr[-2000:]}")
+
+
+class BackupWatch:
+    """Reads the town's backup out of the game's preferences file as often as it can, keeping each
+    copy it sees (by digest) with the moment it first saw it."""
+
+    def __init__(self, folder):
+        self.path = os.path.join(folder, "preferences.sqlite")
+        self.seen = []  # (digest, first seen)
+        self.last_read = 0.0
+        self.stop = threading.Event()
+        self.thread = threading.Thread(target=self.loop, daemon=True)
+
+    def read(self):
+        if not os.path.exists(self.path):
+            return None
+        connection = sqlite3.connect(f"file:{self.path}?mode=ro", uri=True, timeout=1)
+        try:
+            rows = connection.execute(
+                "SELECT value FROM preferences WHERE key LIKE 'Local\\_%' ESCAPE '\\'").fetchall()
+        except sqlite3.Error:
+            return None
+        finally:
+            connection.close()
+        if not rows:
+            return None
+        return hashlib.sha1("\n".join(sorted(row[0] for row in rows)).encode()).hexdigest()
+
+    def note(self):
+        digest = self.read()
+        self.last_read = time.monotonic()
+        if digest and (not self.seen or self.seen[-1][0] != digest):
+            self.seen.append((digest, self.last_read))
+
+    def loop(self):
+        while not self.stop.is_set():
+            self.note()
+            time.sleep(POLL_S)
+
+    def start(self):
+        self.note()
+        self.thread.start()
+
+    def finish(self):
+        self.stop.set()
+        self.thread.join()
+
+
+def give_up(process, log, why):
+    """Ends the game this round started, then fails with the end of its log."""
+    if process.poll() is None:
+        process.kill()
+        process.wait()
+    log.seek(0)
+    fail(f"{why}:\n{log.read()[-2000:]}")
+
+
+def play_until_kill(game, folder, display, mode, delay, log):
+    """Starts the game, plays the mode and kills it after delay seconds of play; answers the moment
+    of the kill and the backup watch."""
+    env = {**os.environ, "DISPLAY": display, "SDL_AUDIODRIVER": "dummy"}
+    env["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
+    watch = BackupWatch(folder)
+    watch.start()
+    process = subprocess.Popen([game, "--data-dir", folder], env=env, stdout=log, stderr=log)
+    started = time.monotonic()
+    if mode != "start":
+        window = None
+        while window is None and time.monotonic() - started < WINDOW_TIMEOUT_S:
+            if process.poll() is not None:
+                give_up(process, log, f"the game ended by itself with {process.returncode}")
+            found = xdotool(display, "search", "--name", "Mossbrook").split()
+            window = int(found[0]) if found else None
+            time.sleep(0.1)
+        if window is None:
+            give_up(process, log, "the game's window did not come up")
+    width, height = WINDOW_SIZE
+    end = time.monotonic() + delay
+    if mode == "hold":
+        xdotool(display, "mousemove", str(width // 2), str(height // 3), "mousedown", "1")
+    while time.monotonic() < end:
+        if mode == "tap":
+            xdotool(display, "mousemove", str(random.randrange(width)), str(random.randrange(height)),
+                    "click", "1")
+        time.sleep(min(TAP_GAP_S, max(0.0, end - time.monotonic())))
+    killed = time.monotonic()
+    process.send_signal(signal.SIGKILL)
+    process.wait()
+    if mode == "hold":
+        xdotool(display, "mouseup", "1")
+    watch.finish()
+    watch.note()
+    return killed, watch
+
+
+def judge(mode, delay, killed, watch, from_template):
+    """The seconds lost and a complaint, or none, from the copies the watch saw. Only copies this run
+    wrote count: until the first of them the game was still starting and nothing could be lost."""
+    written = watch.seen[1:] if from_template else watch.seen
+    if not written:
+        if mode in ("sleep", "hold"):
+            return 0.0, f"nothing was saved in {delay:.1f} s of play"
+        return 0.0, None
+    loss = max(0.0, killed - written[-1][1] - POLL_SLACK_S)
+    bound = TAPPING_LOSS_S if mode == "tap" else WORLD_STEP_S + TAPPING_LOSS_S
+    if mode != "start" and loss > bound:
+        return loss, f"{loss:.2f} s lost, more than {bound:.0f} s"
+    return loss, None
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("game")
+    parser.add_argument("driver")
+    parser.add_argument("--rounds", type=int, default=200)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--modes", default=",".join(MODES))
+    args = parser.parse_args()
+    random.seed(args.seed)
+    modes = args.modes.split(",")
+    for tool in ("Xvfb", "xdotool"):
+        if not shutil.which(tool):
+            fail(f"{tool} is not installed")
+    root = tempfile.mkdtemp(prefix="mossbrook-kill-")
+    xvfb, display = start_xvfb()
+    now = datetime.datetime.now(datetime.timezone.utc)
+    try:
+        full = os.path.join(root, "full")
+        away = os.path.join(root, "away")
+        prepare_town(args.driver, full, "full", now)
+        prepare_town(args.driver, away, "full", now - datetime.timedelta(hours=ABSENCE_HOURS))
+        baseline, why = stage_stats(args.driver, shutil.copytree(full, os.path.join(root, "baseline")))
+        if baseline is None:
+            fail(f"the prepared town does not load:\n{why}")
+        losses = {}
+        for number in range(1, args.rounds + 1):
+            mode = random.choices(modes, [MODE_WEIGHTS[m] for m in modes])[0]
+            folder = os.path.join(root, f"round{number}")
+            fresh = mode == "start" and random.random() < 0.5
+            if fresh:
+                os.makedirs(folder)
+            else:
+                shutil.copytree(away if mode == "absence" else full, folder)
+            shortest = SLEEP_AFTER_S if mode in ("sleep", "hold") else 0.2
+            delay = random.uniform(shortest, MODES[mode])
+            with open(os.path.join(folder, "game.log"), "w+") as log:
+                killed, watch = play_until_kill(args.game, folder, display, mode, delay, log)
+            loss, complaint = judge(mode, delay, killed, watch, not fresh)
+            stats, why = stage_stats(args.driver, folder)
+            if stats is None:
+                complaint = f"the town does not load:\n{why}"
+            elif not fresh and (stats["works"] < baseline["works"] or stats["cats"] < baseline["cats"]):
+                complaint = f"the town came back with {stats['works']} places and {stats['cats']} cats"
+            elif os.path.isdir(os.path.join(folder, "set-aside")):
+                complaint = "a copy of the town was set aside as damaged"
+            where = f"round {number} ({mode}{', new town' if fresh else ''}, killed after {delay:.2f} s)"
+            if complaint:
+                fail(f"{where}: {complaint} (folder {folder})")
+            losses.setdefault(mode, []).append(loss)
+            print(f"{where}: {loss:.2f} s lost", flush=True)
+            shutil.rmtree(folder, ignore_errors=True)
+        for mode, values in sorted(losses.items()):
+            print(f"{mode}: {len(values)} kills, at most {max(values):.2f} s lost")
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(root, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
