@@ -417,6 +417,9 @@ std::shared_ptr<Model> ModelBuilder::Build(const std::string& name, const Models
     if (root.attribute("ink")) Colour(root.attribute("ink").value(), scope.style.ink, root);
     WalkChildren(root, scope);
     auto mesh = std::make_shared<Mesh>();
+    // The lists grew by doubling; a built model is kept for the run, so it keeps no spare room.
+    vertices_.shrink_to_fit();
+    indices_.shrink_to_fit();
     mesh->Vertices() = std::move(vertices_);
     mesh->Indices() = std::move(indices_);
     mesh->Changed();

@@ -6,6 +6,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/ModelBuilder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <glm/gtx/matrix_decompose.hpp>
 #include <map>
@@ -14,6 +15,10 @@ namespace mb {
 namespace {
 
 constexpr const char* Folder = "models";
+// Built models nothing holds any more (a cat dressed anew, a screen's body gone) that are kept in
+// case they are asked for again, the most recently used ones; older ones are forgotten, or a town
+// whose cats change clothes would keep every outfit they ever wore.
+constexpr size_t KeepUnused = 16;
 
 struct File {
     std::string path, text;
@@ -26,8 +31,27 @@ struct Library : ModelBuilder::Source {
     std::vector<std::unique_ptr<File>> files;
     std::map<std::string, std::pair<File*, pugi::xml_node>> models;
     std::map<std::string, std::string> palette;
-    std::map<std::string, std::shared_ptr<Model>> built;
+    struct Built {
+        std::shared_ptr<Model> model;
+        uint64_t lastUse = 0;
+        // Held by the cache alone: no caller keeps the model and no renderer draws its mesh. A
+        // model that failed to build stays, so that its fault is not reported again.
+        bool Unused() const { return model && model.use_count() == 1 && model->mesh.use_count() <= 1; }
+    };
+    std::map<std::string, Built> built;
+    uint64_t uses = 0;
     std::shared_ptr<Material> material;
+
+    void ForgetUnused() {
+        std::vector<std::map<std::string, Built>::iterator> unused;
+        for (auto it = built.begin(); it != built.end(); ++it)
+            if (it->second.Unused()) unused.push_back(it);
+        if (unused.size() <= KeepUnused) return;
+        std::sort(unused.begin(), unused.end(),
+                  [](const auto& a, const auto& b) { return a->second.lastUse < b->second.lastUse; });
+        for (size_t k = 0; k + KeepUnused < unused.size(); ++k)
+            built.erase(unused[k]);
+    }
 
     void Index() {
         if (indexed) return;
@@ -118,12 +142,17 @@ void SetLocalPose(GameObject& object, const Mat4& local) {
 } // namespace
 
 std::shared_ptr<const Model> Models::Get(const std::string& name, const Variables& variables, float quality) {
+    Library& library = L();
     std::string key = Key(name, variables, quality);
-    auto it = L().built.find(key);
-    if (it != L().built.end()) return it->second;
-    ModelBuilder builder(L(), quality);
+    auto it = library.built.find(key);
+    if (it != library.built.end()) {
+        it->second.lastUse = ++library.uses;
+        return it->second.model;
+    }
+    ModelBuilder builder(library, quality);
     auto model = builder.Build(name, variables);
-    L().built[key] = model;
+    library.built[key] = {model, ++library.uses};
+    library.ForgetUnused();
     return model;
 }
 

@@ -60,6 +60,27 @@ TEST_F(ModelTest, VariablesReachPaletteColoursAndBonesBecomeObjects) {
     EXPECT_EQ(Faults::Count(), 0u);
 }
 
+TEST_F(ModelTest, ModelsNothingDrawsAreForgottenBeyondTheLastFew) {
+    auto variant = [](const std::string& n) { return Models::Variables{{"n", n}}; };
+    auto held = Models::Get("bead", variant("held"));
+    GameObject* drawn = Models::Instantiate("bead", variant("drawn"));
+    std::weak_ptr<const Model> first = Models::Get("bead", variant("0"));
+    std::weak_ptr<const Model> last;
+    for (int k = 1; k <= 40; ++k)
+        last = Models::Get("bead", variant(std::to_string(k)));
+    // Forty outfits later the first one nobody kept is gone, the latest is still at hand.
+    EXPECT_TRUE(first.expired());
+    EXPECT_FALSE(last.expired());
+    // What a caller holds or a renderer draws is the very model asked for again.
+    EXPECT_EQ(Models::Get("bead", variant("held")), held);
+    EXPECT_EQ(Models::Get("bead", variant("drawn"))->mesh, drawn->GetComponent<MeshRenderer>()->mesh());
+    // A forgotten model is built afresh, whole.
+    auto again = Models::Get("bead", variant("0"));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(Corners(*again), Corners(*held));
+    EXPECT_EQ(Faults::Count(), 0u);
+}
+
 TEST_F(ModelTest, MistakesAreFaultsWithFileAndLine) {
     WriteContent("models/broken.xml",
                  "<model name=\"broken\">\n  <ball col=\"nosuch\"/>\n  <use model=\"gone\"/>\n"
