@@ -6,14 +6,16 @@ namespace mb {
 
 // Local preferences in <data>/preferences.sqlite: texts, ints and floats by key. There is no save
 // call: a change is kept in memory at once; at the frame's end the frame's changes go to a writer
-// thread, which writes at most once a second, in one transaction, so a process killed mid-write
+// thread, which writes at most twice a second, in one transaction, so a process killed mid-write
 // leaves the old values or the new, never half of a frame's changes. The whole saved
 // game lives here, so no frame ever waits for the disk.
 class Preferences {
 public:
     static constexpr const char* FileName = "preferences.sqlite";
-    // Shortest time between two writes.
-    static constexpr double WriteInterval = 1.0;
+    // Shortest time between two writes. The town's backup is handed over at most once a second;
+    // the writer's own wait comes on top of it, and together they keep a killed game within two
+    // seconds of what the player did.
+    static constexpr double WriteInterval = 0.5;
 
     // Reads every value. A file that cannot be read is kept aside under a new name, never overwritten,
     // and the game starts with no preferences.
