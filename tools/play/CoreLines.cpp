@@ -8,8 +8,10 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <unistd.h>
 
 namespace mb {
@@ -35,6 +37,14 @@ double ResidentMegabytes() {
     long pages = 0, resident = 0;
     statm >> pages >> resident;
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The most memory the run has held at once.
+double PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    return 0;
 }
 
 bool Wait(PlayDriver& driver, const PlayLine& line, std::string& error) {
@@ -91,6 +101,7 @@ bool PrintStats(PlayDriver& driver, const PlayLine&, std::string&) {
         {"triangles", Stats::LastDraw().triangles},
         {"objects", PlayDriver::CountObjects()},
         {"rss_mb", ResidentMegabytes()},
+        {"peak_rss_mb", PeakResidentMegabytes()},
         {"faults", Faults::Count()},
     };
     std::printf("%s\n", line.dump().c_str());

@@ -12,6 +12,7 @@
 #include "engine/widgets/WidgetTree.h"
 #include "ui/framework/UI_Control.h"
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -183,6 +184,8 @@ bool OpenScreen(PlayDriver& driver, const PlayLine& line, std::string& error) {
     return true;
 }
 
+// What a player may wait for a screen the first time it opens.
+constexpr double OpeningBudgetMs = 50;
 // A screen settles in this long before it is looked at, and is given as long to go.
 constexpr double SettleSeconds = 0.5;
 // Text may run this far past its box before it counts as cut off (outlines, rounding).
@@ -213,8 +216,16 @@ bool EveryScreen(PlayDriver& driver, const PlayLine& line, std::string& error) {
     }
     int opened = 0;
     std::string waiting;
+    // The opening and its first frame, by the machine's clock: what a player waits for.
+    double slowestMs = 0;
+    int slowestId = 0;
+    std::string slow;
     for (const auto& [id, open] : Openers()) {
+        auto started = std::chrono::steady_clock::now();
         open();
+        driver.Advance(PlayDriver::Step);
+        double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
         driver.Advance(SettleSeconds);
         if (!UI_Control::Instance().IsOpenUI(id)) {
             waiting += " " + std::to_string(int(id));
@@ -222,6 +233,11 @@ bool EveryScreen(PlayDriver& driver, const PlayLine& line, std::string& error) {
             continue;
         }
         ++opened;
+        if (ms > slowestMs) {
+            slowestMs = ms;
+            slowestId = int(id);
+        }
+        if (ms > OpeningBudgetMs) slow += Format(" {0} ({1:F0} ms)", int(id), ms);
         if (const Label* cut = CutLabel()) {
             error =
                 Format("screen {0}: \"{1}\" is cut off in {2}", int(id), cut->text, cut->gameObject().Path());
@@ -229,7 +245,9 @@ bool EveryScreen(PlayDriver& driver, const PlayLine& line, std::string& error) {
         }
         CloseEverything(driver);
     }
-    std::printf("every-screen: %d screens opened and closed; these wait for their pieces:%s\n", opened,
+    std::printf("every-screen: %d screens opened and closed, the slowest first opening %.1f ms (screen %d); "
+                "over %.0f ms:%s; these wait for their pieces:%s\n",
+                opened, slowestMs, slowestId, OpeningBudgetMs, slow.empty() ? " none" : slow.c_str(),
                 waiting.c_str());
     return true;
 }
