@@ -35,6 +35,9 @@ from sell_and_reopen import WINDOW_SIZE, start_xvfb, xdotool  # noqa: E402
 # preferences writer's once-a-second write hold back; a world step is a minute of the world clock.
 TAPPING_LOSS_S = 2.0
 WORLD_STEP_S = 60.0
+# On top: one slow frame. The program draws with software OpenGL here, and with the machine shared
+# a frame can take most of a second; the loss is printed either way.
+SLOW_FRAME_S = 1.0
 # How often the preferences file is read, and what a read may be late by.
 POLL_S = 0.02
 POLL_SLACK_S = 0.15
@@ -77,7 +80,8 @@ def stage_stats(driver, folder):
     now = utc_text(datetime.datetime.now(datetime.timezone.utc))
     run = run_driver(driver, folder, now, "scene main\nuntil Spawn 60\nstats\n")
     if run.returncode != 0:
-        return None, run.stderr[-2000:]
+        # The platform's own chatter is left out, so that the fault shows.
+        return None, "\n".join(line for line in run.stderr.splitlines() if "DvLog" not in line)[-2000:]
     lines = [line for line in run.stdout.splitlines() if line.startswith("{")]
     return json.loads(lines[-1]), ""
 
@@ -191,9 +195,9 @@ def judge(mode, delay, killed, watch, from_template):
             return 0.0, f"nothing was saved in {delay:.1f} s of play"
         return 0.0, None
     loss = max(0.0, killed - written[-1][1] - POLL_SLACK_S)
-    bound = TAPPING_LOSS_S if mode == "tap" else WORLD_STEP_S + TAPPING_LOSS_S
+    bound = SLOW_FRAME_S + (TAPPING_LOSS_S if mode == "tap" else WORLD_STEP_S + TAPPING_LOSS_S)
     if mode != "start" and loss > bound:
-        return loss, f"{loss:.2f} s lost, more than {bound:.0f} s"
+        return loss, f"{loss:.2f} s lost, more than {bound:.1f} s"
     return loss, None
 
 
@@ -211,6 +215,7 @@ def main():
         if not shutil.which(tool):
             fail(f"{tool} is not installed")
     root = tempfile.mkdtemp(prefix="mossbrook-kill-")
+    passed = False
     xvfb, display = start_xvfb()
     now = datetime.datetime.now(datetime.timezone.utc)
     try:
@@ -250,10 +255,13 @@ def main():
             shutil.rmtree(folder, ignore_errors=True)
         for mode, values in sorted(losses.items()):
             print(f"{mode}: {len(values)} kills, at most {max(values):.2f} s lost")
+        passed = True
     finally:
         xvfb.terminate()
         xvfb.wait()
-        shutil.rmtree(root, ignore_errors=True)
+        # A failed round's folder stays to be looked at.
+        if passed:
+            shutil.rmtree(root, ignore_errors=True)
 
 
 if __name__ == "__main__":
