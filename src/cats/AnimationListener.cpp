@@ -1,6 +1,7 @@
 #include "cats/AnimationListener.h"
 
 #include "economy/Unit.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
@@ -34,6 +35,14 @@ constexpr float TurnBackSeconds = 1;
 const Vec3 CameraWay(-0.7f, 0, -0.7f);
 const Vec3 LookUp(0, 0.3f, 1);
 constexpr int SpineChild = 2;
+
+// The cat's states of flying (a broom, wings) and of riding (a kickboard, the cloud, a car).
+bool IsAirState(const std::string& state) {
+    return state == "fly";
+}
+bool IsRideState(const std::string& state) {
+    return state == "kickboard" || state == "cloud_ride" || state == "drive";
+}
 } // namespace
 
 void AnimationListener::Init(const std::shared_ptr<Unit>& unit) {
@@ -66,6 +75,20 @@ void AnimationListener::Forward(const Handler& handler, const std::string& value
 void AnimationListener::FootStep() {
     if (myUnit.expired()) return;
     // PENDING(SpawnRoot): the stage draws a footstep for the cat (FootStep).
+}
+
+void AnimationListener::WatchMoves(Animator& anim) {
+    Ref<AnimationListener> self(this);
+    anim.StateEntered().Add([self](const std::string& state) {
+        if (!self) return;
+        if (IsAirState(state)) self->AirMoveStart();
+        if (IsRideState(state)) self->RideMoveStart();
+    });
+    anim.StateExited().Add([self](const std::string& state) {
+        if (!self) return;
+        if (IsAirState(state)) self->AirMoveFinish();
+        if (IsRideState(state)) self->RideMoveFinish();
+    });
 }
 
 void AnimationListener::TellAccessory(const std::string& message) {

@@ -10,6 +10,7 @@
 
 namespace mb {
 
+class Animator;
 class Unit;
 
 // On every stage cat and kitten body: the clips' timed events arrive here by name with their value
@@ -54,6 +55,9 @@ public:
     void AirMoveFinish() { TellAccessory("AirMoveFinish"); }
     void RideMoveStart() { TellAccessory("RideMoveStart"); }
     void RideMoveFinish() { TellAccessory("RideMoveFinish"); }
+    // The body's state machine marks its flying and riding states: entering and leaving them tells
+    // the accessory.
+    void WatchMoves(Animator& anim);
 
     // Turns the head to the camera for `wait` seconds, then back; only on a body facing the camera.
     void LookCamera(float wait);

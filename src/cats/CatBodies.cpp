@@ -2,6 +2,7 @@
 
 #include "cats/CatEquipment.h"
 #include "cats/CatLooks.h"
+#include "cats/CatPets.h"
 #include "cats/Portraits.h"
 #include "cats/SampleBodies.h"
 #include "cats/UnitFactory.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr int ToolSpeed = 4;
 // Rest places that fold the hat away while a cat rests there.
 constexpr int HatHidingRest = 62;
+// Rest places where a floating pet would be in the way.
+constexpr int PetHidingRestA = 22, PetHidingRestB = 41;
 constexpr const char* ClothMotionStates[] = {"change_hat", "change_full", "change_acc", "change_clo"};
 
 void DestroyHeld(Ref<GameObject>& held) {
@@ -76,7 +79,9 @@ void CatBodies::ChangeEquip(Unit& unit, const Entity_Equip::Param* row, bool oth
     std::shared_ptr<Work> rest = unit._restWork.lock();
     if (!rest || !rest->_info || !rest->_data) return;
     if (rest->_data->_assetIndex == HatHidingRest) CatEquipment::ViewHead_DoWork(unit, false);
-    // PENDING(Pet): rest places 22 and 41 hide a floating pet accessory again (ViewAcce_DoWork).
+    if (rest->_place &&
+        (rest->_data->_assetIndex == PetHidingRestA || rest->_data->_assetIndex == PetHidingRestB))
+        CatPets::ViewAcce_DoWork(unit, false);
 }
 
 void CatBodies::UnEquipAndRefreshBody(Unit& unit, bool dataReset) {

@@ -3,6 +3,7 @@
 #include "cats/CatAccessories.h"
 #include "cats/CatBones.h"
 #include "cats/CatLooks.h"
+#include "cats/CatPets.h"
 #include "cats/Portraits.h"
 #include "cats/SampleBodies.h"
 #include "cats/UnitFactory.h"
@@ -17,6 +18,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
 #include "foundation/AssetManager.h"
+#include "stage/Spawn.h"
 
 #include <algorithm>
 
@@ -87,12 +89,21 @@ void DrawHat(Unit& unit, const Entity_Equip::Param& row, int current) {
 
 void DrawAccessory(Unit& unit, const Entity_Equip::Param& row, bool worn) {
     if (unit._anim) unit._anim->SetInteger("moveType", 0);
+    if (CatPets::IsOwnObject(unit)) GameObject::Destroy(unit._acceTrans.TryGet());
     unit._acceTrans = nullptr;
     Redress(unit);
     if (!worn) return;
-    unit._acceTrans = Ref<GameObject>(CatAccessories::Wear(unit, row));
-    // PENDING(Pet): a floating pet's accessory is loaded beside the cat and follows it (kinds 11, 12, 14).
-    // PENDING(RideSetting): a ride is loaded beside the work place (kinds 19, 21, 22, 24, 25).
+    switch (CatAccessories::PlaceOf(row.hideAcce)) {
+    case CatAccessories::Place::Pet:
+        unit._acceTrans = Ref<GameObject>(CatPets::MakeFloatingPet(unit, row));
+        break;
+    case CatAccessories::Place::Ride:
+        CatPets::MakeRide(unit, row);
+        break;
+    default:
+        unit._acceTrans = Ref<GameObject>(CatAccessories::Wear(unit, row));
+        break;
+    }
 }
 
 // Whether the node is one of the body's own (a bone that a piece of the fur mesh rides on).
@@ -188,9 +199,10 @@ void CatEquipment::SetAppearance(Unit& unit, const Entity_Equip::Param& row, boo
         DrawAccessory(unit, row, current >= 1 && !hidePetAndAcce);
         break;
     case Friends:
-        if (current >= 1 && !hidePetAndAcce) {
-            // PENDING(Pet_Ground): the friend walks beside the cat (SetTarget).
-        }
+        if (unit._petTrans) GameObject::Destroy(unit._petTrans.TryGet());
+        unit._petTrans = nullptr;
+        unit._petScript = nullptr;
+        if (current >= 1 && !hidePetAndAcce) CatPets::MakeFriend(unit, row, Spawn::Instance() != nullptr);
         break;
     default:
         break;
@@ -207,11 +219,12 @@ void CatEquipment::UnEquipAll(Unit& unit) {
     if (unit._petTrans) GameObject::Destroy(unit._petTrans.TryGet());
     unit._acceTrans = nullptr;
     unit._petTrans = nullptr;
+    unit._petScript = nullptr;
 }
 
 bool CatEquipment::IsEmptyBuildPlace(const Unit& unit) {
-    // PENDING(Spawn): in the stage, IsEmptyBuildPlace of the cat's work.
-    return true;
+    Spawn* stage = Spawn::Instance();
+    return !stage || stage->IsEmptyBuildPlace(unit._work.lock());
 }
 
 int CatEquipment::AcceHideValue(const Unit& unit) {

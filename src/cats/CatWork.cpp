@@ -2,6 +2,7 @@
 
 #include "cats/CatBones.h"
 #include "cats/CatEquipment.h"
+#include "cats/CatPets.h"
 #include "cats/UnitMoves.h"
 #include "cats/WorkPlaceInfo.h"
 #include "economy/HudPort.h"
@@ -129,8 +130,9 @@ Routine CatWork::ReturnWork(std::shared_ptr<Unit> unit, bool direct) {
         if (unit->_agent && work->_place) {
             NavMeshAgent& agent = *unit->_agent;
             agent.ResetPath();
-            agent.SetDestination(Ground(WalkTarget(*unit, *work)));
-            // PENDING(Pet_Ground): the walking pet goes to the same point (SetDestination).
+            const Vec3 target = Ground(WalkTarget(*unit, *work));
+            agent.SetDestination(target);
+            CatPets::SendPet(*unit, target);
             if (anim) anim->SetBool("justRun", false);
             while (true) {
                 if (!unit->_body) co_return;

@@ -1,6 +1,7 @@
 #include "cats/KittyRoutines.h"
 
 #include "cats/CatEquipment.h"
+#include "cats/CatPets.h"
 #include "cats/CatWork.h"
 #include "cats/UnitMoves.h"
 #include "cats/WorkPlaceInfo.h"
@@ -60,7 +61,7 @@ Routine KittyRoutines::Walk(std::shared_ptr<Unit> unit, Vec3 target, bool fadeTo
     agent.Warp(unit->_body->position());
     agent.Resume();
     agent.SetDestination(target);
-    // PENDING(Pet_Ground): the walking pet goes to the same point (SetDestination).
+    CatPets::SendPet(*unit, target);
     if (unit->_anim) {
         if (fadeToRun) unit->_anim->CrossFadeInFixedTime("run", ButterflyRunFade);
         unit->_anim->SetBool("justRun", false);

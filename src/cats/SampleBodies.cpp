@@ -6,6 +6,7 @@
 #include "cats/CatBones.h"
 #include "cats/CatEquipment.h"
 #include "cats/CatLooks.h"
+#include "cats/CatPets.h"
 #include "cats/SampleMotion.h"
 #include "cats/UnitFactory.h"
 #include "economy/Unit.h"
@@ -83,10 +84,21 @@ void CopyProportions(const Unit& unit, SampleBody& body) {
         if (ear) ear->SetLocalScale(hideEars ? Vec3(0) : ears);
 }
 
+// A floating pet or a ride stands beside the screen body as an object of its own.
+void CopyOwnAccessory(const Unit& unit, SampleBody& body) {
+    if (CatPets::IsOwnObject(body._acceTrans.TryGet())) GameObject::Destroy(body._acceTrans.TryGet());
+    body._acceTrans = {};
+    GameObject* made = CatPets::MakeRoomAccessory(unit, *body._body);
+    if (!made) return;
+    body._acceTrans = Ref<GameObject>(made);
+    body._hideAcce = CatEquipment::AcceHideValue(unit);
+}
+
 // A worn accessory's bone is sized and raised by its kind on the unit's body; the same here.
 void CopyAccessory(const Unit& unit, SampleBody& body) {
     const CatBody::Look look = CatEquipment::LookOf(unit);
-    body._acceTrans = {};
+    CopyOwnAccessory(unit, body);
+    if (body._acceTrans) return;
     body._hideAcce = look.acce.empty() ? 0 : CatEquipment::AcceHideValue(unit);
     if (look.acce.empty()) return;
     const CatAccessories::Place worn = CatAccessories::PlaceOf(body._hideAcce);
@@ -98,8 +110,6 @@ void CopyAccessory(const Unit& unit, SampleBody& body) {
         to->SetLocalPosition(from->localPosition());
         if (place == worn) body._acceTrans = Ref<GameObject>(to);
     }
-    // PENDING(Pet): a floating pet accessory (kinds 11, 12, 14) stands free beside the screen body.
-    // PENDING(RideSetting): a ride accessory (kinds 19, 21, 22, 24, 25) stands beside it.
 }
 
 } // namespace
@@ -182,8 +192,8 @@ void SampleBodies::RefreshSampleCat(Unit& unit, SampleBody& body, bool hideAmbie
     CopyProportions(unit, body);
     body._eyeTex = unit._eyeTex;
     CopyAccessory(unit, body);
-    body._petTrans = {};
-    // PENDING(Pet_Ground): the friend in slot 3 stands beside the screen body, in room mode.
+    if (body._petTrans) GameObject::Destroy(body._petTrans.TryGet());
+    body._petTrans = Ref<GameObject>(CatPets::MakeRoomFriend(unit, *body._body));
     const int layer = body._body->layer();
     if (body._anim) body._anim->Play(Idle);
     body._body->SetLayerRecursively(layer);

@@ -171,6 +171,7 @@ void UnitFactory::SpawnBody(Unit& unit, float outlineFactor, bool isKitty) {
         unit._anim = Ref<Animator>(anim);
         auto* listener = body->AddComponent<AnimationListener>();
         unit._animListener = Ref<AnimationListener>(listener);
+        listener->WatchMoves(*anim);
         auto* agent = body->AddComponent<NavMeshAgent>();
         agent->speed = RunSpeed;
         agent->stoppingDistance = StoppingDistance;

@@ -1,5 +1,6 @@
 #include "stage/Delivery.h"
 
+#include "cats/CatPets.h"
 #include "cats/UnitFactory.h"
 #include "cats/UnitMoves.h"
 #include "cats/WorkPlaceInfo.h"
@@ -132,6 +133,8 @@ Routine Delivery::Deliver(std::shared_ptr<Unit> unit) {
     agent.speed = RunSpeed;
     agent.Resume();
     agent.SetDestination(Ground(spot + side * Clearance * 0.5f));
+    // The walking friend goes to the delivery spot itself.
+    CatPets::SendPet(*unit, spot);
     float lastRemain = std::numeric_limits<float>::max();
     while (true) {
         if (!unit->_body) co_return;
@@ -190,6 +193,7 @@ Routine Delivery::Rest(std::shared_ptr<Unit> unit, std::shared_ptr<Work> rest) {
     toward.y = 0;
     toward = math::Magnitude(toward) > 0 ? math::Normalized(toward) : Vec3(0, 0, 1);
     agent.SetDestination(Ground(placeAt + toward * Clearance));
+    CatPets::SendPet(*unit, Ground(placeAt + toward * Clearance));
     float lastRemain = std::numeric_limits<float>::max();
     while (true) {
         if (!unit->_body || !rest->_place) co_return;

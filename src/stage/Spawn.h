@@ -20,6 +20,7 @@
 #include "stage/living/ButterflyVisit.h"
 #include "stage/living/Guests.h"
 #include "stage/living/KittyPlay.h"
+#include "stage/living/KittyTravel.h"
 #include "stage/living/Neighbours.h"
 #include "stage/living/RainVisitor.h"
 
@@ -44,6 +45,7 @@ class Spawn : public Component,
               public StageNight,
               public StageWeather,
               public KittyPlay,
+              public KittyTravel,
               public ButterflyVisit,
               public RainVisitor,
               public BalloonPass,

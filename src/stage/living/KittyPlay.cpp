@@ -1,5 +1,6 @@
 #include "stage/living/KittyPlay.h"
 
+#include "cats/CatPets.h"
 #include "cats/KittyRoutines.h"
 #include "cats/UnitFactory.h"
 #include "cats/UnitMoves.h"
@@ -51,13 +52,6 @@ void PlayHouseEffect(Work& house) {
     if (house._particle) house._particle->Play();
     if (AudioSource* audio = house._audio.TryGet())
         if (audio->enabled() && !audio->loop) audio->Play();
-}
-
-// The kitten's ground pet goes where it goes.
-void SendPet(Unit& unit, Vec3 target) {
-    // PENDING(Pet_Ground): the walking pet goes to the same point (SetDestination).
-    (void)unit;
-    (void)target;
 }
 
 } // namespace
@@ -153,7 +147,7 @@ Routine KittyPlay::Kitty_Play(std::shared_ptr<Unit> unit) {
             if (!unit->_body || !unit->_agent) co_return;
         }
         agent.SetPath(*unit->_path);
-        SendPet(*unit, targetPos);
+        CatPets::SendPet(*unit, targetPos);
         if (unit->_anim) unit->_anim->SetBool("justRun", false);
         while (true) {
             if (!unit->_body) co_return;

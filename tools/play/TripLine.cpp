@@ -1,0 +1,122 @@
+// The driver's lines about a kitten's trips:
+//   trip send        packs the first travel item and sends the kitten of the first kitten house;
+//                    fails when the rules refuse or the kitten still shows;
+//   trip collect F   runs until that trip is back (30 s), collects its photo, brings the kitten home
+//                    and composes the photo; fails when the kitten is not back at its house or the
+//                    photo is missing, shows its key colour anywhere or no backdrop; saves the photo to F.
+#include "PlayDriver.h"
+#include "collections/KittenTrips.h"
+#include "economy/StagePort.h"
+#include "economy/Unit.h"
+#include "economy/Work.h"
+#include "economy/WorkTypes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Png.h"
+#include "engine/render/Texture.h"
+#include "foundation/OrvetCoroutine.h"
+#include "stage/living/KittyTravel.h"
+#include "state/DataManager.h"
+
+#include <algorithm>
+#include <map>
+
+namespace mb {
+namespace {
+
+constexpr double BackWithin = 30, PhotoWithin = 5;
+constexpr int FirstTravelItem = 3002;
+// A kitten away waits far below its house.
+constexpr float AwayBelow = -500;
+// The photo's key colour in bytes.
+constexpr uint8_t KeyRed = 0, KeyGreen = 255, KeyBlue = 255;
+constexpr size_t MostShareTenths = 7;
+
+std::shared_ptr<Work> KittyHouse() {
+    for (const std::shared_ptr<Work>& work : StagePort::Current().Works())
+        if (work->Type() == WorkType::KittyHouse && work->_place) return work;
+    return nullptr;
+}
+
+bool Away(const Work& house) {
+    return house._unit && house._unit->_body && house._unit->_body->position().y < AwayBelow;
+}
+
+// A photo whose backdrop never came in is mostly one colour.
+bool MostlyOneColour(const Texture& photo) {
+    std::map<uint32_t, size_t> counts;
+    const std::vector<uint8_t>& pixels = photo.Pixels();
+    for (size_t at = 0; at + 3 < pixels.size(); at += 4)
+        ++counts[uint32_t(pixels[at]) << 16 | uint32_t(pixels[at + 1]) << 8 | pixels[at + 2]];
+    size_t most = 0;
+    for (const auto& [colour, count] : counts)
+        most = std::max(most, count);
+    return most * 10 > pixels.size() / 4 * MostShareTenths;
+}
+
+bool ShowsKey(const Texture& photo) {
+    const std::vector<uint8_t>& pixels = photo.Pixels();
+    for (size_t at = 0; at + 3 < pixels.size(); at += 4)
+        if (pixels[at] == KeyRed && pixels[at + 1] == KeyGreen && pixels[at + 2] == KeyBlue) return true;
+    return false;
+}
+
+bool Send(std::string& error) {
+    std::shared_ptr<Work> house = KittyHouse();
+    if (!house) {
+        error = "no kitten house stands on the stage";
+        return false;
+    }
+    KittenTrips::Instance().AddTravelItem(FirstTravelItem, 1);
+    if (!KittyTravel::Instance().GotoKittyTravel(house, {FirstTravelItem})) {
+        error = "the trip rules refused the trip";
+        return false;
+    }
+    if (!Away(*house)) error = "the kitten still stands at its house";
+    return error.empty();
+}
+
+bool Collect(PlayDriver& driver, const std::string& file, std::string& error) {
+    std::shared_ptr<Work> house = KittyHouse();
+    if (!house || !driver.RunUntil([&] { return KittyTravel::MatchCompleteWork(*house); }, BackWithin)) {
+        error = "no trip came back";
+        return false;
+    }
+    std::shared_ptr<TravelPhotoData> photo = KittenTrips::Instance().ReturnKittyFromTravel(*house->_data);
+    if (!photo) {
+        error = "the trip brought no photo";
+        return false;
+    }
+    KittyTravel& travel = KittyTravel::Instance();
+    travel.ReturnKittyFromTravel(house);
+    if (Away(*house)) {
+        error = "the kitten did not come home";
+        return false;
+    }
+    RoutineHandle composing =
+        OrvetCoroutine::Start(KittyTravel::Set_SrcDest_Texture(photo, false, 0), "photo");
+    driver.RunUntil([&] { return !Routines::IsRunning(composing); }, PhotoWithin);
+    std::shared_ptr<Texture> picture = travel.Get_SrcDest_Texture();
+    if (!picture) {
+        error = "the photo was not composed";
+        return false;
+    }
+    if (!Png::Write(file, picture->width(), picture->height(), picture->Pixels(), error)) return false;
+    if (ShowsKey(*picture)) error = "the photo shows its key colour";
+    if (MostlyOneColour(*picture)) error = "the photo shows no backdrop behind the kitten";
+    return error.empty();
+}
+
+bool TripLine(PlayDriver& driver, const PlayLine& line, std::string& error) {
+    if (line.args.size() == 1 && line.args[0] == "send") return Send(error);
+    if (line.args.size() == 2 && line.args[0] == "collect") return Collect(driver, line.args[1], error);
+    error = "trip takes send, or collect FILE";
+    return false;
+}
+
+struct Registration {
+    Registration() { PlayDriver::Register("trip", TripLine); }
+} registration;
+
+} // namespace
+} // namespace mb
