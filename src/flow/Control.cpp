@@ -357,8 +357,8 @@ void Control::Follow() {
     const Vec3 moved = cam.localPosition() - lastCamPos_;
     if (glm::dot(moved, moved) > RefreshDistanceSq) {
         lastCamPos_ = cam.localPosition();
-        // PENDING(RefreshBgObj): Spawn::RefreshBgObj(camera position) refreshes the far objects round the
-        // camera.
+        // PENDING(ForestTrees::RefreshBgObj): ForestTrees::RefreshBgObj(camera position) refreshes the far
+        // objects round the camera.
     }
 }
 

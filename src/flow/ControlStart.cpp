@@ -75,7 +75,8 @@ Routine Control::StartCam(Ref<Control> control) {
         }
         manager.ResumeGame();
     }
-    // PENDING(RefreshBgObj): Spawn::RefreshBgObj(camera position) refreshes the far objects round the camera.
+    // PENDING(ForestTrees::RefreshBgObj): ForestTrees::RefreshBgObj(camera position) refreshes the far
+    // objects round the camera.
     if (UI_Stage* hud = UI_Stage::Instance()) hud->MainUIOff(true, false);
     if (DravellEventHandler* platform = DravellEventHandler::instance())
         platform->ShowDravellAccessButton_DelayHide(AccessButtonSeconds);

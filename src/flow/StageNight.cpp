@@ -169,10 +169,20 @@ Routine StageNight::ChangeAmbient(Color fromAmbient, Color toAmbient, float from
 // The ghost glows and funds its night energy at night, and rests by day.
 void StageNight::GhostNight() const {
     std::shared_ptr<Work> ghost = StagePort::Current().GetWork(WorkIndex::Ghost);
-    if (!ghost || !isNight) return;
-    // PENDING(Ghost): the ghost's particle effect plays at night, stops by day, and its night energy
-    // rises from the effect's first child.
-    DataManager::Instance().FundGhostEnergy();
+    if (!ghost) return;
+    ParticleSystem* glow = ghost->_particle.TryGet();
+    if (!isNight) {
+        if (glow) glow->Stop();
+        return;
+    }
+    if (!glow) {
+        DataManager::Instance().FundGhostEnergy();
+        return;
+    }
+    glow->Play();
+    // The night energy rises from the effect's first child.
+    GameObject* from = glow->gameObject().TryGetChild(0);
+    DataManager::Instance().FundGhostEnergy(from ? from->position() : glow->gameObject().position());
 }
 
 } // namespace mb

@@ -17,6 +17,7 @@
 #include "foundation/Constants.h"
 #include "foundation/Ids.h"
 #include "foundation/RandomHelpers.h"
+#include "foundation/ResourceManager.h"
 #include "foundation/Singleton.h"
 #include "foundation/defShopIndex.h"
 #include "stage/Spawn.h"
@@ -44,7 +45,6 @@ constexpr float UmbrellaTiltPerIndex = 2;
 constexpr float UmbrellaTurn = 135;
 constexpr float MinFadeStart = 0.1f;
 constexpr const char* UmbrellaName = "umbrella";
-constexpr const char* UmbrellaTemplate = "Places/umbrella";
 constexpr const char* KittySuffix = "_kitty";
 
 // Footprint sets: dry forest, rain, snow, petals, sand, Halloween, autumn leaves.
@@ -229,9 +229,9 @@ void StageWeather::ShowUmbrella(bool on) {
             continue;
         }
         if (!umbrella) {
-            // PENDING(Umbrella): the umbrella template of the places.
-            if (!Templates::Exists(UmbrellaTemplate)) continue;
-            umbrella = Templates::Instantiate(UmbrellaTemplate, place);
+            const std::string& path = ResourceManager::Instance().umbrella_og;
+            if (path.empty() || !Templates::Exists(path)) continue;
+            umbrella = Templates::Instantiate(path, place);
             umbrella->SetLocalPosition(Vec3(0, UmbrellaHeight, 0));
             umbrella->SetLocalRotation(math::Euler(0, -place->eulerAngles().y, 0));
             if (umbrella->childCount() > 0)

@@ -8,6 +8,7 @@
 #include "engine/widgets/Sprite.h"
 #include "flow/Control.h"
 #include "foundation/Ids.h"
+#include "stage/Spawn.h"
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/GuiHelpers.h"
 #include "ui/framework/UI_Control.h"
@@ -220,8 +221,14 @@ void StageSideButtons::HideFrogIcon() {
 }
 
 void StageSideButtons::GotoButterfly() {
-    // PENDING(Butterfly visitor): with Spawn.butterfly flying, the camera leaves its look-at mode and
-    // goes to the butterfly (and the guide mark to it in lesson 16).
+    Spawn* stage = Spawn::Instance();
+    GameObject* butterfly = stage ? stage->GetButterflyTrans() : nullptr;
+    Control* control = Control::Find();
+    if (!butterfly || !control) return;
+    if (control->lookAtMode) control->LookAtModeOff();
+    control->SetTargetCamPos(butterfly->position());
+    UI_Stage& hud = HudOf(*this);
+    if (hud.ActiveTutorialIndex() == TUTORIAL::Butterfly) hud.ShowGuideOn(butterfly->TryGetChild(0), 0, true);
 }
 
 // A kitten house whose kitten is back: a trip on its counter, its return time cleared.

@@ -14,6 +14,7 @@
 #include "flow/Control.h"
 #include "flow/SoundManager.h"
 #include "flow/WorldClock.h"
+#include "foundation/AssetManager.h"
 #include "foundation/BALANCE.h"
 #include "foundation/Localization.h"
 #include "foundation/NumberTexts.h"
@@ -37,6 +38,8 @@ enum FirstChild { FirstIcon = 0, FirstBadge = 1 };
 enum SecondChild { SecondLabel = 0, SecondIcon = 1 };
 enum ThirdChild { ThirdIcon = 0, ThirdGauge = 1, ThirdPrice = 2 };
 enum PriceChild { PriceCaption = 0, PriceAmount = 1 };
+// A kitten house's trip counter keeps the packed ticket's row in its millions.
+constexpr int TicketDigit = 1000000;
 constexpr int MusicCats = 5, ThemeCats = 6;
 constexpr float LevelIconSize = 112, SkinIconSize = 84;
 constexpr int CriticalAdsNumber = 5, RecipeUpAdsNumber = 6;
@@ -205,8 +208,8 @@ bool StageWorkMenu::ShowThirdButton(Work& work, GameObject& button) {
     const int value = work._data ? work._data->_currentValue : 0;
     std::string sprite;
     if (work.Type() == WorkType::KittyHouse) {
-        // PENDING(UI_KittyHome): the trip's gauge and reward caption.
         sprite = value < 1 ? "icon_trip" : "icon_trip2";
+        if (value >= 1) ShowTripProgress(work, button);
     } else if (index == 2) {
         if (cats < MusicCats) return false;
         sprite = "icon_radio";
@@ -247,9 +250,37 @@ void StageWorkMenu::LayOutButtons(GameObject& group) {
     }
 }
 
+// A kitten back from its trip has its reward waiting; one still away shows how far it has to go.
+void StageWorkMenu::ShowTripProgress(Work& work, GameObject& button) {
+    if (work._data->_lastTargetTime == DateTime{}) {
+        ShowPart(button, ThirdPrice, true);
+        if (GameObject* holder = button.TryGetChild(ThirdPrice)) {
+            ShowPart(*holder, PriceCaption, true);
+            ShowPart(*holder, PriceAmount, false);
+            if (auto* caption = PartOf<Label>(*holder, PriceCaption))
+                caption->SetText(Localization::Get("missionReward"));
+        }
+        return;
+    }
+    GameObject* gauge = button.TryGetChild(ThirdGauge);
+    if (!gauge) return;
+    // A ticket packed for the trip shortened it by its travel time.
+    const Entity_TravelItem::Param* ticket =
+        AssetManager::Instance().asset_TravelItem.list.Find(work._data->_currentValue / TicketDigit);
+    const int length = (work._asset ? work._asset->completeTime : 0) - (ticket ? ticket->DecreaseTime() : 0);
+    HudOf(*this).StopCoroutine(coWorkGaugeFlow);
+    coWorkGaugeFlow = HudOf(*this).StartCoroutine(
+        WorkGaugeFlowCoroutine(work.shared_from_this(), length, gauge), "UI_Stage.WorkGaugeFlow");
+}
+
 Routine StageWorkMenu::WorkGaugeFlowCoroutine(std::shared_ptr<Work> work, int maxValue,
                                               Ref<GameObject> gauge) {
-    if (!work->_data || work->_data->_currentValue < 1) co_return;
+    if (!work->_data) co_return;
+    if (work->Type() == WorkType::KittyHouse) {
+        co_await TripGaugeFlow(work, maxValue, gauge);
+        co_return;
+    }
+    if (work->_data->_currentValue < 1) co_return;
     gauge->SetActive(true);
     while (true) {
         if (!gauge) co_return;
@@ -261,6 +292,21 @@ Routine StageWorkMenu::WorkGaugeFlowCoroutine(std::shared_ptr<Work> work, int ma
             bar->value = float(work->_data->_currentValue) / float(maxValue);
         co_await WaitSeconds{1};
     }
+}
+
+Routine StageWorkMenu::TripGaugeFlow(std::shared_ptr<Work> work, int maxValue, Ref<GameObject> gauge) {
+    if (work->_data->_lastTargetTime == DateTime{}) co_return;
+    gauge->SetActive(true);
+    // The gauge shows a last empty second before it hides.
+    double remaining = 1;
+    while (remaining > 0) {
+        if (!gauge) co_return;
+        remaining = (work->_data->_lastTargetTime - UnbiasedTime::Instance().Now()).TotalSeconds();
+        if (auto* bar = gauge->GetComponentInChildren<ProgressBar>(true))
+            bar->value = maxValue > 0 ? float(remaining / maxValue) : 0;
+        co_await WaitSeconds{1};
+    }
+    if (gauge) gauge->SetActive(false);
 }
 
 void StageWorkMenu::ForgetWork(const Work& work) {

@@ -52,9 +52,11 @@ private:
     bool ShowFirstButton(Work& work, GameObject& button);
     bool ShowSecondButton(Work& work, GameObject& button);
     bool ShowThirdButton(Work& work, GameObject& button);
+    void ShowTripProgress(Work& work, GameObject& button);
     void LayOutButtons(GameObject& group);
     void OfferBoost(const std::shared_ptr<Work>& work, const std::string& msgKey, int adsNum);
     static Routine WorkGaugeFlowCoroutine(std::shared_ptr<Work> work, int maxValue, Ref<GameObject> gauge);
+    static Routine TripGaugeFlow(std::shared_ptr<Work> work, int maxValue, Ref<GameObject> gauge);
 
     RoutineHandle coWorkGaugeFlow;
     int shownButtons = 0;

@@ -1,6 +1,11 @@
 #include "HudFixture.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Sprite.h"
+#include "foundation/AssetManager.h"
 #include "foundation/Ids.h"
+#include "foundation/Localization.h"
+#include "foundation/UnbiasedTime.h"
 #include "foundation/defRewardType.h"
 #include "net/ServerManager.h"
 #include "ui/framework/ButtonHelper.h"
@@ -120,6 +125,33 @@ TEST_F(IndicatorsTest, TheTripButtonShowsWhileAKittenIsBack) {
     hud.CheckTripBtn();
     EXPECT_TRUE(hud.bt_trip->activeSelf());
     EXPECT_EQ(UI_Stage::GetCompleteTripWorks(), std::vector<std::shared_ptr<Work>>{house});
+}
+
+// The kitten house's third button: a trip under way shows its gauge, the share of the trip still to
+// go (a packed ticket shortens the whole); a trip back shows the reward caption instead.
+TEST_F(IndicatorsTest, TheKittenHousesButtonShowsTheTripGaugeThenItsReward) {
+    constexpr int KittenHouse = 402, TicketRow = 12, TicketDigit = 1000000;
+    constexpr int Third = 2, Gauge = 1, Price = 2, Caption = 0;
+    std::shared_ptr<Work> house = stage.Add(KittenHouse), back = stage.Add(KittenHouse);
+    const Entity_TravelItem::Param* ticket = AssetManager::Instance().asset_TravelItem.list.Find(TicketRow);
+    ASSERT_NE(ticket, nullptr);
+    const double length = house->_asset->completeTime - ticket->DecreaseTime();
+    house->_data->_currentValue = TicketRow * TicketDigit;
+    house->_data->_lastTargetTime = UnbiasedTime::Instance().Now().AddSeconds(length / 4);
+    UI_Stage& hud = OpenHud();
+    hud.ShowWorkMenuOn(house);
+    GameObject* button = hud.MenuButton(Third);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->activeSelf());
+    ASSERT_TRUE(button->GetChild(Gauge)->activeSelf());
+    EXPECT_NEAR(button->GetChild(Gauge)->GetComponentInChildren<ProgressBar>(true)->value, 0.25f, 0.01f);
+    EXPECT_FALSE(button->GetChild(Price)->activeSelf());
+    back->_data->_currentValue = TicketRow * TicketDigit;
+    hud.ShowWorkMenuOn(back);
+    EXPECT_FALSE(button->GetChild(Gauge)->activeSelf());
+    ASSERT_TRUE(button->GetChild(Price)->activeSelf());
+    EXPECT_EQ(button->GetChild(Price)->GetChild(Caption)->GetComponent<Label>()->Text(),
+              Localization::Get("missionReward"));
 }
 
 } // namespace
