@@ -1,0 +1,62 @@
+// A kitten's travel photo: the backdrop shows exactly where the render left its key colour, and the
+// finished trips are the kitten houses back from theirs.
+#include "cats/CatsFixture.h"
+#include "engine/render/Texture.h"
+#include "stage/WorkRegistry.h"
+#include "stage/living/KittyTravel.h"
+#include "state/DataManager.h"
+
+namespace mb {
+namespace {
+
+class TravelPhotoTest : public CatsFixture {
+protected:
+    void TearDown() override {
+        WorkRegistry::Instance().works.clear();
+        CatsFixture::TearDown();
+    }
+};
+
+// Pixels of exactly the key colour take the backdrop's; one a step off the key, or blended into it
+// at an edge, keeps its own.
+TEST_F(TravelPhotoTest, TheBackdropShowsExactlyWhereTheKeyColourWas) {
+    const std::vector<uint8_t> render = {0,  255, 255, 255,  // the key
+                                         1,  255, 255, 255,  // a step off it
+                                         90, 160, 170, 255,  // an edge blended with the key
+                                         0,  255, 255, 255}; // the key again
+    const std::vector<uint8_t> backdrop = {10, 20, 30, 255, 40,  50,  60,  255,
+                                           70, 80, 90, 255, 100, 110, 120, 255};
+    std::shared_ptr<Texture> merged =
+        KittyTravel::MergeTexture(*Texture::FromPixels(2, 2, render), *Texture::FromPixels(2, 2, backdrop));
+    const std::vector<uint8_t> expected = {10, 20,  30,  255, 1,   255, 255, 255,
+                                           90, 160, 170, 255, 100, 110, 120, 255};
+    EXPECT_EQ(merged->Pixels(), expected);
+    EXPECT_EQ(merged->width(), 2);
+}
+
+// Only a kitten house with a trip on its counter whose return time has been cleared is back; a trip
+// still running, a house at home and any other place are not.
+TEST_F(TravelPhotoTest, OnlyKittenHousesBackFromATripAreFinished) {
+    DataManager& dm = DataManager::Instance();
+    auto add = [&](int index, int trip, DateTime back) {
+        auto work = std::make_shared<Work>();
+        work->_asset = dm.GetWorkAsset(index);
+        work->_data = dm.AddWorkData(*work->_asset, 1, int(WorkRegistry::Instance().works.size()), 0);
+        work->_data->_currentValue = trip;
+        work->_data->_lastTargetTime = back;
+        WorkRegistry::Instance().works.push_back(work);
+        return work;
+    };
+    constexpr int House = 402, Pot = 0, Trip = 1;
+    add(House, Trip, DateTime::FromParts(2027, 2, 1, 12));
+    add(House, 0, DateTime{});
+    add(Pot, Trip, DateTime{});
+    std::shared_ptr<Work> back = add(House, Trip, DateTime{});
+    std::shared_ptr<Work> alsoBack = add(House, Trip, DateTime{});
+    KittyTravel& travel = KittyTravel::Instance();
+    EXPECT_EQ(travel.GetCompleteTripWork(), back);
+    EXPECT_EQ(travel.GetCompleteTripWorks(), (std::vector<std::shared_ptr<Work>>{back, alsoBack}));
+}
+
+} // namespace
+} // namespace mb
