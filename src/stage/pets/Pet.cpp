@@ -74,6 +74,11 @@ float Pet::GetRandWait() {
     return RandWaits[RandomHelpers::GetRandom(int(std::size(RandWaits)))];
 }
 
+float Pet::BodyScale() const {
+    const GameObject* body = isRoom ? targetBody.TryGet() : nullptr;
+    return body ? body->lossyScale().x : 1;
+}
+
 void Pet::SetScale(Vec3 scale) {
     _scaleDiff = scale;
     isKitty = !(scale.x == 1 && scale.y == 1 && scale.z == 1);
@@ -91,7 +96,11 @@ void Pet::SetTarget(GameObject* body, int kind, bool room) {
                                                    : RoomScale;
         if (kind == OnRide) scale = Vec3(1);
         if (isKitty) scale = Times(scale, _scaleDiff);
-        me.SetLocalScale(scale);
+        // A screen draws what hangs in its canvas: the pet stands beside the body, under the same
+        // holder, and follows it there as it would in the field.
+        GameObject* holder = body ? body->parent() : nullptr;
+        if (holder) me.SetParent(holder, true);
+        me.SetLocalScale(scale * (holder ? BodyScale() / holder->lossyScale().x : BodyScale()));
         for (int child = 0; child < me.childCount(); ++child)
             me.GetChild(child)->SetLayerRecursively(UiLayer);
     } else {
@@ -115,7 +124,7 @@ void Pet::SetTarget(GameObject* body, int kind, bool room) {
             StartCoroutine(SetAroundPos(Ref<Pet>(this)), "Pet.SetAroundPos");
         break;
     }
-    if (GameObject* at = target.TryGet()) me.SetPosition(at->position() + arroundPos);
+    if (GameObject* at = target.TryGet()) me.SetPosition(at->position() + arroundPos * BodyScale());
 }
 
 void Pet::MakeLine(bool room, bool hideLine) {
@@ -128,7 +137,7 @@ void Pet::MakeLine(bool room, bool hideLine) {
         return;
     }
     line = Ref<LineRenderer>(renderer);
-    const float width = room ? RoomLineWidth : FieldLineWidth;
+    const float width = (room ? RoomLineWidth : FieldLineWidth) * BodyScale();
     renderer->startWidth = width;
     renderer->endWidth = width;
     arroundPos = room ? RoomHang : FieldHang;
@@ -181,7 +190,7 @@ void Pet::Update() {
     GameObject* at = target.TryGet();
     if (!at) return;
     const float dt = Time::deltaTime();
-    const Vec3 to = at->position() + arroundPos;
+    const Vec3 to = at->position() + arroundPos * BodyScale();
     const Vec3 me = gameObject().position();
     if (line)
         FollowOnLine(to, me, dt);
@@ -191,7 +200,7 @@ void Pet::Update() {
 
 void Pet::FollowOnLine(Vec3 to, Vec3 me, float dt) {
     GameObject& pet = gameObject();
-    const float d2 = math::SqrMagnitude(target->position() - me);
+    const float d2 = math::SqrMagnitude(target->position() - me) / (BodyScale() * BodyScale());
     const float tilt = std::clamp(d2 * LeanPerLag - LeanDeadZone, 0.0f, LeanLimit);
     const Vec3 euler = targetBody ? math::ToEuler(targetBody->rotation()) : Vec3(0);
     const float threshold = type == OnRide && isRoom ? RideRoomThreshold : Threshold;
@@ -243,7 +252,7 @@ void Pet::Hide() {
 }
 
 void Pet::ResetPosition() {
-    if (GameObject* at = target.TryGet()) gameObject().SetPosition(at->position() + arroundPos);
+    if (GameObject* at = target.TryGet()) gameObject().SetPosition(at->position() + arroundPos * BodyScale());
 }
 
 void Pet::OnDestroy() {

@@ -52,6 +52,8 @@ public:
     GameObject* LineStartTrans() const;
     GameObject* LineEndTrans() const;
     static float GetRandWait();
+    // A screen body stands at the canvas's scale; a pet beside it keeps to the body's units.
+    float BodyScale() const;
 
 protected:
     void Awake() override;
