@@ -159,6 +159,11 @@ TEST_F(WorkWorkerTest, ATimerSkinMovesTheBirdsPerchAndTheBasicOneMovesItBack) {
     // The second timer skin's row raises the perch by 20 hundredths.
     EXPECT_TRUE(soup->Worker->EquipTimerSkin(2));
     EXPECT_NEAR(perch->localPosition().y, start.y + 0.2f, 1e-5f);
+    // The pot's timer shows the skin's look over the kitchen, and that one alone.
+    GameObject* timers = soup->_place->FindDeep(WorkWorker::TimerGroup);
+    ASSERT_NE(timers, nullptr);
+    for (int i = 0; i < timers->childCount(); ++i)
+        EXPECT_EQ(timers->GetChild(i)->activeSelf(), i == 2) << i;
     EXPECT_TRUE(soup->Worker->EquipTimerSkin(0));
     EXPECT_NEAR(perch->localPosition().y, start.y, 1e-5f);
 }
