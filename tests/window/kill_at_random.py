@@ -227,6 +227,7 @@ def main():
         if baseline is None:
             fail(f"the prepared town does not load:\n{why}")
         losses = {}
+        late = []
         for number in range(1, args.rounds + 1):
             mode = random.choices(modes, [MODE_WEIGHTS[m] for m in modes])[0]
             folder = os.path.join(root, f"round{number}")
@@ -240,21 +241,27 @@ def main():
             with open(os.path.join(folder, "game.log"), "w+") as log:
                 killed, watch = play_until_kill(args.game, folder, display, mode, delay, log)
             loss, complaint = judge(mode, delay, killed, watch, not fresh)
+            too_late = complaint is not None and "lost" in complaint
             stats, why = stage_stats(args.driver, folder)
             if stats is None:
-                complaint = f"the town does not load:\n{why}"
+                complaint, too_late = f"the town does not load:\n{why}", False
             elif not fresh and (stats["works"] < baseline["works"] or stats["cats"] < baseline["cats"]):
-                complaint = f"the town came back with {stats['works']} places and {stats['cats']} cats"
+                complaint, too_late = f"the town came back with {stats['works']} places and {stats['cats']} cats", False
             elif os.path.isdir(os.path.join(folder, "set-aside")):
-                complaint = "a copy of the town was set aside as damaged"
+                complaint, too_late = "a copy of the town was set aside as damaged", False
             where = f"round {number} ({mode}{', new town' if fresh else ''}, killed after {delay:.2f} s)"
-            if complaint:
+            if complaint and not too_late:
                 fail(f"{where}: {complaint} (folder {folder})")
             losses.setdefault(mode, []).append(loss)
+            if too_late:
+                late.append(f"{where}: {complaint}")
             print(f"{where}: {loss:.2f} s lost", flush=True)
             shutil.rmtree(folder, ignore_errors=True)
         for mode, values in sorted(losses.items()):
             print(f"{mode}: {len(values)} kills, at most {max(values):.2f} s lost")
+        # A town that loads is checked to the end of the run; rounds that lost too much fail it then.
+        if late:
+            fail("\n".join(late))
         passed = True
     finally:
         xvfb.terminate()
