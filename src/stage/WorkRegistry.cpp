@@ -27,6 +27,7 @@
 #include "stage/living/KittyPlay.h"
 #include "stage/living/Neighbours.h"
 #include "state/DataManager.h"
+#include "ui/framework/UI_Control.h"
 #include "ui/hud/UI_Stage.h"
 
 namespace mb {
@@ -304,9 +305,10 @@ void WorkRegistry::AddUnit(const std::shared_ptr<Work>& work) {
     work->_data->_lastTargetTime = UnbiasedTime::Instance().Now();
     dm.SaveWorkData();
     std::shared_ptr<UnitData> record = UnitFactory::NewUnitData(work->_data->_id);
-    if (unitFactory) unitFactory->SetUnit(record, work, true);
+    std::shared_ptr<Unit> unit = unitFactory ? unitFactory->SetUnit(record, work, true) : nullptr;
     RefreshTargetWork();
-    // PENDING(CatScreens): UI_Control.UIOn_ShowCat(unit) for every cat but the first.
+    // Every cat but the very first is greeted by its reveal; it waits outside the field until it closes.
+    if (unit && !firstUnit) UI_Control::Instance().UIOn_ShowCat(unit);
     CheckAfterUnitAdd(firstUnit);
 }
 

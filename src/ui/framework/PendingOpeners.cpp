@@ -8,10 +8,6 @@ void UI_Control::UIOn_FishInven() {
     // PENDING(UI_FishInven): opens screen FishInven.
 }
 
-void UI_Control::UIOn_ShowCat(std::shared_ptr<Unit>) {
-    // PENDING(UI_ShowCat): opens screen Summon; set-up: UI_ShowCat.SetUnit (after it starts).
-}
-
 void UI_Control::UIOn_Frog() {
     // PENDING(Tutorial, guides, icons, quests and the beginner track): opens screen Frog.
 }
