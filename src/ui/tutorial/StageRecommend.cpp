@@ -10,6 +10,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Sprite.h"
@@ -17,6 +18,7 @@
 #include "foundation/Localization.h"
 #include "foundation/MotionHelpers.h"
 #include "foundation/NumberTexts.h"
+#include "foundation/TimedActions.h"
 #include "foundation/defMoneyType.h"
 #include "stage/Spawn.h"
 #include "state/DataManager.h"
@@ -29,6 +31,12 @@ namespace mb {
 namespace {
 
 constexpr int BuildReward = 12, GoldUnit = 1, OrderBurst = 12;
+// The quick upgrade's message: the place's name, and a rise of three levels or more marked.
+constexpr int MarkedRise = 3, QuickUpgradeMsgY = 600;
+constexpr const char* NameMarkup = "[c][00ffff]{0}[-][/c]";
+constexpr const char* RiseMarkup = "[c][00ffff]{0}[-][/c] [c][ffcc44](+{1})[-][/c]";
+constexpr int TapsBeforeHint = 5;
+constexpr float LongPressHintSeconds = 3;
 constexpr size_t Food = 0, Target = 1, Count = 2;
 
 template <class T>
@@ -48,6 +56,9 @@ void StageRecommend::InitRecommend() {
     if (!main) return;
     set_specialOrder = main->Find("recommend/orders/set_specialOrder");
     set_recommend = main->Find("recommend/upgrades/set_recommend");
+    // Held down, the icon upgrades again and again.
+    if (Button* button = set_recommend ? set_recommend->GetComponent<Button>() : nullptr)
+        TimedActions::Instance().SetContinuousButton(*button);
 }
 
 void StageRecommend::ShowSpecialOrder() {
@@ -182,7 +193,56 @@ void StageRecommend::ShowRecommendUpgradeIcon(bool on) {
 }
 
 void StageRecommend::OnRecommendTap() {
-    // PENDING(The HUD): UpgradeNow() upgrades recommendWork at once, the quick upgrade of the work menu.
+    UpgradeNow();
+}
+
+void StageRecommend::UpgradeNow() {
+    UI_Stage& hud = HudOf(*this);
+    std::shared_ptr<Work> work = recommendWork;
+    if (!work || !work->_data || !work->_asset) {
+        ShowRecommendUpgradeIcon(false);
+        return;
+    }
+    CountQuickTap();
+    if (auto* effect = PartAt<ParticleSystem>(set_recommend.TryGet(), RecommendEffect)) effect->Play();
+    const int oldLevel = work->_data->_level;
+    if (!Costs::Instance().UpgradeWork(*work, true)) return;
+    Spawn* stage = Spawn::Instance();
+    if (stage) stage->SetFlagRender(*work);
+    const int newLevel = work->_data->_level;
+    std::string shown = Localization::Change_ThousandSeparator(newLevel);
+    if (newLevel - oldLevel >= MarkedRise) shown = Format(RiseMarkup, shown, newLevel - oldLevel);
+    const std::string name = Localization::Get("title_build" + std::to_string(work->_asset->index));
+    hud.ShowMsg(Localization::Format("smg_quickUpgrade", Format(NameMarkup, name),
+                                     Localization::Change_ThousandSeparator(oldLevel), shown),
+                true, QuickUpgradeMsgY);
+    if (stage) stage->ShowUpgradeWorkEf(*work);
+    hud.ShowGuideLongPressOff(eGuideType::Upgrade);
+}
+
+// Single taps are counted until the player holds the icon down; the sixth tap of one who never has
+// shows how, for three seconds.
+void StageRecommend::CountQuickTap() {
+    if (guide_longButton) return;
+    if (!Button::current()) {
+        guide_longButton = true;
+        return;
+    }
+    UI_Stage& hud = HudOf(*this);
+    if (upgradeClickCount >= TapsBeforeHint) {
+        guide_longButton = true;
+        hud.ShowUpgradeGuide(eGuideType::LongPress);
+        static const WaitSeconds hintFor{LongPressHintSeconds};
+        TimedActions::Instance().DoDelayAction(
+            "UpgradeNow",
+            [] {
+                if (UI_Stage* stage = UI_Stage::Instance())
+                    stage->ShowGuideLongPressOff(eGuideType::LongPress);
+            },
+            &hintFor);
+    }
+    hud.CloseJini();
+    ++upgradeClickCount;
 }
 
 void StageRecommend::UIOn_SpecialOrder() {

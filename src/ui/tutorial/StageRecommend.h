@@ -41,17 +41,23 @@ public:
     void ShowRecommendRecipeIcon(bool on) { ShowRecommendUpgradeIcon(on); }
     const Entity_Food::Param* CheckRecipeUpgrade();
     void OnRecommendTap();
+    // The quick upgrade of the recommended work: by 1, 10 or 100 levels, as the gold allows.
+    void UpgradeNow();
     void UIOn_SpecialOrder();
 
     Ref<GameObject> set_specialOrder, set_recommend;
     std::shared_ptr<Work> recommendWork;
     bool refreshSpecialOrder = false;
+    // Taps on the upgrade icon, counted until the player has held it down once.
+    int upgradeClickCount = 0;
+    bool guide_longButton = false;
 
 private:
     static Routine ShowSpecialOrderRoutine(bool update);
     void FillOrder(int food, int target, int count);
     void PlayOrderEffect(int child);
     void PayOrder();
+    void CountQuickTap();
 };
 
 } // namespace mb

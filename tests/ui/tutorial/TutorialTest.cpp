@@ -1,6 +1,7 @@
 #include "../hud/HudFixture.h"
 #include "collections/Achievements.h"
 #include "collections/GuestsAndItems.h"
+#include "economy/Currencies.h"
 #include "economy/Recipes.h"
 #include "economy/SideIncomes.h"
 #include "economy/SpecialOrder.h"
@@ -153,3 +154,53 @@ TEST_F(TutorialTest, AMissionWithNoCatToAskIsCalledOffSoTheClockMayPickAnother) 
 }
 
 } // namespace
+
+TEST_F(TutorialTest, TheQuickUpgradeRaisesTheRecommendedPlaceAndTheSixthSingleTapShowsHowToHold) {
+    for (int index : {0, 1, 2, 4, 6, 7})
+        stage.Add(index);
+    Currencies::Instance().AddGold(BigNumber(1, 9), true);
+    UI_Stage& hud = OpenHud();
+    ASSERT_TRUE(hud.CheckRecommendUpgrade());
+    Button* icon = hud.set_recommend->GetComponent<Button>();
+    ASSERT_TRUE(icon);
+    int raised = 0;
+    for (int tap = 1; tap <= 6; ++tap) {
+        std::shared_ptr<Work> work = hud.recommendWork;
+        ASSERT_TRUE(work);
+        const int level = work->_data->_level;
+        const BigNumber gold = Gold();
+        icon->Click();
+        EXPECT_GT(work->_data->_level, level) << "tap " << tap;
+        EXPECT_LT(Gold(), gold) << "tap " << tap;
+        raised += work->_data->_level - level;
+        EXPECT_EQ(hud.set_guideLongPress->activeSelf(), tap == 6) << "tap " << tap;
+        hud.CheckRecommendUpgrade();
+    }
+    EXPECT_EQ(Achievements::Instance().GetAchieveData(defAchieveIndex::BuildLvUp)[Progress], raised);
+    Seconds(3.2);
+    EXPECT_FALSE(hud.set_guideLongPress->activeSelf()) << "the hint goes after three seconds";
+
+    // With no gold left the upgrade is refused and nothing changes.
+    std::shared_ptr<Work> work = hud.recommendWork;
+    ASSERT_TRUE(work);
+    Currencies::Instance().AddGold(Gold() * -1.0f, true);
+    const int level = work->_data->_level;
+    hud.UpgradeNow();
+    EXPECT_EQ(work->_data->_level, level);
+}
+
+TEST_F(TutorialTest, APlayerWhoHoldsTheUpgradeIconDownIsNeverShownHowToHoldIt) {
+    for (int index : {0, 1, 2, 4, 6, 7})
+        stage.Add(index);
+    Currencies::Instance().AddGold(BigNumber(1, 9), true);
+    UI_Stage& hud = OpenHud();
+    ASSERT_TRUE(hud.CheckRecommendUpgrade());
+    // A held press repeats the upgrade with no tap behind it.
+    hud.UpgradeNow();
+    Button* icon = hud.set_recommend->GetComponent<Button>();
+    for (int tap = 0; tap < 8; ++tap) {
+        hud.CheckRecommendUpgrade();
+        icon->Click();
+    }
+    EXPECT_FALSE(hud.set_guideLongPress->activeSelf());
+}
