@@ -113,7 +113,14 @@ Routine TimedActions::PressLongButtonRoutine(Ref<Button> button) {
         if (!pressed || !pressed->gameObject().activeInHierarchy() || handlers == 0 ||
             pressed->onClick.Count() < handlers)
             break;
-        pressed->onClick.InvokeAt(handlers - 1);
+        {
+            // Cleared however the handler ends.
+            struct Repeating {
+                Repeating() { Instance().repeatingPress = true; }
+                ~Repeating() { Instance().repeatingPress = false; }
+            } repeating;
+            pressed->onClick.InvokeAt(handlers - 1);
+        }
         MotionHelpers::Instance().ScaleTweenButton(pressed->gameObject());
         co_await (held > FasterAfter ? Instance().wait1 : Instance().wait2);
     }

@@ -24,6 +24,8 @@ public:
     const WaitSeconds* wait3;
     RoutineHandle coPressLongButton;
     bool pressOn = false;
+    // True while a held button's handler runs again by itself, as no tap of the player's.
+    bool repeatingPress = false;
 
     void DoDelayAction(std::string_view name, std::function<void()> action, const WaitSeconds* wait);
     // Waits 0.1, 0.2 or 0.3 seconds or a frame, chosen at random, then acts.

@@ -418,12 +418,22 @@ void UI_Master::AddEventItemCatPresent() {
 // --- Work places and recipes
 
 void UI_Master::UpgradeBuild() {
-    Gated([this] {
-        // PENDING(UpgradeNow): the routine runs while UI_Stage.CheckRecommendUpgrade finds an
-        // affordable upgrade, and UI_Stage.UpgradeNow applies it, one a frame.
-        Working(true);
-        Working(false);
-    });
+    Gated([this] { StartCoroutine(UpgradeRoutine(this), "UI_Master.UpgradeBuild"); });
+}
+
+// The HUD's quick upgrade a frame apart while it recommends one the gold buys; an upgrade refused
+// all the same ends it.
+Routine UI_Master::UpgradeRoutine(Ref<UI_Master> panel) {
+    panel->Working(true);
+    while (UI_Stage* hud = UI_Stage::Instance()) {
+        if (!hud->CheckRecommendUpgrade() || !hud->recommendWork || !hud->recommendWork->_data) break;
+        const std::shared_ptr<Work> work = hud->recommendWork;
+        const int level = work->_data->_level;
+        hud->UpgradeNow();
+        if (work->_data->_level == level) break;
+        co_await WaitFrame{};
+    }
+    if (UI_Master* alive = panel.TryGet()) alive->Working(false);
 }
 
 void UI_Master::UpgradeRecipe() {

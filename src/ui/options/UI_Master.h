@@ -142,6 +142,7 @@ private:
     static Routine FishRoutine(Ref<UI_Master> panel);
     static Routine BuildRoutine(Ref<UI_Master> panel);
     static Routine RecipeRoutine(Ref<UI_Master> panel);
+    static Routine UpgradeRoutine(Ref<UI_Master> panel);
     void AllTowerFloors();
     static void AfterSceneReset();
 };

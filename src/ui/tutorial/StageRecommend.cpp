@@ -224,7 +224,11 @@ void StageRecommend::UpgradeNow() {
 // shows how, for three seconds.
 void StageRecommend::CountQuickTap() {
     if (guide_longButton) return;
-    if (!Button::current()) {
+    // Only the player's own tap on the icon counts; a held press repeating, or a tool calling in, shows
+    // that the hint is not needed.
+    GameObject* icon = set_recommend.TryGet();
+    Button* own = icon ? icon->GetComponent<Button>() : nullptr;
+    if (!own || Button::current() != own || TimedActions::Instance().repeatingPress) {
         guide_longButton = true;
         return;
     }

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "foundation/AssetManager.h"
+#include "foundation/TimedActions.h"
 #include "state/DataManager.h"
 #include "ui/hud/UI_Stage.h"
 
@@ -195,9 +196,11 @@ TEST_F(TutorialTest, APlayerWhoHoldsTheUpgradeIconDownIsNeverShownHowToHoldIt) {
     Currencies::Instance().AddGold(BigNumber(1, 9), true);
     UI_Stage& hud = OpenHud();
     ASSERT_TRUE(hud.CheckRecommendUpgrade());
-    // A held press repeats the upgrade with no tap behind it.
-    hud.UpgradeNow();
+    // Held down, the icon's handler runs again by itself.
     Button* icon = hud.set_recommend->GetComponent<Button>();
+    TimedActions::Instance().repeatingPress = true;
+    icon->Click();
+    TimedActions::Instance().repeatingPress = false;
     for (int tap = 0; tap < 8; ++tap) {
         hud.CheckRecommendUpgrade();
         icon->Click();
