@@ -8,10 +8,6 @@ void UI_Control::UIOn_FishInven() {
     // PENDING(UI_FishInven): opens screen FishInven.
 }
 
-void UI_Control::UIOn_Frog() {
-    // PENDING(Tutorial, guides, icons, quests and the beginner track): opens screen Frog.
-}
-
 void UI_Control::UIOn_Collection() {
     // PENDING(UI_Collection): opens screen Collection.
 }
