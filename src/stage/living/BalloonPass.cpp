@@ -11,6 +11,7 @@
 #include "stage/living/EventObject.h"
 #include "stage/living/Neighbours.h"
 #include "state/DataManager.h"
+#include "ui/hud/UI_Stage.h"
 
 namespace mb {
 
@@ -28,7 +29,8 @@ void BalloonPass::ShowBalloon(bool super) {
     Balloon_Root* script = BalloonScript();
     if (!script || balloon->activeSelf()) return;
     script->ShowBalloon(super);
-    // PENDING(Tutorial steps): UI_Stage.CheckTutorial(11) closes the balloon lesson once it was tapped.
+    // Once the balloon was touched, showing it again closes the balloon lesson.
+    if (UI_Stage* hud = UI_Stage::Instance()) hud->CheckTutorial(TUTORIAL::Balloon);
     Start_Auto_Balloon();
 }
 

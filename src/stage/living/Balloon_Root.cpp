@@ -25,6 +25,7 @@
 #include "state/DataManager.h"
 #include "state/LocalSave.h"
 #include "ui/framework/UI_Control.h"
+#include "ui/hud/UI_Stage.h"
 
 #include <algorithm>
 
@@ -242,7 +243,9 @@ void Balloon_Root::Fly(float delta) {
     if (!myRenderer->isVisible()) {
         duration += delta;
         if (finish || (duration > DisappearTime && !_auto)) {
-            // PENDING(Tutorial steps): with the balloon lesson showing, the guide finger goes.
+            // Out of sight and gone, it takes the balloon lesson's mark with it.
+            if (UI_Stage* hud = UI_Stage::Instance(); hud && hud->ActiveTutorialIndex() == TUTORIAL::Balloon)
+                hud->ShowGuideOff();
             gameObject().SetActive(false);
             return;
         }

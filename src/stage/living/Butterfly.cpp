@@ -11,8 +11,11 @@
 #include "stage/living/EventObject.h"
 #include "stage/living/KittyPlay.h"
 #include "state/DataManager.h"
+#include "state/LocalSave.h"
+#include "state/SaveKey.h"
 #include "ui/framework/CommonPopupManager.h"
 #include "ui/framework/UI_Control.h"
+#include "ui/hud/UI_Stage.h"
 
 namespace mb {
 namespace {
@@ -69,7 +72,9 @@ void Butterfly::ButterflyEvent() {
 
 void Butterfly::AfterReward(bool viewAds) {
     DataManager& dm = DataManager::Instance();
-    // PENDING(Tutorial steps): with the butterfly lesson showing, LocalSave "butterfly" closes it.
+    // Caught during its lesson, the butterfly closes it.
+    if (UI_Stage* hud = UI_Stage::Instance(); hud && hud->ActiveTutorialIndex() == TUTORIAL::Butterfly)
+        LocalSave::SetBool(SaveKey::Guide_Butterfly, true);
     // A butterfly placed by hand, or after the trip shop was taken away, has no timer to restart.
     if (std::shared_ptr<Work> shop = WorkRegistry::Instance().FindWork(TripShop); shop && shop->_data) {
         shop->_data->_lastTargetTime = UnbiasedTime::Instance().Now();

@@ -6,12 +6,15 @@
 #include "collections/Units.h"
 #include "economy/StagePort.h"
 #include "engine/core/GameObject.h"
+#include "flow/Control.h"
 #include "foundation/AssetManager.h"
 #include "foundation/GameExtensions.h"
 #include "foundation/TimedActions.h"
 #include "foundation/UnbiasedTime.h"
+#include "stage/Spawn.h"
 #include "state/LocalSave.h"
 #include "state/PlayerState.h"
+#include "ui/hud/StageSideButtons.h"
 #include "ui/hud/UI_Stage.h"
 
 #include <algorithm>
@@ -37,6 +40,8 @@ constexpr int StepOrder[] = {TUTORIAL::SellFood,
                              TUTORIAL::Butterfly,
                              TUTORIAL::KittyTravel};
 constexpr int Progress = 1;
+// The camera has reached the butterfly when its last target lies this close to it.
+constexpr float CameraAtButterfly = 0.1f;
 constexpr int RecipesToLearn = 2;
 
 GameData& Data() {
@@ -209,10 +214,8 @@ bool StageTutorial::IsDue(int index) {
         return hud.IsJarShown();
     case TUTORIAL::Feed:
         return !Data().ltFish.empty();
-    // PENDING(The living forest): the gold balloon shown on the stage (Spawn.GetBalloonTransform) makes
-    // the balloon lesson due.
     case TUTORIAL::Balloon:
-        return false;
+        return ShownBalloon() != nullptr;
     case TUTORIAL::Balloon_Skin_Package:
         return done.IsTutorialFinish(TUTORIAL::Balloon) && PlacedWork(BalloonWork) && BalloonSkinOnSale();
     case TUTORIAL::Balloon_Skin_Equip:
@@ -270,6 +273,9 @@ void StageTutorial::Guide(int index) {
         break;
     case TUTORIAL::Jar:
         if (!hud.IsJiniShown()) hud.ShowGuideOn(hud.set_jar.TryGet(), 0, false);
+        break;
+    case TUTORIAL::Balloon:
+        if (GameObject* balloon = ShownBalloon()) hud.ShowGuideOn(balloon, 0, true);
         break;
     case TUTORIAL::Balloon_Skin_Package:
     case TUTORIAL::Balloon_Skin_Equip:
@@ -358,9 +364,38 @@ std::shared_ptr<EquipData> StageTutorial::GuidedPiece() {
     return nullptr;
 }
 
+// With the butterfly's side icon shown and the butterfly on the stage, the mark sits on the icon until
+// the camera has gone to the butterfly, and then follows the butterfly itself.
 void StageTutorial::CheckButterflyTutorial() {
-    // PENDING(The living forest): with the butterfly's side icon shown and the butterfly on the stage,
-    // the mark goes on the icon, or follows the butterfly once the camera is there.
+    UI_Stage& hud = HudOf(*this);
+    GameObject* column = hud.set_topSideIcons.TryGet();
+    GameObject* icon = column ? column->Find(StageSideButtons::Btn_Butterfly_Name) : nullptr;
+    Spawn* stage = Spawn::Instance();
+    GameObject* butterfly = stage ? stage->GetButterflyTrans() : nullptr;
+    if (!icon || !icon->activeInHierarchy() || !butterfly) return;
+    GameObject* onIcon = icon->childCount() > 0 ? icon->GetChild(0) : icon;
+    if (hud.IsGuideShown()) {
+        GameObject* target = hud.GuideTarget();
+        const bool settled = hud.IsGuideFollowing()
+                                 ? target && (target == butterfly || target->IsChildOf(*butterfly))
+                                 : target == onIcon || target == icon;
+        if (!settled) hud.ShowGuideOn(icon, 0, false);
+        return;
+    }
+    Control* control = Control::Find();
+    GameObject* wings = butterfly->TryGetChild(0);
+    const bool cameraThere =
+        control && glm::distance(control->LastTargetCamPos(), butterfly->position()) <= CameraAtButterfly;
+    if (cameraThere && wings)
+        hud.ShowGuideOn(wings, 0, true);
+    else
+        hud.ShowGuideOn(icon, 0, false);
+}
+
+GameObject* StageTutorial::ShownBalloon() const {
+    Spawn* stage = Spawn::Instance();
+    GameObject* balloon = stage ? stage->GetBalloonTransform() : nullptr;
+    return balloon && balloon->activeInHierarchy() ? balloon : nullptr;
 }
 
 } // namespace mb

@@ -10,6 +10,7 @@
 
 namespace mb {
 
+class GameObject;
 class Work;
 struct EquipData;
 
@@ -45,6 +46,8 @@ private:
     void Guide(int index);
     void GuideWork(const std::shared_ptr<Work>& work);
     std::shared_ptr<Work> PackageSkinWork() const;
+    // The gold balloon while it is out over the stage, or none.
+    GameObject* ShownBalloon() const;
 
     std::vector<std::pair<int, std::function<void()>>> tutorialAction;
     int activeTutorialIndex = -1;
