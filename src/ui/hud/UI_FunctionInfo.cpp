@@ -288,10 +288,15 @@ void UI_FunctionInfo::SelectBalloon() {
         // PENDING(Event icons and season-event router): the season's shop (types 5 and 2) or the season
         // event of the season-time row exposePeriod_Season.
         break;
-    case HowAquireKind::Recommend:
-        // PENDING(Tutorial, guides, icons, quests and the beginner track): UIOn_RecommendRewardPopup for
-        // the recommend row of that season.
+    case HowAquireKind::Recommend: {
+        // The season's recommended goods say how this skin is won.
+        const auto& rows = AssetManager::Instance().asset_Recommend.list;
+        if (std::any_of(rows.begin(), rows.end(), [row](const auto* recommend) {
+                return recommend->season == row->exposePeriod_Season;
+            }))
+            UI_Control::Instance().UIOn_RecommendRewardPopup();
         break;
+    }
     case HowAquireKind::Package:
         if (AssetManager::Instance().asset_shop.list.Find(row->exposePeriod_Shop)) {
             if (_guideId == TUTORIAL::Balloon_Skin_Package)
