@@ -1,0 +1,188 @@
+#include "platform/gif/GifRecorder.h"
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Faults.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/device/DataFolder.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTarget.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+namespace mb {
+namespace {
+
+const RegisterComponent<GifRecorder> registration("GifRecorder");
+
+// After the scene, before the interface: the labels over the picture are not recorded.
+constexpr int CapturePassOrder = Graphics::ScenePass + 50;
+constexpr int CentisecondsPerSecond = 100;
+
+std::vector<GifRecorder*>& Live() {
+    static std::vector<GifRecorder*> live;
+    return live;
+}
+
+int nextSaveId = 0;
+
+struct ResetHook {
+    ResetHook() {
+        Engine::OnReset([] { nextSaveId = 0; });
+    }
+} resetHook;
+
+// Nearest-pixel scaling of the middle of a bottom-up RGBA picture, cut to the recording's shape so
+// that nothing is stretched.
+std::vector<uint8_t> Scale(const std::vector<uint8_t>& from, int fromWidth, int fromHeight, int width,
+                           int height) {
+    int cutWidth = fromWidth, cutHeight = fromHeight;
+    if (int64_t(fromWidth) * height > int64_t(fromHeight) * width)
+        cutWidth = std::max(1, fromHeight * width / height);
+    else
+        cutHeight = std::max(1, fromWidth * height / width);
+    const int left = (fromWidth - cutWidth) / 2, bottom = (fromHeight - cutHeight) / 2;
+    std::vector<uint8_t> to(size_t(width) * size_t(height) * 4);
+    for (int y = 0; y < height; ++y) {
+        int sy = bottom + std::min(cutHeight - 1, y * cutHeight / height);
+        for (int x = 0; x < width; ++x) {
+            int sx = left + std::min(cutWidth - 1, x * cutWidth / width);
+            std::copy_n(&from[(size_t(sy) * size_t(fromWidth) + size_t(sx)) * 4], 4,
+                        &to[(size_t(y) * size_t(width) + size_t(x)) * 4]);
+        }
+    }
+    return to;
+}
+
+} // namespace
+
+const char* GifRecorder::StateName(State state) {
+    switch (state) {
+    case State::Recording:
+        return "Recording";
+    case State::Paused:
+        return "Paused";
+    case State::PreProcessing:
+        return "PreProcessing";
+    }
+    return "Paused";
+}
+
+void GifRecorder::Setup(bool autoAspect, int width, int height, int fps, float bufferSeconds, int repeat,
+                        int) {
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+    if (autoAspect && Graphics::ScreenWidth() > 0)
+        height_ = std::max(
+            1, int(std::lround(double(width_) * Graphics::ScreenHeight() / Graphics::ScreenWidth())));
+    fps_ = std::max(1, fps);
+    repeat_ = repeat;
+    capacity_ = size_t(std::max(1.0, std::ceil(double(bufferSeconds) * fps_)));
+    frames_.clear();
+    lastCapture_ = -1;
+    if (state_ != State::PreProcessing) state_ = State::Paused;
+}
+
+void GifRecorder::Record() {
+    if (state_ == State::PreProcessing) return;
+    state_ = State::Recording;
+}
+
+void GifRecorder::Pause() {
+    if (state_ == State::Recording) state_ = State::Paused;
+}
+
+void GifRecorder::Save() {
+    if (state_ == State::PreProcessing || writing_) return;
+    state_ = State::PreProcessing;
+}
+
+std::string GifRecorder::SaveFolder() {
+    return DataFolder::File(Folder);
+}
+
+std::string GifRecorder::NewFileName() const {
+    std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &parts);
+    return SaveFolder() + "/cat-" + stamp + "-" + std::to_string(saveId_) + ".gif";
+}
+
+void GifRecorder::OnEnable() {
+    Live().push_back(this);
+    Graphics::AddPass(CapturePassOrder, "gif-recorder", CaptureAll);
+}
+
+void GifRecorder::OnDisable() {
+    std::erase(Live(), this);
+}
+
+void GifRecorder::CaptureAll() {
+    for (GifRecorder* recorder : std::vector<GifRecorder*>(Live()))
+        if (recorder->state_ == State::Recording) recorder->Capture();
+}
+
+void GifRecorder::Capture() {
+    double now = Time::time();
+    if (lastCapture_ >= 0 && now - lastCapture_ + 1e-6 < 1.0 / fps_) return;
+    lastCapture_ = now;
+    RenderTarget& output = Graphics::Output();
+    frames_.push_back(Scale(output.ReadPixels(), output.width(), output.height(), width_, height_));
+    Graphics::Output().Bind();
+    while (frames_.size() > capacity_)
+        frames_.pop_front();
+}
+
+void GifRecorder::Update() {
+    if (state_ == State::PreProcessing && !writing_)
+        BeginWriting();
+    else if (writing_)
+        WriteSome();
+}
+
+void GifRecorder::BeginWriting() {
+    pending_.clear();
+    for (const std::vector<uint8_t>& frame : frames_)
+        pending_.push_back(GifEncoder::Quantise(frame, width_, height_));
+    bytes_.clear();
+    GifEncoder::WriteHeader(bytes_, width_, height_, repeat_);
+    written_ = 0;
+    saveId_ = nextSaveId++;
+    writing_ = true;
+    OnPreProcessingDone.Invoke();
+}
+
+void GifRecorder::WriteSome() {
+    const int delay = int(std::lround(double(CentisecondsPerSecond) / fps_));
+    for (int i = 0; i < FramesWrittenPerUpdate && written_ < pending_.size(); ++i)
+        GifEncoder::WriteFrame(bytes_, pending_[written_++], width_, height_, delay);
+    float share = pending_.empty() ? 1.0f : float(written_) / float(pending_.size());
+    OnFileSaveProgress.Invoke(saveId_, share);
+    if (written_ < pending_.size()) return;
+    GifEncoder::WriteTrailer(bytes_);
+    writing_ = false;
+    state_ = State::Paused;
+    pending_.clear();
+    std::error_code failed;
+    std::filesystem::create_directories(SaveFolder(), failed);
+    std::string path = NewFileName();
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes_.data()), std::streamsize(bytes_.size()));
+    file.close();
+    bytes_.clear();
+    if (failed || !file) {
+        Faults::Report("gif", path, "could not be written");
+        return;
+    }
+    OnFileSaved.Invoke(saveId_, path);
+}
+
+} // namespace mb
