@@ -48,6 +48,7 @@
 #include "economy/SpecialOrder.h"
 #include "foundation/Singleton.h"
 #include "state/KeyWriters.h"
+#include "state/NumberTextsLink.h"
 #include "state/PlayerState.h"
 #include "state/SaveFlush.h"
 #include "state/StateLoader.h"
@@ -116,6 +117,9 @@ public:
 
     // A new player state, not loaded, and every value the groups derive from it back at its start.
     void ResetAllData();
+
+private:
+    NumberTextsLink numberTexts_;
 };
 
 } // namespace mb

@@ -1,8 +1,14 @@
 """Dishes: a soup bowl, a juice glass or a plate of fritters, each with what it is made of beside
-it, so that carrot soup and carrot juice share the carrot and differ in the dish."""
+it, so that carrot soup and carrot juice share the carrot and differ in the dish. Each season of
+the season sheet also has its festival dish, named for the season: the season's own treat (its
+currency icon) on a scalloped party plate. Those dishes carry their plate, so they sit on "empty"."""
+
+import csv
+import os
+import re
 
 import ingredients as ing
-from svg import path, circle, ellipse, rect, line, glint, g, star, c, draw_sheet
+from svg import path, circle, ellipse, rect, line, glint, g, star, c, draw_sheet, write
 
 
 def soup(name):
@@ -58,5 +64,36 @@ def picture(row):
     raise SystemExit(f"Food.csv: no drawing for {name}")
 
 
+def party_plate():
+    """A rose plate with a honey scalloped rim, seen from the game's camera."""
+    scallops = "".join(circle(8 + 10.5 * k, 84 + (1.5 if k % 2 else 0), 6, "honey", None) for k in range(9))
+    return (ellipse(50, 84, 47, 13, "honey") + scallops + ellipse(50, 81, 38, 8.5, "rose")
+            + ellipse(50, 80, 27, 5, "#ffc9cb", None) + glint("M18 78Q25 74 34 73", 3))
+
+
+def season_dish(root, season):
+    """The season's treat, lifted from its currency icon, standing on the party plate."""
+    with open(os.path.join(root, "content/ui/icons", f"icon_{season}.svg")) as f:
+        icon = f.read()
+    treat = re.sub(r"</?svg[^>]*>", "", icon).strip()
+    return (party_plate() + g(treat, 14, 4, 0.72)
+            + star(90, 18, 7, "butter", w=3) + star(9, 34, 5, "cream", w=2.5))
+
+
+def seasons(root):
+    with open(os.path.join(root, "content/sheets/SeasonTime.csv")) as f:
+        return sorted({row["resName"] for row in csv.DictReader(f)})
+
+
 def build(root, into):
-    return draw_sheet(root, into, "Food", "ui/food", picture)
+    folder, made = draw_sheet(root, into, "Food", "ui/food", picture)
+    for season in seasons(root):
+        write(os.path.join(folder, season + ".svg"), season_dish(root, season))
+        made.append(season)
+    # The plate under a dish that brings its own.
+    write(os.path.join(folder, EMPTY_PLATE + ".svg"), "")
+    made.append(EMPTY_PLATE)
+    return folder, made
+
+
+EMPTY_PLATE = "empty"

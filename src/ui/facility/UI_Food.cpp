@@ -6,7 +6,9 @@
 #include "economy/Recipes.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/AssetManager.h"
@@ -79,6 +81,8 @@ BigNumber Energy() {
 
 // The sample cat stands on the chosen tab, its feet on its top edge: 256 units a tab from the first.
 constexpr float CatTabStep = 256, CatTabStart = -256, CatTabY = 612, CatTabZ = 100;
+// How far left of a buy button's centre its sparkle bursts, in canvas units: at its left edge.
+constexpr float SparkleOffset = 130;
 
 } // namespace
 
@@ -322,7 +326,7 @@ void UI_Food::RecommendBuy() {
     BuyComplete(recommendAsset, panel ? panel->Find("bt_buy") : nullptr);
 }
 
-void UI_Food::BuyComplete(const Entity_Food::Param* _asset, GameObject*) {
+void UI_Food::BuyComplete(const Entity_Food::Param* _asset, GameObject* _btTrans) {
     if (!_asset) return;
     int level = Recipes::Instance().AddRecipeData(_asset);
     if (level < 1) return;
@@ -335,11 +339,22 @@ void UI_Food::BuyComplete(const Entity_Food::Param* _asset, GameObject*) {
         reveal.etc1 = _asset->resName;
         reveal.etc2 = DishName(_asset->type);
         CommonPopupManager::Instance().StartPopup(std::move(reveal));
+    } else if (_btTrans) {
+        SparkleBeside(*_btTrans);
     }
-    // PENDING(UI particles): a larger gain sparkles beside the pressed button.
     SetTab(_asset->type);
     if (UIWrapContent* list = wrapContent.TryGet()) list->UpdateItemAll();
     ShowUI(false, true);
+}
+
+void UI_Food::SparkleBeside(const GameObject& button) {
+    ParticleSystem* sparkle = pt_levelUp.TryGet();
+    if (!sparkle) return;
+    // Drawn among the widgets, as the interface's models are, at the button's left end.
+    sparkle->gameObject().SetLayer(Canvas::UiLayer);
+    sparkle->gameObject().SetPosition(button.position() + Vec3{-SparkleOffset, 0, 0} * button.lossyScale().x);
+    sparkle->Clear();
+    sparkle->Play();
 }
 
 void UI_Food::OnTab() {

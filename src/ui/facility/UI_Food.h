@@ -12,6 +12,7 @@
 namespace mb {
 
 class Label;
+class ParticleSystem;
 class Sprite;
 class UIWrapContent;
 class UI_Tabs;
@@ -29,8 +30,10 @@ public:
     Ref<UIWrapContent> wrapContent;
     Ref<UI_Tabs> tabs;
     Ref<GameObject> set_recommend, set_currentPrice;
+    // The sparkle beside a buy button that bought more than the first level.
+    Ref<ParticleSystem> pt_levelUp;
     MB_FIELDS(UI_Food, MB_FIELD(item), MB_FIELD(wrapContent), MB_FIELD(tabs), MB_FIELD(set_recommend),
-              MB_FIELD(set_currentPrice))
+              MB_FIELD(set_currentPrice), MB_FIELD(pt_levelUp))
 
     const Entity_Food::Param* recommendAsset = nullptr;
     std::array<std::vector<const Entity_Food::Param*>, FoodTypes> foodList;
@@ -63,6 +66,7 @@ protected:
 
 private:
     Row* PartsOf(const GameObject& row);
+    void SparkleBeside(const GameObject& button);
     std::vector<Row> rows;
 };
 

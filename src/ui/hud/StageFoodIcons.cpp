@@ -17,6 +17,7 @@
 #include "foundation/NumberTexts.h"
 #include "foundation/Singleton.h"
 #include "foundation/defMoneyType.h"
+#include "state/DataManager.h"
 #include "state/PlayerState.h"
 #include "ui/hud/MoveTargetPos.h"
 #include "ui/hud/UIFollowTarget.h"
@@ -38,6 +39,8 @@ constexpr const char* CarriedPlate = "dish1";
 constexpr int GoldText = 1;
 constexpr const char* EventDishPicture = "soup0";
 constexpr const char* EventDishPlate = "dish0";
+// The season-event dish is worth one of the season's own currency.
+constexpr int EventDishWorth = 1;
 
 Vec3 RowPosition(int position) {
     return {StageFoodIcons::IconSpacing * float(position), 0, 0};
@@ -115,14 +118,23 @@ GameObject* StageFoodIcons::TakeIcon() {
 }
 
 void StageFoodIcons::ShowDish(GameObject& icon, const FoodData& food) {
-    const Entity_Food::Param* row = AssetManager::Instance().asset_food.list.Find(food._assetIndex);
-    std::string picture = row ? row->resName : EventDishPicture;
-    std::string plate = row ? "dish" + std::to_string(row->type) : EventDishPlate;
-    // PENDING(Season events): the season-event dish shows the running season's picture on "empty".
+    std::string picture, plate, price;
+    if (food._assetIndex == FoodMarket::EventItem) {
+        // While a season runs its dish is the season's own picture, which brings its plate along.
+        const DataManager& dm = DataManager::Instance();
+        const bool running = dm.IsSeasonEventActive() && !dm.seasonEventName.empty();
+        picture = running ? dm.seasonEventName : EventDishPicture;
+        plate = running ? EmptyPlate : EventDishPlate;
+        price = NumberTexts::Instance().GetMoneyCost(defMoneyType::EVENT, EventDishWorth);
+    } else {
+        const Entity_Food::Param* row = AssetManager::Instance().asset_food.list.Find(food._assetIndex);
+        picture = row ? row->resName : EventDishPicture;
+        plate = row ? "dish" + std::to_string(row->type) : EventDishPlate;
+        price = NumberTexts::Instance().GetStringNumber(food._price, GoldText);
+    }
     SetChildSprite(icon, FoodPicture, picture);
     SetChildSprite(icon, Plate, plate);
-    if (auto* price = ChildComponent<Label>(icon, Price))
-        price->SetText(NumberTexts::Instance().GetStringNumber(food._price, GoldText));
+    if (auto* label = ChildComponent<Label>(icon, Price)) label->SetText(price);
     for (int child : {FoodPicture, Plate, Price})
         ShowChild(icon, child, true);
     ShowChild(icon, SaleTag, false);

@@ -1,5 +1,6 @@
 #include "ui/hud/StageIndicators.h"
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Panel.h"
 #include "foundation/defRewardType.h"
@@ -9,6 +10,11 @@
 #include "ui/options/UI_Master.h"
 
 namespace mb {
+namespace {
+constexpr const char* BellSwing = "bell_swing";
+// The bell is the notice button's first child.
+constexpr int Bell = 0;
+} // namespace
 
 bool StageIndicators::IsTester() {
     return ServerManager::Instance().GetUtype() == defRewardType::UTYPE;
@@ -42,8 +48,15 @@ bool StageIndicators::IsOpenMaster() const {
 void StageIndicators::NoticeOn(bool on) {
     GameObject* button = bt_notice.TryGet();
     if (!button) return;
-    // PENDING(Notice bell): the bell on child 0 swings while
-    // notices wait.
+    // The bell swings while notices wait, and hangs still once they are read.
+    if (auto* swing = button->GetComponent<ClipPlayer>()) {
+        if (on) {
+            swing->Play(BellSwing);
+        } else {
+            swing->Stop();
+            if (GameObject* bell = button->TryGetChild(Bell)) bell->SetLocalEulerAngles({0, 0, 0});
+        }
+    }
     HudOf(*this).SetDotMark(*button, on, 0, 0);
 }
 

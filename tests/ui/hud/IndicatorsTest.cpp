@@ -1,4 +1,5 @@
 #include "HudFixture.h"
+#include "engine/core/GameObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Sprite.h"
@@ -9,6 +10,8 @@
 #include "foundation/defRewardType.h"
 #include "net/ServerManager.h"
 #include "ui/framework/ButtonHelper.h"
+
+#include <cmath>
 
 using namespace mb;
 using namespace mb::test;
@@ -50,10 +53,15 @@ TEST_F(IndicatorsTest, TheNoticeMarkerAndTheDayFlags) {
     UI_Stage& hud = OpenHud();
     EXPECT_FALSE(hud.bt_notice->activeSelf()); // not offered; shown here to see its marker
     hud.bt_notice->SetActive(true);
+    GameObject& bell = *hud.bt_notice->GetChild(0);
     hud.NoticeOn(true);
     EXPECT_NE(hud.DotOf(*hud.bt_notice.Get()), nullptr);
+    Seconds(0.15);
+    EXPECT_GT(std::abs(bell.localEulerAngles().z), 5.0f) << "the bell swings while notices wait";
     hud.NoticeOn(false);
     EXPECT_EQ(hud.DotOf(*hud.bt_notice.Get()), nullptr);
+    Seconds(0.3);
+    EXPECT_FLOAT_EQ(bell.localEulerAngles().z, 0.0f) << "and hangs still once they are read";
     hud.SetEventDeny(true);
     EXPECT_TRUE(hud.dontShowTodayEvent);
     hud.enableMoreGameOn = true;

@@ -1,6 +1,7 @@
 #include "HudFixture.h"
 #include "economy/Currencies.h"
 #include "economy/FlowPort.h"
+#include "economy/FoodMarket.h"
 #include "economy/HudPort.h"
 #include "economy/Purchases.h"
 #include "economy/Work.h"
@@ -168,3 +169,28 @@ TEST_F(StageHudTest, MenusHideWhileAScreenIsOpenAndTheTopBarStays) {
 }
 
 } // namespace
+
+TEST_F(StageHudTest, TheSeasonDishShowsTheRunningSeasonsPictureAndCurrency) {
+    UI_Stage& hud = Open(0);
+    DataManager& dm = DataManager::Instance();
+    auto treat = std::make_shared<FoodData>();
+    treat->_assetIndex = FoodMarket::EventItem;
+    dm.mGameData.ltFoodData.push_back(treat);
+    auto sprite = [&](const char* child) {
+        return hud.IconAt(0)->Find(child)->GetComponent<Sprite>()->sprite;
+    };
+
+    // With no season running it is a plain soup.
+    hud.AddFoodIcon(work, *treat);
+    EXPECT_EQ(sprite("food"), "soup0");
+    EXPECT_EQ(sprite("plate"), "dish0");
+
+    dm.mGameData.seasonEvent._isActive = true;
+    dm.seasonEventName = "halloween";
+    for (int cat = 0; cat < SeasonEvents::MinimumCats; ++cat)
+        dm.mGameData.ltUnitData.push_back(std::make_shared<UnitData>());
+    hud.SetFoodIcon();
+    EXPECT_EQ(sprite("food"), "halloween");
+    EXPECT_EQ(sprite("plate"), "empty");
+    EXPECT_EQ(hud.IconAt(0)->Find("price")->GetComponentInChildren<Label>()->text, "halloween 1");
+}
