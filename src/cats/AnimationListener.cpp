@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "foundation/OrvetCoroutine.h"
+#include "stage/Spawn.h"
 
 #include <algorithm>
 #include <charconv>
@@ -73,8 +74,9 @@ void AnimationListener::Forward(const Handler& handler, const std::string& value
 }
 
 void AnimationListener::FootStep() {
-    if (myUnit.expired()) return;
-    // PENDING(SpawnRoot): the stage draws a footstep for the cat (FootStep).
+    std::shared_ptr<Unit> owner = myUnit.lock();
+    // Only the forest prints steps; the tower has no ground for them.
+    if (Spawn* stage = Spawn::Instance(); owner && stage) stage->StageWeather::FootStep(*owner);
 }
 
 void AnimationListener::WatchMoves(Animator& anim) {

@@ -17,8 +17,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
+#include "flow/SceneFlow.h"
 #include "foundation/AssetManager.h"
 #include "stage/Spawn.h"
+#include "state/DataManager.h"
 
 #include <algorithm>
 
@@ -175,7 +177,11 @@ void CatEquipment::SetEquip(Unit& unit, const Entity_Equip::Param* row, bool cha
     Portraits::Instance().RemovePortrait(unit);
     if (!otherCheck) return;
     SampleBodies::Instance().RefreshOpenEquipScreen(unit, slot, item);
-    // PENDING(SeasonEvents): while a season event runs, one equip counts for its missions.
+    // Dressing a cat in the forest counts for the running season's missions.
+    if (SceneFlow::IsStageScene())
+        DataManager::Instance().CountRunningSeasonMission(int(ChapterMissionType::Equip),
+                                                          int(EventPassMissionType::Equip),
+                                                          int(defSeasonMissionIndex::Equip));
 }
 
 void CatEquipment::ChangeEquip(Unit& unit, int index, bool otherCheck) {

@@ -192,7 +192,7 @@ Routine KittyRoutines::Kitty_ExitHouse(std::shared_ptr<Unit> unit) {
     WorkAnimationEvents::EyeControl(unit, 0);
     if (unit->_animListener) unit->_animListener->SetAngle(Vec3(0));
     if (house->_targetObj && house->_place) house->_targetObj->SetParent(house->_place.TryGet(), false);
-    // PENDING(GameManager): the house's tool glides back to its saved pose (TransformTarget, speed 4).
+    WorkAnimationEvents::ToolBack(*house);
     if (!unit->_body || !unit->_anim) co_return;
     const int moveType = unit->_anim->GetInteger("moveType");
     if (moveType != CloudRide) unit->_anim->SetBool("justRun", true);

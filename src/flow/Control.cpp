@@ -1,10 +1,14 @@
 #include "flow/Control.h"
 
+#include "cats/AnimationListener.h"
 #include "economy/ForestSize.h"
+#include "economy/Unit.h"
 #include "economy/WorkTypes.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -25,6 +29,7 @@
 #include "ui/hud/UI_Stage.h"
 
 #include <algorithm>
+#include <array>
 
 namespace mb {
 namespace {
@@ -39,6 +44,9 @@ constexpr float EaseRate = 5;
 constexpr float GroundGrazing = 1e-4f;
 // A new town hears its cats at half volume.
 constexpr float DefaultCatVolume = 0.5f;
+// A tapped place's cat looks up at the player this long, with one of its voices.
+constexpr float GreetLookSeconds = 1;
+constexpr std::array<const char*, 5> Meows = {"meow_0", "meow_1", "meow_2", "meow_3", "meow_4"};
 
 } // namespace
 
@@ -247,6 +255,12 @@ void Control::Release() {
         Tap();
 }
 
+void Control::GreetFromWork(const Unit& cat) {
+    if (AnimationListener* listener = cat._animListener.TryGet()) listener->LookCamera(GreetLookSeconds);
+    if (AudioSource* voice = CatVoice())
+        voice->PlayOneShot(AudioClip::Load(Meows[size_t(Random::Range(0, int(Meows.size())))]));
+}
+
 void Control::Tap() {
     UI_Stage* hud = UI_Stage::Instance();
     // A tap on the stage closes the genie's bubble first, and does nothing else.
@@ -275,7 +289,7 @@ void Control::Tap() {
         return;
     }
     if (work && !moveMode) {
-        // PENDING(Cats): the work's cat looks at the camera and meows before the menu opens.
+        if (work->HasUnit()) GreetFromWork(*work->_unit);
         if (hud) hud->ShowWorkMenuOn(work);
         return;
     }

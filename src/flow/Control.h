@@ -15,6 +15,7 @@ namespace mb {
 class AudioSource;
 class Camera;
 class Panel;
+class Unit;
 class Work;
 
 // The forest stage's camera and pointer input: a drag pans with a smoothed follow, a pinch (or the
@@ -97,6 +98,8 @@ private:
     void Tap();
     // Move mode: a tap on a place chooses it, a tap on a free cell moves the chosen place there.
     void MoveModeTap(std::optional<Vector2Int> cell, const std::shared_ptr<Work>& work);
+    // A tapped place's cat looks up at the player and meows.
+    void GreetFromWork(const Unit& cat);
     std::optional<Vector2Int> TappedCell() const;
     // Runs the click of the event object under the press; false when there is none.
     bool TouchEventObject() const;

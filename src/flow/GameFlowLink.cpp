@@ -19,7 +19,7 @@ bool GameFlowLink::IsPressOn() const {
 }
 
 bool GameFlowLink::IsSleepMode(bool isStageScene) const {
-    // PENDING(The cat tower): the tower's world owner answers for its own sleep.
+    // PENDING(SpawnTower): the tower's world owner answers for its own sleep.
     if (!isStageScene) return false;
     return WorldClock::Exists() && WorldClock::Instance().HasClockHost() &&
            WorldClock::Instance().IsSleepMode();

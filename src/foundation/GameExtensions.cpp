@@ -177,7 +177,8 @@ std::string GameExtensions::MonthText(int month) {
 }
 
 std::string GameExtensions::LanguageText(int languageIndex) {
-    // PENDING(ArabicShaping): pass the Arabic name through the shaping service.
+    // The Arabic name is returned as written: labels shape and order right-to-left text themselves
+    // when they lay it out, so shaping it here would join its letters twice.
     for (auto [index, text] : LanguageTexts)
         if (index == languageIndex) return text;
     return "";

@@ -193,8 +193,8 @@ void Balloon_Root::BalloonEvent() {
         Neighbours::Instance().DiscoveredOff();
         dm.AddAchieveValue(defAchieveIndex::Balloon, 1);
         dm.AddMissionValue(defMissionIndex::Balloon, 1);
-        // PENDING(SeasonMissions): the Balloon chapter or event-pass mission of the running season by its
-        // type.
+        dm.CountRunningSeasonMission(int(ChapterMissionType::Balloon), int(EventPassMissionType::Balloon),
+                                     SeasonMissions::None);
         return;
     }
     if (!finish) speed = 0;

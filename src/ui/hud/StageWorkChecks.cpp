@@ -28,6 +28,8 @@ constexpr int Treasure = 3, Observatory = 110;
 constexpr float FishLies = -90;
 const WaitSeconds ServerTimeStep{1};
 constexpr int CraneMoneyRate = 12;
+// The red panda holds up nothing for a ball without a row.
+constexpr int NoBall = -1;
 
 bool AnyScreenOpen() {
     return UI_Control::Instance().GetOpenUICount() > 0;
@@ -208,8 +210,8 @@ Routine StageWorkChecks::AutoFishing(std::shared_ptr<Work> fishWork) {
         dm.AddAchieveValue(defAchieveIndex::Fishing, 1);
         dm.AddMissionValue(defMissionIndex::Fishing, 1);
         dm.SaveWorkData();
-        // PENDING(SeasonMissions): the Fishing chapter, event-pass and season missions of the running
-        // season by its type.
+        dm.CountRunningSeasonMission(int(ChapterMissionType::Fishing), int(EventPassMissionType::Fishing),
+                                     int(defSeasonMissionIndex::Fishing));
         if (icon) {
             RewardTitles::Instance().SetRewardIcon(defRewardType::FISH, fish, result,
                                                    PieceOf<Label>(*icon, PlayAmount), "", false);
@@ -254,7 +256,8 @@ Routine StageWorkChecks::AutoCraning(std::shared_ptr<Work> craneWork) {
     } else {
         craneWork->_data->_currentValue -= 1;
         // A ball without a row grants nothing; the play is still used.
-        if (const Entity_Ball::Param* ball = DrawCraneBall()) {
+        const Entity_Ball::Param* ball = DrawCraneBall();
+        if (ball) {
             if (ball->rewardType != defRewardType::EVENTITEM && icon)
                 hud.ShowMoneyParticle(icon->position(), ball->rewardType, false, CraneMoneyRate);
             if (icon)
@@ -263,7 +266,7 @@ Routine StageWorkChecks::AutoCraning(std::shared_ptr<Work> craneWork) {
                                                        PieceOf<Label>(*icon, PlayAmount), "", false);
         }
         DataManager::Instance().SaveWorkData();
-        // PENDING(Crane balls): Spawn.RedpandaCraningImpact(ball index) shows the won ball.
+        Neighbours::Instance().RedpandaCraningImpact(ball ? ball->index : NoBall);
         co_await WaitSeconds{CraneResultSeconds};
         Neighbours::Instance().RedpandaCraningFinish();
     }

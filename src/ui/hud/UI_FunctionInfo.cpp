@@ -65,6 +65,20 @@ enum BalloonChild {
 constexpr int AutoBalloonButton = 2, NextArrow = 1;
 constexpr int GoldWord = 1;
 constexpr int StudioIndex = 117;
+// Shop types from this one on are the curios shop's.
+constexpr int CuriosShopTypes = 100;
+// Seasons of these kinds sell their skins in the season's shop; the others show the season itself.
+constexpr int ShopSeasonTypes[] = {2, 5};
+
+// The season a skin of that season is got in: its shop or the season's own screen.
+void OpenSeasonOf(int seasonIndex) {
+    const Entity_SeasonTime::Param* season = AssetManager::Instance().asset_seasonTime.list.Find(seasonIndex);
+    if (!season) return;
+    if (std::ranges::find(ShopSeasonTypes, season->type) != std::end(ShopSeasonTypes))
+        UI_Control::Instance().UIOn_SeasonEvent_Shop();
+    else if (UI_Stage* hud = UI_Stage::Instance())
+        hud->UIOn_SeasonEvent();
+}
 
 template <class T>
 T* Under(GameObject* parent, int child) {
@@ -285,8 +299,7 @@ void UI_FunctionInfo::SelectBalloon() {
     }
     switch (row->K_howAquire()) {
     case HowAquireKind::Event:
-        // PENDING(Event icons and season-event router): the season's shop (types 5 and 2) or the season
-        // event of the season-time row exposePeriod_Season.
+        OpenSeasonOf(row->exposePeriod_Season);
         break;
     case HowAquireKind::Recommend: {
         // The season's recommended goods say how this skin is won.
@@ -298,11 +311,14 @@ void UI_FunctionInfo::SelectBalloon() {
         break;
     }
     case HowAquireKind::Package:
-        if (AssetManager::Instance().asset_shop.list.Find(row->exposePeriod_Shop)) {
+        if (const Entity_Shop::Param* shop =
+                AssetManager::Instance().asset_shop.list.Find(row->exposePeriod_Shop)) {
             if (_guideId == TUTORIAL::Balloon_Skin_Package)
                 LocalSave::SetBool("ViewBalloonSkinPackage", true);
-            // PENDING(Shops): UIOn_Shop (shop types below 100) or UIOn_CuriosShop with the row's shop type
-            // and index.
+            if (shop->shopType < CuriosShopTypes)
+                UI_Control::Instance().UIOn_Shop(shop->shopType, shop->index, false);
+            else
+                UI_Control::Instance().UIOn_CuriosShop(shop->shopType, shop->index, false);
         }
         break;
     default:

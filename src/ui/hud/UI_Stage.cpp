@@ -175,7 +175,7 @@ void UI_Stage::RecheckAfterScreens() {
     CheckWorks(true);
     CheckShop();
     CheckTrackIcons();
-    // PENDING(The cat tower): CheckCatTowerEnter() marks the tower button.
+    // PENDING(SpawnTower): CheckCatTowerEnter() marks the tower button (bt_catTower) once the tower is built.
     if (workMenuOn && targetWork) ShowWorkMenuOn(targetWork);
     workMenuOn = false;
     CheckTutorialAll();
