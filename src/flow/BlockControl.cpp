@@ -29,7 +29,7 @@ void BlockControl::Start() {
 }
 
 void BlockControl::SendSupportMail() {
-    // PENDING(Support mail): GameManager::SendSupportMail() composes the mail to the support desk.
+    SupportMail::Instance().SendBlockMail();
 }
 
 void BlockControl::Quit() {

@@ -10,6 +10,7 @@
 #include "foundation/Ids.h"
 #include "foundation/Localization.h"
 #include "foundation/UnbiasedTime.h"
+#include "foundation/defRewardType.h"
 #include "state/DataManager.h"
 #include "state/LocalSave.h"
 #include "ui/framework/CommonPopupManager.h"
@@ -23,6 +24,8 @@ namespace {
 
 constexpr const char* SlothMailKey = "mailType_build107_sub";
 constexpr int MinutesPerHour = 60;
+constexpr int PushEventMail = 999;
+constexpr const char* PushEventKey = "gift_dailyPush";
 
 // An hour of the local day moved by the zone's offset into the UTC day: from 0 up to 24.
 int ToUtcHour(int localHour, int zoneOffsetHours) {
@@ -56,6 +59,22 @@ DayRefresh::PushChoice DayRefresh::GetNextPushEvent() {
     const int zoneOffsetHours = SystemInfo::UtcOffsetMinutes() / MinutesPerHour;
     return ChoosePushEvent(AssetManager::Instance().asset_pushEvent.list.Rows(), dm.mGameData.ltPushEvent,
                            zoneOffsetHours, UnbiasedTime::Instance().Now().Hour());
+}
+
+bool DayRefresh::DeliverPushEvent(int index) {
+    DataManager& dm = DataManager::Instance();
+    const auto& rows = AssetManager::Instance().asset_pushEvent.list;
+    if (index < 0 || size_t(index) >= rows.size() || !dm.AddPushEvent(index)) return false;
+    const Entity_PushEvent::Param& row = *rows[size_t(index)];
+    dm.AddMail(PushEventMail, row.rewardType, row.rewardValue, PushEventKey, true);
+    if (dm.IsSeasonEventActive()) {
+        const Entity_SeasonTime::Param* season =
+            AssetManager::Instance().asset_seasonTime.list.Find(dm.GetSeasonEvent()._index);
+        if (season && season->eventPush > 0)
+            dm.AddMail(PushEventMail, defRewardType::EVENTITEM, season->eventPush, PushEventKey, true);
+    }
+    if (UI_Stage* hud = UI_Stage::Instance()) hud->CheckMail();
+    return true;
 }
 
 void DayRefresh::RefreshDayWorkCount() {

@@ -28,6 +28,9 @@ public:
     static PushChoice ChoosePushEvent(const std::vector<const Entity_PushEvent::Param*>& rows,
                                       const std::vector<int>& received, int zoneOffsetHours, int utcHour);
     static PushChoice GetNextPushEvent();
+    // The chosen gift once its hour has come: recorded, mailed (with the running season's extra gift)
+    // and the mail badge checked. False when it had already come today.
+    static bool DeliverPushEvent(int index);
 
     static void RefreshDayWorkCount();
     static void RefreshWeekWorkCount();

@@ -11,6 +11,7 @@
 #include "flow/SceneFlow.h"
 #include "flow/ScreenCapture.h"
 #include "flow/ScreenRatio.h"
+#include "flow/SupportMail.h"
 #include "foundation/GameClockPort.h"
 #include "foundation/MotionHelpers.h"
 #include "foundation/NumberTexts.h"
@@ -41,6 +42,7 @@ class GameManager : public Component,
                     public AnalyticsEvents,
                     public AccountDeletion,
                     public ScreenCapture,
+                    public SupportMail,
                     public GuiHelpers,
                     public MotionHelpers,
                     public FlowPort,

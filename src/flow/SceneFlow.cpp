@@ -88,7 +88,7 @@ void SceneFlow::TickPlayPoint(float deltaSeconds) {
         return;
     }
     _checkTime -= MaxCheckTime;
-    // PENDING(Daily resets): DataManager::AddAccessPlayPoint() adds the minute's access points.
+    DataManager::Instance().AddAccessPlayPoint();
 }
 
 void SceneFlow::HandOverServerTime(int64_t timeOffset) {

@@ -203,9 +203,9 @@ void WorldClock::Tick(DateTime& lastLoginDate, bool& start) {
     }
     Wind();
     CountDownConsumables();
-    // PENDING(Daily push gifts): once the hour reaches pushChoice_.hour, AddPushEvent(pushChoice_.index)
-    // records the gift, its mail (and the season's extra mail) is sent, the HUD checks its mail and the next
-    // is chosen.
+    if (pushChoice_.index != DayRefresh::NoPushIndex && now.Hour() >= pushChoice_.hour &&
+        DayRefresh::DeliverPushEvent(pushChoice_.index))
+        pushChoice_ = DayRefresh::GetNextPushEvent();
     if (IsNewDay(now, lastLoginDate, data.lastloginTime, UnbiasedTime::Instance().IsServerTime())) {
         lastLoginDate = now.Date();
         const bool newWeek = dm.SetLoginTime();

@@ -1,5 +1,8 @@
 #include "flow/DayRefresh.h"
 
+#include "FlowFixture.h"
+#include "state/DataManager.h"
+
 #include <gtest/gtest.h>
 
 using namespace mb;
@@ -57,4 +60,41 @@ TEST(DayRefreshTest, ThePushGiftWindowMovesFromLocalToUtcHours) {
         EXPECT_EQ(choice.index, c.index) << c.what;
         EXPECT_EQ(choice.hour, c.hour) << c.what;
     }
+}
+
+namespace {
+
+class PushGiftTest : public FlowFixture {
+protected:
+    static std::vector<std::string> Mails() {
+        std::vector<std::string> mails;
+        for (const auto& mail : DataManager::Instance().mGameData.ltMailData)
+            mails.push_back(std::to_string(mail->_mailType) + ":" + std::to_string(mail->_rewardType) + ":" +
+                            std::to_string(mail->_rewardValue) + ":" + mail->_context);
+        return mails;
+    }
+};
+
+} // namespace
+
+TEST_F(PushGiftTest, AGiftComesOnceADayWithTheSeasonsExtraWhileItRuns) {
+    DataManager& dm = DataManager::Instance();
+    dm.ResetAllData();
+    // The first row of the shipped sheet: 10 gems.
+    EXPECT_TRUE(DayRefresh::DeliverPushEvent(0));
+    EXPECT_EQ(Mails(), std::vector<std::string>{"999:3:10:gift_dailyPush"});
+    EXPECT_FALSE(DayRefresh::DeliverPushEvent(0)) << "the same gift twice in a day";
+    EXPECT_FALSE(DayRefresh::DeliverPushEvent(-1));
+    EXPECT_EQ(Mails().size(), 1u);
+
+    // While the beach season runs, a second mail brings its currency.
+    dm.mGameData.ltMailData.clear();
+    dm.mGameData.seasonEvent._isActive = true;
+    dm.mGameData.seasonEvent._index = 998;
+    for (int cat = 0; cat < SeasonEvents::MinimumCats; ++cat)
+        dm.mGameData.ltUnitData.push_back(std::make_shared<UnitData>());
+    EXPECT_TRUE(DayRefresh::DeliverPushEvent(1));
+    EXPECT_EQ(Mails(),
+              (std::vector<std::string>{"999:101:1800:gift_dailyPush", "999:44444:20:gift_dailyPush"}));
+    EXPECT_EQ(dm.mGameData.ltPushEvent, (std::vector<int>{0, 1}));
 }

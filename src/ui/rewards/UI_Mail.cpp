@@ -1,5 +1,6 @@
 #include "ui/rewards/UI_Mail.h"
 
+#include "collections/DailyCounters.h"
 #include "economy/FlowPort.h"
 #include "economy/Mailbox.h"
 #include "economy/RewardTitles.h"
@@ -33,6 +34,7 @@ constexpr int TitleY = 560;
 // Rewards titled by what they are: event place, theme, the skins and a tower prop.
 constexpr int TitledRewards[] = {15, 22, 26, 27, 28, 32, 201};
 constexpr int MonthlyMail = 9, SlothMail = 10, FishingMail = 11, OfferWallMail = 100, BonusMail = 999;
+constexpr const char* DailyPushKey = "gift_dailyPush";
 constexpr int CountedIconRewards[] = {4000, 23};
 constexpr float IconAlone = 90, IconCounted = 84, IconSmall = 64, IconRaised = 12;
 
@@ -58,7 +60,8 @@ std::string TitleOf(const MailData& mail) {
 std::string LineOf(const MailData& mail) {
     if (!Localization::Exists(mail._context)) return mail._context;
     std::string key = mail._mailType == OfferWallMail ? "title_offerWall" : mail._context;
-    // PENDING(Daily resets): "gift_dailyPush" reads the key of the day's push gift (GetDailyPushMsgKey).
+    // The daily gift's line is the festive one while its season runs.
+    if (key == DailyPushKey) key = DailyCounters::Instance().GetDailyPushMsgKey();
     return Localization::Get(key);
 }
 
