@@ -1,6 +1,8 @@
 // The commands of the game server: what each request sends, and what each reply brings back.
 #include "engine/device/Codec.h"
+#include "flow/AnalyticsEvents.h"
 #include "flow/SceneFlow.h"
+#include "foundation/AssetManager.h"
 #include "foundation/Debug.h"
 #include "foundation/UnbiasedTime.h"
 #include "net/ServerDate.h"
@@ -51,6 +53,14 @@ DateTime ReadDate(const ServerReply& json, std::string_view key) {
     std::optional<DateTime> date = ServerDate::Parse(json.Text(key).value_or(""));
     if (!date) throw ServerReplyError(fmt::format("\"{}\" is no date", key));
     return *date;
+}
+
+// The shop row a store product id names, or none.
+const Entity_Shop::Param* ShopRowOfProduct(const std::string& productId) {
+    if (productId.empty()) return nullptr;
+    for (const Entity_Shop::Param* row : AssetManager::Instance().asset_shop.list)
+        if (row->productID == productId) return row;
+    return nullptr;
 }
 
 } // namespace
@@ -243,8 +253,12 @@ void ServerManager::OnPurchaseInapp(EJsonResult result, const std::string& resul
 void ServerManager::ParserPurchaseInapp(const ServerReply& json) {
     std::string productId = json.Text("product_id").value_or("");
     Debug::Log("OnPurchaseInapp: ", productId);
-    // PENDING(Purchases): DataManager::PurchaseSuccess of the shop row with this store product id, then
-    // GameManager::AppsFlyerPurchaseEvent and AppsFlyerPackageEvent record it.
+    // Only a product the shop sells is completed; an empty or unknown id changes nothing.
+    const Entity_Shop::Param* row = ShopRowOfProduct(productId);
+    if (!row) return;
+    DataManager::Instance().PurchaseSuccess(row);
+    AnalyticsEvents::Instance().AppsFlyerPurchaseEvent(productId);
+    AnalyticsEvents::Instance().AppsFlyerPackageEvent(productId);
 }
 
 void ServerManager::OnBottleWriteMsg(EJsonResult result, const std::string& result_msg, const ServerReply&) {

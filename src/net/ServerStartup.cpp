@@ -84,7 +84,7 @@ void ServerManager::OnCheckNotice(EJsonResult result, const std::string& min_ver
                                   bool needBackPeriodicWhenLogin) {
     int app = VersionValue(MB_VERSION);
     if (app < VersionValue(min_ver)) {
-        // PENDING(Update screen): GameManager::ResourcesLoadGUI("UI/set_updateForce") shows the forced
+        // PENDING(UI_Update): GameManager::ResourcesLoadGUI("UI/set_updateForce") shows the forced
         // update, which opens the store and quits; the chain stops here.
         return;
     }

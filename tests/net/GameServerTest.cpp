@@ -116,3 +116,21 @@ TEST_F(GameServerTest, AHugeGiftOfDayRefreshesEndsAndTheChainGoesOn) {
     EXPECT_LE(DataManager::Instance().mGameData.ltMailData.size(),
               size_t(PrivateRewards::MaxRefreshDays) + 10);
 }
+
+TEST_F(GameServerTest, AnEventWorkOrderedInTheForestIsStoredAtItsLevelThenRaised) {
+    // Work 501 is an event work: the first order stores a new one at level 7, the second finds it.
+    server_.SetFields("access_reward", R"("private_reward":[{"type":"501","index":"9001","count":"7"},)"
+                                       R"({"type":"501","index":"9001","count":"9"}])");
+    ASSERT_TRUE(Game::Boot(options_));
+    ASSERT_TRUE(PlayUntil([&] { return server_.Count("user_info") == 1 && Http::InFlight() == 0; }));
+    Game::Frame(1.0 / 30.0, false);
+    ASSERT_EQ(SceneManager::ActiveName(), "main");
+    GameData& game = DataManager::Instance().mGameData;
+    std::vector<std::shared_ptr<WorkData>> events;
+    for (const auto& work : game.ltWorkData)
+        if (work->_assetIndex == 501) events.push_back(work);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]->_level, 9);
+    EXPECT_EQ(events[0]->_isStored, 1);
+    EXPECT_NE(std::ranges::find(game.ltPremiumBuild, 501), game.ltPremiumBuild.end());
+}

@@ -1,5 +1,8 @@
 #include "ServerFixture.h"
 
+#include "economy/WorkTypes.h"
+
+#include "foundation/AssetManager.h"
 #include "foundation/defRewardType.h"
 #include "net/PrivateRewards.h"
 
@@ -22,6 +25,9 @@ protected:
     }
     // A gem mail of 7 after the entry under test shows that the entries after it still ran.
     static constexpr PrivateReward Marker{1, R::GEM, 7};
+    // The fixture shop's row bought with real money.
+    static constexpr int CashRow = 52;
+    static constexpr int AchievementTreasure = 5;
 };
 
 using MailList = std::vector<std::string>;
@@ -116,16 +122,71 @@ TEST_F(PrivateRewardsTest, EachCodeDoesWhatItsTableSays) {
          {{1, R::TICKET_CHANGE_NORMAL, -5}},
          [] { dm().AddChangeTicket(ChangeTickets::Normal, 2); },
          [] { EXPECT_EQ(dm().GetChangeTicketNormalCount(), 0); }},
-        {"gold and gems set outright",
+        {"gold, energy and gems set outright",
          "",
-         {{1, R::RESETGOLD, 0}, {1, R::CLEARGEM, 0}},
+         {{1, R::RESETGOLD, 0}, {1, R::RESETENERGY, 0}, {1, R::CLEARGEM, 0}},
          [] {
              game().gold = BigNumber(5.0f, 9);
+             game().energy = BigNumber(7.0f, 12);
              game().gem = 900;
          },
          [] {
              EXPECT_EQ(game().gold, BigNumber(1.0f, 2));
+             EXPECT_EQ(game().energy, BigNumber(1.0f, 2));
              EXPECT_EQ(game().gem, 0);
+         }},
+        {"a fish of that index, to the pond",
+         "",
+         {{1, R::FISH, 2}},
+         {},
+         [] { EXPECT_EQ(game().ltFish, std::vector<int>{2}); }},
+        {"a shop row's purchase completed",
+         "",
+         {{1, R::PURCHASEITEM, CashRow}},
+         {},
+         [] {
+             ASSERT_TRUE(dm().IsAlreadyPurchase(CashRow));
+             EXPECT_EQ(dm().IsAlreadyPurchase(CashRow)->_count, 1);
+         }},
+        {"the treasure-box achievement set to its first level",
+         "",
+         {{1, R::ACHIEVEMENT_5, 0}},
+         [] { dm().CheckAndAddAchieveData(AchievementTreasure); },
+         [] { EXPECT_EQ(dm().GetAchieveData(AchievementTreasure)[0], 1); }},
+        {"ads experience for a town with the sloth",
+         "",
+         {{1, R::ADSEXP, 5}},
+         [] { dm().AddWorkData(*AssetManager::Instance().asset_work.list.Find(WorkIndex::Sloth), 1, 0, 0); },
+         [] { EXPECT_EQ(game().adsExp, 5); }},
+        {"a special guest sent away, on or off",
+         "",
+         {{1, R::SPECIALGUEST, -3}},
+         [] { game().ltGuest = {3, 5, -3}; },
+         [] { EXPECT_EQ(game().ltGuest, std::vector<int>{5}); }},
+        {"treats taken from the pond without mail",
+         "",
+         {{1, R::PUDDING, -2},
+          {1, R::MACARON, -1},
+          {1, R::JAM_2, -1},
+          {1, R::JAM_3, -1},
+          {1, R::JAM_4, -1},
+          {1, R::JAM_5, -5}},
+         [] {
+             for (int treat : {R::PUDDING, R::MACARON, R::JAM_2, R::JAM_3, R::JAM_4, R::JAM_5})
+                 dm().AddOtherFishItem(treat, 3, false);
+         },
+         [] {
+             // Pudding 100, macaron 101, jams 102 to 105; the last jam cannot go below none.
+             EXPECT_EQ(game().ltFish, (std::vector<int>{100, 101, 101, 102, 102, 103, 103, 104, 104}));
+             EXPECT_TRUE(Mails().empty());
+         }},
+        {"one tower prop taken from the stock",
+         "",
+         {{1, R::TOWER_PROP, -1}},
+         [] { dm().AddPropData(1, 2, true); },
+         [] {
+             ASSERT_EQ(game().ltPropData.size(), 1u);
+             EXPECT_EQ(game().ltPropData[0]->haveCount, 1);
          }},
         {"the mailbox emptied",
          "",
@@ -220,6 +281,7 @@ TEST_F(PrivateRewardsTest, EachCodeDoesWhatItsTableSays) {
          {},
          [] { EXPECT_EQ(server().uType, R::UTYPE); }},
     };
+    HeardPopups popups;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         dm().ResetAllData();

@@ -8,6 +8,7 @@
 #include "engine/device/DataFolder.h"
 #include "engine/device/Http.h"
 #include "foundation/Localization.h"
+#include "foundation/PopupPort.h"
 #include "foundation/UnbiasedTime.h"
 #include "net/LocalServer.h"
 #include "net/ServerManager.h"
@@ -138,6 +139,23 @@ private:
     LocalServer standIn_;
     std::map<std::string, int> delays_;
     std::vector<Received> received_;
+};
+
+// The popups the rules raise, heard instead of shown (the fixtures hold no popup templates), for as
+// long as it lives; the popup manager's port comes back after it.
+class HeardPopups : public PopupPort {
+public:
+    HeardPopups() : previous_(PopupPort::IsAttached() ? &PopupPort::Current() : nullptr) { Attach(this); }
+    ~HeardPopups() override {
+        Detach(this);
+        if (previous_) Attach(previous_);
+    }
+    void Confirm(const std::string& text, const std::string&) override { confirms.push_back(text); }
+
+    std::vector<std::string> confirms;
+
+private:
+    PopupPort* previous_;
 };
 
 // A fresh engine and player state on the small sheets of tests/net/fixtures, the game clock on a

@@ -200,3 +200,27 @@ TEST(ServerDateTest, DatesReadAlikeInEveryLocale) {
     }
     EXPECT_EQ(ServerDate::Format(noon), "2027-01-31 12:00:00");
 }
+
+TEST_F(TransportTest, AConfirmedStorePurchaseCompletesItsShopRowOnce) {
+    // The receipt travels as Base64; the reply names the product that was bought.
+    HeardPopups popups;
+    server_.SetFields("purchase_inapp", R"("product_id":"cash52")");
+    server().CheckIAP("cash52", "receipt", "signature");
+    Settle();
+    EXPECT_EQ(popups.confirms, std::vector<std::string>{"Your goods are in the mailbox"});
+    ASSERT_EQ(server_.Count("purchase_inapp"), 1);
+    EXPECT_EQ(server_.Requests().back().Field("receipt"), Codec::Base64Encode("receipt"));
+    auto record = dm().IsAlreadyPurchase(52);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->_count, 1);
+
+    // A product no shop row sells, or none at all, completes nothing.
+    for (const char* reply : {R"("product_id":"cash999")", R"("product_id":"")", ""}) {
+        server_.SetFields("purchase_inapp", reply);
+        server().CheckIAP("cash999", "receipt", "signature");
+        Settle();
+        EXPECT_EQ(game().ltPurchase.size(), 1u) << reply;
+        EXPECT_EQ(dm().IsAlreadyPurchase(52)->_count, 1) << reply;
+    }
+    EXPECT_EQ(popups.confirms.size(), 1u);
+}

@@ -28,7 +28,7 @@ void UI_Control::UIOn_PurchaseConfirm(std::vector<int>, std::string, bool, Actio
 }
 
 void UI_Control::UIOn_Notice() {
-    // PENDING(Game server and publisher web services): opens screen Notice.
+    // PENDING(UI_Notice): opens screen Notice.
 }
 
 void UI_Control::UIOn_TicketAds() {
@@ -71,15 +71,15 @@ void UI_Control::UIOn_CollectGuest() {
 }
 
 void UI_Control::UIOn_MoreGame() {
-    // PENDING(Game server and publisher web services): opens screen MoreGame.
+    // PENDING(UI_MoreGame): opens screen MoreGame.
 }
 
 void UI_Control::UIOn_Support() {
-    // PENDING(Game server and publisher web services): opens screen Support.
+    // PENDING(UI_Support): opens screen Support.
 }
 
 void UI_Control::UIOn_PlayGround() {
-    // PENDING(Game server and publisher web services): opens screen PlayGround.
+    // PENDING(UI_PlayGround): opens screen PlayGround.
 }
 
 void UI_Control::UIOn_Observatory() {
