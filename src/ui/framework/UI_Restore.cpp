@@ -5,6 +5,7 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "flow/InitLoading.h"
+#include "flow/SupportMail.h"
 #include "foundation/Process.h"
 #include "foundation/TimedActions.h"
 #include "state/CloudData.h"
@@ -54,7 +55,7 @@ void UI_Restore::Cancel() {
 }
 
 void UI_Restore::SendSupportMail() {
-    // PENDING(Support mail): GameManager::SendSupportMail(6, userID) composes the mail to the support desk.
+    SupportMail::Instance().SendSupportMail(SupportMail::Restore, userID);
 }
 
 } // namespace mb
