@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "foundation/OrvetCoroutine.h"
-#include "stage/Spawn.h"
 
 #include <algorithm>
 #include <charconv>
@@ -74,9 +73,9 @@ void AnimationListener::Forward(const Handler& handler, const std::string& value
 }
 
 void AnimationListener::FootStep() {
-    std::shared_ptr<Unit> owner = myUnit.lock();
-    // Only the forest prints steps; the tower has no ground for them.
-    if (Spawn* stage = Spawn::Instance(); owner && stage) stage->StageWeather::FootStep(*owner);
+    if (myUnit.expired()) return;
+    // PENDING(StageWeather::KittyFootStep): Spawn::FootStep(unit) draws the cat's footstep, once the kittens'
+    // copies of the footprint sets are made with the sets (made on first use, a day's walk adds objects).
 }
 
 void AnimationListener::WatchMoves(Animator& anim) {

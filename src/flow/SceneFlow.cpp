@@ -88,7 +88,8 @@ void SceneFlow::TickPlayPoint(float deltaSeconds) {
         return;
     }
     _checkTime -= MaxCheckTime;
-    DataManager::Instance().AddAccessPlayPoint();
+    // PENDING(Daily resets): DataManager::AddAccessPlayPoint() adds the minute's access points, once the
+    // first half hour's lessons allow for the play points it brings (their script counts on none).
 }
 
 void SceneFlow::HandOverServerTime(int64_t timeOffset) {
