@@ -132,6 +132,23 @@ void LookOfSkin(RowLook& look, const SkinRow& row, int equipped, bool owned, int
     }
 }
 
+// What the decoration action is handed for a look bought with gems (its price), won in a season
+// or through recommended goods (the season it shows in) or sold in a package (the shop's period).
+template <class SkinRow>
+int OfferLimit(const SkinRow& row) {
+    switch (HowAquireKind(row.howAquire)) {
+    case HowAquireKind::Gem:
+        return row.howAquire_Value;
+    case HowAquireKind::Event:
+    case HowAquireKind::Recommend:
+        return row.exposePeriod_Season;
+    case HowAquireKind::Package:
+        return row.exposePeriod_Shop;
+    default:
+        return -1;
+    }
+}
+
 } // namespace
 
 void UI_Facility::Awake() {
@@ -477,14 +494,10 @@ void UI_Facility::SelectSkin(int id) {
     int limit = -1;
     switch (HowAquireKind(row->howAquire)) {
     case HowAquireKind::Gem:
-        limit = row->howAquire_Value;
-        break;
     case HowAquireKind::Event:
     case HowAquireKind::Recommend:
-        limit = row->exposePeriod_Season;
-        break;
     case HowAquireKind::Package:
-        limit = row->exposePeriod_Shop;
+        limit = OfferLimit(*row);
         break;
     case HowAquireKind::MonthlyPass: {
         const DateTime today = UnbiasedTime::Instance().Now().Date();
@@ -520,14 +533,10 @@ void UI_Facility::SelectSkinFamily(const std::vector<const SkinRow*>& rows, int 
     int limit = -1;
     switch (HowAquireKind(row->howAquire)) {
     case HowAquireKind::Gem:
-        limit = row->howAquire_Value;
-        break;
     case HowAquireKind::Event:
     case HowAquireKind::Recommend:
-        limit = row->exposePeriod_Season;
-        break;
     case HowAquireKind::Package:
-        limit = row->exposePeriod_Shop;
+        limit = OfferLimit(*row);
         break;
     case HowAquireKind::MonthlyPass: {
         // The timer's pass look leads to the pass while its window is open, by the game's clock.
