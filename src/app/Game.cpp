@@ -26,6 +26,8 @@ constexpr double SleepJumpSeconds = 60;
 GameOptions options;
 DateTime lastFrameTime;
 bool running = false;
+// The sound device opens once the first frame is on screen: opening it takes longer than drawing.
+bool firstFrameDrawn = false, soundAsked = false;
 Callbacks<> closing;
 } // namespace
 
@@ -48,14 +50,13 @@ bool Game::Boot(const GameOptions& given) {
     NavMeshBuilder::SetCompletionFrames(options.headless ? FixedBakeFrames : 0);
     Settings::Load();
     Preferences::Open();
-    // With no window there is no one to hear; with no device the game runs silent.
-    AudioDevice::Open(!options.headless);
     Random::Seed(options.seed);
     GameServerLink::Connect(options);
     // With no window there are no logos to wait for, and every run must start alike.
     dravell::DravellSdkDesktopImpl::SetFirstLaunchDelay(
         options.headless ? 0.0 : dravell::DravellSdkDesktopImpl::FirstLaunchLogInSeconds);
     running = true;
+    firstFrameDrawn = soundAsked = false;
     lastFrameTime = Clock::Current().UtcNow();
     // Time spent away is the leaving's own; only a jump while the game was in front is a sleep.
     Application::FocusChanged().Add([](bool) { lastFrameTime = Clock::Current().UtcNow(); });
@@ -72,7 +73,13 @@ void Game::Frame(double realDelta, bool draw) {
         Application::SetFocus(true);
     }
     lastFrameTime = now;
+    if (firstFrameDrawn && !soundAsked) {
+        soundAsked = true;
+        // With no window there is no one to hear; with no device the game runs silent.
+        AudioDevice::Open(!options.headless);
+    }
     Engine::Frame(realDelta, draw);
+    firstFrameDrawn = firstFrameDrawn || draw;
 }
 
 void Game::Close() {

@@ -4,6 +4,7 @@
 #include "engine/core/Color.h"
 #include "engine/device/Application.h"
 #include "engine/device/Window.h"
+#include "engine/widgets/Fonts.h"
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -36,6 +37,8 @@ int RunWindowed(const GameOptions& options) {
         std::fprintf(stderr, "mossbrook: %s\n", error.c_str());
         return ExitFolderTaken;
     }
+    // The faces are found while the window opens.
+    Fonts::PrepareInBackground();
     if (!Window::Open(Window::DefaultWidth, Window::DefaultHeight, "Mossbrook", error)) {
         std::fprintf(stderr, "mossbrook: %s\n", error.c_str());
         return 1;

@@ -95,14 +95,27 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& path, std::str
     clip->name_ = std::move(name);
     clip->path_ = path;
     clip->length_ = length;
-    if (AudioDevice::HasDevice()) {
-        if (clip->streams())
-            clip->music_ = Mix_LoadMUS(path.c_str());
-        else
-            clip->chunk_ = Mix_LoadWAV(path.c_str());
-        if (!clip->music_ && !clip->chunk_) Faults::Report("sound", path, Mix_GetError());
-    }
     return clip;
+}
+
+void AudioClip::LoadSamples() const {
+    if (samplesTried_ || !AudioDevice::HasDevice()) return;
+    samplesTried_ = true;
+    if (streams())
+        music_ = Mix_LoadMUS(path_.c_str());
+    else
+        chunk_ = Mix_LoadWAV(path_.c_str());
+    if (!music_ && !chunk_) Faults::Report("sound", path_, Mix_GetError());
+}
+
+void* AudioClip::chunk() const {
+    LoadSamples();
+    return chunk_;
+}
+
+void* AudioClip::music() const {
+    LoadSamples();
+    return music_;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view name) {

@@ -6,8 +6,8 @@
 namespace mb {
 
 // A sound the game can play: a name from content/audio/catalogue.csv, rendered by the build into an
-// OGG file. Its length is known with or without a sound device; its samples are loaded only when
-// there is one.
+// OGG file. Its length is known with or without a sound device; its samples are loaded the first
+// time a device asks for them, so a clip loaded before the device opens still plays.
 class AudioClip {
 public:
     ~AudioClip();
@@ -32,9 +32,9 @@ public:
 
     static constexpr float StreamAboveSeconds = 20.0f;
 
-    // For the device: the loaded samples or stream, null when silent.
-    void* chunk() const { return chunk_; }
-    void* music() const { return music_; }
+    // For the device: the samples or stream, loaded on the first ask; null when silent.
+    void* chunk() const;
+    void* music() const;
 
 private:
     AudioClip() = default;
@@ -42,8 +42,11 @@ private:
     std::string path_;
     float length_ = 0;
     bool loops_ = false;
-    void* chunk_ = nullptr;
-    void* music_ = nullptr;
+    // Loads the samples once a device is open; a clip that cannot be read is tried once.
+    void LoadSamples() const;
+    mutable bool samplesTried_ = false;
+    mutable void* chunk_ = nullptr;
+    mutable void* music_ = nullptr;
 };
 
 } // namespace mb

@@ -8,6 +8,7 @@
 #include FT_GLYPH_H
 #include FT_OUTLINE_H
 #include FT_STROKER_H
+#include <future>
 #include <hb-ot.h>
 #include <hb.h>
 #include <map>
@@ -65,7 +66,10 @@ struct Library {
     std::vector<std::vector<int>> chains; // faces of each slot, in order
     std::map<char32_t, int> fallback;
     bool ready = false;
+    // The chains being found on a thread of their own; the first use waits for it.
+    std::future<void> finding;
     ~Library() {
+        if (finding.valid()) finding.wait();
         faces.clear();
         if (ft) FT_Done_FreeType(ft);
     }
@@ -134,10 +138,8 @@ int Match(const char* name, char32_t c, bool exactFamily) {
     return face;
 }
 
-void Prepare() {
+void FindChains() {
     Library& lib = L();
-    if (lib.ready) return;
-    lib.ready = true;
     FT_Init_FreeType(&lib.ft);
     FcInit();
     for (const SlotChain& slot : SlotChains()) {
@@ -149,12 +151,28 @@ void Prepare() {
     }
 }
 
+void Prepare() {
+    Library& lib = L();
+    if (lib.finding.valid()) lib.finding.get();
+    if (lib.ready) return;
+    lib.ready = true;
+    FindChains();
+}
+
 Face* Get(int face) {
+    Prepare();
     Library& lib = L();
     return face >= 0 && face < int(lib.faces.size()) ? lib.faces[size_t(face)].get() : nullptr;
 }
 
 } // namespace
+
+void Fonts::PrepareInBackground() {
+    Library& lib = L();
+    if (lib.ready) return;
+    lib.ready = true;
+    lib.finding = std::async(std::launch::async, FindChains);
+}
 
 int Fonts::SlotNamed(std::string_view name) {
     if (name.empty()) return MainSlot;

@@ -29,6 +29,10 @@ class Fonts {
 public:
     static constexpr int MainSlot = 0;
 
+    // Finds the faces on a thread of their own, so that opening the window need not wait for them;
+    // the first label to ask waits for what is left.
+    static void PrepareInBackground();
+
     // The face of a slot's chain that draws c; prefer keeps a mark or a blank with the face of the
     // letter before it when that face has it. -1 when no installed face has it.
     static int FaceFor(int slot, char32_t c, int prefer = -1);

@@ -135,11 +135,12 @@ TEST_F(AudioTest, VolumeFadesWithDistanceAndTheListener) {
 namespace mb::test {
 namespace {
 
-// SDL's silent stand-in for a sound card: everything a real device does but the sound.
+// SDL's silent stand-in for a sound card: everything a real device does but the sound. The game
+// opens the device after its first frame, so a clip loaded before that must play too.
 TEST_F(AudioTest, ADeviceLoadsAndPlaysTheSameClips) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ASSERT_TRUE(AudioDevice::Open(true));
     auto hop = AudioClip::FromFile(MB_TEST_AUDIO_DIR "/puddle_hop.ogg", "puddle_hop");
+    ASSERT_TRUE(AudioDevice::Open(true));
     auto tune = AudioClip::FromFile(MB_TEST_AUDIO_DIR "/lantern_steps.ogg", "lantern_steps");
     ASSERT_TRUE(hop && tune);
     EXPECT_NE(hop->chunk(), nullptr);
