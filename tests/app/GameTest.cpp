@@ -3,6 +3,7 @@
 #include "engine/core/Faults.h"
 #include "engine/device/DataFolder.h"
 #include "engine/device/Preferences.h"
+#include "support/TempFolder.h"
 
 #include <array>
 #include <cstdio>
@@ -41,16 +42,14 @@ ProgramRun RunProgram(const std::string& commandLine) {
 class GameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mossbrook-game-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+        folder_ = MakeTempFolder("mossbrook-game");
         options_.dataDir = folder_;
         options_.headless = true;
         Faults::Clear();
     }
     void TearDown() override {
         Game::Close();
-        std::filesystem::remove_all(folder_);
+        RemoveTempFolder(folder_);
         Faults::Clear();
     }
     std::string folder_;

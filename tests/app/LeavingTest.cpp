@@ -7,6 +7,7 @@
 #include "platform/WorkerThread.h"
 #include "stage/Spawn.h"
 #include "state/DataManager.h"
+#include "support/TempFolder.h"
 
 #include <chrono>
 #include <csignal>
@@ -38,9 +39,7 @@ std::string BuildFolder() {
 class LeavingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mossbrook-leaving-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+        folder_ = MakeTempFolder("mossbrook-leaving");
         options_.dataDir = folder_;
         options_.headless = true;
         auto clock = std::make_unique<VirtualClock>(DateTime::FromParts(2027, 1, 31, 12));
@@ -51,7 +50,7 @@ protected:
     void TearDown() override {
         Game::Close();
         Clock::Reset();
-        std::filesystem::remove_all(folder_);
+        RemoveTempFolder(folder_);
         Faults::Clear();
     }
     // The platform's threads finish what they were given before each frame, however busy the machine.

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/device/DataFolder.h"
 #include "state/DataManager.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -20,9 +21,7 @@ namespace mb {
 class CatsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mossbrook-cats-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+        folder_ = MakeTempFolder("mossbrook-cats");
         DataFolder::Set(folder_);
         Engine::Reset();
         Faults::Clear();
@@ -30,12 +29,10 @@ protected:
         factory = GameObject::Create("UnitFactory")->AddComponent<UnitFactory>();
     }
     void TearDown() override {
-        for (const Faults::Entry& entry : Faults::Entries())
-            ADD_FAILURE() << Faults::Describe(entry);
+        FailOnFaults();
         Engine::Reset();
         Faults::Clear();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
+        RemoveTempFolder(folder_);
     }
 
     static std::shared_ptr<UnitData> Record(int type, int index = 0) {

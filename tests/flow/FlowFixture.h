@@ -5,6 +5,7 @@
 #include "engine/device/DataFolder.h"
 
 #include "platform/WorkerThread.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -17,9 +18,7 @@ namespace mb {
 class FlowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mossbrook-flow-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+        folder_ = MakeTempFolder("mossbrook-flow");
         DataFolder::Set(folder_);
         Engine::Reset();
         Faults::Clear();
@@ -28,8 +27,7 @@ protected:
         Engine::Reset();
         EXPECT_EQ(Faults::Count(), 0u) << FaultText();
         Faults::Clear();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
+        RemoveTempFolder(folder_);
     }
     // Frames as the play driver runs them: what the platform's threads were given is done first.
     static void Frames(int count, double delta = 1.0 / 30.0) {

@@ -6,6 +6,7 @@
 #include "engine/device/Settings.h"
 #include "foundation/defRewardType.h"
 #include "net/PrivateRewards.h"
+#include "support/TempFolder.h"
 #include "ui/framework/CommonPopupManager.h"
 
 #include <algorithm>
@@ -19,9 +20,7 @@ namespace {
 class GameServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mossbrook-game-net-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+        folder_ = MakeTempFolder("mossbrook-game-net");
         options_.dataDir = folder_;
         options_.headless = true;
         options_.server = server_.Base();
@@ -29,11 +28,9 @@ protected:
     }
     void TearDown() override {
         Game::Close();
-        for (const Faults::Entry& entry : Faults::Entries())
-            ADD_FAILURE() << "fault: " << Faults::Describe(entry);
+        FailOnFaults();
         Faults::Clear();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
+        RemoveTempFolder(folder_);
     }
     // Plays frames until the stage has run the server's whole start-up chain.
     bool PlayUntil(const std::function<bool()>& test, double seconds = 60) {

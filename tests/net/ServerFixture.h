@@ -14,6 +14,7 @@
 #include "net/ServerManager.h"
 #include "state/CloudData.h"
 #include "state/DataManager.h"
+#include "support/TempFolder.h"
 
 #include <chrono>
 #include <filesystem>
@@ -168,9 +169,7 @@ protected:
     void SetUp() override {
         previous_ = Content::Root();
         Content::SetRoot(FixtureRoot());
-        std::string pattern = (std::filesystem::temp_directory_path() / "mossbrook-net-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+        folder_ = MakeTempFolder("mossbrook-net");
         DataFolder::Set(folder_);
         Engine::Reset();
         Faults::Clear();
@@ -186,14 +185,12 @@ protected:
         ServerManager::SetBuiltInUrl(server_.Base());
     }
     void TearDown() override {
-        for (const Faults::Entry& entry : Faults::Entries())
-            ADD_FAILURE() << "fault: " << Faults::Describe(entry);
+        FailOnFaults();
         Engine::Reset();
         Clock::Reset();
         Content::SetRoot(previous_);
         Faults::Clear();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
+        RemoveTempFolder(folder_);
     }
 
     static ServerManager& server() { return ServerManager::Instance(); }

@@ -10,6 +10,7 @@
 #include "foundation/AssetManager.h"
 #include "stage/WorkRegistry.h"
 #include "state/DataManager.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -23,21 +24,17 @@ constexpr int Soup = 0, Festival = 501;
 class WorkWorkerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mossbrook-skins-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+        folder_ = MakeTempFolder("mossbrook-skins");
         DataFolder::Set(folder_);
         Engine::Reset();
         Faults::Clear();
         DataManager::Instance().ResetAllData();
     }
     void TearDown() override {
-        for (const Faults::Entry& entry : Faults::Entries())
-            ADD_FAILURE() << Faults::Describe(entry);
+        FailOnFaults();
         Engine::Reset();
         Faults::Clear();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
+        RemoveTempFolder(folder_);
     }
 
     // A placed work of the row built from its own template, on a saved record (a record of its own

@@ -132,6 +132,12 @@ void LookOfSkin(RowLook& look, const SkinRow& row, int equipped, bool owned, int
     }
 }
 
+// Looks bought with gems, won in a season, recommended or sold in a package: the ones with an offer.
+bool IsOffered(HowAquireKind kind) {
+    return kind == HowAquireKind::Gem || kind == HowAquireKind::Event || kind == HowAquireKind::Recommend ||
+           kind == HowAquireKind::Package;
+}
+
 // What the decoration action is handed for a look bought with gems (its price), won in a season
 // or through recommended goods (the season it shows in) or sold in a package (the shop's period).
 template <class SkinRow>
@@ -491,23 +497,17 @@ void UI_Facility::SelectSkin(int id) {
         Equipped();
         return;
     }
+    const HowAquireKind kind = HowAquireKind(row->howAquire);
     int limit = -1;
-    switch (HowAquireKind(row->howAquire)) {
-    case HowAquireKind::Gem:
-    case HowAquireKind::Event:
-    case HowAquireKind::Recommend:
-    case HowAquireKind::Package:
+    if (IsOffered(kind)) {
         limit = OfferLimit(*row);
-        break;
-    case HowAquireKind::MonthlyPass: {
+    } else if (kind == HowAquireKind::MonthlyPass) {
         const DateTime today = UnbiasedTime::Instance().Now().Date();
         limit =
             GameExtensions::IsActiveDate(*row, today) && MonthlyEvents::Instance().GetMonthlyEvent()._isActive
                 ? 1
                 : 0;
-        break;
-    }
-    default:
+    } else {
         return;
     }
     DecoAction(row->howAquire, limit, defMoneyType::GEM,
@@ -530,15 +530,8 @@ void UI_Facility::SelectSkinFamily(const std::vector<const SkinRow*>& rows, int 
         Equipped();
         return;
     }
-    int limit = -1;
-    switch (HowAquireKind(row->howAquire)) {
-    case HowAquireKind::Gem:
-    case HowAquireKind::Event:
-    case HowAquireKind::Recommend:
-    case HowAquireKind::Package:
-        limit = OfferLimit(*row);
-        break;
-    case HowAquireKind::MonthlyPass: {
+    const HowAquireKind kind = HowAquireKind(row->howAquire);
+    if (kind == HowAquireKind::MonthlyPass) {
         // The timer's pass look leads to the pass while its window is open, by the game's clock.
         if (_decoType != DecoType::Timer) return;
         const DateTime now = UnbiasedTime::Instance().Now();
@@ -546,11 +539,9 @@ void UI_Facility::SelectSkinFamily(const std::vector<const SkinRow*>& rows, int 
             UI_Control::Instance().UIOn_MonthlyEvent();
         return;
     }
-    default:
-        return;
-    }
+    if (!IsOffered(kind)) return;
     // Signs and timers are bought without their name in the question.
-    DecoAction(row->howAquire, limit, defMoneyType::GEM, std::string(), id);
+    DecoAction(row->howAquire, OfferLimit(*row), defMoneyType::GEM, std::string(), id);
 }
 
 void UI_Facility::SelectEventStage(int level) {

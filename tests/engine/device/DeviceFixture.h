@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Faults.h"
 #include "engine/device/DataFolder.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -13,15 +14,12 @@ namespace mb {
 class DeviceFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mossbrook-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+        folder_ = MakeTempFolder("mossbrook-test");
         DataFolder::Set(folder_);
         Faults::Clear();
     }
     void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
+        RemoveTempFolder(folder_);
         Faults::Clear();
     }
     void WriteFile(const std::string& name, const std::string& bytes) {

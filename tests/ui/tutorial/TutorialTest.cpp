@@ -28,6 +28,15 @@ class TutorialTest : public HudTest {
 protected:
     static GameObject* Mark(UI_Stage& hud) { return hud.set_guide.TryGet(); }
     static GameObject* Paw(UI_Stage& hud) { return Mark(hud)->Find("icon/paw"); }
+    // Six places of the first rows and gold for many levels: the quick upgrade has a place to raise.
+    UI_Stage& HudWithARecommendedUpgrade() {
+        for (int index : {0, 1, 2, 4, 6, 7})
+            stage.Add(index);
+        Currencies::Instance().AddGold(BigNumber(1, 9), true);
+        UI_Stage& hud = OpenHud();
+        EXPECT_TRUE(hud.CheckRecommendUpgrade());
+        return hud;
+    }
 };
 
 TEST_F(TutorialTest, ANewPlayerIsShownTheDishRowFirstAfterItsDelay) {
@@ -157,11 +166,8 @@ TEST_F(TutorialTest, AMissionWithNoCatToAskIsCalledOffSoTheClockMayPickAnother) 
 } // namespace
 
 TEST_F(TutorialTest, TheQuickUpgradeRaisesTheRecommendedPlaceAndTheSixthSingleTapShowsHowToHold) {
-    for (int index : {0, 1, 2, 4, 6, 7})
-        stage.Add(index);
-    Currencies::Instance().AddGold(BigNumber(1, 9), true);
-    UI_Stage& hud = OpenHud();
-    ASSERT_TRUE(hud.CheckRecommendUpgrade());
+    UI_Stage& hud = HudWithARecommendedUpgrade();
+    ASSERT_TRUE(hud.recommendWork);
     Button* icon = hud.set_recommend->GetComponent<Button>();
     ASSERT_TRUE(icon);
     int raised = 0;
@@ -191,11 +197,8 @@ TEST_F(TutorialTest, TheQuickUpgradeRaisesTheRecommendedPlaceAndTheSixthSingleTa
 }
 
 TEST_F(TutorialTest, APlayerWhoHoldsTheUpgradeIconDownIsNeverShownHowToHoldIt) {
-    for (int index : {0, 1, 2, 4, 6, 7})
-        stage.Add(index);
-    Currencies::Instance().AddGold(BigNumber(1, 9), true);
-    UI_Stage& hud = OpenHud();
-    ASSERT_TRUE(hud.CheckRecommendUpgrade());
+    UI_Stage& hud = HudWithARecommendedUpgrade();
+    ASSERT_TRUE(hud.recommendWork);
     // Held down, the icon's handler runs again by itself.
     Button* icon = hud.set_recommend->GetComponent<Button>();
     TimedActions::Instance().repeatingPress = true;
