@@ -9,13 +9,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/device/DataFolder.h"
+#include "engine/widgets/Button.h"
 #include "foundation/AssetManager.h"
 #include "foundation/defRewardType.h"
 #include "net/ServerManager.h"
 #include "stage/FieldMap.h"
 #include "state/CloudData.h"
 #include "state/DataManager.h"
+#include "ui/framework/UI_Control.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -239,4 +242,89 @@ TEST_F(TesterPanelTest, EachCollectionButtonGrantsWhatItSays) {
     EXPECT_TRUE(std::all_of(pieces.begin(), pieces.end(),
                             [](const auto& p) { return p->_level == 0 && p->_exp == 0; }));
     ServerManager::Instance().uType = 0;
+}
+
+namespace {
+
+// What a press could leave behind: the slot as it would be written, the open screens and the back
+// stack, and the panel's own amount box and warning.
+struct Trace {
+    Bytes slot;
+    std::vector<eGUISetID> open;
+    size_t stacked = 0;
+    bool input = false, warning = false;
+    bool operator==(const Trace&) const = default;
+};
+
+Trace TraceOf(const GameObject& panel) {
+    const DateTime written{1};
+    return {CloudData::SlotData().MakeSlotDataToByte(written), UI_Control::Instance().OpenIds(),
+            UI_Control::Instance().GetLastUIStack().size(), panel.Find("set_input")->activeSelf(),
+            panel.Find("lb_warning")->activeSelf()};
+}
+
+// Presses a button of the panel as a finger would reach its handler.
+void Press(GameObject& panel, const std::string& name) {
+    GameObject* object = panel.Find("menu/" + name);
+    ASSERT_NE(object, nullptr) << name;
+    Button* button = object->GetComponent<Button>();
+    ASSERT_NE(button, nullptr) << name;
+    Button::SetCurrent(button);
+    button->onClick.Invoke();
+    Button::ClearCurrent();
+}
+
+// The panel's guarded commands, by their buttons.
+constexpr const char* GuardedButtons[] = {
+    "bt_GetExtraGold", "bt_GetExtraEnergy",  "bt_ResetGold",       "bt_InputGold",     "bt_ResetEnergy",
+    "bt_InputEnergy",  "bt_SetFullGold",     "bt_SetFullEnergy",   "bt_SetFullGem",    "bt_SetFullCoin",
+    "bt_point",        "bt_AddChangeTicket", "bt_EquipUpgradeAll", "bt_EquipInit",     "bt_AllEquip",
+    "bt_GetExtraFish", "bt_GetPudding",      "bt_UpgradeBuild",    "bt_UpgradeRecipe", "bt_BuildAll",
+    "bt_AllData"};
+
+} // namespace
+
+// What the panel offers but does nothing in this game changes nothing, for a tester too: not the
+// slot, not the screens, not the panel. Neither does a guarded command for a player who is no tester,
+// nor one pressed while a long command runs.
+TEST_F(TesterPanelTest, ButtonsMeantToDoNothingChangeNothing) {
+    GameObject* panel = Templates::Instantiate(UI_Master::TemplatePath);
+    ASSERT_NE(panel, nullptr);
+    UI_Master& master = *panel->GetComponent<UI_Master>();
+    UI_Control::Delete();
+    UI_Control::Instance().UIOn_Mail();
+    ASSERT_TRUE(UI_Control::Instance().IsOpenUI(eGUISetID::Mail));
+    const Trace before = TraceOf(*panel);
+
+    ServerManager::Instance().uType = defRewardType::UTYPE;
+    for (const char* button : {"bt_BackUpSave", "bt_RollBackSave"}) {
+        Press(*panel, button);
+        EXPECT_TRUE(TraceOf(*panel) == before) << button;
+    }
+    // Handlers a template may name, with no button of ours.
+    const ComponentType& type = ComponentType::Of<UI_Master>();
+    for (const char* handler : {"GetUserData", "Test1", "UI_OnlyOn", "UI_OnlyOff", "BuyBeforeMonthly"}) {
+        const ComponentType::Method* method = type.FindMethod(handler);
+        ASSERT_NE(method, nullptr) << handler;
+        method->call(master, MessageArg{});
+        EXPECT_TRUE(TraceOf(*panel) == before) << handler;
+    }
+
+    struct Refusal {
+        const char* why;
+        int userType;
+        bool working;
+    } refusals[] = {{"no tester", 0, false}, {"a command running", defRewardType::UTYPE, true}};
+    for (const Refusal& refusal : refusals) {
+        ServerManager::Instance().uType = refusal.userType;
+        master.Working(refusal.working);
+        for (const char* button : GuardedButtons) {
+            Press(*panel, button);
+            Engine::Frame(1.0 / 30.0, false);
+            EXPECT_TRUE(TraceOf(*panel) == before) << button << " with " << refusal.why;
+        }
+    }
+    master.Working(false);
+    ServerManager::Instance().uType = 0;
+    UI_Control::Delete();
 }
