@@ -25,6 +25,8 @@ NAMED_SEASONS = list(range(1, 19)) + [20, 21] + list(range(501, 508)) + [995, 99
 PAYABLE = {1, 2, 3, 4, 6, 11}
 NEVER_GRANTED = {8, 9, 10, 11, 13, 18, 20, 25, 34, 1301, 1302}
 PACKAGE_SUB_TYPE = {16: 6, 19: 5, 29: 26, 30: 27, 31: 28, 33: 32, 202: 201}
+# The open-eye pictures of the resource registry's tex_eyeType; the last one's eyes never blink.
+EYE_COLOURS = 7
 REQUIRED_TEXTS = ["guide1", "guide2", "guide3", "guide4", "guide5", "guide7", "guide8", "msg_ads_reward",
                   "Travel_endPush", "Travel_endPush_sub"]
 
@@ -230,8 +232,8 @@ def collections(s):
     if sum(1 for c in cats if c["eventType"] == 0) < 2:
         yield "CatType", "at least two ordinary breeds"
     for c in cats:
-        if not 0 <= c["eyeColor"] <= 4 or c["fatFactor"] >= 0.25:
-            yield "CatType", f"cat type {c['index']}: eye colour 0-4 and a slim fat factor"
+        if not 0 <= c["eyeColor"] < EYE_COLOURS or c["fatFactor"] >= 0.25:
+            yield "CatType", f"cat type {c['index']}: eye colour 0-{EYE_COLOURS - 1} and a slim fat factor"
         for column in ("glowColorHash", "rimColorHash"):
             h = c[column]
             if h and (len(h) != 6 or any(ch not in "0123456789abcdefABCDEF" for ch in h)):
