@@ -10,6 +10,7 @@
 #include "engine/widgets/SpriteAtlas.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -37,6 +38,7 @@ struct State {
     bool read = false;
     std::vector<Row> rows;
     std::string fingerprint;
+    bool cacheTended = false;
 } state;
 
 const bool resetHook = [] {
@@ -115,12 +117,23 @@ std::filesystem::path CacheFolder() {
     return base / "mossbrook" / "icons" / Fingerprint();
 }
 
-// Renders of models that have since changed are of no more use.
-void ForgetOldRenders(const std::filesystem::path& current) {
+// Another build of the game (an older or newer version beside this one) keeps its renders under
+// its own fingerprint; they are left for it unless no game has used them for this long.
+constexpr auto UnusedRendersKept = std::chrono::hours(24 * 14);
+
+// Marks this fingerprint's renders as in use and drops those no game has used for a long while.
+void TendCache(const std::filesystem::path& current) {
     std::error_code error;
+    std::filesystem::create_directories(current, error);
+    auto now = std::filesystem::file_time_type::clock::now();
+    std::filesystem::last_write_time(current, now, error);
     for (auto it = std::filesystem::directory_iterator(current.parent_path(), error);
-         !error && it != std::filesystem::directory_iterator(); it.increment(error))
-        if (it->path() != current) std::filesystem::remove_all(it->path(), error);
+         !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        if (it->path() == current) continue;
+        std::error_code timeError;
+        auto used = std::filesystem::last_write_time(it->path(), timeError);
+        if (!timeError && now - used > UnusedRendersKept) std::filesystem::remove_all(it->path(), timeError);
+    }
 }
 
 // The smallest square round every pixel that is not clear, with a little margin; side gets its size.
@@ -207,11 +220,11 @@ bool ModelIcons::Make(std::string_view folder, const std::string& sprite) {
     int side = 0;
     rgba = Crop(rgba, RenderPixels, side);
     atlas->AddPixels(sprite, side, side, rgba.data(), {IconSize, IconSize});
-    std::error_code error;
-    if (!std::filesystem::exists(cache, error)) {
-        std::filesystem::create_directories(cache, error);
-        ForgetOldRenders(cache);
+    if (!state.cacheTended) {
+        state.cacheTended = true;
+        TendCache(cache);
     }
+    std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     // Written whole and then renamed, so that another game reading the cache never sees half a
     // picture; a cache that cannot be written only means drawing the model again next time.

@@ -3,6 +3,7 @@
 #include "engine/widgets/ModelIcon.h"
 #include "engine/widgets/SpriteAtlas.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -87,13 +88,16 @@ TEST_F(WidgetTest, ModelRendersJoinAnAtlas) {
 }
 
 // A sprite that content/ui/renders.csv names is drawn from its model the first time it is asked
-// for and kept in the user's cache folder; renders of models that have changed since are dropped.
+// for and kept in the user's cache folder. Another build's renders stay, unless no game has used
+// them for weeks.
 TEST_F(WidgetTest, RendersOfModelsAreDrawnOnFirstUseAndKept) {
     namespace fs = std::filesystem;
     fs::path cache = fs::temp_directory_path() / ("mb-model-icons-" + std::to_string(::getpid()));
     fs::remove_all(cache);
     fs::path icons = cache / "mossbrook" / "icons";
     fs::create_directories(icons / "stale" / "item");
+    fs::last_write_time(icons / "stale", fs::file_time_type::clock::now() - std::chrono::hours(24 * 30));
+    fs::create_directories(icons / "other_build" / "item");
     const char* previous = std::getenv("XDG_CACHE_HOME");
     std::string restore = previous ? previous : "";
     setenv("XDG_CACHE_HOME", cache.c_str(), 1);
@@ -105,6 +109,7 @@ TEST_F(WidgetTest, RendersOfModelsAreDrawnOnFirstUseAndKept) {
     // A name no row covers is simply absent, with no fault.
     EXPECT_FALSE(lamp->HasSprite("lamp0x"));
     EXPECT_FALSE(fs::exists(icons / "stale"));
+    EXPECT_TRUE(fs::exists(icons / "other_build" / "item"));
     std::vector<fs::path> kept;
     for (const auto& entry : fs::recursive_directory_iterator(icons))
         if (entry.path().extension() == ".png") kept.push_back(entry.path());
