@@ -247,6 +247,8 @@ void KittyRoutines::KittyStopAndHide(Unit& unit) {
     std::shared_ptr<Work> house = unit._work.lock();
     if (unit._body && house && house->_place)
         unit._body->SetPosition(house->_place->position() - Vec3(0, AwayDepth, 0));
+    // The walking friend went along; the kitten's dressing at its return brings it back.
+    if (GameObject* friendObject = unit._petTrans.TryGet()) friendObject->SetActive(false);
 }
 
 } // namespace mb

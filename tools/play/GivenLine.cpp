@@ -11,8 +11,10 @@
 #include "cats/UnitFactory.h"
 #include "collections/Equipment.h"
 #include "collections/GuestsAndItems.h"
+#include "collections/Units.h"
 #include "economy/Currencies.h"
 #include "economy/Purchases.h"
+#include "economy/WorkTypes.h"
 #include "engine/core/Content.h"
 #include "engine/core/Scene.h"
 #include "foundation/AssetManager.h"
@@ -64,6 +66,22 @@ void Own(int piece) {
     DataManager::Instance().SaveEquipData();
 }
 
+// A kitten house's cat is its kitten, kept apart from the grown cats.
+const Entity_Work::Param* KittenHouse(const WorkData& record) {
+    const Entity_Work::Param* row = AssetManager::Instance().asset_work.list.Find(record._assetIndex);
+    return row && row->type == WorkType::KittyHouse ? row : nullptr;
+}
+
+// A kitten moves in at home, with no trip under way.
+std::shared_ptr<UnitData> NewCatAt(WorkData& work) {
+    const Entity_Work::Param* house = KittenHouse(work);
+    if (!house) return UnitFactory::NewUnitData(work._id);
+    work._lastTargetTime = DateTime{};
+    work._currentValue = 0;
+    DataManager::Instance().SaveWorkData();
+    return Units::Instance().AddKittyData(house->needUnit, work._id);
+}
+
 bool AddCat(std::istringstream& words, std::string& error) {
     int index = 0;
     if (!(words >> index)) {
@@ -71,13 +89,14 @@ bool AddCat(std::istringstream& words, std::string& error) {
         return false;
     }
     DataManager& dm = DataManager::Instance();
-    // The first work of that row that has no cat yet.
+    // The first work of that row that has no cat (or kitten) yet.
     std::shared_ptr<WorkData> work;
     for (const std::shared_ptr<WorkData>& record : dm.GetWorkDataAll()) {
         if (record->_assetIndex != index) continue;
         bool staffed = false;
-        for (const std::shared_ptr<UnitData>& cat : dm.mGameData.ltUnitData)
-            staffed = staffed || cat->_workId == record->_id;
+        for (const auto* cats : {&dm.mGameData.ltUnitData, &dm.mGameData.ltKittyData})
+            for (const std::shared_ptr<UnitData>& cat : *cats)
+                staffed = staffed || cat->_workId == record->_id;
         if (!staffed) {
             work = record;
             break;
@@ -87,7 +106,7 @@ bool AddCat(std::istringstream& words, std::string& error) {
         error = "no work " + std::to_string(index) + " without a cat";
         return false;
     }
-    std::shared_ptr<UnitData> cat = UnitFactory::NewUnitData(work->_id);
+    std::shared_ptr<UnitData> cat = NewCatAt(*work);
     // Optionally its cat type, then the pieces it wears, each in its own slot.
     int type = 0;
     if (words >> type) cat->_type = type;
@@ -100,7 +119,8 @@ bool AddCat(std::istringstream& words, std::string& error) {
         cat->_equipSlot[size_t(row->type)] = piece;
         Own(piece);
     }
-    DataManager::Instance().SaveUnitData();
+    dm.SaveUnitData();
+    dm.SaveKittyData();
     return true;
 }
 

@@ -1,9 +1,10 @@
 // The driver's lines about a kitten's trips:
 //   trip send        packs the first travel item and sends the kitten of the first kitten house;
-//                    fails when the rules refuse or the kitten still shows;
+//                    fails when the rules refuse, or the kitten or its friend still shows;
 //   trip collect F   runs until that trip is back (30 s), collects its photo, brings the kitten home
-//                    and composes the photo; fails when the kitten is not back at its house or the
-//                    photo is missing, shows its key colour anywhere or no backdrop; saves the photo to F.
+//                    and composes the photo; fails when the kitten (or the friend it wears) is not
+//                    back at its house or the photo is missing, shows its key colour anywhere or no
+//                    backdrop; saves the photo to F.
 #include "PlayDriver.h"
 #include "collections/KittenTrips.h"
 #include "economy/StagePort.h"
@@ -31,6 +32,7 @@ constexpr float AwayBelow = -500;
 // The photo's key colour in bytes.
 constexpr uint8_t KeyRed = 0, KeyGreen = 255, KeyBlue = 255;
 constexpr size_t MostShareTenths = 7;
+constexpr size_t FriendSlot = 3;
 
 std::shared_ptr<Work> KittyHouse() {
     for (const std::shared_ptr<Work>& work : StagePort::Current().Works())
@@ -40,6 +42,17 @@ std::shared_ptr<Work> KittyHouse() {
 
 bool Away(const Work& house) {
     return house._unit && house._unit->_body && house._unit->_body->position().y < AwayBelow;
+}
+
+// The friend the kitten wears, while it is out on the stage.
+bool FriendShows(const Work& house) {
+    GameObject* friendObject = house._unit ? house._unit->_petTrans.TryGet() : nullptr;
+    return friendObject && friendObject->activeInHierarchy();
+}
+
+bool WearsFriend(const Work& house) {
+    return house._unit && house._unit->_data && house._unit->_data->_equipSlot.size() > FriendSlot &&
+           house._unit->_data->_equipSlot[FriendSlot] > 0;
 }
 
 // A photo whose backdrop never came in is mostly one colour.
@@ -73,6 +86,7 @@ bool Send(std::string& error) {
         return false;
     }
     if (!Away(*house)) error = "the kitten still stands at its house";
+    if (FriendShows(*house)) error = "the kitten's friend stays behind on the stage";
     return error.empty();
 }
 
@@ -91,6 +105,10 @@ bool Collect(PlayDriver& driver, const std::string& file, std::string& error) {
     travel.ReturnKittyFromTravel(house);
     if (Away(*house)) {
         error = "the kitten did not come home";
+        return false;
+    }
+    if (WearsFriend(*house) && !FriendShows(*house)) {
+        error = "the kitten's friend did not come home with it";
         return false;
     }
     RoutineHandle composing =
