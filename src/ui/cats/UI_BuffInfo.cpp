@@ -30,8 +30,12 @@ void UI_Control::UIOn_BuffInfo(int _buffIndex, std::string _sprName) {
 std::string UI_BuffInfo::GetInfoTxt(int buffIndex) {
     switch (buffIndex) {
     case defBuffIndex::nightBuff: {
-        const float saved = (1 - Singleton<BALANCE>::Instance().NightEnergyFactor) * 100;
-        return Localization::Format("buff_nightEnergy", math::ToInt(std::round(saved)));
+        // The factor multiplies what rest places bring back at night: above one it is a gain, and
+        // telling it as a saving would read "-50% less".
+        const float factor = Singleton<BALANCE>::Instance().NightEnergyFactor;
+        if (factor > 1)
+            return Localization::Format("buff_nightEnergyMore", math::ToInt(std::round((factor - 1) * 100)));
+        return Localization::Format("buff_nightEnergy", math::ToInt(std::round((1 - factor) * 100)));
     }
     case defBuffIndex::umbrella:
         return Localization::Get("goods3_info0");

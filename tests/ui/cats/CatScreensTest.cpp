@@ -1,7 +1,8 @@
 // The cat screens' guards: paid gifts are never lost to an early close, a reveal's input lock goes
 // with its screen, a refused placement keeps the room's unsaved changes, another cat is shown only
 // after those are saved, a piece's popup without a cat offers nothing to take off, and the gift
-// guide lists one cell per kind of common gift and marks the limited ones owned.
+// guide lists one cell per kind of common gift and marks the limited ones owned; the night helper
+// tells a gain as more and a saving as less.
 #include "cats/ScreenCatsFixture.h"
 #include "collections/CatRoom.h"
 #include "economy/Currencies.h"
@@ -11,8 +12,12 @@
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/AssetManager.h"
+#include "foundation/BALANCE.h"
+#include "foundation/Ids.h"
+#include "foundation/Singleton.h"
 #include "state/DataManager.h"
 #include "state/LocalSave.h"
+#include "ui/cats/UI_BuffInfo.h"
 #include "ui/cats/UI_Gacha.h"
 #include "ui/cats/UI_GuideCatGift.h"
 #include "ui/cats/UI_PopItem.h"
@@ -162,6 +167,24 @@ TEST_F(CatScreensTest, TheGiftGuideShowsEachCommonKindOnceAndMarksOwnedLimitedGi
     EXPECT_TRUE(shown(UI_GuideCatGift::OwnedMark));
     EXPECT_FALSE(shown(UI_GuideCatGift::NotOwned));
     guide->OnCloseUI();
+}
+
+// The night factor multiplies the energy rest places bring back: the shipped 1.5 is half as much
+// again, never "-50% less".
+TEST_F(CatScreensTest, TheNightHelperTellsAGainAsMoreAndASavingAsLess) {
+    float& factor = Singleton<BALANCE>::Instance().NightEnergyFactor;
+    const float shipped = factor;
+    struct Case {
+        float factor;
+        const char* words;
+    };
+    for (Case c : {Case{1.5f, "50% more"}, Case{0.8f, "20% less"}}) {
+        factor = c.factor;
+        std::string text = UI_BuffInfo::GetInfoTxt(defBuffIndex::nightBuff);
+        EXPECT_NE(text.find(c.words), std::string::npos) << c.factor << ": " << text;
+        EXPECT_EQ(text.find('-'), std::string::npos) << text;
+    }
+    factor = shipped;
 }
 
 } // namespace
