@@ -24,14 +24,14 @@ bool BackInIdle(const Animator& anim) {
 
 } // namespace
 
-bool FieldCodec<RandomMotion>::Read(std::string_view text, RandomMotion& out, FieldLinker&) {
+bool FieldCodec<AnimationPlayMotion>::Read(std::string_view text, AnimationPlayMotion& out, FieldLinker&) {
     std::istringstream in{std::string(text)};
     in >> out._motionName >> out._probability >> out._duration_start >> out._duration_end >>
         out._transitionTime >> out._optionIndex;
     return bool(in) && !out._motionName.empty();
 }
 
-const RandomMotion* RandomAnimationPlay::SelectRandomAnim() const {
+const RandomAnimationPlay::RandomMotion* RandomAnimationPlay::SelectRandomAnim() const {
     const float draw = Random::Value() * Percent;
     std::vector<const RandomMotion*> candidates;
     for (const RandomMotion& m : ItMotions)

@@ -140,7 +140,7 @@ TEST_F(ScreenCatTest, ARandomMotionPlaysAfterAPauseAndTheCatComesBackToIdle) {
     EXPECT_FLOAT_EQ(random->ItMotions[0]._probability, 30);
     EXPECT_EQ(random->ItMotions[2]._optionIndex, 0);
     // Every motion certain, no pause: the first step already plays one.
-    for (RandomMotion& m : random->ItMotions)
+    for (RandomAnimationPlay::RandomMotion& m : random->ItMotions)
         m._probability = 100;
     random->delayTimeStart = random->delayTimeEnd = 0.1f;
     Stage();

@@ -21,6 +21,8 @@ MeshRenderer& Quad(GameObject& object) {
 
 void SpriteRenderer::SetTexture(std::shared_ptr<Texture> texture) {
     MeshRenderer& quad = Quad(gameObject());
+    quad.SetEnabled(texture != nullptr);
+    if (!texture) return;
     if (!quad.sharedMaterial() || quad.sharedMaterial()->GetTexture("_MainTex") == nullptr) {
         auto material = Material::Create("Sprite", "Look/Sprite");
         material->SetRenderQueue(Material::TransparentQueue);

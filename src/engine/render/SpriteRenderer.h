@@ -22,6 +22,7 @@ public:
     MB_FIELDS(SpriteRenderer, MB_FIELD(width), MB_FIELD(height), MB_FIELD(sortingLayer),
               MB_FIELD(sortingOrder), MB_FIELD(faceCamera))
 
+    // A null texture shows nothing.
     void SetTexture(std::shared_ptr<Texture> texture);
     // Refits the quad after width or height changed.
     void Refresh();
