@@ -31,11 +31,12 @@ void WorkPlaceInfo::Awake() {
     }
 }
 
-void WorkPlaceInfo::SetWorkAction(int index) {
-    workIndex = index;
-    // PENDING(AnimationSpeed): the start and finish actions of the rest and play places (the chair's
-    // and hammock's loops, the swing, the hot spring's and picnic's stand-in cats, the cat wheel, the
-    // karaoke's mirror ball...) drive the places' loop animators.
+void WorkPlaceInfo::OnDestroy() {
+    // The seat, stick or log may hang on a cat at this moment; it goes with its place.
+    if (GameObject* spot = spotObj.TryGet(); spot && !spot->IsChildOf(gameObject()))
+        GameObject::Destroy(spot);
+    if (GameObject* held = tool.TryGet(); held && !held->IsChildOf(gameObject())) GameObject::Destroy(held);
+    textSFX = {};
 }
 
 void WorkPlaceInfo::WorkStart(const std::shared_ptr<Unit>& unit) {

@@ -23,6 +23,7 @@
 #include "stage/StageNavigation.h"
 #include "stage/WorkRegistry.h"
 #include "stage/WorkWorker.h"
+#include "stage/effects/ChangeSprite.h"
 #include "stage/living/KittyPlay.h"
 #include "stage/living/RainVisitor.h"
 #include "state/DataManager.h"
@@ -140,7 +141,7 @@ void StageBuilding::GetTempTrans(int assetIndex, Vec3 pos, int workId) {
     if (std::shared_ptr<Work> stored = workId >= 0 ? WorkRegistry::Instance().FindWorkById(workId) : nullptr)
         if (stored->Worker) stored->Worker->Display_UI_EquipedWorkSkin(*preview);
     if (auto* audio = preview->GetComponentInChildren<AudioSource>(true)) audio->SetEnabled(false);
-    // PENDING(ChangeSprite): every ChangeSprite under the preview takes the current theme.
+    ChangeSprite::SetAll(*preview, DataManager::Instance().GetThemeType());
     HideChild(*preview, "tool");
     HideChild(*preview, "targetObj");
     preview->SetPosition(pos);

@@ -8,6 +8,7 @@
 #include "foundation/AssetManager.h"
 #include "stage/StageField.h"
 #include "stage/WorkRegistry.h"
+#include "stage/effects/ChangeSprite.h"
 #include "stage/living/BirdKeeper.h"
 #include "state/DataManager.h"
 #include "state/LocalSave.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int BasicSkin = 0;
 constexpr int NotListed = -1;
+constexpr int CurrentTheme = -1;
 constexpr int BasicLamp = 0;
 constexpr const char* BirdPerch = "d_bird";
 
@@ -139,6 +141,7 @@ void WorkWorker::ShowLook(GameObject& root, const char* group, int position) {
     if (!looks || position < 0 || position >= looks->childCount()) return;
     for (int i = 0; i < looks->childCount(); ++i)
         looks->GetChild(i)->SetActive(i == position);
+    ChangeSprite::SetAll(*looks->GetChild(position), DataManager::Instance().GetThemeType());
 }
 
 void WorkWorker::DisplayEquipedWorkSkin() {
@@ -211,10 +214,16 @@ void WorkWorker::Check_D_Bird_Pos() {
 void WorkWorker::Check_ChangeSprite(int curThemeType) {
     std::shared_ptr<Work> work = Bound();
     if (!work || !work->_data || work->_data->isStoredAtFacilityStorage()) return;
-    // PENDING(ChangeSprite): with the basic skin every ChangeSprite under the place shows theme
-    // curThemeType (-1: the current theme); with another skin those under the shown look take the
-    // current theme.
-    (void)curThemeType;
+    GameObject* place = work->_place.TryGet();
+    if (!place) return;
+    if (work->EquipedWorkSkin() == BasicSkin) {
+        ChangeSprite::SetAll(*place, curThemeType == CurrentTheme ? DataManager::Instance().GetThemeType()
+                                                                  : curThemeType);
+        return;
+    }
+    // A skin's own pictures follow the current theme as the look is shown.
+    GameObject* looks = place->FindDeep(SkinGroup);
+    if (work->_info && looks && looks->childCount() > 0) DisplayEquipedWorkSkin();
 }
 
 WorkSFXOnOffState WorkWorker::SFXOnOffState() const {

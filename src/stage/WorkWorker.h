@@ -57,7 +57,8 @@ public:
     // The work's sound switch, stored per work; false when the place has no sound.
     static bool IsSoundWorkOn(const Work& work);
 
-    // Shows look `position` of a group of looks under `root` and hides the others; -1 leaves it.
+    // Shows look `position` of a group of looks under `root` and hides the others, its theme
+    // pictures in the current theme; -1 leaves it.
     static void ShowLook(GameObject& root, const char* group, int position);
 
     static constexpr const char* SkinGroup = "skins";

@@ -1,5 +1,6 @@
 #include "ui/hud/StageWorkChecks.h"
 
+#include "cats/WorkPlaceInfo.h"
 #include "collections/Achievements.h"
 #include "collections/Fish.h"
 #include "collections/Missions.h"
@@ -30,6 +31,7 @@ const WaitSeconds ServerTimeStep{1};
 constexpr int CraneMoneyRate = 12;
 // The red panda holds up nothing for a ball without a row.
 constexpr int NoBall = -1;
+constexpr int CranePullClip = 1;
 
 bool AnyScreenOpen() {
     return UI_Control::Instance().GetOpenUICount() > 0;
@@ -159,8 +161,18 @@ void StageWorkChecks::StartAutoCraning(const std::shared_ptr<Work>& work) {
     HudOf(*this).StartCoroutine(AutoCraning(work), "UI_Stage.AutoCraning");
 }
 
+// The claw's pull clip; the play then waits for its end (End_CraneAnim). A stored crane, or one
+// whose place has no loop animator, pulls at once.
+void StageWorkChecks::PullCrane(Work& crane) {
+    if (!crane._data || crane._data->isStoredAtFacilityStorage()) return;
+    WorkPlaceInfo* place = crane._info.TryGet();
+    if (!place || !place->loopAnim) return;
+    UI_Stage::Instance()->waitCraneAnim = true;
+    place->LoopAni_CrossFade(CranePullClip);
+}
+
 // Ten seconds of gauge; the animal pulls hard over the last three.
-Routine StageWorkChecks::PlayGauge(Ref<GameObject> icon, bool crane) {
+Routine StageWorkChecks::PlayGauge(Ref<GameObject> icon, std::shared_ptr<Work> crane) {
     bool pulled = false;
     for (float t = 0; t < PlaySeconds;) {
         t += PlayStep;
@@ -170,8 +182,7 @@ Routine StageWorkChecks::PlayGauge(Ref<GameObject> icon, bool crane) {
             pulled = true;
             if (crane) {
                 Neighbours::Instance().RedpandaCraningHard();
-                // PENDING(AnimationSpeed): unless the crane is stored its place cross-fades its loop
-                // animator to the pull clip and the play waits for End_CraneAnim.
+                PullCrane(*crane);
             } else {
                 Neighbours::Instance().PenguinFishingHard();
             }
@@ -185,7 +196,7 @@ Routine StageWorkChecks::AutoFishing(std::shared_ptr<Work> fishWork) {
         co_await ServerTimeStep;
     Neighbours::Instance().PenguinFishingStart();
     UI_Stage::Instance()->ShowPlayIcon(Btn_Penguin_Name, true);
-    co_await PlayGauge(UI_Stage::Instance()->PlayIcon(Btn_Penguin_Name), false);
+    co_await PlayGauge(UI_Stage::Instance()->PlayIcon(Btn_Penguin_Name), nullptr);
     // The inventory filled meanwhile: the penguin stops, and may start again once there is room.
     if (Fish::Instance().FishCount() > FishRoom) {
         UI_Stage::Instance()->EndFishing();
@@ -240,7 +251,7 @@ Routine StageWorkChecks::AutoCraning(std::shared_ptr<Work> craneWork) {
     Neighbours::Instance().RedpandaCraningStart();
     UI_Stage::Instance()->ShowPlayIcon(Btn_Panda_Name, true);
     UI_Stage::Instance()->waitCraneAnim = false;
-    co_await PlayGauge(UI_Stage::Instance()->PlayIcon(Btn_Panda_Name), true);
+    co_await PlayGauge(UI_Stage::Instance()->PlayIcon(Btn_Panda_Name), craneWork);
     co_await WaitUntil{[craneWork] {
         UI_Stage& hud = *UI_Stage::Instance();
         return !hud.waitCraneAnim || !craneWork->_data || craneWork->_data->isStoredAtFacilityStorage();

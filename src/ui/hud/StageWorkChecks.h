@@ -43,7 +43,9 @@ private:
     void StartAutoCraning(const std::shared_ptr<Work>& work);
     static Routine AutoFishing(std::shared_ptr<Work> fishWork);
     static Routine AutoCraning(std::shared_ptr<Work> craneWork);
-    static Routine PlayGauge(Ref<GameObject> icon, bool crane);
+    static void PullCrane(Work& crane);
+    // The crane's play when a crane work is given, the penguin's otherwise.
+    static Routine PlayGauge(Ref<GameObject> icon, std::shared_ptr<Work> crane);
     void ShowPlayIcon(const char* name, bool on);
     void ShowPlayResult(GameObject& icon);
     void EndFishing();
