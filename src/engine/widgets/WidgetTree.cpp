@@ -5,6 +5,7 @@
 #include "engine/widgets/ModelSlot.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Touchable.h"
+#include "engine/widgets/UiCamera.h"
 #include "engine/widgets/UiModels.h"
 #include "engine/widgets/Widget.h"
 
@@ -13,14 +14,6 @@
 
 namespace mb {
 namespace {
-
-constexpr unsigned AllLayers = ~0u;
-unsigned eventMask = AllLayers;
-
-const bool resetHook = [] {
-    Engine::OnReset([] { eventMask = AllLayers; });
-    return true;
-}();
 
 // What the walk carries down from a node's ancestors.
 struct Inherited {
@@ -57,8 +50,10 @@ struct Walk {
                               .panelDepth = from.panel ? from.panel->depth : 0,
                               .depth = widget ? widget->depth : from.depth,
                               .order = order};
+        const UiCamera& camera = UiCamera::Main();
+        const bool inView = UiCamera::InView(object.position().z);
         if (touchables) {
-            bool layerOn = object.layer() < 32 && (eventMask & (1u << unsigned(object.layer()))) != 0;
+            bool layerOn = inView && camera.Hears(object.layer());
             Touchable* touchable = object.GetComponent<Touchable>();
             if (touchable && !touchable->enabled()) touchable = nullptr;
             if (layerOn && (touchable || (widget && widget->raycast))) {
@@ -68,12 +63,12 @@ struct Walk {
             }
         } else if (widget && from.alpha > 0) {
             here.widget = widget;
-            items.push_back(here);
+            if (inView && camera.Draws(object.layer())) items.push_back(here);
         } else if (!widget && from.inInterface && UiModels::IsModelRoot(object)) {
             // The model is drawn whole, so its own nodes are not walked.
             here.model = &object;
             here.outline = from.outline;
-            if (from.alpha > 0) items.push_back(here);
+            if (from.alpha > 0 && inView && camera.Draws(object.layer())) items.push_back(here);
             ++order;
             return;
         }
@@ -203,14 +198,6 @@ bool WidgetTree::IsShown(const GameObject& object) {
         return !own->Before(*it);
     }
     return true;
-}
-
-void WidgetTree::SetEventMask(unsigned mask) {
-    eventMask = mask;
-}
-
-unsigned WidgetTree::EventMask() {
-    return eventMask;
 }
 
 } // namespace mb

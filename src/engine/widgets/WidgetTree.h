@@ -29,10 +29,12 @@ public:
         bool Before(const Item& other) const;
     };
 
-    // Visible widgets and models of every scene, in drawing order (the last is drawn on top).
+    // Visible widgets and models of every scene on layers the canvas camera draws, in drawing order
+    // (the last is drawn on top).
     static std::vector<Item> Collect();
     // The items that catch presses, in drawing order: touchables and widgets that catch presses,
-    // on layers the event mask lets through.
+    // on layers the canvas camera's event mask lets through (the polled input answers whatever it
+    // is).
     static std::vector<Item> HitItems();
     // What a press at a canvas point reaches: the touchable at or above the topmost item hit;
     // null when nothing is hit or what is hit only covers.
@@ -47,10 +49,6 @@ public:
     // region and the canvas, and not under a widget drawn above it that catches presses. An object
     // that is no widget is judged by its activity alone.
     static bool IsShown(const GameObject& object);
-
-    // Layers (bits) whose widgets take presses; the polled input answers whatever it is.
-    static void SetEventMask(unsigned mask);
-    static unsigned EventMask();
 };
 
 bool PointInQuad(const Vec2 corners[4], Vec2 point);

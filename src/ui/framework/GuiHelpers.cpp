@@ -250,6 +250,20 @@ bool GuiHelpers::IsDisableInput() {
     return InputLock::IsDisabled();
 }
 
+// --- The canvas camera.
+
+UiCamera& GuiHelpers::GetCamUI() {
+    return UiCamera::Main();
+}
+
+unsigned GuiHelpers::GetUIcamLayer() {
+    return GetCamUI().cullingMask;
+}
+
+void GuiHelpers::SetUIcamLayer(unsigned mask) {
+    GetCamUI().cullingMask = mask;
+}
+
 // --- The extra camera and the canvas. The canvas may stand letterboxed in the window, so both go
 // through window pixels rather than shares of the screen.
 

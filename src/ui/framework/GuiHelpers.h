@@ -4,6 +4,7 @@
 #include "engine/core/MethodGroup.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/widgets/UiCamera.h"
 
 #include <functional>
 #include <string_view>
@@ -63,9 +64,19 @@ public:
     static Routine GaugeAnimationRatio(Ref<ProgressBar> bar, float delay, float speed, float targetRatio,
                                        int overCount, Ref<Label> label);
 
-    // --- The input lock over every screen, which reveals and mini-games hold while they play.
+    // --- The input lock over every screen, which reveals and mini-games hold while they play: the
+    // canvas camera hears no layer while it is on.
     static void DisableInput(bool disable);
     static bool IsDisableInput();
+
+    // --- The canvas camera and the layers it draws. The interface's layers are all of them, since
+    // the canvas draws whatever stands under the UI root; a screen that shows only its own layer for
+    // a while sets that layer's bit and puts layer_gui back after.
+    static constexpr unsigned layer_gui = UiCamera::AllLayers;
+    static constexpr unsigned layer_nothing = UiCamera::NoLayer;
+    static UiCamera& GetCamUI();
+    static unsigned GetUIcamLayer();
+    static void SetUIcamLayer(unsigned mask);
 
     // --- Between the extra camera's world and canvas units (from the canvas centre): where a mark
     // goes over an object it shows, and the world point under a canvas point.

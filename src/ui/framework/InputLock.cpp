@@ -1,20 +1,15 @@
 #include "ui/framework/InputLock.h"
 
-#include "engine/widgets/WidgetTree.h"
+#include "engine/widgets/UiCamera.h"
 
 namespace mb {
-namespace {
-
-constexpr unsigned NoLayer = 0, AllLayers = ~0u;
-
-} // namespace
 
 void InputLock::DisableInput(bool on) {
-    WidgetTree::SetEventMask(on ? NoLayer : AllLayers);
+    UiCamera::Main().eventMask = on ? UiCamera::NoLayer : UiCamera::AllLayers;
 }
 
 bool InputLock::IsDisabled() {
-    return WidgetTree::EventMask() == NoLayer;
+    return UiCamera::Main().eventMask == UiCamera::NoLayer;
 }
 
 } // namespace mb

@@ -1,6 +1,7 @@
 #include "WidgetFixture.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/UiCamera.h"
 #include "engine/widgets/WidgetTree.h"
 
 using namespace mb;
@@ -45,14 +46,14 @@ TEST_F(WidgetTest, CoveredOrLockedButtonIsNotPressed) {
 
     // Without the popup, but with the widgets' layer locked, the polled input still answers.
     GameObject::DestroyImmediate(popup);
-    WidgetTree::SetEventMask(0);
+    UiCamera::Main().eventMask = UiCamera::NoLayer;
     Send(WindowEvent::Kind::PointerDown, {0, 0});
     Frames();
     EXPECT_TRUE(Input::GetMouseButton(Input::LeftButton));
     Send(WindowEvent::Kind::PointerUp, {0, 0});
     Frames();
     EXPECT_EQ(counter.clicks, 1);
-    WidgetTree::SetEventMask(~0u);
+    UiCamera::Main().eventMask = UiCamera::AllLayers;
     Tap({0, 0});
     EXPECT_EQ(counter.clicks, 2);
     // A release away from the button is no click.

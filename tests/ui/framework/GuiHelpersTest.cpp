@@ -4,12 +4,15 @@
 #include "engine/core/EngineFixture.h"
 #include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
+#include "engine/widgets/ColorBox.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/WidgetTree.h"
 #include "foundation/MotionHelpers.h"
 #include "foundation/OrvetCoroutine.h"
+#include "foundation/Process.h"
 #include "state/SaveChoice.h"
 #include "state/ports/SaveChooserPort.h"
 #include "ui/framework/UI_SelectSave.h"
@@ -78,6 +81,45 @@ TEST_F(HelpersTest, DimmingTakesOverFromTheStrengthReachedAndEndsSwitchedOff) {
     Frames(10);
     EXPECT_FALSE(helpers.IsCameraBlur());
     EXPECT_EQ(helpers.BlurStrength(), 0);
+}
+
+TEST_F(HelpersTest, TheCanvasCameraDrawsTheLayersAskedForAndHearsNothingWhileLocked) {
+    constexpr int OwnLayer = 11;
+    auto box = [](const char* name, int layer) {
+        GameObject* object = GameObject::Create(name);
+        object->SetLayer(layer);
+        ColorBox* widget = object->AddComponent<ColorBox>();
+        widget->raycast = true;
+        return widget;
+    };
+    ColorBox* screen = box("screen", 0);
+    ColorBox* own = box("own", OwnLayer);
+    auto drawn = [] {
+        std::vector<const Widget*> widgets;
+        for (const WidgetTree::Item& item : WidgetTree::Collect())
+            widgets.push_back(item.widget);
+        return widgets;
+    };
+    EXPECT_EQ(drawn(), (std::vector<const Widget*>{screen, own}));
+    GuiHelpers::SetUIcamLayer(1u << OwnLayer);
+    EXPECT_EQ(GuiHelpers::GetUIcamLayer(), 1u << OwnLayer);
+    EXPECT_EQ(drawn(), (std::vector<const Widget*>{own}));
+    GuiHelpers::SetUIcamLayer(GuiHelpers::layer_gui);
+    EXPECT_EQ(drawn().size(), 2u);
+    // A pop-in waiting for its turn stands far behind the canvas, out of sight, then pops in.
+    MotionHelpers::Instance().ScaleTweenUI(own->gameObject(), Process::WaitSeconds(0.2f));
+    EXPECT_EQ(drawn(), (std::vector<const Widget*>{screen}));
+    Frames(12);
+    EXPECT_EQ(drawn().size(), 2u);
+    EXPECT_EQ(own->gameObject().localScale(), Vec3{1});
+
+    EXPECT_NE(WidgetTree::TopmostAt({0, 0}), nullptr);
+    GuiHelpers::DisableInput(true);
+    EXPECT_EQ(GuiHelpers::GetCamUI().eventMask, GuiHelpers::layer_nothing);
+    EXPECT_TRUE(GuiHelpers::IsDisableInput());
+    EXPECT_EQ(WidgetTree::TopmostAt({0, 0}), nullptr);
+    GuiHelpers::DisableInput(false);
+    EXPECT_NE(WidgetTree::TopmostAt({0, 0}), nullptr);
 }
 
 TEST_F(HelpersTest, ASecondPressRestartsTheBounceAndItEndsAtScaleOne) {
