@@ -5,10 +5,12 @@
 #include "cats/UnitMoves.h"
 #include "cats/WorkPlaceInfo.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/particles/ParticleSystem.h"
 #include "foundation/OrvetCoroutine.h"
 #include "stage/Carrier.h"
 #include "stage/WorkAnimationEvents.h"
@@ -42,6 +44,13 @@ constexpr float SeatSpeed = 2, SeatTurn = 20, GetUpTurn = 10;
 constexpr float RestFade = 0.2f;
 // Rest places whose clips take the tool and put it back themselves.
 constexpr std::array ToolByEventWorks = {46, 50};
+// The rest works whose clips' events do more than play the place's spot, effect and sound.
+constexpr int RestBench = 6, RestFlowers = 11, RestToyCar = 43, RestTurntable = 62, RestDrums = 66;
+// What the rest clips' event values ask for.
+constexpr int ToolInPaw = 9, ToolPutBack = -9, SpotPlays = 1, ToyCarStart = 1, ToyCarDrive = 2;
+constexpr int TurntableSpin = 1, TurntableSpinClip = 1, FirstDrum = 1, LastDrum = 3;
+constexpr int ToyCarTrackChild = 2;
+constexpr float ToyCarFade = 0.3f;
 
 Vec3 Ground(Vec3 point) {
     return Vec3(point.x, 0, point.z);
@@ -267,11 +276,88 @@ void Delivery::LeaveRestWork_Force(const std::shared_ptr<Work>& restWork) {
 }
 
 void Delivery::Impact_Rest(const std::shared_ptr<Unit>& unit, int value) {
-    if (!unit->_restWork.lock()) return;
-    // PENDING(Impact_Rest clip events): the rest clips carry no events yet; once they do, each rest
-    // work's props, sound and particles answer them here (bench 6, tools of 11, 46 and 50, the toy
-    // car 43, the turntable 62).
-    (void)value;
+    std::shared_ptr<Work> rest = unit->_restWork.lock();
+    if (!rest) return;
+    WorkPlaceInfo* info = rest->_info.TryGet();
+    GameObject* spot = info ? info->spotObj.TryGet() : nullptr;
+    ClipPlayer* spotClips = spot ? spot->GetComponent<ClipPlayer>() : nullptr;
+    auto particle = [&] {
+        if (ParticleSystem* effect = rest->_particle.TryGet()) effect->Play();
+    };
+    switch (rest->Index()) {
+    case RestBench:
+        if (spot)
+            for (ClipPlayer* clips : spot->GetComponentsInChildren<ClipPlayer>())
+                if (clips->gameObject().activeInHierarchy()) clips->Play();
+        WorkAnimationEvents::PlaySound(*rest);
+        particle();
+        break;
+    case RestFlowers:
+        if (value == ToolInPaw) ToolToPawAtOnce(*unit, *rest);
+        if (value == ToolPutBack) ToolBackAtOnce(*rest);
+        break;
+    case RestToyCar:
+        if (value == ToyCarStart) {
+            GameObject* place = rest->_place.TryGet();
+            GameObject* part = place ? place->TryGetChild(ToyCarTrackChild) : nullptr;
+            if (ClipPlayer* clips = part ? part->GetComponent<ClipPlayer>() : nullptr) {
+                if (clips->IsPlaying()) clips->Stop();
+                clips->Play();
+            }
+        } else if (value == ToyCarDrive) {
+            if (spotClips) spotClips->CrossFade("car_move", ToyCarFade);
+            if (GameObject* point = info ? info->d_carrierPoint.TryGet() : nullptr)
+                if (ParticleSystem* exhaust = point->GetComponent<ParticleSystem>()) exhaust->Play();
+            WorkAnimationEvents::PlaySound(*rest);
+        }
+        break;
+    case ToolByEventWorks[0]:
+    case ToolByEventWorks[1]:
+        if (value == ToolInPaw) WorkAnimationEvents::ToolToHand(*unit, *rest);
+        if (value == ToolPutBack) WorkAnimationEvents::ToolBack(*rest);
+        if (rest->Index() == ToolByEventWorks[1] && value == SpotPlays && spotClips) spotClips->Play();
+        break;
+    case RestTurntable:
+        if (value == TurntableSpin) {
+            if (info) info->LoopAni_CrossFade(TurntableSpinClip);
+        } else {
+            particle();
+            WorkAnimationEvents::PlaySound(*rest);
+        }
+        break;
+    case RestDrums:
+        if (value >= FirstDrum && value <= LastDrum) {
+            GameObject* drums = rest->_particle ? &rest->_particle->gameObject() : nullptr;
+            GameObject* drum = drums ? drums->TryGetChild(value - FirstDrum) : nullptr;
+            if (ParticleSystem* beat = drum ? drum->GetComponent<ParticleSystem>() : nullptr) beat->Play();
+        } else {
+            WorkAnimationEvents::PlaySound(*rest);
+        }
+        break;
+    default:
+        if (spotClips) spotClips->Play();
+        particle();
+        WorkAnimationEvents::PlaySound(*rest);
+        break;
+    }
+}
+
+void Delivery::ToolToPawAtOnce(const Unit& unit, const Work& rest) {
+    GameObject* tool = rest._info ? rest._info->tool.TryGet() : nullptr;
+    GameObject* hand = unit._rightHand.TryGet();
+    if (!tool || !hand) return;
+    tool->SetParent(hand, false);
+    tool->SetLocalPosition(Vec3(0));
+    tool->SetLocalRotation(Quat(1, 0, 0, 0));
+}
+
+void Delivery::ToolBackAtOnce(const Work& rest) {
+    WorkPlaceInfo* info = rest._info.TryGet();
+    GameObject* tool = info ? info->tool.TryGet() : nullptr;
+    if (!tool) return;
+    tool->SetParent(info->toolParent.TryGet(), false);
+    tool->SetLocalPosition(info->toolPos);
+    tool->SetLocalRotation(info->toolRot);
 }
 
 } // namespace mb

@@ -20,6 +20,9 @@ public:
     static void LeaveRestWork_Force(const std::shared_ptr<Work>& restWork);
 
 private:
+    // The rest place's tool into the cat's right paw, or back to its spot, with no glide.
+    static void ToolToPawAtOnce(const Unit& unit, const Work& rest);
+    static void ToolBackAtOnce(const Work& rest);
     // Ends a delivery that cannot go on: the cat runs back and works again.
     static void GiveUp(const std::shared_ptr<Unit>& unit);
     // The rest at a due rest work, then back to work.
