@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Slider.h"
@@ -349,7 +350,11 @@ void UI_Bgm::FixIt() {
         if (auto* bar = gauge->GetComponent<ProgressBar>()) bar->SetValue(fixFactor);
     if (GameObject* sparks = panel->TryGetChild(SparkChild))
         if (GameObject* first = sparks->TryGetChild(0))
-            if (auto* particles = first->GetComponent<ParticleSystem>()) particles->Play();
+            if (auto* particles = first->GetComponent<ParticleSystem>()) {
+                // Screens load on the root's layer; the canvas draws particles only from its own.
+                sparks->SetLayerRecursively(Canvas::UiLayer);
+                particles->Play();
+            }
     if (fixFactor < 1) return;
     if (GameObject* broken = panel->TryGetChild(BrokenChild)) broken->SetActive(false);
     if (GameObject* sparks = panel->TryGetChild(SparkChild)) sparks->SetActive(false);
