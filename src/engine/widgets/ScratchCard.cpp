@@ -27,12 +27,17 @@ void ScratchCard::Cover() {
     int h = std::max(1, int(std::ceil(widget->height / resolution)));
     cover_ = std::make_shared<UiTexture>(w, h, UiTexture::Format::Rgba);
     auto& px = cover_->Pixels();
-    for (size_t i = 0; i < px.size(); i += 4) {
-        px[i] = Byte(coverColor.r);
-        px[i + 1] = Byte(coverColor.g);
-        px[i + 2] = Byte(coverColor.b);
-        px[i + 3] = Byte(coverColor.a);
-    }
+    const bool striped = stripeColor.a > 0 && stripeWidth > 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool onStripe = striped && int(float(x + y) * resolution / stripeWidth) % 2 == 0;
+            const Color& c = onStripe ? stripeColor : coverColor;
+            const size_t i = (size_t(y) * size_t(w) + size_t(x)) * 4;
+            px[i] = Byte(c.r);
+            px[i + 1] = Byte(c.g);
+            px[i + 2] = Byte(c.b);
+            px[i + 3] = Byte(c.a);
+        }
     cover_->MarkChanged();
     cleared_ = 0;
     widget->SetTexture(cover_);

@@ -10,15 +10,20 @@ namespace mb {
 class UiTexture;
 
 // A cover over a prize that the player rubs away. It draws through the texture widget on its
-// object, which it fills with the cover colour; pressing and dragging clear a round brush, and
-// the erased share (0 to 1) is told to onErased after each stroke.
+// object, which it fills with the cover colour, crossed by diagonal stripes of the stripe colour
+// when that is not clear, as foil is; pressing and dragging clear a round brush, and the erased
+// share (0 to 1) is told to onErased after each stroke.
 class ScratchCard : public Touchable {
 public:
     Color coverColor{0.788f, 0.769f, 0.753f, 1};
+    Color stripeColor = Color::Clear();
+    // Canvas units across one stripe and the gap after it.
+    float stripeWidth = 36;
     float brushRadius = 40;
     // Canvas units per cover pixel.
     float resolution = 4;
-    MB_FIELDS_OF(ScratchCard, Touchable, MB_FIELD(coverColor), MB_FIELD(brushRadius), MB_FIELD(resolution))
+    MB_FIELDS_OF(ScratchCard, Touchable, MB_FIELD(coverColor), MB_FIELD(stripeColor), MB_FIELD(stripeWidth),
+                 MB_FIELD(brushRadius), MB_FIELD(resolution))
 
     Callbacks<float> onErased;
 

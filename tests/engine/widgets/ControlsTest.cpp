@@ -6,6 +6,7 @@
 #include "engine/widgets/ScratchCard.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TextureWidget.h"
+#include "engine/widgets/UiTexture.h"
 
 using namespace mb;
 using namespace mb::test;
@@ -115,6 +116,17 @@ TEST_F(WidgetTest, ScratchCardErasesWhereItIsRubbed) {
     EXPECT_FLOAT_EQ(card->ErasedShare(), once) << "rubbing the same stroke again erases nothing more";
     card->Cover();
     EXPECT_EQ(card->ErasedShare(), 0);
+    // A striped foil shows both colours, about half each, and rubs away as the plain cover does.
+    card->coverColor = Color(1, 0, 0, 1);
+    card->stripeColor = Color(0, 0, 1, 1);
+    card->Cover();
+    const std::vector<uint8_t>& pixels = cover->texture()->Pixels();
+    size_t blue = 0;
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4)
+        blue += pixels[i + 2] == 255 && pixels[i] == 0;
+    EXPECT_NEAR(float(blue) / float(pixels.size() / 4), 0.5f, 0.1f);
+    Drag({-150, 0}, {300, 0});
+    EXPECT_FLOAT_EQ(card->ErasedShare(), once);
 }
 
 TEST_F(WidgetTest, GridLaysOutActiveChildrenInLines) {
