@@ -1,16 +1,18 @@
 // The driver's `open ID` line: opens a screen by its number through its own opener, with the
 // arguments a player would most likely bring (the first work place and its cat, the first tab,
 // the running event), and fails when the screen does not come up. `every-screen` opens each screen
-// in turn and closes it again, failing on one whose label is cut off; a screen whose opener still
-// waits for its pieces is counted and passed over.
+// in turn, and each of its tabs, and closes it again, failing on one whose label is cut off; a
+// screen whose opener still waits for its pieces is counted and passed over.
 #include "PlayDriver.h"
 #include "StageCats.h"
 #include "economy/Work.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTree.h"
 #include "ui/framework/UI_Control.h"
+#include "ui/framework/UI_Tabs.h"
 
 #include <chrono>
 #include <cstdio>
@@ -204,6 +206,38 @@ const Label* CutLabel() {
     return nullptr;
 }
 
+// The tab buttons of every shown tab bar, as a player would find them.
+std::vector<Ref<Button>> ShownTabs() {
+    std::vector<Ref<Button>> tabs;
+    for (GameObject* root : AllSceneRoots())
+        for (UI_Tabs* bar : root->GetComponentsInChildren<UI_Tabs>()) {
+            if (!WidgetTree::IsShown(bar->gameObject())) continue;
+            for (const auto& tab : bar->gameObject().Children())
+                if (Button* button = tab->GetComponent<Button>(); button && tab->activeInHierarchy())
+                    tabs.push_back(Ref<Button>(button));
+        }
+    return tabs;
+}
+
+// Each tab of the open screen in turn, looked at as the screen itself is; false with the error
+// on a cut label.
+bool EveryTab(PlayDriver& driver, eGUISetID id, int& pressed, std::string& error) {
+    std::vector<Ref<Button>> tabs = ShownTabs();
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        Button* tab = tabs[i].TryGet();
+        if (!tab || !tab->isActiveAndEnabled()) continue;
+        tab->Click();
+        ++pressed;
+        driver.Advance(SettleSeconds);
+        if (const Label* cut = CutLabel()) {
+            error = Format("screen {0}, tab {1}: \"{2}\" is cut off in {3}", int(id),
+                           tab->gameObject().GetName(), cut->text, cut->gameObject().Path());
+            return false;
+        }
+    }
+    return true;
+}
+
 void CloseEverything(PlayDriver& driver) {
     UI_Control::Instance().CloseAllUI();
     driver.Advance(SettleSeconds);
@@ -214,7 +248,7 @@ bool EveryScreen(PlayDriver& driver, const PlayLine& line, std::string& error) {
         error = "every-screen takes nothing";
         return false;
     }
-    int opened = 0;
+    int opened = 0, tabs = 0;
     std::string waiting;
     // The opening and its first frame, by the machine's clock: what a player waits for.
     double slowestMs = 0;
@@ -243,12 +277,14 @@ bool EveryScreen(PlayDriver& driver, const PlayLine& line, std::string& error) {
                 Format("screen {0}: \"{1}\" is cut off in {2}", int(id), cut->text, cut->gameObject().Path());
             return false;
         }
+        if (!EveryTab(driver, id, tabs, error)) return false;
         CloseEverything(driver);
     }
-    std::printf("every-screen: %d screens opened and closed, the slowest first opening %.1f ms (screen %d); "
-                "over %.0f ms:%s; these wait for their pieces:%s\n",
-                opened, slowestMs, slowestId, OpeningBudgetMs, slow.empty() ? " none" : slow.c_str(),
-                waiting.c_str());
+    std::printf(
+        "every-screen: %d screens opened and closed, %d tabs pressed, the slowest first opening %.1f ms "
+        "(screen %d); over %.0f ms:%s; these wait for their pieces:%s\n",
+        opened, tabs, slowestMs, slowestId, OpeningBudgetMs, slow.empty() ? " none" : slow.c_str(),
+        waiting.c_str());
     return true;
 }
 
