@@ -6,7 +6,8 @@
 
 namespace mb {
 namespace {
-const RegisterComponent<WorkPlaceInfo> registration("WorkPlaceInfo");
+const RegisterComponent<WorkPlaceInfo> registration("WorkPlaceInfo",
+                                                    {{"End_AnimEvent", &WorkPlaceInfo::End_AnimEvent}});
 
 Ref<GameObject> Optional(GameObject& place, const char* name) {
     return Ref<GameObject>(place.FindDeep(name));

@@ -1,5 +1,8 @@
 #include "stage/WorkWorker.h"
 
+#include "cats/UnitFactory.h"
+#include "cats/WorkPlaceInfo.h"
+#include "economy/Unit.h"
 #include "economy/Work.h"
 #include "economy/WorkTypes.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +26,8 @@ namespace {
 constexpr int BasicSkin = 0;
 constexpr int NotListed = -1;
 constexpr int CurrentTheme = -1;
+// The comfy chair, whose looks each carry the resting loop.
+constexpr int LoopRestWork = 15;
 constexpr int BasicLamp = 0;
 constexpr const char* BirdPerch = "d_bird";
 
@@ -151,6 +156,26 @@ void WorkWorker::DisplayEquipedWorkSkin() {
     ShowLook(*place, SkinGroup, WorkSkinIndex());
     // The newly shown look carries its own sign, which takes the work's level.
     WorkRegistry::Instance().SetFlagRender(*work);
+    RestartRestLoop(*work);
+}
+
+// A chair dressed while a cat curls up on it: the newly shown look takes up the resting loop.
+void WorkWorker::RestartRestLoop(Work& work) {
+    WorkPlaceInfo* info = work._info.TryGet();
+    GameObject* place = work._place.TryGet();
+    GameObject* looks = place ? place->FindDeep(SkinGroup) : nullptr;
+    if (!info || !info->action_ing || work.Index() != LoopRestWork || !looks || looks->childCount() == 0)
+        return;
+    UnitFactory* factory = UnitFactory::Current();
+    if (!factory ||
+        std::none_of(factory->units.begin(), factory->units.end(), [&](const std::shared_ptr<Unit>& unit) {
+            return unit && unit->_restWork.lock().get() == &work;
+        }))
+        return;
+    if (info->LoopAnim_LastIndex() != 0)
+        info->LoopAni_CrossFade(0);
+    else if (!info->LoopAnim_IsPlaying())
+        info->LoopAnim_Play(0);
 }
 
 void WorkWorker::DisplayEquipedSignSkin() {

@@ -66,6 +66,7 @@ public:
 
 private:
     std::shared_ptr<Work> Bound() const { return work_.lock(); }
+    static void RestartRestLoop(Work& work);
 
     std::weak_ptr<Work> work_;
     Vec3 defaultBirdPos_{0};
