@@ -1,14 +1,19 @@
 // A work place's skin manager: the equipped look, timer perch, lamp and festival stage it shows, and
 // what it refuses.
 #include "stage/WorkWorker.h"
+#include "cats/WorkPlaceInfo.h"
 #include "economy/Work.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/device/DataFolder.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "foundation/AssetManager.h"
+#include "foundation/ResourceManager.h"
 #include "stage/WorkRegistry.h"
+#include "stage/effects/ChangeSprite.h"
 #include "state/DataManager.h"
 #include "support/TempFolder.h"
 
@@ -19,7 +24,7 @@
 namespace mb {
 namespace {
 
-constexpr int Soup = 0, Festival = 501;
+constexpr int Soup = 0, Hammock = 20, Festival = 501;
 
 class WorkWorkerTest : public ::testing::Test {
 protected:
@@ -114,6 +119,44 @@ TEST_F(WorkWorkerTest, EveryPlacePutsOnEverySkinItsRowLists) {
         GameObject::DestroyImmediate(work->_place.TryGet());
     }
     EXPECT_GT(worn, 40);
+}
+
+// The theme each of the place's mats shows: its picture's theme, 0 for the forest's (none), -1 for
+// another picture.
+std::vector<int> MatThemes(GameObject& place) {
+    std::vector<int> themes;
+    for (ChangeSprite* mat : place.GetComponentsInChildren<ChangeSprite>(true)) {
+        auto* quad = mat->GetComponent<MeshRenderer>();
+        std::shared_ptr<Texture> shown = quad && quad->enabled() && quad->sharedMaterial()
+                                             ? quad->material().GetTexture("_MainTex")
+                                             : nullptr;
+        int theme = shown ? -1 : 0;
+        for (size_t t = 1; shown && t < mat->spriteType.size(); ++t)
+            if (shown ==
+                ResourceManager::Instance().LoadTexture(mat->spriteType[t], ChangeSprite::PicturePixels))
+                theme = int(t);
+        themes.push_back(theme);
+    }
+    return themes;
+}
+
+TEST_F(WorkWorkerTest, TheMatsTakeTheThemeAskedForWithTheBasicLookAndTheCurrentOneWithASkin) {
+    Game().ownWorkSkins = {0, 25};
+    Game().themeType = 1;
+    std::shared_ptr<Work> hammock = Placed(Hammock);
+    hammock->_info = Ref<WorkPlaceInfo>(hammock->_place->GetComponent<WorkPlaceInfo>());
+    hammock->Worker->Reset(hammock);
+    EXPECT_EQ(MatThemes(*hammock->_place), (std::vector<int>{1, 1}));
+    hammock->Worker->Check_ChangeSprite(3);
+    EXPECT_EQ(MatThemes(*hammock->_place), (std::vector<int>{3, 3}));
+
+    // In the camping skin only its own look's mat follows, and in the current theme.
+    EXPECT_TRUE(hammock->Worker->EquipWorkSkin(25));
+    hammock->Worker->Check_ChangeSprite(3);
+    EXPECT_EQ(MatThemes(*hammock->_place), (std::vector<int>{3, 1}));
+    Game().themeType = 0;
+    hammock->Worker->Check_ChangeSprite(-1);
+    EXPECT_EQ(MatThemes(*hammock->_place), (std::vector<int>{3, 0}));
 }
 
 TEST_F(WorkWorkerTest, ASkinTheRowDoesNotListFallsBackToTheBasicOne) {
