@@ -13,7 +13,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/widgets/Input.h"
+#include "engine/widgets/TextureWidget.h"
+#include "engine/widgets/UiTexture.h"
 #include "flow/Record.h"
 #include "foundation/AssetManager.h"
 #include "foundation/ResourceManager.h"
@@ -29,6 +32,8 @@ constexpr const char* Idle = "idle0";
 constexpr const char* ClothFolder = "cloth/";
 constexpr int LeftEar = 1, RightEar = 2, CheekChild = 3, HatChild = 4;
 constexpr float HatBase = 0.5f, HatByHead = 0.5f;
+// The flag's picture in pixels, sharp at the flag quad's size.
+constexpr int FlagWidth = 300, FlagHeight = 200;
 
 } // namespace
 
@@ -88,18 +93,20 @@ void SampleShot::ReadySampleCat() {
     SetEquip(row->acce);
     if (renderer_bg && row->bg >= 0 && size_t(row->bg) < bgColor.size())
         renderer_bg->background = bgColor[size_t(row->bg)];
+    ShowFlag(row->nation);
     anim->Play("sample" + std::to_string(row->anim));
 }
 
 void SampleShot::RefreshSampleCat(int catType) {
     asset_cat = AssetManager::Instance().asset_catType.list.Find(catType);
     if (!asset_cat || !sampleBody._body) return;
-    const float fat = asset_cat->fatFactor;
+    // Swollen and sized as the same cat is in the field, so the showcase shows the cat players know.
+    const float fat = Swell();
     for (const std::shared_ptr<Material>& material : {sampleBody._bodyMat, sampleBody._eyeMat})
         if (material) material->SetFloat("_Fat", fat);
     if (GameObject* head = sampleBody._headBone.TryGet()) {
         const float neck = asset_cat->neckSize > 0 ? asset_cat->neckSize : 1;
-        head->SetLocalScale(CatBones::GetHeadBoneSize(fat) / neck);
+        head->SetLocalScale(CatBones::GetHeadBoneSize(fat) * asset_cat->headSize / neck);
         if (head->parent()) head->parent()->SetLocalScale(Vec3(asset_cat->neckSize));
         if (GameObject* cheek = head->TryGetChild(CheekChild))
             cheek->SetLocalScale(Vec3(asset_cat->cheekSize));
@@ -108,6 +115,25 @@ void SampleShot::RefreshSampleCat(int catType) {
         tail->SetLocalScale(Vec3(float(asset_cat->tail)));
     Redress();
     HideEar(false);
+}
+
+float SampleShot::Swell() const {
+    return asset_cat ? asset_cat->fatFactor * CatBones::FatSwell : 0;
+}
+
+void SampleShot::ShowFlag(const std::string& nation) {
+    TextureWidget* flag = renderer_flag.TryGet();
+    if (!flag) return;
+    const std::string file = FlagFolder + nation + ".svg";
+    std::shared_ptr<Texture> picture =
+        Content::Exists(file) ? Texture::FromSvgFile(file, FlagWidth, FlagHeight) : nullptr;
+    if (!picture) {
+        flag->SetTexture(nullptr);
+        return;
+    }
+    auto texture = std::make_shared<UiTexture>(picture->width(), picture->height(), UiTexture::Format::Rgba);
+    texture->Write(0, 0, picture->width(), picture->height(), picture->Pixels().data(), picture->width() * 4);
+    flag->SetTexture(texture);
 }
 
 void SampleShot::HideEar(bool hideOn) {
@@ -174,7 +200,7 @@ void SampleShot::Redress() {
     CatBody::Dress(root, false, look);
     if (MeshRenderer* fur = CatBody::Fur(root)) sampleBody._bodyMat = fur->sharedMaterial();
     if (MeshRenderer* eyes = CatBody::EyeLayer(root)) sampleBody._eyeMat = eyes->sharedMaterial();
-    const float fat = asset_cat ? asset_cat->fatFactor : 0;
+    const float fat = Swell();
     for (const std::shared_ptr<Material>& material : {sampleBody._bodyMat, sampleBody._eyeMat})
         if (material) {
             material->SetFloat("_AmbientFactor", 0);

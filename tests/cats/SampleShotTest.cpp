@@ -1,11 +1,14 @@
-// The developer's showcase: the sample cat is dressed from its row and posed, and its idle loop is
-// recorded into a GIF that loops, at the tool's size, with as many frames as the loop is long.
+// The developer's showcase: the sample cat is dressed from its row and posed beside its pet under its
+// nation's flag, and its idle loop is recorded into a GIF that loops, at the tool's size, with as many frames
+// as the loop is long.
 #include "cats/SampleShot.h"
 #include "CatsFixture.h"
+#include "cats/SamplePet.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/widgets/TextureWidget.h"
 #include "flow/Record.h"
 #include "foundation/AssetManager.h"
 #include "platform/gif/GifRecorder.h"
@@ -94,6 +97,13 @@ TEST_F(SampleShotTest, TheSampleCatIsDressedFromItsRowAndItsIdleLoopBecomesALoop
     EXPECT_EQ(body._anim->currentState(), "sample" + std::to_string(row->anim));
     EXPECT_EQ(body._body->parent()->GetName(), "stand");
     EXPECT_EQ(shot->renderer_bg->background, shot->bgColor.at(size_t(row->bg)));
+    ASSERT_TRUE(shot->renderer_flag);
+    EXPECT_TRUE(shot->renderer_flag->texture()) << "the flag of " << row->nation;
+    shot->ShowFlag("nowhere");
+    EXPECT_FALSE(shot->renderer_flag->texture());
+    GameObject* pet = GameObject::FindInScenes("pet");
+    ASSERT_TRUE(pet && pet->GetComponent<SamplePet>());
+    EXPECT_TRUE(pet->GetComponent<SamplePet>()->myAnim);
 
     shot->RecordIdle();
     EXPECT_EQ(body._anim->currentState(), "idle0");
