@@ -15,6 +15,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Input.h"
 #include "ui/framework/UI_Control.h"
+#include "ui/hud/StageSkillUpgrade.h"
 
 #include <algorithm>
 #include <charconv>
@@ -321,8 +322,7 @@ Routine SampleMotion::FeedCoroutine(Ref<SampleMotion> self, float size) {
 Routine SampleMotion::LevelUpCoroutine(int grade) {
     Ref<SampleMotion> self(this);
     co_await LevelUpDelay;
-    // PENDING(UI_Stage.EfOn_SkillUpgrade): the stage HUD plays its level-up sparkle for the grade.
-    (void)grade;
+    if (self && StageSkillUpgrade::Exists()) StageSkillUpgrade::Instance().EfOn_SkillUpgrade(grade);
     if (self && self->myBody._anim) self->myBody._anim->Play("level_up");
     co_await LevelUpLength;
 }

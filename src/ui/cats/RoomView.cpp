@@ -17,6 +17,7 @@
 #include "state/DataManager.h"
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/UI_Control.h"
+#include "ui/hud/StageSkillUpgrade.h"
 
 #include <algorithm>
 #include <cmath>
@@ -172,6 +173,8 @@ bool RoomView::ResolveSurface(int& index, int fallback) {
 }
 
 void RoomView::ShowRoomOn() {
+    // Sparks of an earlier level-up do not carry over into the room shown now.
+    if (StageSkillUpgrade::Exists()) StageSkillUpgrade::Instance().ClearSkillUpgrade();
     if (!room || !focusUnit || !focusUnit->_data) return;
     room->SetActive(true);
     UnitData& data = *focusUnit->_data;

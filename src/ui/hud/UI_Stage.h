@@ -12,6 +12,7 @@
 #include "ui/hud/StageJar.h"
 #include "ui/hud/StageMoveMode.h"
 #include "ui/hud/StageSideButtons.h"
+#include "ui/hud/StageSkillUpgrade.h"
 #include "ui/hud/StageSpeedUp.h"
 #include "ui/hud/StageWorkChecks.h"
 #include "ui/hud/StageWorkMenu.h"
@@ -45,6 +46,7 @@ class UI_Stage : public UI_MainRoot,
                  public StageJar,
                  public StageIndicators,
                  public StageSideButtons,
+                 public StageSkillUpgrade,
                  public StageGuides,
                  public StageTutorial,
                  public StageRecommend,
