@@ -9,6 +9,7 @@
 #include "flow/WorldClock.h"
 #include "flow/WorldMusic.h"
 #include "stage/Delivery.h"
+#include "stage/FishTextures.h"
 #include "stage/ForestTrees.h"
 #include "stage/StageBuilding.h"
 #include "stage/StageField.h"
@@ -39,6 +40,7 @@ class Spawn : public Component,
               public CatBodies,
               public SampleBodies,
               public Portraits,
+              public FishTextures,
               public StageNavigation,
               public WorldClock,
               public WorldMusic,

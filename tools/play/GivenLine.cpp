@@ -10,6 +10,7 @@
 #include "PlayDriver.h"
 #include "cats/UnitFactory.h"
 #include "collections/Equipment.h"
+#include "collections/Fish.h"
 #include "collections/GuestsAndItems.h"
 #include "collections/Units.h"
 #include "economy/Currencies.h"
@@ -18,6 +19,7 @@
 #include "engine/core/Content.h"
 #include "engine/core/Scene.h"
 #include "foundation/AssetManager.h"
+#include "foundation/defRewardType.h"
 
 #include "state/DataManager.h"
 #include <algorithm>
@@ -182,9 +184,21 @@ bool RowAndCount(std::istringstream& words, const char* verb, int& row, int& cou
     return true;
 }
 
+// The reward that brings the treat of that fish row (a pudding, a macaron or a jam), or -1 for a fish.
+int TreatReward(int id) {
+    for (int reward : {defRewardType::PUDDING, defRewardType::MACARON, defRewardType::JAM_2,
+                       defRewardType::JAM_3, defRewardType::JAM_4, defRewardType::JAM_5})
+        if (Fish::ExtraItemId(reward) == id) return reward;
+    return -1;
+}
+
 bool AddFish(std::istringstream& words, std::string& error) {
     int id = 0, count = 1;
     if (!RowAndCount(words, "fish", id, count, error)) return false;
+    if (const int treat = TreatReward(id); treat >= 0) {
+        Fish::Instance().AddOtherFishItem(treat, count, false);
+        return true;
+    }
     for (int i = 0; i < count; ++i)
         if (DataManager::Instance().AddNewFish(false, id) < 0) {
             error = "fish " + std::to_string(id) + " was not kept";

@@ -16,6 +16,8 @@
 namespace mb {
 
 class InputField;
+class ParticleSystem;
+class TextureWidget;
 class RoomView;
 class SampleMotion;
 class Label;
@@ -53,6 +55,11 @@ public:
     // Feeding: the fish list, its row template and the cover over it while a fish is eaten.
     Ref<UIWrapContent> wrapContent_fish;
     Ref<GameObject> item_fish, cover_fish;
+    // The fish that flies from its button into the cat's mouth: its picture, cut away bite by bite,
+    // and the crumbs of each bite; the hearts over the cat as it eats.
+    Ref<GameObject> fishObj;
+    Ref<TextureWidget> fishMesh;
+    Ref<ParticleSystem> pt_fishBite, pt_txt_feed;
     // The room: its list of stock, the row template, the selection's menu and its lock button.
     Ref<UIWrapContent> wrapContent_room;
     Ref<GameObject> item_room, set_selectMenu;
@@ -65,6 +72,7 @@ public:
               MB_FIELD(obj_heartEnd), MB_FIELD(skill_row), MB_FIELD(icon_skill_og), MB_FIELD(tabs),
               MB_FIELD(tabs_sub), MB_FIELD(lb_msg), MB_FIELD(lb_itemCount), MB_FIELD(bt_shortcut),
               MB_FIELD(lb_shortcut), MB_FIELD(wrapContent_fish), MB_FIELD(item_fish), MB_FIELD(cover_fish),
+              MB_FIELD(fishObj), MB_FIELD(fishMesh), MB_FIELD(pt_fishBite), MB_FIELD(pt_txt_feed),
               MB_FIELD(wrapContent_room), MB_FIELD(item_room), MB_FIELD(set_selectMenu), MB_FIELD(spr_lock),
               MB_FIELD(lb_select))
 
@@ -176,11 +184,24 @@ private:
     void StartRandomMotions();
     static Routine FeedCoroutine(Ref<UI_UnitInfo> self, const Entity_Fish::Param* fish, bool skillLevelUp,
                                  bool usedUp);
+    // The fish's flight from its button to the mouth of the screen cat, its eating and what follows.
+    static Routine ShowFish(Ref<UI_UnitInfo> self, const Entity_Fish::Param* fish, bool skillLevelUp);
+    static Routine FlyFish(Ref<UI_UnitInfo> self, Ref<GameObject> mouth);
+    static Routine EatFish(Ref<UI_UnitInfo> self, float size);
+    // The fish's picture with the share `bitten` eaten from its head.
+    void CutFish(float bitten);
+    void HideFish();
+    void StopShowFish();
     void FeedHeartFish(const Entity_Fish::Param& fish, int listIndex);
+    int FirstSkillGrade() const;
     void FeedSkillFish(const Entity_Fish::Param& fish, int listIndex);
 
     std::vector<Ref<GameObject>> fishRows, roomRows;
     int shortcutTarget = -1;
+    // Where the tapped fish's button stood, in canvas units: where its fish sets off from.
+    Vec3 feedFrom_{0};
+    // A skill fish holds the input lock from its flight to the end of the level-up.
+    bool feedLocked_ = false;
 };
 
 } // namespace mb

@@ -2,25 +2,31 @@
 // Plain fish raise the cat's hearts; the two rare kinds raise its skill's grade after a question.
 #include "ui/cats/UI_UnitInfo.h"
 
+#include "cats/CatBones.h"
 #include "cats/SampleBodies.h"
 #include "cats/SampleMotion.h"
 #include "collections/SeasonMissions.h"
 #include "economy/Unit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/TextureWidget.h"
 #include "flow/SceneFlow.h"
+#include "flow/SoundManager.h"
 #include "foundation/AssetManager.h"
 #include "foundation/Ids.h"
 #include "foundation/Localization.h"
 #include "foundation/sheets/ShopKinds.h"
+#include "stage/FishTextures.h"
 #include "stage/WorkRegistry.h"
 #include "state/DataManager.h"
 #include "ui/cats/ScreenBits.h"
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/CommonPopupManager.h"
+#include "ui/framework/GuiHelpers.h"
 #include "ui/framework/ListRows.h"
 #include "ui/framework/UIWrapContent.h"
 #include "ui/framework/UI_Control.h"
@@ -38,15 +44,30 @@ constexpr int FirstJam = 102, LastJam = 105, JamBase = 101;
 constexpr int TopGrade = 5;
 constexpr int FlatFish = 0;
 constexpr float FlatFishAngle = -45;
-// How long a fish takes from the tap to the last bite: the flight, the pause and the bites.
+// The fish's flight: tossed up from its button, it turns its head up and falls into the mouth as its
+// time runs out; it is held there a moment, then eaten in bites (the share of it gone after each) or,
+// when small, slips in whole.
 constexpr float FlightSeconds = 0.6f, RestSeconds = 0.5f, BiteSeconds = 0.2f, LastBiteSeconds = 0.1f;
-constexpr int Bites = 7;
+constexpr float BiteSlices[] = {0.11f, 0.22f, 0.33f, 0.55f, 0.66f, 0.78f, 0.92f};
 constexpr float NibbleSeconds = 0.6f;
-constexpr float LevelUpSeconds = 2.5f, AfterLevelUpSeconds = 1;
+constexpr float AfterLevelUpSeconds = 1;
+const Vec3 TossVelocity{0, 5000, 0};
+constexpr float SetOffAngle = -45, HeldAngle = -90, TurnRate = 3;
+// The picture is 50 canvas units long, and 40 more per unit of the fish's size.
+constexpr float FishBaseUnits = 50, FishUnitsBySize = 40;
+// The head bone's muzzle, and where the fish's bitten end is held: at the lips.
+constexpr int MuzzleChild = 3;
+const Vec3 HeldBelowMouth{0, -8, 0};
+constexpr const char* EatSound = "eat";
 constexpr const char* FishAtlas = "atlas_fish";
 
 const Entity_Fish::Param* FishRow(int index) {
     return AssetManager::Instance().asset_fish.list.Find(index);
+}
+
+// A point of the screen cat's body on the canvas plane.
+Vec3 OnCanvas(Vec3 world) {
+    return {world.x, world.y, 0};
 }
 
 Label* LabelOf(GameObject& row, const char* path) {
@@ -141,13 +162,14 @@ void UI_UnitInfo::Feed() {
     Button* pressed = Button::current();
     const int realIndex = ButtonHelper::IdOf(pressed ? &pressed->gameObject() : nullptr);
     if (realIndex < 0 || realIndex >= int(fishes.size())) return;
+    GameObject* picture = pressed->gameObject().Find("fish");
+    feedFrom_ = OnCanvas((picture ? picture : &pressed->gameObject())->position());
     nowFishId = fishes[size_t(realIndex)].id;
     const auto& owned = DataManager::Instance().mGameData.ltFish;
     const int listIndex = int(std::find(owned.begin(), owned.end(), nowFishId) - owned.begin());
     const Entity_Fish::Param* fish = FishRow(nowFishId);
     if (!fish) return;
-    const auto& skills = targetUnit->_data->_skill;
-    const int grade = skills.empty() ? 0 : skills.begin()->second;
+    const int grade = FirstSkillGrade();
     Ref<UI_UnitInfo> self = this;
     auto ask = [&] {
         CommonPopupManager::Instance().StartPopup(ePopupType::YESNO, Localization::Get("msg_valuableItem"),
@@ -169,6 +191,11 @@ void UI_UnitInfo::Feed() {
         return;
     }
     FeedHeartFish(*fish, listIndex);
+}
+
+int UI_UnitInfo::FirstSkillGrade() const {
+    if (!targetUnit || !targetUnit->_data || targetUnit->_data->_skill.empty()) return 0;
+    return targetUnit->_data->_skill.begin()->second;
 }
 
 void UI_UnitInfo::FeedHeartFish(const Entity_Fish::Param& fish, int listIndex) {
@@ -204,43 +231,146 @@ void UI_UnitInfo::AddFeedMissionValue() {
 
 void UI_UnitInfo::StopFeeding() {
     StopCoroutine(coFeed);
-    StopCoroutine(coShowFish);
+    coFeed = {};
+    StopShowFish();
     Show(cover_fish, false);
+}
+
+void UI_UnitInfo::StopShowFish() {
+    StopCoroutine(coShowFish);
+    HideFish();
+    // A skill fish cut short must not leave the whole game locked.
+    if (feedLocked_) GuiHelpers::DisableInput(false);
+    feedLocked_ = false;
 }
 
 Routine UI_UnitInfo::FeedCoroutine(Ref<UI_UnitInfo> self, const Entity_Fish::Param* fish, bool skillLevelUp,
                                    bool usedUp) {
+    self->StopShowFish();
+    self->coShowFish = self->StartCoroutine(ShowFish(self, fish, skillLevelUp), "UI_UnitInfo.ShowFish");
     Show(self->cover_fish, true);
     UIWrapContent* list = self->wrapContent_fish.TryGet();
-    if (list) {
-        // A kind used up closes its gap: the kinds after it move a place to the left.
-        if (usedUp) list->SetMaxIndex(int(self->fishes.size()));
-        list->UpdateItemAll();
+    if (!list) co_return;
+    // A kind used up closes its gap: the kinds after it move a place to the left.
+    if (usedUp) list->SetMaxIndex(int(self->fishes.size()));
+    list->UpdateItemAll();
+}
+
+Routine UI_UnitInfo::ShowFish(Ref<UI_UnitInfo> self, const Entity_Fish::Param* fish, bool skillLevelUp) {
+    if (skillLevelUp) {
+        GuiHelpers::DisableInput(true);
+        self->feedLocked_ = true;
     }
-    // The cat eats: a big fish in bites, a small one nibbled; a skill fish ends in its level-up motion.
-    // PENDING(Spawn.GetFishTex): the fish model, dressed in its fish's texture, flies from its button to
-    // the cat's mouth and goes in slices (its sliced material), with the eat sound and particles, under
-    // the input lock.
     SampleMotion* motion = SampleBodies::ScreenMotion(self->isKitty);
     if (motion) motion->Feed(fish->size);
-    const bool sliced = fish->size >= 1;
-    co_await WaitSeconds{FlightSeconds + RestSeconds};
-    co_await WaitSeconds{sliced ? Bites * BiteSeconds + LastBiteSeconds : RestSeconds + NibbleSeconds};
+    GameObject* body = SampleBodies::Exists()
+                           ? SampleBodies::Instance().GetSampleBody(self->isKitty)._body.TryGet()
+                           : nullptr;
+    GameObject* head = body ? CatBones::GetHead(*body) : nullptr;
+    Ref<GameObject> mouth(head ? head->TryGetChild(MuzzleChild) : nullptr);
+    GameObject* flying = self->fishObj.TryGet();
+    TextureWidget* picture = self->fishMesh.TryGet();
+    if (flying && picture && mouth) {
+        picture->SetTexture(FishTextures::Instance().GetFishTex(fish->index));
+        picture->width = FishBaseUnits + FishUnitsBySize * fish->size;
+        picture->height = picture->width;
+        self->CutFish(0);
+        flying->SetPosition(self->feedFrom_);
+        flying->SetRotation(math::Euler(0, 0, SetOffAngle));
+        flying->SetActive(true);
+        co_await FlyFish(self, mouth);
+        if (!self) co_return;
+    } else {
+        co_await WaitSeconds{FlightSeconds};
+    }
+    co_await WaitSeconds{RestSeconds};
     if (!self) co_return;
+    co_await EatFish(self, fish->size);
+    if (!self) co_return;
+    self->HideFish();
     self->ShowHeart();
+    self->coFeed = {};
     Show(self->cover_fish, false);
     if (skillLevelUp) {
-        if (motion = SampleBodies::ScreenMotion(self->isKitty); motion && self->targetUnit)
-            motion->StartCoroutine(motion->LevelUpCoroutine(self->targetUnit->_heartLevel), "LevelUp");
-        co_await WaitSeconds{LevelUpSeconds};
+        const int grade = self->FirstSkillGrade();
+        if (motion = SampleBodies::ScreenMotion(self->isKitty); motion)
+            co_await motion->LevelUpCoroutine(grade);
         if (!self) co_return;
+        GuiHelpers::DisableInput(false);
+        self->feedLocked_ = false;
         self->ShowSkill();
         co_await WaitSeconds{AfterLevelUpSeconds};
+        if (!self) co_return;
     }
-    if (!self) co_return;
-    self->coFeed = {};
     self->StartRandomMotions();
     if (DataManager::Instance().mGameData.ltFish.empty()) self->ShowUI();
+}
+
+// The fish is tossed up and falls into the mouth as its time runs out, turning its head up on the way.
+Routine UI_UnitInfo::FlyFish(Ref<UI_UnitInfo> self, Ref<GameObject> mouth) {
+    float left = FlightSeconds;
+    float angle = SetOffAngle;
+    while (true) {
+        co_await WaitFrame{};
+        GameObject* flying = self ? self->fishObj.TryGet() : nullptr;
+        GameObject* target = mouth.TryGet();
+        if (!flying || !target) co_return;
+        const float dt = Time::deltaTime();
+        // A frame that stands still (a picture taken) moves nothing.
+        if (dt <= 0) continue;
+        left = std::max(0.0f, left - dt);
+        if (left < dt) {
+            flying->SetPosition(OnCanvas(target->position()) + HeldBelowMouth);
+            flying->SetRotation(math::Euler(0, 0, HeldAngle));
+            co_return;
+        }
+        const Vec3 to = OnCanvas(target->position()) + HeldBelowMouth;
+        Vec3 at = flying->position();
+        at.x += dt * TossVelocity.x * left + dt * (to.x - at.x) / left;
+        at.y += dt * TossVelocity.y * left + dt * (to.y - at.y) / left;
+        flying->SetPosition(at);
+        angle += (HeldAngle - angle) * std::min(1.0f, dt * TurnRate);
+        flying->SetRotation(math::Euler(0, 0, angle));
+    }
+}
+
+// A big fish goes in bites from the head down; a small one slips into the mouth whole.
+Routine UI_UnitInfo::EatFish(Ref<UI_UnitInfo> self, float size) {
+    if (ParticleSystem* hearts = self->pt_txt_feed.TryGet()) {
+        if (GameObject* flying = self->fishObj.TryGet()) hearts->gameObject().SetPosition(flying->position());
+        hearts->Play();
+    }
+    SoundManager::Instance().AudioPlay(EatSound, 0);
+    if (size >= 1) {
+        for (float slice : BiteSlices) {
+            if (!self) co_return;
+            self->CutFish(slice);
+            if (ParticleSystem* crumbs = self->pt_fishBite.TryGet()) crumbs->Play();
+            co_await WaitSeconds{BiteSeconds};
+        }
+        co_await WaitSeconds{LastBiteSeconds};
+        co_return;
+    }
+    co_await WaitSeconds{RestSeconds};
+    for (float t = 0; t < NibbleSeconds; t += Time::deltaTime()) {
+        if (!self) co_return;
+        self->CutFish(t / NibbleSeconds);
+        co_await WaitFrame{};
+    }
+}
+
+void UI_UnitInfo::CutFish(float bitten) {
+    TextureWidget* picture = fishMesh.TryGet();
+    if (!picture) return;
+    const float full = picture->height;
+    // The picture's head is its left end; the left-hand pivot keeps the bitten edge at the mouth.
+    picture->pivot = {0, 0.5f};
+    picture->width = full * (1 - bitten);
+    picture->SetUvRect({bitten, 0, 1 - bitten, 1});
+}
+
+void UI_UnitInfo::HideFish() {
+    if (GameObject* flying = fishObj.TryGet()) flying->SetActive(false);
 }
 
 } // namespace mb
