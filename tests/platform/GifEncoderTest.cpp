@@ -1,9 +1,12 @@
 // The GIF writer: frames come back whole through a plain LZW reader, also past the point where
-// the code table fills and starts afresh, and colours land on the nearest step of the palette.
+// the code table fills and starts afresh; each file's palette keeps a picture of few colours exact
+// and a soft one close, and a colour it was not cut from takes the nearest entry.
 #include "platform/gif/GifEncoder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -88,7 +91,7 @@ TEST(GifEncoderTest, FramesComeBackWholeThroughAPlainReader) {
             frame.indices.push_back(uint8_t(c.seed ? (state >> 24) % 252 : (i / 7) % 252));
         }
         std::vector<uint8_t> gif;
-        GifEncoder::WriteHeader(gif, c.width, c.height, 0);
+        GifEncoder::WriteHeader(gif, c.width, c.height, 0, GifEncoder::Palette{});
         GifEncoder::WriteFrame(gif, frame, c.width, c.height, 4);
         GifEncoder::WriteTrailer(gif);
         EXPECT_EQ(FirstFrame(gif), frame.indices) << c.what;
@@ -96,21 +99,73 @@ TEST(GifEncoderTest, FramesComeBackWholeThroughAPlainReader) {
     }
 }
 
-TEST(GifEncoderTest, ColoursLandOnTheNearestPaletteStepWithRowsTurnedTopDown) {
-    // Two rows bottom-up: the bottom one black and white, the top one pure red and a mid grey.
-    std::vector<uint8_t> rgba = {0, 0, 0, 255, 255, 255, 255, 255, 255, 0, 0, 255, 128, 128, 128, 255};
-    GifEncoder::Frame frame = GifEncoder::Quantise(rgba, 2, 2);
+namespace {
+
+std::vector<int> Colour(const std::vector<uint8_t>& gif, uint8_t index) {
+    const uint8_t* p = &gif[13 + size_t(index) * 3];
+    return {p[0], p[1], p[2]};
+}
+
+} // namespace
+
+TEST(GifEncoderTest, AFewColoursAreKeptExactlyWithRowsTurnedTopDown) {
+    // Two rows bottom-up: the bottom one black and the cat's cream, the top one pure red and a mid grey.
+    std::vector<uint8_t> rgba = {0, 0, 0, 255, 255, 250, 240, 255, 255, 0, 0, 255, 128, 128, 128, 255};
+    GifEncoder::Palette palette = GifEncoder::MakePalette({&rgba});
+    GifEncoder::Frame frame = GifEncoder::Quantise(rgba, 2, 2, palette);
     std::vector<uint8_t> gif;
-    GifEncoder::WriteHeader(gif, 2, 2, -1);
-    auto colour = [&](uint8_t index) {
-        const uint8_t* p = &gif[13 + size_t(index) * 3];
-        return std::vector<int>{p[0], p[1], p[2]};
-    };
-    EXPECT_EQ(colour(frame.indices[0]), (std::vector<int>{255, 0, 0}));
-    EXPECT_EQ(colour(frame.indices[2]), (std::vector<int>{0, 0, 0}));
-    EXPECT_EQ(colour(frame.indices[3]), (std::vector<int>{255, 255, 255}));
-    std::vector<int> grey = colour(frame.indices[1]);
-    for (int channel : grey)
-        EXPECT_NEAR(channel, 128, 26) << "within half the coarsest step";
+    GifEncoder::WriteHeader(gif, 2, 2, -1, palette);
+    EXPECT_EQ(Colour(gif, frame.indices[0]), (std::vector<int>{255, 0, 0}));
+    EXPECT_EQ(Colour(gif, frame.indices[1]), (std::vector<int>{128, 128, 128}));
+    EXPECT_EQ(Colour(gif, frame.indices[2]), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(Colour(gif, frame.indices[3]), (std::vector<int>{255, 250, 240}));
     EXPECT_EQ(gif.size(), 13u + 256 * 3) << "playing once needs no loop block";
+}
+
+// A soft picture of far more colours than the palette holds stays close to them all; a colour of a
+// later frame the palette was not cut from takes its nearest entry.
+TEST(GifEncoderTest, ASoftPictureStaysCloseAndAStrangeColourTakesTheNearestEntry) {
+    const int width = 96, height = 64;
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const float s = float(x) / float(width - 1), t = float(y) / float(height - 1);
+            rgba.insert(rgba.end(), {uint8_t(240 - 200 * s * t), uint8_t(120 + 100 * t),
+                                     uint8_t(60 + 180 * s * (1 - t)), 255});
+        }
+    GifEncoder::Palette palette = GifEncoder::MakePalette({&rgba});
+    ASSERT_EQ(palette.colours.size(), size_t(GifEncoder::PaletteSize)) << "more colours than it holds";
+    GifEncoder::Frame frame = GifEncoder::Quantise(rgba, width, height, palette);
+    std::vector<uint8_t> gif;
+    GifEncoder::WriteHeader(gif, width, height, 0, palette);
+    int worst = 0;
+    long total = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* p = &rgba[size_t(((height - 1 - y) * width + x) * 4)];
+            const std::vector<int> got = Colour(gif, frame.indices[size_t(y * width + x)]);
+            for (int c = 0; c < 3; ++c) {
+                const int off = std::abs(got[size_t(c)] - int(p[c]));
+                worst = std::max(worst, off);
+                total += off;
+            }
+        }
+    // A fixed palette of 6 x 7 x 6 steps is off by 12 on average here, and by up to 25.
+    EXPECT_LE(double(total) / (width * height * 3), 6);
+    EXPECT_LE(worst, 20);
+
+    std::vector<uint8_t> strange = {20, 40, 250, 255};
+    GifEncoder::Frame odd = GifEncoder::Quantise(strange, 1, 1, palette);
+    const std::vector<int> got = Colour(gif, odd.indices[0]);
+    int nearest = 1 << 30;
+    for (const auto& entry : palette.colours) {
+        int d = 0;
+        for (int c = 0; c < 3; ++c)
+            d += (int(entry[size_t(c)]) - strange[size_t(c)]) * (int(entry[size_t(c)]) - strange[size_t(c)]);
+        nearest = std::min(nearest, d);
+    }
+    int distance = 0;
+    for (int c = 0; c < 3; ++c)
+        distance += (got[size_t(c)] - strange[size_t(c)]) * (got[size_t(c)] - strange[size_t(c)]);
+    EXPECT_EQ(distance, nearest);
 }

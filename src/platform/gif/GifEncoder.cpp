@@ -1,21 +1,90 @@
 #include "platform/gif/GifEncoder.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
 namespace mb {
 namespace {
 
-constexpr int PaletteSize = 1 << GifEncoder::PaletteBits;
 constexpr int MaxCodeBits = 12;
 constexpr int MaxCodes = 1 << MaxCodeBits;
 constexpr int SubBlockSize = 255;
 
-int Step(uint8_t value, int steps) {
-    return (value * (steps - 1) + 127) / 255;
+constexpr int Shift = 8 - GifEncoder::ChannelBits;
+constexpr int ChannelMask = (1 << GifEncoder::ChannelBits) - 1;
+
+int BinOf(const uint8_t* p) {
+    return (p[0] >> Shift) << (2 * GifEncoder::ChannelBits) | (p[1] >> Shift) << GifEncoder::ChannelBits |
+           (p[2] >> Shift);
 }
-uint8_t Level(int step, int steps) {
-    return uint8_t(step * 255 / (steps - 1));
+int ChannelOf(int bin, int channel) {
+    return (bin >> ((2 - channel) * GifEncoder::ChannelBits)) & ChannelMask;
+}
+
+// The colours met in one bin: how many pixels, and their sums, for their mean.
+struct BinCount {
+    uint64_t count = 0;
+    std::array<uint64_t, 3> sum{};
+};
+
+// A box of bins in colour space, cut in two along its widest channel until the palette is full.
+struct Box {
+    std::vector<int> bins;
+    uint64_t count = 0;
+    int widest = 0, range = 0;
+};
+
+Box MakeBox(std::vector<int> bins, const std::vector<BinCount>& counts) {
+    Box box;
+    box.bins = std::move(bins);
+    std::array<int, 3> low{ChannelMask, ChannelMask, ChannelMask}, high{0, 0, 0};
+    for (int bin : box.bins) {
+        box.count += counts[size_t(bin)].count;
+        for (int c = 0; c < 3; ++c) {
+            low[size_t(c)] = std::min(low[size_t(c)], ChannelOf(bin, c));
+            high[size_t(c)] = std::max(high[size_t(c)], ChannelOf(bin, c));
+        }
+    }
+    for (int c = 0; c < 3; ++c)
+        if (high[size_t(c)] - low[size_t(c)] > box.range) {
+            box.range = high[size_t(c)] - low[size_t(c)];
+            box.widest = c;
+        }
+    return box;
+}
+
+// Cuts the box at the median pixel along its widest channel.
+std::pair<Box, Box> Split(Box box, const std::vector<BinCount>& counts) {
+    const int c = box.widest;
+    std::sort(box.bins.begin(), box.bins.end(),
+              [c](int a, int b) { return ChannelOf(a, c) < ChannelOf(b, c); });
+    uint64_t seen = 0;
+    size_t cut = 1;
+    for (size_t i = 0; i + 1 < box.bins.size(); ++i) {
+        seen += counts[size_t(box.bins[i])].count;
+        cut = i + 1;
+        if (seen * 2 >= box.count) break;
+    }
+    std::vector<int> low(box.bins.begin(), box.bins.begin() + long(cut));
+    std::vector<int> high(box.bins.begin() + long(cut), box.bins.end());
+    return {MakeBox(std::move(low), counts), MakeBox(std::move(high), counts)};
+}
+
+int Nearest(const GifEncoder::Palette& palette, const uint8_t* p) {
+    int best = 0, bestDistance = 1 << 30;
+    for (size_t i = 0; i < palette.colours.size(); ++i) {
+        int distance = 0;
+        for (int c = 0; c < 3; ++c) {
+            const int d = int(p[c]) - int(palette.colours[i][size_t(c)]);
+            distance += d * d;
+        }
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = int(i);
+        }
+    }
+    return best;
 }
 
 void Word(std::vector<uint8_t>& out, int value) {
@@ -105,22 +174,67 @@ void Compress(std::vector<uint8_t>& out, const std::vector<uint8_t>& indices) {
 
 } // namespace
 
-GifEncoder::Frame GifEncoder::Quantise(const std::vector<uint8_t>& rgba, int width, int height) {
+GifEncoder::Palette GifEncoder::MakePalette(const std::vector<const std::vector<uint8_t>*>& frames) {
+    std::vector<BinCount> counts(Bins);
+    for (const std::vector<uint8_t>* frame : frames)
+        for (size_t i = 0; i + 3 < frame->size(); i += 4) {
+            BinCount& bin = counts[size_t(BinOf(&(*frame)[i]))];
+            ++bin.count;
+            for (size_t c = 0; c < 3; ++c)
+                bin.sum[c] += (*frame)[i + c];
+        }
+    std::vector<int> used;
+    for (int bin = 0; bin < Bins; ++bin)
+        if (counts[size_t(bin)].count > 0) used.push_back(bin);
+    Palette palette;
+    if (used.empty()) {
+        palette.colours.push_back({0, 0, 0});
+        return palette;
+    }
+    std::vector<Box> boxes{MakeBox(std::move(used), counts)};
+    while (boxes.size() < size_t(PaletteSize)) {
+        // The box with most pixels that can still be cut, so that common colours are cut finest.
+        auto widest = std::max_element(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) {
+            return (a.bins.size() > 1 ? a.count * uint64_t(a.range + 1) : 0) <
+                   (b.bins.size() > 1 ? b.count * uint64_t(b.range + 1) : 0);
+        });
+        if (widest->bins.size() < 2) break;
+        auto [low, high] = Split(std::move(*widest), counts);
+        *widest = std::move(low);
+        boxes.push_back(std::move(high));
+    }
+    for (const Box& box : boxes) {
+        std::array<uint64_t, 3> sum{};
+        for (int bin : box.bins) {
+            for (size_t c = 0; c < 3; ++c)
+                sum[c] += counts[size_t(bin)].sum[c];
+            palette.binIndex[size_t(bin)] = int16_t(palette.colours.size());
+        }
+        const uint64_t n = std::max<uint64_t>(box.count, 1);
+        palette.colours.push_back(
+            {uint8_t((sum[0] + n / 2) / n), uint8_t((sum[1] + n / 2) / n), uint8_t((sum[2] + n / 2) / n)});
+    }
+    return palette;
+}
+
+GifEncoder::Frame GifEncoder::Quantise(const std::vector<uint8_t>& rgba, int width, int height,
+                                       Palette& palette) {
     Frame frame;
     frame.indices.resize(size_t(width) * size_t(height));
     for (int y = 0; y < height; ++y) {
         const uint8_t* row = rgba.data() + size_t(height - 1 - y) * size_t(width) * 4;
         for (int x = 0; x < width; ++x) {
             const uint8_t* p = row + x * 4;
-            int index = (Step(p[0], RedSteps) * GreenSteps + Step(p[1], GreenSteps)) * BlueSteps +
-                        Step(p[2], BlueSteps);
+            int16_t& index = palette.binIndex[size_t(BinOf(p))];
+            if (index < 0) index = int16_t(Nearest(palette, p));
             frame.indices[size_t(y) * size_t(width) + size_t(x)] = uint8_t(index);
         }
     }
     return frame;
 }
 
-void GifEncoder::WriteHeader(std::vector<uint8_t>& out, int width, int height, int repeat) {
+void GifEncoder::WriteHeader(std::vector<uint8_t>& out, int width, int height, int repeat,
+                             const Palette& palette) {
     const char* signature = "GIF89a";
     out.insert(out.end(), signature, signature + 6);
     Word(out, width);
@@ -129,13 +243,10 @@ void GifEncoder::WriteHeader(std::vector<uint8_t>& out, int width, int height, i
     out.push_back(uint8_t(0x80 | 0x70 | (PaletteBits - 1)));
     out.push_back(0); // background colour
     out.push_back(0); // no aspect ratio
-    for (int i = 0; i < PaletteSize; ++i) {
-        int r = i / (GreenSteps * BlueSteps), g = (i / BlueSteps) % GreenSteps, b = i % BlueSteps;
-        bool used = r < RedSteps;
-        out.push_back(used ? Level(r, RedSteps) : 0);
-        out.push_back(used ? Level(g, GreenSteps) : 0);
-        out.push_back(used ? Level(b, BlueSteps) : 0);
-    }
+    // The table always has its full size; entries past the file's colours are black.
+    for (size_t i = 0; i < size_t(PaletteSize); ++i)
+        for (size_t c = 0; c < 3; ++c)
+            out.push_back(i < palette.colours.size() ? palette.colours[i][c] : 0);
     if (repeat < 0) return;
     const char* loop = "NETSCAPE2.0";
     out.insert(out.end(), {0x21, 0xff, 11});

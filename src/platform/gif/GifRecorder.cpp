@@ -150,10 +150,14 @@ void GifRecorder::Update() {
 
 void GifRecorder::BeginWriting() {
     pending_.clear();
+    std::vector<const std::vector<uint8_t>*> held;
     for (const std::vector<uint8_t>& frame : frames_)
-        pending_.push_back(GifEncoder::Quantise(frame, width_, height_));
+        held.push_back(&frame);
+    GifEncoder::Palette palette = GifEncoder::MakePalette(held);
+    for (const std::vector<uint8_t>& frame : frames_)
+        pending_.push_back(GifEncoder::Quantise(frame, width_, height_, palette));
     bytes_.clear();
-    GifEncoder::WriteHeader(bytes_, width_, height_, repeat_);
+    GifEncoder::WriteHeader(bytes_, width_, height_, repeat_, palette);
     written_ = 0;
     saveId_ = nextSaveId++;
     writing_ = true;

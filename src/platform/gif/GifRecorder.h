@@ -12,9 +12,9 @@
 namespace mb {
 
 // Sits on a camera and keeps the last few seconds it drew, scaled to a set size, at a set frame
-// rate. On request it writes what it holds to an animated GIF in its save folder: first it maps
-// every frame to the palette (pre-processing), then it writes a few frames a frame, telling its
-// listeners how far it has come, and last the file's path.
+// rate. On request it writes what it holds to an animated GIF in its save folder: first it cuts the
+// file's palette from the frames' colours and maps every frame to it (pre-processing), then it
+// writes a few frames a frame, telling its listeners how far it has come, and last the file's path.
 class GifRecorder : public Component {
 public:
     enum class State { Recording = 0, Paused = 1, PreProcessing = 2 };
