@@ -43,12 +43,6 @@ std::shared_ptr<Unit> FindUnit(int index) {
     return nullptr;
 }
 
-std::shared_ptr<UiTexture> ToUi(const Texture& picture) {
-    auto texture = std::make_shared<UiTexture>(picture.width(), picture.height(), UiTexture::Format::Rgba);
-    texture->Write(0, 0, picture.width(), picture.height(), picture.Pixels().data(), picture.width() * 4);
-    return texture;
-}
-
 } // namespace
 
 void Portraits::GetPortrait(int index, TextureWidget* widget) {
@@ -96,7 +90,7 @@ void Portraits::SetPortraitRender(int index, bool isKitty) {
                                                        PortraitSize, framing, RenderTextureBgColor_Common);
     // Parked again, out of every other camera's sight.
     root->SetPosition(DEFINE::SAMPLEBODY_UNVISIBLE);
-    if (picture) dic_portrait[index] = ToUi(*picture);
+    if (picture) dic_portrait[index] = UiTexture::FromPicture(*picture);
 }
 
 void Portraits::RemovePortrait(const Unit& unit) {

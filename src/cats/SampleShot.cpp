@@ -127,13 +127,7 @@ void SampleShot::ShowFlag(const std::string& nation) {
     const std::string file = FlagFolder + nation + ".svg";
     std::shared_ptr<Texture> picture =
         Content::Exists(file) ? Texture::FromSvgFile(file, FlagWidth, FlagHeight) : nullptr;
-    if (!picture) {
-        flag->SetTexture(nullptr);
-        return;
-    }
-    auto texture = std::make_shared<UiTexture>(picture->width(), picture->height(), UiTexture::Format::Rgba);
-    texture->Write(0, 0, picture->width(), picture->height(), picture->Pixels().data(), picture->width() * 4);
-    flag->SetTexture(texture);
+    flag->SetTexture(picture ? UiTexture::FromPicture(*picture) : nullptr);
 }
 
 void SampleShot::HideEar(bool hideOn) {

@@ -23,10 +23,7 @@ std::shared_ptr<UiTexture> FishTextures::GetFishTex(int id) {
     if (file.empty() || !Content::Exists(file)) return nullptr;
     std::shared_ptr<Texture> picture = Texture::FromSvgFile(file, PicturePixels, PicturePixels);
     if (!picture) return nullptr;
-    auto texture = std::make_shared<UiTexture>(picture->width(), picture->height(), UiTexture::Format::Rgba);
-    texture->Write(0, 0, picture->width(), picture->height(), picture->Pixels().data(), picture->width() * 4);
-    dic_fishTex[id] = texture;
-    return texture;
+    return dic_fishTex[id] = UiTexture::FromPicture(*picture);
 }
 
 } // namespace mb

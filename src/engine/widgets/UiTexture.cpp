@@ -1,12 +1,19 @@
 #include "engine/widgets/UiTexture.h"
 
 #include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
 
 #include <GLES3/gl3.h>
 #include <algorithm>
 #include <cstring>
 
 namespace mb {
+
+std::shared_ptr<UiTexture> UiTexture::FromPicture(const Texture& picture) {
+    auto texture = std::make_shared<UiTexture>(picture.width(), picture.height(), Format::Rgba);
+    texture->Write(0, 0, picture.width(), picture.height(), picture.Pixels().data(), picture.width() * 4);
+    return texture;
+}
 
 UiTexture::UiTexture(int width, int height, Format format)
     : width_(width), height_(height), format_(format),

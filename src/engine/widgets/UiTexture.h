@@ -1,9 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace mb {
+
+class Texture;
 
 // A texture the widgets draw from: its pixels are kept here, rows from the bottom up, and sent to
 // the graphics card when the renderer next needs them changed.
@@ -18,6 +21,8 @@ public:
     ~UiTexture();
     UiTexture(const UiTexture&) = delete;
     UiTexture& operator=(const UiTexture&) = delete;
+    // A copy of an RGBA picture's pixels: a drawn SVG, a render read back.
+    static std::shared_ptr<UiTexture> FromPicture(const Texture& picture);
 
     int width() const { return width_; }
     int height() const { return height_; }

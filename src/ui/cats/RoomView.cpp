@@ -109,10 +109,7 @@ std::shared_ptr<UiTexture> PieceTexture(const std::string& resName, Vec2 size) {
     std::shared_ptr<Texture> picture = Texture::FromSvgFile(std::string(PieceFolder) + resName + ".svg",
                                                             std::max(1, int(std::lround(size.x * pixels))),
                                                             std::max(1, int(std::lround(size.y * pixels))));
-    if (!picture) return nullptr;
-    auto texture = std::make_shared<UiTexture>(picture->width(), picture->height(), UiTexture::Format::Rgba);
-    texture->Write(0, 0, picture->width(), picture->height(), picture->Pixels().data(), picture->width() * 4);
-    return texture;
+    return picture ? UiTexture::FromPicture(*picture) : nullptr;
 }
 
 bool LiesAtTheBack(const Entity_Furniture::Param& row) {
