@@ -1,11 +1,11 @@
 #include "cats/SamplePet.h"
 
-#include "engine/animation/ClipPlayer.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/ModelRenderer.h"
 #include "foundation/RandomHelpers.h"
+#include "stage/effects/AnimationSpeed.h"
 
 #include <algorithm>
 #include <iterator>
@@ -34,7 +34,7 @@ float SamplePet::GetRandWait() {
 void SamplePet::Awake() {
     myTransform = Ref<GameObject>(&gameObject());
     if (GameObject* first = gameObject().TryGetChild(0))
-        myAnim = Ref<ClipPlayer>(first->GetComponent<ClipPlayer>());
+        myAnim = Ref<AnimationSpeed>(first->GetComponent<AnimationSpeed>());
     if (tex_alt.empty()) return;
     // The children wake after their parent: look among them as they are.
     ModelRenderer* renderer = gameObject().GetComponentInChildren<ModelRenderer>(true);
@@ -48,11 +48,18 @@ void SamplePet::Awake() {
 
 void SamplePet::OnEnable() {
     if (rndMotionDuration > 0) StartCoroutine(SetAltTex(Ref<SamplePet>(this)), "SamplePet.SetAltTex");
-    if (runInRoomDuration >= 1) {
+    if (runInRoomDuration >= 1)
         StartCoroutine(SetAroundPosRoom(Ref<SamplePet>(this)), "SamplePet.SetAroundPosRoom");
-        return;
-    }
-    if (ClipPlayer* anim = myAnim.TryGet(); anim && anim->clips.size() > Idle) anim->Play(anim->clips[Idle]);
+    else
+        IdleOnly();
+}
+
+void SamplePet::Start() {
+    if (runInRoomDuration < 1) IdleOnly();
+}
+
+void SamplePet::IdleOnly() {
+    if (AnimationSpeed* anim = myAnim.TryGet()) anim->AnimPlay(Idle);
 }
 
 Routine SamplePet::Wait(float seconds) {
@@ -92,9 +99,7 @@ Routine SamplePet::SetAroundPosRoom(Ref<SamplePet> self) {
 }
 
 void SamplePet::Fade(Clip clip, float seconds) {
-    ClipPlayer* anim = myAnim.TryGet();
-    if (!anim || size_t(clip) >= anim->clips.size()) return;
-    anim->CrossFade(anim->clips[size_t(clip)], seconds);
+    if (AnimationSpeed* anim = myAnim.TryGet()) anim->AnimCrossFade(clip, seconds);
 }
 
 void SamplePet::Wear(const std::string& look) {

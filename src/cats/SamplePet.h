@@ -8,18 +8,19 @@
 
 namespace mb {
 
-class ClipPlayer;
+class AnimationSpeed;
 class ModelRenderer;
 class ParticleSystem;
 
 // A pet shown on its own, without a cat to follow: while its object is active it now and then
-// puts on its special look for a moment, and runs on the spot between idle spells. Its clips, on
-// its first child, are run and idle. A look is the model's variables: the normal one is what the
-// model wears when the pet is made, the special one comes with the template (none: no swapping).
+// puts on its special look for a moment, and runs on the spot between idle spells. Its clips,
+// played by index on its first child, are run and idle. A look is the model's variables: the
+// normal one is what the model wears when the pet is made, the special one comes with the template
+// (none: no swapping).
 class SamplePet : public Component {
 public:
     Ref<GameObject> myTransform;
-    Ref<ClipPlayer> myAnim;
+    Ref<AnimationSpeed> myAnim;
     Ref<ParticleSystem> pt_impact;
     Ref<ParticleSystem> pt_move;
     std::string tex_normal;
@@ -47,12 +48,15 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    // The first time, the clips wake after the pet: the idle of a pet that only idles starts here.
+    void Start() override;
 
 private:
     static Routine SetAltTex(Ref<SamplePet> self);
     static Routine SetAroundPosRoom(Ref<SamplePet> self);
     static Routine Wait(float seconds);
     void Fade(Clip clip, float seconds);
+    void IdleOnly();
     void Wear(const std::string& look);
 };
 

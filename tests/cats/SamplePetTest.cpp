@@ -6,6 +6,7 @@
 #include "engine/core/Template.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/ModelRenderer.h"
+#include "stage/effects/AnimationSpeed.h"
 
 namespace mb {
 namespace {
@@ -32,6 +33,7 @@ protected:
         auto* clips = child->AddComponent<ClipPlayer>();
         clips->clips = {RunClip, IdleClip};
         clips->playAutomatically = false;
+        child->AddComponent<AnimationSpeed>()->list = {1, 1};
         auto* pet = root->AddComponent<SamplePet>();
         pet->tex_alt = "pet=equip301;look=pet_hearts";
         pet->rndMotionRate = codes.rate;
@@ -87,9 +89,9 @@ TEST_F(SamplePetTest, APetWithoutAModelStillRunsAndOneWithoutCodesOnlyIdles) {
     bool ran = false;
     for (int i = 0; i < 30 * 20; ++i) {
         Frames(1);
-        ran = ran || bare.myAnim->IsPlaying(RunClip);
-        ASSERT_TRUE(still.myAnim->IsPlaying(IdleClip));
-        ASSERT_FALSE(still.myAnim->IsPlaying(RunClip));
+        ran = ran || bare.myAnim->anim->IsPlaying(RunClip);
+        ASSERT_TRUE(still.myAnim->anim->IsPlaying(IdleClip));
+        ASSERT_FALSE(still.myAnim->anim->IsPlaying(RunClip));
         ASSERT_EQ(Look(still), still.tex_normal);
     }
     EXPECT_TRUE(ran);
@@ -106,7 +108,7 @@ TEST_F(SamplePetTest, ThePetOfTheTemplateRunsAgainWhenShownAgain) {
     bool ran = false;
     for (int i = 0; i < 30 * 20 && !ran; ++i) {
         Frames(1);
-        ran = pet->myAnim->IsPlaying(RunClip);
+        ran = pet->myAnim->anim->IsPlaying(RunClip);
     }
     EXPECT_TRUE(ran);
 }

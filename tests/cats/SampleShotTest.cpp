@@ -12,6 +12,7 @@
 #include "flow/Record.h"
 #include "foundation/AssetManager.h"
 #include "platform/gif/GifRecorder.h"
+#include "stage/effects/AnimationSpeed.h"
 
 #include <cmath>
 #include <fstream>
