@@ -4,13 +4,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/UiCamera.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace mb {
 namespace {
 
 const RegisterComponent<UIFollowTarget> registration("UIFollowTarget");
+// Hidden, the object stands this far behind the canvas, where the canvas camera neither draws nor
+// presses it; its children stay as their owners set them.
+constexpr float OutOfSight = UiCamera::ViewDepth * 2;
 
 } // namespace
 
@@ -34,15 +39,27 @@ std::optional<Vec2> UIFollowTarget::WorldToCanvas(Vec3 world) {
     return Vec2{(viewport.x - 0.5f) * size.x, (viewport.y - 0.5f) * size.y};
 }
 
+void UIFollowTarget::SetVisible(bool on) {
+    if (visible == on) return;
+    const bool wasHidden = visible == false;
+    visible = on;
+    if (on == !wasHidden) return;
+    const Vec3 at = gameObject().localPosition();
+    gameObject().SetLocalPosition({at.x, at.y, at.z + (on ? -OutOfSight : OutOfSight)});
+}
+
 void UIFollowTarget::Apply() {
     std::optional<Vec3> world = targetPos;
     if (GameObject* followed = target.TryGet()) world = followed->position();
     if (!world) return;
     std::optional<Vec2> onCanvas = WorldToCanvas(*world);
     if (!onCanvas) return;
+    // On the screen means strictly inside it; a point on the very edge is off.
+    const Vec2 half = Canvas::Size() * 0.5f;
+    SetVisible(std::abs(onCanvas->x) < half.x && std::abs(onCanvas->y) < half.y);
+    if (!*visible) return;
     Vec2 at = *onCanvas;
     if (edgeLow != Vec2{0, 0} || edgeHigh != Vec2{0, 0}) {
-        const Vec2 half = Canvas::Size() * 0.5f;
         at.x = std::clamp(at.x, -half.x + edgeLow.x, std::max(half.x - edgeHigh.x, -half.x + edgeLow.x));
         at.y = std::clamp(at.y, -half.y + edgeLow.y, std::max(half.y - edgeHigh.y, -half.y + edgeLow.y));
     }

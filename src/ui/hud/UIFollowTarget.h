@@ -11,7 +11,9 @@ namespace mb {
 class GameObject;
 
 // Keeps a HUD object over a point of the world as the stage camera moves: a fixed world position,
-// or an object it follows wherever that goes. With neither it stays where it was put.
+// or an object it follows wherever that goes. With neither it stays where it was put. While the
+// point is off the screen the object is out of sight, so that nothing it carries stands pinned at
+// an edge over the HUD's buttons.
 class UIFollowTarget : public Component {
 public:
     // When set, how near the canvas's left and bottom (edgeLow) and right and top (edgeHigh) edges
@@ -31,8 +33,12 @@ protected:
     void LateUpdate() override { Apply(); }
 
 private:
+    void SetVisible(bool on);
+
     std::optional<Vec3> targetPos;
     Ref<GameObject> target;
+    // Whether it shows; unknown until a point is first placed.
+    std::optional<bool> visible;
 };
 
 } // namespace mb
