@@ -184,10 +184,10 @@ RewardTitles::Icon RewardTitles::GetRewardIcon(int type, int value, bool forceNu
         }
     if (!found) switch (type) {
         case defRewardType::GOLD:
-            icon = {"atlas_ui1", "icon_gold", numbers.GetStringNumber(value, 0)};
+            icon = {"atlas_ui1", "icon_gold", numbers.GetStringNumber(BigNumber(float(value), 0), 0)};
             break;
         case defRewardType::ENERGY:
-            icon = {"atlas_ui1", "icon_energy", numbers.GetStringNumber(value, 0)};
+            icon = {"atlas_ui1", "icon_energy", numbers.GetStringNumber(BigNumber(float(value), 0), 0)};
             break;
         case defRewardType::GOLD_TIME:
             icon = {"atlas_ui1", "icon_gold",

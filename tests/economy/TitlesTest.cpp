@@ -19,9 +19,16 @@ TEST_F(Titles, IconsAndAmountTexts) {
         const char* atlas;
         const char* sprite;
         const char* amount;
-    } cases[] = {{3, 12345, "atlas_ui1", "icon_gem", "12345"}, {12, 116, "atlas_build", "build108", ""},
-                 {6, 7, "atlas_furniture1", "chair_wood", ""}, {1102, 2, "atlas_ui1", "ticket_gold3", "2"},
-                 {3005, 1, "atlas_item", "travel4", ""},       {9, 0, "", "", ""}};
+    } cases[] = {{3, 12345, "atlas_ui1", "icon_gem", "12345"},
+                 {12, 116, "atlas_build", "build108", ""},
+                 {6, 7, "atlas_furniture1", "chair_wood", ""},
+                 {1102, 2, "atlas_ui1", "ticket_gold3", "2"},
+                 {3005, 1, "atlas_item", "travel4", ""},
+                 {9, 0, "", "", ""},
+                 // Gold and energy read in letter units, as every other amount of theirs does.
+                 {1, 2000000, "atlas_ui1", "icon_gold", "2000a"},
+                 {2, 12345, "atlas_ui1", "icon_energy", "12a"},
+                 {1, 500, "atlas_ui1", "icon_gold", "500"}};
     for (const Case& c : cases) {
         RewardTitles::Icon icon = dm().GetRewardIcon(c.type, c.value, false);
         EXPECT_EQ(icon.atlas, c.atlas) << c.type;
