@@ -112,7 +112,9 @@ void UIWrapContent::StartScroll(bool _continue, int _startIndex, bool changeMome
     if (s < 1 && _continue && !mFirstTime) {
         UpdateItemAll();
     } else {
-        MoveScrollTo(float(s > 0 ? b - half : b));
+        // The start row comes first, flush with the window's edge as row 0 is: moving half a row
+        // further would leave the row before it cut in half above.
+        MoveScrollTo(float(b));
         if (changeMomentum) Momentom(StartMomentum);
         ListenToPanel(*panel);
         mFirstTime = false;

@@ -112,6 +112,21 @@ TEST_F(WrapTest, AStartNearTheEndLaysRowsPastTheData) {
             EXPECT_LT(shown.at(wrap->Rows()[size_t(i)].Get()), 15) << i;
 }
 
+// A list started further down shows its start row first, its top on the window's, as row 0 of a
+// list started at the top: the row before it is not left cut in half above.
+TEST_F(WrapTest, AStartRowComesFirstFlushWithTheTop) {
+    Vec2 corners[4];
+    panel->WorldCorners(corners);
+    for (int start : {0, 1, 10}) {
+        Fill(40, start);
+        EXPECT_EQ(*Visible().begin(), start) << start;
+        for (const auto& row : wrap->Rows())
+            if (row->activeSelf() && shown.at(row.Get()) == start)
+                EXPECT_FLOAT_EQ(row->TransformPoint({0, 0, 0}).y + float(wrap->itemSize) / 2, corners[1].y)
+                    << start;
+    }
+}
+
 TEST_F(WrapTest, ContinuingRefreshesInPlace) {
     Fill(50);
     for (int i = 0; i < 10; ++i)
