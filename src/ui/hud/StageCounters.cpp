@@ -20,6 +20,7 @@
 #include "ui/hud/UIFollowTarget.h"
 #include "ui/hud/UI_Stage.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace mb {
@@ -66,6 +67,11 @@ const char* BurstSprite(int key) {
     default:
         return "icon_unknown";
     }
+}
+
+Vec3 DotSpot(const Sprite& sprite) {
+    const float inset = StageCounters::DotInset * std::min(sprite.width, sprite.height);
+    return {sprite.width * (1 - sprite.pivot.x) - inset, sprite.height * (1 - sprite.pivot.y) - inset, 0};
 }
 
 Sprite* FirstSprite(GameObject& parent) {
@@ -272,7 +278,7 @@ void StageCounters::SetDotMark(GameObject& parent, bool on, int x, int y) {
     if (x != 0 && y != 0) {
         at = {float(x), float(y), 0};
     } else if (Sprite* sprite = FirstSprite(parent)) {
-        at = {DotShare * sprite->width, DotShare * sprite->height, 0};
+        at = DotSpot(*sprite);
     }
     dot->SetLocalPosition(at);
     dot->SetLocalScale({1, 1, 1});

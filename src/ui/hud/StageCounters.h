@@ -26,7 +26,9 @@ public:
     static constexpr int ReservedWidth = 40;
     static constexpr int GoldRate = 12, EnergyRate = 6;
     static constexpr int Unlock_BuyBgm = 5, Unlock_Theme = 6;
-    static constexpr float DotShare = 0.3f;
+    // A dot sits this share of its button's shorter side in from the top right corner: 30 % of the
+    // size from the middle of a round or square button, and clear of the caption on a wide tab.
+    static constexpr float DotInset = 0.2f;
 
     void RefreshGoldUI();
     void RefreshEnergyUI();

@@ -194,3 +194,28 @@ TEST_F(StageHudTest, TheSeasonDishShowsTheRunningSeasonsPictureAndCurrency) {
     EXPECT_EQ(sprite("plate"), "empty");
     EXPECT_EQ(hud.IconAt(0)->Find("price")->GetComponentInChildren<Label>()->text, "halloween 1");
 }
+
+// A dot sits at the top right of the button it marks: at 30 % of the size from the middle of a
+// round button, and at the end of a wide tab, clear of its caption; given spots are kept.
+TEST_F(StageHudTest, ADotSitsInTheTopRightCornerOfItsButton) {
+    UI_Stage& hud = OpenHud();
+    struct Case {
+        float width, height;
+        int x, y;
+        Vec3 at;
+    } cases[] = {{128, 128, 0, 0, {38.4f, 38.4f, 0}},
+                 {214, 92, 0, 0, {88.6f, 27.6f, 0}},
+                 {214, 92, 0, 40, {88.6f, 27.6f, 0}},
+                 {214, 92, 230, 30, {230, 30, 0}}};
+    for (const Case& c : cases) {
+        GameObject* button = GameObject::Create("button");
+        Sprite* face = button->AddComponent<Sprite>();
+        face->width = c.width;
+        face->height = c.height;
+        hud.SetDotMark(*button, true, c.x, c.y);
+        GameObject* dot = button->Find("dotMark");
+        ASSERT_NE(dot, nullptr);
+        EXPECT_NEAR(dot->localPosition().x, c.at.x, 0.01f) << c.width << " " << c.x;
+        EXPECT_NEAR(dot->localPosition().y, c.at.y, 0.01f) << c.width << " " << c.y;
+    }
+}
