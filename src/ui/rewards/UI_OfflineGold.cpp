@@ -31,8 +31,9 @@ enum Child { GoldLabel = 0, EnergyLabel = 1, MinutesLabel = 2, Bar = 3 };
 constexpr int GoldUnit = 1, EnergyUnit = 2;
 // An ad choice counts as one watched advertisement.
 constexpr int AdsChoice = 1;
-// The stage's sample cat sits over the window.
-constexpr Vec3 SampleCatSpot{0, 298, 100};
+// The stage's sample cat stands on the window's title sign, between its ears, leaving the title
+// to be read.
+constexpr Vec3 SampleCatSpot{0, 470, 100};
 
 } // namespace
 
