@@ -41,6 +41,8 @@ constexpr float BgWidth = 640, BgHeight = 980;
 constexpr int MoreGameDotX = 230, MoreGameDotY = 30;
 constexpr int Korean = 1, Japanese = 2;
 constexpr int ButtonChild = 0, IconChild = 0, CaptionChild = 1, ProgressChild = 2;
+// The locked form: its lock, then the caption of what it will open.
+constexpr int LockedChild = 1, LockedCaptionChild = 1;
 // The link addresses come from the settings file; an unset one opens nothing.
 constexpr const char* InstagramKey = "link_instagram";
 constexpr const char* InstagramKoreanKey = "link_instagram_ko";
@@ -156,6 +158,8 @@ Ref<GameObject> UI_QuickMenu::MakeItem(const char* sprite, const char* key, std:
     GameObject* button = item->TryGetChild(ButtonChild);
     if (Sprite* icon = PartOf<Sprite>(button, IconChild)) icon->SetSprite(sprite);
     if (Label* caption = PartOf<Label>(button, CaptionChild)) caption->SetText(Localization::Get(key));
+    if (Label* caption = PartOf<Label>(item->TryGetChild(LockedChild), LockedCaptionChild))
+        caption->SetText(Localization::Get(key));
     if (Button* press = button ? button->GetComponent<Button>() : nullptr) press->onClick.Add(std::move(tap));
     return item;
 }
@@ -170,8 +174,8 @@ void UI_QuickMenu::OnClose() {
 }
 
 void UI_QuickMenu::ActivateButton(GameObject& trans, bool on) {
-    if (GameObject* open = trans.TryGetChild(0)) open->SetActive(on);
-    if (GameObject* locked = trans.TryGetChild(1)) locked->SetActive(!on);
+    if (GameObject* open = trans.TryGetChild(ButtonChild)) open->SetActive(on);
+    if (GameObject* locked = trans.TryGetChild(LockedChild)) locked->SetActive(!on);
 }
 
 void UI_QuickMenu::ShowWorkItem(const Ref<GameObject>& item, int workIndex) {
