@@ -38,6 +38,8 @@ enum OfferChild { OfferTitle = 0, OfferSpare = 1, OfferPrice = 2, OfferBack = 3 
 constexpr int DoubleSpeedAdsNumber = 3;
 constexpr int EnergyWord = 2;
 constexpr const char* EnergyTemplate = "UI/Stage/EnergyIcon";
+// Where the world-following icons are made: under the HUD's bars.
+constexpr const char* WorldIconsHolder = "set_worldIcons";
 constexpr const char* AmountTemplate = "UI/Stage/FloatingAmount";
 constexpr const char* AddCatTemplate = "UI/Stage/AddCatIcon";
 // The label colours of an offer the player can or cannot pay for.
@@ -215,7 +217,9 @@ GameObject* StageSpeedUp::TakeFrom(std::vector<Ref<GameObject>>& spare, const ch
             return object;
         }
     }
-    return Templates::Instantiate(path, &HudOf(*this).gameObject());
+    GameObject& hud = HudOf(*this).gameObject();
+    GameObject* holder = hud.Find(WorldIconsHolder);
+    return Templates::Instantiate(path, holder ? holder : &hud);
 }
 
 void StageSpeedUp::ShowEnergyIcon(Vec3 pos, BigNumber number, std::function<void()> collect) {
