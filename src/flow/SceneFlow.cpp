@@ -88,8 +88,7 @@ void SceneFlow::TickPlayPoint(float deltaSeconds) {
         return;
     }
     _checkTime -= MaxCheckTime;
-    // PENDING(Daily resets): DataManager::AddAccessPlayPoint() adds the minute's access points, once the
-    // first half hour's lessons allow for the play points it brings (their script counts on none).
+    DataManager::Instance().AddAccessPlayPoint();
 }
 
 void SceneFlow::HandOverServerTime(int64_t timeOffset) {

@@ -6,6 +6,9 @@
 #include "engine/device/Links.h"
 #include "engine/device/Window.h"
 #include "flow/Control.h"
+#include "foundation/BALANCE.h"
+#include "foundation/Singleton.h"
+#include "state/DataManager.h"
 
 #include <cmath>
 
@@ -42,8 +45,10 @@ TEST_F(GameManagerTest, TheLogicalScreenFollowsTheWindowShape) {
     }
 }
 
-TEST_F(GameManagerTest, PlayTimeCountsOnlyInPlayScenesAndCarriesItsRemainder) {
+TEST_F(GameManagerTest, PlayTimeCountsOnlyInPlayScenesAndEachFullMinuteAddsItsPlayPoints) {
     GameManager& manager = GameManager::Instance();
+    const int perMinute = Singleton<BALANCE>::Instance().PerMinute_PlayPoint;
+    ASSERT_GT(perMinute, 0);
     Enter("ready");
     manager.TickPlayPoint(30);
     EXPECT_FLOAT_EQ(manager.AccessCheckTime(), 0);
@@ -52,8 +57,12 @@ TEST_F(GameManagerTest, PlayTimeCountsOnlyInPlayScenesAndCarriesItsRemainder) {
     manager.TickPlayPoint(59.9f);
     manager.TickPlayPoint(1.5f);
     EXPECT_NEAR(manager.AccessCheckTime(), 61.4f, 1e-4f);
+    EXPECT_EQ(DataManager::Instance().mGameData.accessPoint, 0) << "the minute is paid at the next tick";
     manager.TickPlayPoint(1.0f / 30);
     EXPECT_NEAR(manager.AccessCheckTime(), 1.4f, 1e-4f);
+    const GameData& data = DataManager::Instance().mGameData;
+    EXPECT_EQ(data.accessPoint, perMinute);
+    EXPECT_EQ(data.playPoint, perMinute);
 }
 
 TEST_F(GameManagerTest, OnlyTheLastMoveActionRunsAtTheNextSceneStart) {
