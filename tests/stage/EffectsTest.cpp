@@ -17,6 +17,7 @@
 #include "stage/effects/ParticleTracking.h"
 #include "stage/effects/ScaleTween_UI.h"
 #include "stage/effects/SpriteAnimationController.h"
+#include "stage/effects/SwanUIMotion.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -265,6 +266,33 @@ TEST_F(EffectsTest, AFlipbookWithoutLoopHidesAtItsEndAndStartsAgainAtFrameZero) 
     EXPECT_FALSE(flash->activeSelf());
     flash->SetActive(true);
     EXPECT_EQ(book->shownIndex(), -1);
+}
+
+TEST_F(EffectsTest, AnIdlingBirdNeverPlaysOneMotionTwiceInARow) {
+    GameObject* bird = Hidden("bird");
+    for (const char* part : {"body", "head", "tail", "wing_l", "wing_r"})
+        GameObject::Create(part, bird);
+    auto* player = bird->AddComponent<ClipPlayer>();
+    player->clips = {"bird_idle", "bird_wing", "bird_eat", "bird_look", "bird_jump", "bird_fly", "bird_run"};
+    player->playAutomatically = false;
+    auto* motion = bird->AddComponent<SwanUIMotion>();
+    bird->SetActive(true);
+    std::vector<int> motions{motion->motionIndex};
+    for (int frame = 0; frame < 600; ++frame) {
+        Frames(1);
+        if (motion->motionIndex != motions.back()) motions.push_back(motion->motionIndex);
+    }
+    EXPECT_FLOAT_EQ(player->State("bird_jump")->speed, 0.4f);
+    // Each motion is held a second, a look two: if every pick changed the motion, the holds of the
+    // changes seen fill the minute. A motion picked twice in a row would leave a gap.
+    constexpr int LookMotion = 4;
+    float held = 0;
+    for (size_t i = 1; i < motions.size(); ++i) {
+        EXPECT_GE(motions[i], 1);
+        EXPECT_LE(motions[i], SwanUIMotion::Motions);
+        held += motions[i] == LookMotion ? 2 : 1;
+    }
+    EXPECT_GE(held, 59);
 }
 
 TEST_F(EffectsTest, ADrinkInAMugTiltedFortyDegreesLeansAtMostTwentyFive) {
