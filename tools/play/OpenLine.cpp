@@ -42,7 +42,7 @@ const std::map<eGUISetID, std::function<void()>>& Openers() {
         {eGUISetID::BuffInfo, [] { UI_Control::Instance().UIOn_BuffInfo(0, {}); }},
         {eGUISetID::Frog, [] { UI_Control::Instance().UIOn_Frog(); }},
         {eGUISetID::Tracking, [] { UI_Control::Instance().UIOn_Tracking(); }},
-        {eGUISetID::UnitsEquip, [] { UI_Control::Instance().UIOn_UnitsEquip(-1); }},
+        {eGUISetID::UnitsEquip, [] { UI_Control::Instance().UIOn_UnitsEquip(0); }},
         {eGUISetID::OfflineGold, [] { UI_Control::Instance().UIOn_OfflineGold(); }},
         {eGUISetID::Collection, [] { UI_Control::Instance().UIOn_Collection(); }},
         {eGUISetID::MiniPopUP,

@@ -5,6 +5,8 @@
 #include "foundation/AssetManager.h"
 #include "foundation/GameExtensions.h"
 
+#include <string>
+
 namespace mb {
 
 EquipIcons::Picture EquipIcons::Of(const Entity_Equip::Param* row) {
@@ -34,8 +36,8 @@ void EquipIcons::SetUnitEquipIcon(Sprite* icon, const UnitData& data, int slot) 
         return;
     }
     icon->GrayScale(false);
-    icon->SetAtlas(SignAtlas);
-    icon->SetSprite(EmptySlot);
+    icon->SetAtlas(EmptySlotAtlas);
+    icon->SetSprite(EmptySlot + std::to_string(slot));
 }
 
 } // namespace mb

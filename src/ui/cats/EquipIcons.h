@@ -10,10 +10,12 @@ class Sprite;
 
 // The pictures of equipment on the cat screens: a piece's own icon (the render of its model), the
 // unknown mark for a piece whose picture is not drawn yet, and a cat's slot with what it wears or
-// the empty-slot mark.
+// that slot's empty-slot picture.
 class EquipIcons {
 public:
-    static constexpr const char* EmptySlot = "icon_cancel_b";
+    // An empty slot shows this prefix and the slot's number, from the item atlas.
+    static constexpr const char* EmptySlot = "base";
+    static constexpr const char* EmptySlotAtlas = "atlas_item";
     static constexpr const char* Unknown = "icon_unknown";
     static constexpr const char* SignAtlas = "atlas_ui1";
 
