@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Utf.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "flow/SoundManager.h"
@@ -16,6 +17,7 @@
 #include "stage/Spawn.h"
 #include "state/DataManager.h"
 #include "state/PlayerState.h"
+#include "ui/framework/UI_Control.h"
 #include "ui/hud/MoneyBurst.h"
 #include "ui/hud/UIFollowTarget.h"
 #include "ui/hud/UI_Stage.h"
@@ -219,6 +221,12 @@ void StageCounters::ShowMsgMoneyText(bool view, const std::string& txt) {
 
 void StageCounters::ShowMessageText(const std::string& txt, bool ef, int posY) {
     HudOf(*this).UI_MainRoot::ShowMsg(txt, ef, ShowMsgPosY(posY));
+}
+
+int StageCounters::ShowMsgPosY(int posY) {
+    if (posY != -1) return posY;
+    if (UI_Control::Instance().GetOpenUICount() == 0) return DefaultMsgY;
+    return int(-Canvas::Size().y * 0.5f) + CoveredMsgAboveBottom;
 }
 
 void StageCounters::ShowLongMessageText(const std::string& txt, bool ef, int posY) {

@@ -20,7 +20,11 @@ class MoneyBurst;
 // the quick menu's dot.
 class StageCounters : public MethodGroup<StageCounters> {
 public:
-    static constexpr int DefaultMsgY = 800;
+    // The banner's own place when none is asked for: over the field, below the counters and buttons
+    // of the top corners; while a screen covers the stage, at the foot of the canvas, clear of the
+    // screen's title.
+    static constexpr int DefaultMsgY = 600;
+    static constexpr int CoveredMsgAboveBottom = 90;
     // The counters' row: at most this far apart, and the room kept free beside it.
     static constexpr int CounterSpacing = 262, CounterGap = 14;
     static constexpr int ReservedWidth = 40;
@@ -42,7 +46,8 @@ public:
     MoneyBurst* BurstOf(int key) const;
     void ShowFullMoneyUI(bool on);
 
-    static int ShowMsgPosY(int posY) { return posY == -1 ? DefaultMsgY : posY; }
+    // Where a banner asked for at posY stands; -1 is the banner's own place.
+    static int ShowMsgPosY(int posY);
     void ShowMessageText(const std::string& txt, bool ef, int posY);
     void ShowLongMessageText(const std::string& txt, bool ef, int posY);
     void ShowMsgWithMoney(const std::string& msg, const std::string& moneyText, int posY);
