@@ -10,6 +10,7 @@
 #include "foundation/AssetManager.h"
 #include "foundation/TimedActions.h"
 #include "state/DataManager.h"
+#include "ui/hud/PlayPointPrice.h"
 #include "ui/hud/UI_Stage.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ namespace {
 
 using namespace mb::test;
 
-constexpr int SoupPot = 0, Board = 8;
+constexpr int SoupPot = 0, Jar = 5, Board = 8;
 constexpr int Progress = 1;
 
 class TutorialTest : public HudTest {
@@ -150,6 +151,46 @@ TEST_F(TutorialTest, AFullOrderWithNoDishLeftToAskForIsPaidOnceAndCleared) {
     EXPECT_EQ(Achievements::Instance().GetAchieveData(defAchieveIndex::SpecialOrder)[Progress],
               paidBefore + 1);
     EXPECT_EQ(SpecialOrder::Instance().GetSpecialOrders(), std::vector<int>(3, 0));
+}
+
+// The jar's lesson follows the earlier ones: with no place to build or raise, a full jar and the
+// play points for its genie take the mark; the open genie hides it, and paying ends the lesson.
+TEST_F(TutorialTest, AFullJarTakesTheMarkWhenNothingEarlierIsDueAndPayingItsGenieEndsTheLesson) {
+    DataManager& dm = DataManager::Instance();
+    for (int i = 0; i < StageTutorial::CatsToLearn; ++i)
+        dm.mGameData.ltUnitData.push_back(std::make_shared<UnitData>());
+    Achievements::Instance().AddAchieveValue(defAchieveIndex::SellFood, 1);
+    stage.Add(SoupPot);
+    std::shared_ptr<Work> jar = stage.Add(Jar);
+    jar->_data->_currentValue = 1;
+    const int price = PlayPointPrice::Amount();
+    ASSERT_GT(price, 0);
+    UI_Stage& hud = OpenHud();
+    hud.SetDefaultCatPosition(true);
+    EXPECT_FALSE(hud.IsJarShown()) << "no play points, no jar";
+
+    Currencies::Instance().AddPlayPoint(price, true);
+    hud.SetDefaultCatPosition(true);
+    ASSERT_TRUE(hud.IsJarShown());
+    hud.CheckTutorialAll();
+    Seconds(0.2);
+    EXPECT_EQ(hud.ActiveTutorialIndex(), TUTORIAL::Jar);
+    ASSERT_TRUE(hud.IsGuideShown());
+    EXPECT_EQ(hud.GuideTarget(), hud.set_jar.TryGet());
+
+    hud.ShowJini();
+    Seconds(0.2);
+    EXPECT_TRUE(hud.IsJiniShown());
+    EXPECT_EQ(hud.ActiveTutorialIndex(), TUTORIAL::Jar) << "still due";
+    EXPECT_FALSE(hud.IsGuideShown()) << "no mark over the open genie";
+
+    hud.GetJiniIncome();
+    Seconds(0.2);
+    EXPECT_EQ(Currencies::Instance().GetPlayPoint(), 0);
+    EXPECT_FALSE(hud.IsJarShown());
+    EXPECT_EQ(jar->_data->_currentValue, 0);
+    EXPECT_TRUE(GuestsAndItems::Instance().IsTutorialFinish(TUTORIAL::Jar));
+    EXPECT_FALSE(hud.IsGuideShown());
 }
 
 TEST_F(TutorialTest, AMissionWithNoCatToAskIsCalledOffSoTheClockMayPickAnother) {
