@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/ScratchCard.h"
 #include "engine/widgets/Sprite.h"
@@ -109,6 +110,10 @@ void UI_Quest::Awake() {
         rows.push_back(parts);
     }
     list->InitScroll();
+    if (Panel* panel = list->GetPanel(); panel && panel->gameObject().parent()) {
+        missionListHeight = panel->clipSize.y;
+        listTop = panel->gameObject().parent()->localPosition().y + missionListHeight / 2;
+    }
     ListRows::FillWith(*list, *this, &UI_Quest::SetItemData);
     if (ScratchCard* card = scratch.TryGet())
         card->onErased.Add([self](float share) {
@@ -162,6 +167,7 @@ void UI_Quest::MakeMissionList() {
 void UI_Quest::ShowUI(bool isContinue) {
     const bool missions = slotIndex == DailyMission;
     Show(set_banner, missions);
+    FitList(missions);
     int count = maxQuestCount, start = checkAchieveIndex;
     if (missions) {
         if (!missionSetFinish) MakeMissionList();
@@ -177,6 +183,20 @@ void UI_Quest::ShowUI(bool isContinue) {
         list->StartScroll(isContinue, start, false);
     }
     if (missions) SetDailyReward();
+}
+
+// Without the banner the goals list reaches down to where the banner ends.
+void UI_Quest::FitList(bool missions) {
+    UIWrapContent* list = wrapContent.TryGet();
+    Panel* panel = list ? list->GetPanel() : nullptr;
+    GameObject* frame = panel ? panel->gameObject().parent() : nullptr;
+    const GameObject* banner = set_banner.TryGet();
+    const Sprite* box = banner ? banner->GetComponent<Sprite>() : nullptr;
+    if (!frame || !box) return;
+    const float bottom = missions ? listTop - missionListHeight : banner->localPosition().y - box->height / 2;
+    panel->clipSize.y = listTop - bottom;
+    const Vec3 at = frame->localPosition();
+    frame->SetLocalPosition({at.x, (listTop + bottom) / 2, at.z});
 }
 
 void UI_Quest::SetItemData(GameObject& row, int, int realIndex) {

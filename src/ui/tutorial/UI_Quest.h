@@ -21,7 +21,7 @@ class UI_Tabs;
 class UI_Quest : public Component {
 public:
     enum BoardType { DailyMission = 0, Quest = 1 };
-    static constexpr int SlotCount = 9, MaxQuestCount = 21, DailyRewards = 3;
+    static constexpr int SlotCount = 10, MaxQuestCount = 21, DailyRewards = 3;
     static constexpr float ScratchDone = 0.7f, ScratchStarted = 0.02f;
     static constexpr float RewardSpan = 160, FishIcon = 90, RewardIcon = 64;
 
@@ -73,12 +73,15 @@ private:
     void FillQuest(Row& row, int quest);
     void FillButton(Row& row, int id, int rewardType, int rewardValue, bool ready);
     void ShowDailyRewards(bool received);
+    void FitList(bool missions);
     void SetTabDot(int tab, bool on);
     static Routine TimeFlow(Ref<UI_Quest> screen);
     static Routine ShowMoneyParticle(Ref<UI_Quest> screen);
 
     std::vector<Row> rows;
     RoutineHandle coTimeFlow;
+    // The list's top edge and its height on the missions tab, where the banner sits below it.
+    float listTop = 0, missionListHeight = 0;
 };
 
 } // namespace mb

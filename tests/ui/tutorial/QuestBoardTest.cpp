@@ -4,12 +4,14 @@
 #include "economy/Currencies.h"
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/ScratchCard.h"
 #include "engine/widgets/Sprite.h"
 #include "flow/DayRefresh.h"
 #include "foundation/AssetManager.h"
 #include "state/DataManager.h"
 #include "ui/framework/UI_Control.h"
+#include "ui/framework/UI_Tabs.h"
 #include "ui/tutorial/UI_Quest.h"
 
 #include <gtest/gtest.h>
@@ -146,3 +148,32 @@ TEST_F(QuestBoardTest, TheNextDayBringsNewMissionsALockedCardAndTheNextBeginnerD
 }
 
 } // namespace
+
+// With no banner below it, the goals list runs down to where the banner ends on the missions tab.
+TEST_F(QuestBoardTest, TheGoalsListTakesTheRoomOfTheMissionsBanner) {
+    OpenHud();
+    GameObject& screen = OpenBoard();
+    UI_Quest& board = Board(screen);
+    GameObject* frame = screen.Find("window/listFrame");
+    GameObject* list = screen.Find("window/listFrame/list");
+    GameObject* banner = board.set_banner.TryGet();
+    ASSERT_TRUE(frame && list && banner);
+    const Panel& clip = *list->GetComponent<Panel>();
+    auto top = [&] { return frame->localPosition().y + clip.clipSize.y / 2; };
+    auto bottom = [&] { return frame->localPosition().y - clip.clipSize.y / 2; };
+    const float bannerTop = banner->localPosition().y + banner->GetComponent<Sprite>()->height / 2;
+    const float bannerBottom = banner->localPosition().y - banner->GetComponent<Sprite>()->height / 2;
+    const float missionsTop = top(), missionsBottom = bottom();
+    EXPECT_GT(missionsBottom, bannerTop);
+    auto open = [&](int tab) {
+        board.tabs->tabIndex = tab;
+        board.OnTab();
+        Seconds(0.1);
+    };
+    open(UI_Quest::Quest);
+    EXPECT_FALSE(banner->activeSelf());
+    EXPECT_FLOAT_EQ(top(), missionsTop);
+    EXPECT_FLOAT_EQ(bottom(), bannerBottom);
+    open(UI_Quest::DailyMission);
+    EXPECT_FLOAT_EQ(bottom(), missionsBottom);
+}
