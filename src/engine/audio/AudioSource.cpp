@@ -74,6 +74,16 @@ int AudioSource::PlayingOneShots() const {
     return int(oneShots_.size());
 }
 
+bool AudioSource::IsPlayingClip(std::string_view prefix) const {
+    auto plays = [prefix](const Voice& voice) {
+        return voice.clip && voice.delay <= 0 && voice.clip->name().starts_with(prefix);
+    };
+    if (main_ && plays(*main_)) return true;
+    for (const Voice& voice : oneShots_)
+        if (plays(voice)) return true;
+    return false;
+}
+
 float AudioSource::DistanceFade() const {
     if (spatialBlend <= 0) return 1;
     float distance = math::Distance(transform().position(), AudioListener::Position());

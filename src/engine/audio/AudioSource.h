@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mb {
@@ -45,6 +46,8 @@ public:
     // --- One-shots: overlap each other and the main clip
     void PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1);
     int PlayingOneShots() const;
+    // A one-shot, or the main clip, whose name begins with prefix is playing (not still delayed).
+    bool IsPlayingClip(std::string_view prefix) const;
 
     // What the device is told: volume, mute, the listener's volume and the distance fade.
     float EffectiveVolume() const;
