@@ -55,8 +55,8 @@ constexpr const char* Highlight = "[c][cc9933]{0}[-][/c]";
 constexpr float LockShifted = -290;
 // The title bar over the screen.
 constexpr int TitleY = 700;
-// The sample cat stands on the chosen tab: its feet on the tab's top edge.
-constexpr float CatTabStep = 204, CatTabStart = -306, CatY = 612, CatZ = 100;
+// The sample cat stands in front of the tab it stands on.
+constexpr float CatZ = 100;
 
 const GameData& Data() {
     return PlayerState::Instance().mGameData;
@@ -231,10 +231,12 @@ void UI_Build::OnCloseUI() {
 }
 
 void UI_Build::ShowUI(bool _isContinue) {
-    // The sample cat sits over the chosen tab.
-    if (SampleBodies::Exists())
-        SampleBodies::Instance().StandOn(gameObject(),
-                                         {CatTabStep * float(slotIndex) + CatTabStart, CatY, CatZ}, true);
+    // The sample cat stands on the chosen tab, over its caption.
+    if (UI_Tabs* bar = tabs.TryGet(); bar && SampleBodies::Exists()) {
+        Vec3 at = gameObject().InverseTransformPoint(bar->TopOf(slotIndex));
+        at.z = CatZ;
+        SampleBodies::Instance().StandOn(gameObject(), at, true);
+    }
     UIWrapContent* list = wrapContent.TryGet();
     if (!list) return;
     const auto& shown = Shown();

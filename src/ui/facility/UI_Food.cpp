@@ -80,8 +80,8 @@ BigNumber Energy() {
     return Currencies::Instance().GetEnergy();
 }
 
-// The sample cat stands on the chosen tab, its feet on its top edge: 256 units a tab from the first.
-constexpr float CatTabStep = 256, CatTabStart = -256, CatTabY = 612, CatTabZ = 100;
+// The sample cat stands in front of the tab it stands on.
+constexpr float CatTabZ = 100;
 // How far left of a buy button's centre its sparkle bursts, in canvas units: at its left edge.
 constexpr float SparkleOffset = 130;
 
@@ -177,10 +177,12 @@ void UI_Food::OnCloseButton() {
 
 void UI_Food::ShowUI(bool _sampleAnim, bool _isContinue) {
     ShowCurrentPrice();
-    // The sample cat stands over the chosen tab.
-    if (SampleBodies::Exists())
-        SampleBodies::Instance().StandOn(
-            gameObject(), {CatTabStep * float(slotIndex) + CatTabStart, CatTabY, CatTabZ}, _sampleAnim);
+    // The sample cat stands on the chosen tab, over its caption.
+    if (UI_Tabs* bar = tabs.TryGet(); bar && SampleBodies::Exists()) {
+        Vec3 at = gameObject().InverseTransformPoint(bar->TopOf(slotIndex));
+        at.z = CatTabZ;
+        SampleBodies::Instance().StandOn(gameObject(), at, _sampleAnim);
+    }
     if (UIWrapContent* list = wrapContent.TryGet()) {
         list->SetMaxIndex(int(foodList[size_t(slotIndex)].size()));
         list->StartScroll(_isContinue, 0, false);

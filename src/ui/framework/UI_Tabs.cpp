@@ -67,4 +67,11 @@ void UI_Tabs::SetTab(int selectIndex) {
     }
 }
 
+Vec3 UI_Tabs::TopOf(int index) const {
+    const Sprite* track = gameObject().GetComponent<Sprite>();
+    const GameObject* tab = gameObject().TryGetChild(index);
+    const Vec3 local = tab ? tab->localPosition() : Vec3(0);
+    return gameObject().TransformPoint(local + Vec3(0, track ? track->height / 2 : 0, 0));
+}
+
 } // namespace mb

@@ -20,6 +20,9 @@ public:
     void SetIndex();
     void SetIndex_NoExecute(int index);
     void SetTab(int selectIndex);
+    // The middle of a tab's top edge, in the world: where a screen's cat stands over that tab,
+    // clear of its caption.
+    Vec3 TopOf(int index) const;
 
     static constexpr const char* OnSprite = "tab_on";
     static constexpr const char* OffSprite = "tab_off";

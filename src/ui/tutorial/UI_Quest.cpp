@@ -46,8 +46,8 @@ constexpr int TitleY = 700;
 constexpr size_t Claimed = 0, Progress = 1, Level = 0;
 constexpr int FishReward = 7, GemReward = 3, TimedGold = 101, TimedEnergy = 102;
 constexpr int RewardBurst = 12;
-// The stage's cat stands over the open tab: half a tab step left of it, high over the list.
-constexpr float CatTabShift = 0.5f, CatTabStep = 412, CatHeight = 556, CatDepth = 100;
+// The stage's cat stands in front of the tab it stands on.
+constexpr float CatDepth = 100;
 constexpr float NoInternetRaise = 18;
 
 template <class T>
@@ -152,10 +152,12 @@ void UI_Quest::OnTab() {
     ShowUI(false);
 }
 
-// The stage's cat stands beside the list, over the open tab.
+// The stage's cat stands on the open tab, over its caption.
 void UI_Quest::SetSampleBody() {
-    if (!SampleBodies::Exists()) return;
-    const Vec3 at{(float(slotIndex) - CatTabShift) * CatTabStep, CatHeight, CatDepth};
+    UI_Tabs* bar = tabs.TryGet();
+    if (!bar || !SampleBodies::Exists()) return;
+    Vec3 at = gameObject().InverseTransformPoint(bar->TopOf(slotIndex));
+    at.z = CatDepth;
     SampleBodies::Instance().StandOn(gameObject(), at, true);
 }
 
