@@ -371,9 +371,19 @@ void Control::Follow() {
     const Vec3 moved = cam.localPosition() - lastCamPos_;
     if (glm::dot(moved, moved) > RefreshDistanceSq) {
         lastCamPos_ = cam.localPosition();
-        // PENDING(ForestTrees::RefreshBgObj): ForestTrees::RefreshBgObj(camera position) refreshes the far
-        // objects round the camera.
+        RefreshForest();
     }
+}
+
+void Control::RefreshForest() const {
+    Camera* camera = MainCamera();
+    Spawn* stage = Spawn::Instance();
+    if (!camera || !stage) return;
+    // The flat trees gather round the ground point at the middle of the view.
+    const Transform& eye = camera->transform();
+    const Vec3 from = eye.position(), along = eye.forward();
+    if (along.y > -GroundGrazing) return;
+    stage->RefreshBgObj(from + along * (-from.y / along.y));
 }
 
 Vec3 Control::ClampToForest(Vec3 local) const {

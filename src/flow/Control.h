@@ -104,6 +104,8 @@ private:
     // Runs the click of the event object under the press; false when there is none.
     bool TouchEventObject() const;
     void Follow();
+    // Lays the flat trees round what the camera looks at.
+    void RefreshForest() const;
     Vec3 ClampToForest(Vec3 local) const;
     static Routine LookAtCamCoroutine(Ref<Control> control, Ref<GameObject> target,
                                       std::function<void()> finish);

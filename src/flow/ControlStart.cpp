@@ -61,6 +61,7 @@ void Control::EnableInput() {
 Routine Control::StartCam(Ref<Control> control) {
     GameManager& manager = GameManager::Instance();
     const bool newGame = IsNewGame();
+    control->RefreshForest();
     if (!newGame) {
         while (manager.IsMoveScene())
             co_await WaitFrame{};
@@ -75,8 +76,6 @@ Routine Control::StartCam(Ref<Control> control) {
         }
         manager.ResumeGame();
     }
-    // PENDING(ForestTrees::RefreshBgObj): ForestTrees::RefreshBgObj(camera position) refreshes the far
-    // objects round the camera.
     if (UI_Stage* hud = UI_Stage::Instance()) hud->MainUIOff(true, false);
     if (DravellEventHandler* platform = DravellEventHandler::instance())
         platform->ShowDravellAccessButton_DelayHide(AccessButtonSeconds);

@@ -37,6 +37,8 @@ constexpr int CookType = 1;
 constexpr int WindTiles[] = {3, 4};
 constexpr float CellSize = 1.5f;
 constexpr float WindGap = 0.5f;
+// One child per theme with a wind of its own, named by the theme's number: its gust, then its whirl.
+constexpr const char* WindVariants = "windEfs";
 constexpr int WindHalf = 2;
 constexpr float WindHeight = -0.02f;
 constexpr float UmbrellaHeight = 0.6f;
@@ -75,13 +77,32 @@ void StageWeather::FindWeatherEffects() {
     pt_snow = FindEffect("pt_snow");
     pt_heavySnow = FindEffect("pt_heavySnow");
     pt_seaShine = FindEffect("pt_seaShine");
-    pt_wind = FindEffect("pt_wind");
-    pt_windCircle = FindEffect("pt_windCircle");
+    SetWind(DataManager::Instance().GetThemeType());
     if (ParticleSystem* rain = pt_rain.TryGet()) rainSound = rain->gameObject().GetComponent<AudioSource>();
     footStepTrans.clear();
-    if (GameObject* sets = GameObject::FindInScenes("footSteps"))
-        for (int i = 0; i < sets->childCount(); ++i)
-            footStepTrans.emplace_back(sets->GetChild(i));
+    kittyFootSteps_.clear();
+    GameObject* sets = GameObject::FindInScenes("footSteps");
+    const int count = sets ? sets->childCount() : 0;
+    for (int i = 0; i < count; ++i) {
+        GameObject* set = sets->GetChild(i);
+        footStepTrans.emplace_back(set);
+        // Each set's smaller copy for the kittens is made now, so that no walk adds objects later.
+        GameObject* copy = GameObject::Instantiate(*set, sets);
+        copy->SetLocalScale(DEFINE::KITTY_SCALE);
+        copy->SetName(set->GetName() + KittySuffix);
+        kittyFootSteps_[set] = Ref<ParticleSystem>(copy->GetComponent<ParticleSystem>());
+    }
+}
+
+void StageWeather::SetWind(int theme) {
+    // Both shores blow the standard beach's sand.
+    const int variant = theme == defThemeType::Beach_Pink ? defThemeType::Beach_Standard : theme;
+    GameObject* winds = GameObject::FindInScenes(WindVariants);
+    GameObject* wind = winds ? winds->Find(std::to_string(variant)) : nullptr;
+    GameObject* gust = wind ? wind->TryGetChild(0) : nullptr;
+    GameObject* whirl = wind ? wind->TryGetChild(1) : nullptr;
+    pt_wind = gust ? gust->GetComponent<ParticleSystem>() : nullptr;
+    pt_windCircle = whirl ? whirl->GetComponent<ParticleSystem>() : nullptr;
 }
 
 bool StageWeather::IsRainy() const {
@@ -317,20 +338,10 @@ void StageWeather::FootStep(const Unit& unit) {
     effect->Play();
 }
 
-// A kitten's footprints are a smaller copy of the set, made once per set and kept.
+// A kitten's footprints are the smaller copy of the set, made with the sets.
 ParticleSystem* StageWeather::KittyFootStep() {
-    GameObject* set = curFootStepTrans.TryGet();
-    if (!set) return nullptr;
-    auto cached = kittyFootSteps_.find(set);
-    if (cached != kittyFootSteps_.end() && cached->second) {
-        pt_footStep_kitty = cached->second;
-        return cached->second.TryGet();
-    }
-    GameObject* copy = GameObject::Instantiate(*set, set->parent());
-    copy->SetLocalScale(DEFINE::KITTY_SCALE);
-    copy->SetName(set->GetName() + KittySuffix);
-    pt_footStep_kitty = copy->GetComponent<ParticleSystem>();
-    kittyFootSteps_[set] = pt_footStep_kitty;
+    auto cached = kittyFootSteps_.find(curFootStepTrans.TryGet());
+    pt_footStep_kitty = cached != kittyFootSteps_.end() ? cached->second : Ref<ParticleSystem>();
     return pt_footStep_kitty.TryGet();
 }
 

@@ -39,6 +39,8 @@ public:
     void FootStep(const Unit& unit);
     // The effects the stage's scene brings, found by name when the stage is built.
     void FindWeatherEffects();
+    // The theme's gust and whirls (none when the theme has no wind of its own).
+    void SetWind(int theme);
 
     Ref<ParticleSystem> pt_rain, pt_snow, pt_heavySnow, pt_seaShine, pt_wind, pt_windCircle;
     Ref<AudioSource> rainSound;

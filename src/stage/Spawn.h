@@ -11,6 +11,7 @@
 #include "stage/Delivery.h"
 #include "stage/FishTextures.h"
 #include "stage/ForestTrees.h"
+#include "stage/PlaceCopies.h"
 #include "stage/StageBuilding.h"
 #include "stage/StageField.h"
 #include "stage/StageNavigation.h"
@@ -33,6 +34,7 @@ namespace mb {
 class Spawn : public Component,
               public StageField,
               public ForestTrees,
+              public PlaceCopies,
               public WorkRegistry,
               public WorkAnimationEvents,
               public Delivery,

@@ -7,14 +7,18 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
+#include "flow/StageWeather.h"
 #include "foundation/AssetManager.h"
 #include "foundation/Ids.h"
 #include "foundation/ResourceManager.h"
+#include "stage/CellDraw.h"
 #include "stage/EdgePiece.h"
 #include "stage/FieldMap.h"
 #include "stage/ForestTrees.h"
+#include "stage/PlaceCopies.h"
 #include "stage/Spawn.h"
 #include "stage/WorkRegistry.h"
+#include "stage/WorkWorker.h"
 #include "state/DataManager.h"
 
 #include <algorithm>
@@ -38,6 +42,13 @@ constexpr int FirstFloor = 0, SecondFloor = 1, EdgeGroup = 2;
 // The land beyond the field's edges, under the forest: wide enough to fill the view at any zoom.
 constexpr const char* BeyondModel = "ground_beyond";
 constexpr float BeyondHeight = -0.04f;
+// What the sea leaves on the beaches' free cells, by |x + 2y| mod 4 (the fourth kind of cell stays bare),
+// laid up to this far off the cell's centre, at these sizes. The group hangs under the ground, after
+// its floors and edges, and goes with it.
+constexpr std::array<const char*, 3> ScatterModels = {"beach_shell", "beach_starfish", "beach_driftwood"};
+constexpr float ScatterReach = 0.7f, ScatterMinScale = 0.5f, ScatterMaxScale = 0.9f;
+constexpr const char* ScatterName = "scatter";
+constexpr const char* GoneScatterName = "scatter (gone)";
 
 // Every drawn part under a ground group takes the theme's material.
 void SetGround_Material(GameObject* group, const std::shared_ptr<Material>& material) {
@@ -46,19 +57,47 @@ void SetGround_Material(GameObject* group, const std::shared_ptr<Material>& mate
         renderer->SetSharedMaterial(material);
 }
 
+bool IsShore(int theme) {
+    return theme == defThemeType::Beach_Standard || theme == defThemeType::Beach_Pink;
+}
+
+// The shells, starfish and driftwood washed up on the free cells of the beaches.
+void ScatterShore(GameObject& ground, int theme) {
+    // The old scatter goes at the frame's end; renamed, it is not taken for the new one meanwhile.
+    for (const auto& child : ground.Children())
+        if (child->GetName() == ScatterName) {
+            child->SetName(GoneScatterName);
+            child->SetActive(false);
+            GameObject::Destroy(child.get());
+        }
+    if (!IsShore(theme)) return;
+    GameObject* scatter = GameObject::Create(ScatterName, &ground);
+    for (Vector2Int cell : DataManager::Instance().GetFieldData(true)) {
+        const size_t kind = size_t(std::abs(cell.x + 2 * cell.y) % StageField::Sides);
+        if (kind >= ScatterModels.size() || WorkRegistry::Instance().FindWork(cell)) continue;
+        GameObject* piece = Models::Instantiate(ScatterModels[kind], {}, scatter);
+        if (!piece) continue;
+        const Vec3 offset(math::Lerp(-ScatterReach, ScatterReach, CellDraw(cell, 0)), 0,
+                          math::Lerp(-ScatterReach, ScatterReach, CellDraw(cell, 1)));
+        piece->SetPosition(StageField::CellCentre(cell) + offset);
+        piece->SetEulerAngles(Vec3(0, CellDraw(cell, 2) < 0.5f ? 0.0f : 180.0f, 0));
+        piece->SetLocalScale(Vec3(math::Lerp(ScatterMinScale, ScatterMaxScale, CellDraw(cell, 3))));
+    }
+}
+
 // The current theme on the ground as it stands: the floors and the edge pieces take the theme's
 // pictures, the land beyond the edges its outer picture, and the edge pieces the theme's height,
 // lower on the shores.
-void SetThemeGround(GameObject& ground, GameObject* beyond) {
+void SetThemeGround(GameObject& ground, GameObject* beyond, bool changeMesh) {
     const int theme = DataManager::Instance().mGameData.themeType;
     ResourceManager& resources = ResourceManager::Instance();
     SetGround_Material(ground.TryGetChild(FirstFloor), resources.GetMat_GroundBase(theme, FirstFloor));
     SetGround_Material(ground.TryGetChild(SecondFloor), resources.GetMat_GroundBase(theme, SecondFloor));
     SetGround_Material(ground.TryGetChild(EdgeGroup), resources.GetMat_GroundBack(theme));
     SetGround_Material(beyond, resources.GetMat_GroundBack(theme));
-    // PENDING(Beach scatter and wind): the shells and driftwood scattered on the free cells of the
-    // beaches, the wave layer on their edges (GetMat_Wave) and the theme's wind effects (windEfs); on
-    // a change every place's theme sprites (WorkWorker.Check_ChangeSprite).
+    StageWeather::Instance().SetWind(theme);
+    ScatterShore(ground, theme);
+    PlaceCopies::Instance().FollowTheme(changeMesh);
     const Entity_Theme::Param* row = AssetManager::Instance().asset_theme.list.Find(theme);
     if (!row || ground.childCount() <= EdgeGroup) return;
     ground.GetChild(EdgeGroup)->SetLocalScale(Vec3(1, row->height, 1));
@@ -130,12 +169,11 @@ void StageField::SetFieldAll(bool changeThemeGround) {
         SetField(cell, visual, *root, *edges);
     root->SetPosition(Vec3(0, GroundHeight, 0));
     (void)floor0;
-    (void)changeThemeGround;
     if (!beyond) {
         beyond = Ref<GameObject>(Models::Instantiate(BeyondModel));
         if (beyond) beyond->SetPosition(Vec3(0, BeyondHeight, 0));
     }
-    SetThemeGround(*root, beyond.TryGet());
+    SetThemeGround(*root, beyond.TryGet(), changeThemeGround);
 }
 
 void StageField::ChangeThemeType(int type) {
@@ -146,8 +184,10 @@ void StageField::ChangeThemeType(int type) {
         SetFieldAll(true);
         if (Spawn* stage = Spawn::Instance()) stage->RefreshNavMesh();
     } else if (ground) {
-        SetThemeGround(*ground, beyond.TryGet());
+        SetThemeGround(*ground, beyond.TryGet(), false);
     }
+    for (const std::shared_ptr<Work>& work : WorkRegistry::Instance().works)
+        if (work->Worker) work->Worker->Check_ChangeSprite(type);
     // The forest round the field grows the theme's trees.
     ForestTrees::Instance().SetTrees();
 }

@@ -23,6 +23,7 @@
 #include "foundation/AssetManager.h"
 #include "foundation/Localization.h"
 #include "foundation/NumberTexts.h"
+#include "stage/Spawn.h"
 #include "stage/WorkRegistry.h"
 #include "stage/WorkWorker.h"
 #include "ui/framework/ButtonHelper.h"
@@ -127,30 +128,34 @@ void UI_Facility::OnStartUI() {
 }
 
 void UI_Facility::ShowPicture() {
-    // The window shows the place itself as it stands in the forest, dressed and at work, through the
-    // extra camera; without one (or without a place) it shows the place's picture.
-    GameObject* place = _targetWork->_place.TryGet();
+    // The window shows the place's own copy, dressed as it stands in the forest, on its tile with a
+    // little ground round it, through the extra camera; without one it shows the place's picture.
+    Spawn* stage = Spawn::Instance();
+    if (stage && _targetWork->_data) stage->ShowUIWorkPlace(_targetWork->_data->_id, true);
+    GameObject* copy = stage ? stage->PlaceCopies::Copy() : nullptr;
     ExtraCam* extra = ExtraCam::Instance();
     Camera* eye = extra ? extra->GetCamera() : nullptr;
     GameObject* viewObject = _pictureView.TryGet();
     CameraView* view = viewObject ? viewObject->GetComponent<CameraView>() : nullptr;
-    bool live = place && eye && view;
+    bool live = copy && copy->activeSelf() && eye && view;
     if (viewObject) viewObject->SetActive(live);
     if (Sprite* still = _placeTex.TryGet()) still->gameObject().SetActive(!live);
     if (!live) return;
     GameObject& camera = eye->gameObject();
     camera.SetEulerAngles(PictureTurn);
-    camera.SetPosition(place->position() + PictureAim - camera.forward() * PictureDistance);
+    camera.SetPosition(copy->position() + PictureAim - camera.forward() * PictureDistance);
     eye->orthographicSize = PictureSize;
     eye->clear = int(Camera::Clear::Solid);
     eye->background = ExtraCam::BackgroundColor;
-    // Models standing among the screens' widgets are no part of the forest.
-    eye->cullingMask = ~(1 << Canvas::UiLayer);
+    // Only the copy: the town round the place and the screens' own models stay out of the picture.
+    eye->cullingMask = 1 << PlaceCopies::CopyLayer;
     view->camera = eye;
 }
 
 void UI_Facility::OnCloseUI() {
     if (UI_Stage* hud = UI_Stage::Instance()) hud->ShowTitleOff();
+    if (Spawn* stage = Spawn::Instance(); stage && _targetWork && _targetWork->_data)
+        stage->ShowUIWorkPlace(_targetWork->_data->_id, false);
     if (GameObject* view = _pictureView.TryGet()) view->SetActive(false);
     if (levelChange && _targetWork) WorkRegistry::Instance().SetFlagRender(*_targetWork);
     levelChange = false;

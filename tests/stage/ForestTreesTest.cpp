@@ -1,0 +1,127 @@
+// The flat trees of the forest beyond the edge: where they stand round the view, and how the pool
+// recycles them as the camera moves.
+#include "stage/ForestTrees.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Faults.h"
+#include "engine/core/GameObject.h"
+#include "engine/device/DataFolder.h"
+#include "stage/StageField.h"
+#include "state/DataManager.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace mb {
+namespace {
+
+constexpr int Forest = 0, Beach = 3, Spooky = 4;
+
+class ForestTreesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "mossbrook-trees-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        DataFolder::Set(folder_);
+        Engine::Reset();
+        Faults::Clear();
+        DataManager::Instance().ResetAllData();
+        // A 5 x 5 field round the origin and the ring of edge cells round it.
+        std::vector<Vector2Int> field, edge;
+        for (int x = -3; x <= 3; ++x)
+            for (int y = -3; y <= 3; ++y)
+                (std::max(std::abs(x), std::abs(y)) < 3 ? field : edge).emplace_back(x, y);
+        DataManager::Instance().SetFieldData(field, true);
+        StageField::Instance().edgeArea = edge;
+    }
+    void TearDown() override {
+        for (const Faults::Entry& entry : Faults::Entries())
+            ADD_FAILURE() << Faults::Describe(entry);
+        ForestTrees::ResetLone();
+        StageField::ResetLone();
+        Engine::Reset();
+        Faults::Clear();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    static void Theme(int theme) { DataManager::Instance().mGameData.themeType = theme; }
+    static std::vector<Vector2Int> Standing() {
+        std::vector<Vector2Int> cells;
+        for (const ForestTrees::TreeObj& tree : ForestTrees::Instance().trees)
+            if (tree._isActive) cells.push_back(tree._pos);
+        std::sort(cells.begin(), cells.end(),
+                  [](Vector2Int a, Vector2Int b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+        return cells;
+    }
+    static bool Has(const std::vector<Vector2Int>& cells, Vector2Int cell) {
+        return std::find(cells.begin(), cells.end(), cell) != cells.end();
+    }
+
+    std::string folder_;
+};
+
+TEST_F(ForestTreesTest, TreesStandRoundTheViewOffTheFieldAndItsEdgeAndArePooledAsTheCameraMoves) {
+    Theme(Forest);
+    ForestTrees& forest = ForestTrees::Instance();
+    // Far out in the forest the whole band carries trees.
+    const Vec3 far(60, 0, -60);
+    forest.RefreshBgObj(far);
+    const size_t band = forest.trees.size();
+    EXPECT_EQ(Standing().size(), band);
+
+    forest.RefreshBgObj(Vec3(0));
+    const std::vector<Vector2Int> home = Standing();
+    ASSERT_FALSE(home.empty());
+    EXPECT_LT(home.size(), band);
+    for (Vector2Int cell : home)
+        EXPECT_GT(std::max(std::abs(cell.x), std::abs(cell.y)), 3) << cell.x << "," << cell.y;
+    // The band reaches past the edge on every side of the view's middle, one tree to a cell.
+    for (Vector2Int beyond : {Vector2Int(4, 0), Vector2Int(-4, 0), Vector2Int(0, 4), Vector2Int(0, -4)})
+        EXPECT_TRUE(Has(home, beyond)) << beyond.x << "," << beyond.y;
+    EXPECT_EQ(std::adjacent_find(home.begin(), home.end()), home.end());
+    // Each tree stands a little behind and beside its cell.
+    for (const ForestTrees::TreeObj& tree : forest.trees) {
+        const Vec3 at = tree._trans->position();
+        EXPECT_NEAR(at.x, (float(tree._pos.x) - 0.1f) * StageField::CellSize, 1e-4f);
+        EXPECT_NEAR(at.z, (float(tree._pos.y) + 0.1f) * StageField::CellSize, 1e-4f);
+    }
+    // Out and back, the pool serves: no tree is made again.
+    forest.RefreshBgObj(far);
+    forest.RefreshBgObj(Vec3(0));
+    EXPECT_EQ(forest.trees.size(), band);
+    EXPECT_EQ(Standing(), home);
+}
+
+TEST_F(ForestTreesTest, TheSpookyForestKeepsATreeOnItsCellAndTheBeachesLeaveTheTreesAsTheyWere) {
+    auto on = [](Vector2Int at) -> GameObject* {
+        for (const ForestTrees::TreeObj& tree : ForestTrees::Instance().trees)
+            if (tree._isActive && tree._pos == at) return tree._trans.Get();
+        return nullptr;
+    };
+    // Behind the field, in the middle of the view.
+    const Vector2Int cell(4, -4);
+    const Vec3 stepFurther(StageField::CellSize, 0, -StageField::CellSize);
+    ForestTrees& forest = ForestTrees::Instance();
+    for (int theme : {Spooky, Forest}) {
+        Theme(theme);
+        forest.DeleteAllTree();
+        forest.RefreshBgObj(Vec3(0));
+        GameObject* tree = on(cell);
+        ASSERT_NE(tree, nullptr);
+        // A step further on, the spooky forest's cell keeps its own tree, so its mixed pictures
+        // stay put; the green forest hands its trees out afresh.
+        forest.RefreshBgObj(stepFurther);
+        ASSERT_NE(on(cell), nullptr);
+        EXPECT_EQ(on(cell) == tree, theme == Spooky) << theme;
+    }
+
+    Theme(Beach);
+    const std::vector<Vector2Int> before = Standing();
+    forest.RefreshBgObj(Vec3(30, 0, -30));
+    EXPECT_EQ(Standing(), before);
+}
+
+} // namespace
+} // namespace mb
