@@ -10,6 +10,7 @@
 #include "economy/Work.h"
 #include "economy/WorkTypes.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -19,6 +20,7 @@
 #include "flow/StageWeather.h"
 #include "foundation/Ids.h"
 #include "foundation/OrvetCoroutine.h"
+#include "foundation/TimedActions.h"
 #include "foundation/defShopIndex.h"
 #include "stage/Carrier.h"
 #include "stage/Spawn.h"
@@ -42,6 +44,8 @@ constexpr float UmbrellaEnergyHeight = 0.6f;
 constexpr int JumpRiding = 1, RidingStep = 10;
 // The work that waits less after its arrival motion.
 constexpr int QuickReloadWork = 49;
+// The fried dish stays on the cook's turner this long.
+const WaitSeconds ServedOnTurner{2};
 const WaitSeconds Poll{0.2f}, RevealPoll{0.1f}, QuickReload{0.3f}, Reload{0.5f}, HouseCheck{1};
 constexpr std::array SpineWorks = {1, 4, 25, 27, 35, 39, 40, 45, 51, 55, 65, 999};
 
@@ -75,7 +79,53 @@ void PlaySpotParticle(const Work& work) {
     GameObject* first = spot->TryGetChild(0);
     if (auto* particles = first ? first->GetComponent<ParticleSystem>() : nullptr) particles->Play();
 }
+// What a cook holds: the tool's look in use (the tool has one child per look).
+GameObject* ActiveToolLook(const Work& work) {
+    GameObject* tool = work._info ? work._info->tool.TryGet() : nullptr;
+    if (!tool) return nullptr;
+    for (const auto& look : tool->Children())
+        if (look->activeSelf()) return look.get();
+    return nullptr;
+}
+
 } // namespace
+
+Routine CatWork::CookFinishEffects(std::shared_ptr<Work> work) {
+    const int index = work->Index();
+    GameObject* look = ActiveToolLook(*work);
+    if (index == defWorkIndex::Soup || index == defWorkIndex::Juice) {
+        // The dish pops up over the spot, and the tool's drips start afresh, the inner ones in step.
+        if (GameObject* spot = work->_info ? work->_info->spotObj.TryGet() : nullptr)
+            if (auto* clip = spot->GetComponent<ClipPlayer>()) clip->Play();
+        GameObject* first = look ? look->TryGetChild(0) : nullptr;
+        auto* drips = first ? first->GetComponent<ParticleSystem>() : nullptr;
+        if (!drips) co_return;
+        drips->Stop(false);
+        if (GameObject* inner = first->TryGetChild(0))
+            if (auto* steam = inner->GetComponent<ParticleSystem>()) {
+                steam->Stop(false);
+                steam->seed = drips->seed;
+            }
+        Ref<ParticleSystem> again(drips);
+        co_await WaitFrame{};
+        if (ParticleSystem* restart = again.TryGet()) restart->Play();
+    } else if (index == defWorkIndex::Fry && look && look->childCount() > 1) {
+        // The pan's dish rides on the turner for a moment, then the turner is empty again.
+        look->GetChild(0)->SetActive(false);
+        look->GetChild(1)->SetActive(true);
+        Ref<GameObject> held(look);
+        std::weak_ptr<Work> cooking = work;
+        TimedActions::Instance().DoDelayAction(
+            "WorkStart_Coroutine",
+            [held, cooking] {
+                GameObject* turner = held.TryGet();
+                if (!turner || cooking.expired() || !Spawn::Instance()) return;
+                turner->GetChild(0)->SetActive(true);
+                turner->GetChild(1)->SetActive(false);
+            },
+            &ServedOnTurner);
+    }
+}
 
 bool CatWork::BendsSpine(int workIndex) {
     return std::find(SpineWorks.begin(), SpineWorks.end(), workIndex) != SpineWorks.end();
@@ -236,11 +286,10 @@ Routine CatWork::WorkStart_Coroutine(std::shared_ptr<Work> work) {
         if (!unit) continue;
         // The dish's sparkle over the spot, when the place has one.
         PlaySpotParticle(*work);
-        // PENDING(Cook place parts): the finish effects of works 0, 7 and 17 (the spot's clip, the
-        // tool's sparks, the pan's flip) wait for those parts in the cook places' templates.
         unit->_workingFinish = true;
         if (unit->_anim) unit->_anim->SetTrigger("finish");
         if (work->_particle) work->_particle->Stop();
+        co_await CookFinishEffects(work);
         if (work->_targetObj && work->_targetObj->childCount() > 1)
             work->_targetObj->GetChild(1)->SetActive(true);
         // In the rain the umbrella, when bought, catches energy above the cat.

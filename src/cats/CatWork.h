@@ -23,6 +23,8 @@ public:
     // Starts the work's own routine: the cook's poll, or the kitten house's check.
     static void WorkStart(const std::shared_ptr<Unit>& unit);
     static Routine WorkStart_Coroutine(std::shared_ptr<Work> work);
+    // The soup's and the juice's dish popping over the spot, the fried dish on the turner.
+    static Routine CookFinishEffects(std::shared_ptr<Work> work);
     static Routine CheckStart_Coroutine(std::shared_ptr<Work> work);
     // Works whose events bend the cat's spine.
     static bool BendsSpine(int workIndex);
