@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "foundation/OrvetCoroutine.h"
+#include "stage/Spawn.h"
 
 #include <algorithm>
 #include <charconv>
@@ -73,9 +74,9 @@ void AnimationListener::Forward(const Handler& handler, const std::string& value
 }
 
 void AnimationListener::FootStep() {
-    if (myUnit.expired()) return;
-    // PENDING(StageWeather::KittyFootStep): Spawn::FootStep(unit) draws the cat's footstep, once the kittens'
-    // copies of the footprint sets are made with the sets (made on first use, a day's walk adds objects).
+    std::shared_ptr<Unit> owner = myUnit.lock();
+    if (!owner) return;
+    if (Spawn* stage = Spawn::Instance()) stage->StageWeather::FootStep(*owner);
 }
 
 void AnimationListener::WatchMoves(Animator& anim) {

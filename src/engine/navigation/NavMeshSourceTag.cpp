@@ -4,6 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
 
 namespace mb {
 namespace {
@@ -30,8 +32,22 @@ void NavMeshSourceTag::OnDisable() {
 
 std::vector<NavMeshBuildSource> NavMeshSourceTag::Collect() {
     std::vector<NavMeshBuildSource> sources;
-    // PENDING(MeshCollider): add each marked object's mesh collider, with its shared mesh and the
-    // object's local-to-world matrix, before the boxes.
+    // A marked object without a box is walked on as it is drawn: its own mesh, by its pose.
+    for (NavMeshSourceTag* tag : Tags()) {
+        if (tag->GetComponent<BoxCollider>()) continue;
+        auto* drawn = tag->GetComponent<MeshRenderer>();
+        const Mesh* mesh = drawn ? drawn->mesh().get() : nullptr;
+        if (!mesh || mesh->TriangleCount() == 0) continue;
+        NavMeshBuildSource source;
+        source.shape = NavMeshBuildSource::Shape::Mesh;
+        source.transform = tag->transform().localToWorld();
+        source.vertices.reserve(mesh->Vertices().size());
+        for (const Vertex& corner : mesh->Vertices())
+            source.vertices.push_back(corner.position);
+        source.indices.assign(mesh->Indices().begin(), mesh->Indices().end());
+        source.area = tag->area;
+        sources.push_back(std::move(source));
+    }
     for (NavMeshSourceTag* tag : Tags()) {
         auto* box = tag->GetComponent<BoxCollider>();
         if (!box || !box->enabled()) continue;

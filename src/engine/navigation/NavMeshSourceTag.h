@@ -9,7 +9,8 @@ namespace mb {
 
 // Marks an object whose collider is walkable ground for the navigation mesh. While the object is
 // active its box collider is a build source: a box of the collider's size placed by the object's
-// pose (the collider's centre offset is not applied).
+// pose (the collider's centre offset is not applied). A marked object with no box gives its drawn
+// mesh instead, placed by the same pose.
 class NavMeshSourceTag : public Component {
 public:
     int area = 0;

@@ -4,6 +4,8 @@
 #include "engine/navigation/NavMeshBuilder.h"
 #include "engine/navigation/NavMeshSourceTag.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
 
 namespace mb::test {
 namespace {
@@ -196,6 +198,29 @@ TEST_F(NavigationTest, MeshSourcesAndMirroredBoxesAreWalkable) {
     EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, hit, 0.1f));
     EXPECT_FALSE(data_.IsEmpty());
     EXPECT_FALSE(data_.Triangles().empty());
+}
+
+TEST_F(NavigationTest, AMarkedObjectWithoutABoxIsWalkedOnAsItIsDrawn) {
+    // A drawn 4 x 4 deck at x -8..-4 and a box at x 2..6; the deck comes first among the sources.
+    GameObject* deck = GameObject::Create("deck");
+    deck->SetPosition({-8, 0, -2});
+    auto mesh = std::make_shared<Mesh>();
+    for (Vec3 corner : {Vec3(0, 0, 0), Vec3(0, 0, 4), Vec3(4, 0, 4), Vec3(4, 0, 0)})
+        mesh->Vertices().push_back({.position = corner});
+    mesh->Indices() = {0, 1, 2, 0, 2, 3};
+    deck->AddComponent<MeshRenderer>()->SetMesh(mesh);
+    deck->AddComponent<NavMeshSourceTag>();
+    Ground("ground", {4, -0.1f, 0}, {4, 0.2f, 4});
+    std::vector<NavMeshBuildSource> sources = NavMeshSourceTag::Collect();
+    ASSERT_EQ(sources.size(), 2u);
+    EXPECT_EQ(sources[0].shape, NavMeshBuildSource::Shape::Mesh);
+    EXPECT_EQ(sources[0].vertices.size(), 4u);
+    EXPECT_EQ(sources[1].shape, NavMeshBuildSource::Shape::Box);
+    ASSERT_TRUE(NavMeshBuilder::UpdateNavMeshData(data_, StageSettings(), sources, Volume));
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition({-6, 0, 0}, hit, 0.1f));
+    EXPECT_TRUE(NavMesh::SamplePosition({4, 0, 0}, hit, 0.1f));
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, hit, 0.1f));
 }
 
 } // namespace
