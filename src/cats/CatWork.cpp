@@ -90,25 +90,25 @@ GameObject* ActiveToolLook(const Work& work) {
 
 } // namespace
 
-Routine CatWork::CookFinishEffects(std::shared_ptr<Work> work) {
+void CatWork::CookFinishEffects(const std::shared_ptr<Work>& work) {
     const int index = work->Index();
     GameObject* look = ActiveToolLook(*work);
+    Spawn* stage = Spawn::Instance();
     if (index == defWorkIndex::Soup || index == defWorkIndex::Juice) {
         // The dish pops up over the spot, and the tool's drips start afresh, the inner ones in step.
         if (GameObject* spot = work->_info ? work->_info->spotObj.TryGet() : nullptr)
             if (auto* clip = spot->GetComponent<ClipPlayer>()) clip->Play();
         GameObject* first = look ? look->TryGetChild(0) : nullptr;
         auto* drips = first ? first->GetComponent<ParticleSystem>() : nullptr;
-        if (!drips) co_return;
+        if (!drips || !stage) return;
         drips->Stop(false);
         if (GameObject* inner = first->TryGetChild(0))
             if (auto* steam = inner->GetComponent<ParticleSystem>()) {
                 steam->Stop(false);
                 steam->seed = drips->seed;
             }
-        Ref<ParticleSystem> again(drips);
-        co_await WaitFrame{};
-        if (ParticleSystem* restart = again.TryGet()) restart->Play();
+        // Apart from the cook's own routine, which keeps its beat.
+        stage->StartCoroutine(DripAgain(Ref<ParticleSystem>(drips)), "CatWork.DripAgain");
     } else if (index == defWorkIndex::Fry && look && look->childCount() > 1) {
         // The pan's dish rides on the turner for a moment, then the turner is empty again.
         look->GetChild(0)->SetActive(false);
@@ -125,6 +125,11 @@ Routine CatWork::CookFinishEffects(std::shared_ptr<Work> work) {
             },
             &ServedOnTurner);
     }
+}
+
+Routine CatWork::DripAgain(Ref<ParticleSystem> drips) {
+    co_await WaitFrame{};
+    if (ParticleSystem* restart = drips.TryGet()) restart->Play();
 }
 
 bool CatWork::BendsSpine(int workIndex) {
@@ -289,7 +294,7 @@ Routine CatWork::WorkStart_Coroutine(std::shared_ptr<Work> work) {
         unit->_workingFinish = true;
         if (unit->_anim) unit->_anim->SetTrigger("finish");
         if (work->_particle) work->_particle->Stop();
-        co_await CookFinishEffects(work);
+        CookFinishEffects(work);
         if (work->_targetObj && work->_targetObj->childCount() > 1)
             work->_targetObj->GetChild(1)->SetActive(true);
         // In the rain the umbrella, when bought, catches energy above the cat.

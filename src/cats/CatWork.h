@@ -1,10 +1,12 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 #include <memory>
 
 namespace mb {
 
+class ParticleSystem;
 class Unit;
 class Work;
 
@@ -24,7 +26,8 @@ public:
     static void WorkStart(const std::shared_ptr<Unit>& unit);
     static Routine WorkStart_Coroutine(std::shared_ptr<Work> work);
     // The soup's and the juice's dish popping over the spot, the fried dish on the turner.
-    static Routine CookFinishEffects(std::shared_ptr<Work> work);
+    static void CookFinishEffects(const std::shared_ptr<Work>& work);
+    static Routine DripAgain(Ref<ParticleSystem> drips);
     static Routine CheckStart_Coroutine(std::shared_ptr<Work> work);
     // Works whose events bend the cat's spine.
     static bool BendsSpine(int workIndex);

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "engine/core/Template.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Model.h"
@@ -75,8 +76,9 @@ constexpr float SmallPumpkins = 0.9f;
 // The share of the autumn and spooky forests' far pictures that are not trees.
 constexpr float AutumnOthers = 0.3f, SpookyOthers = 0.2f, Half = 0.5f;
 // What each of a cell's own draws decides.
-enum CellPurpose : uint32_t { LeanX, LeanZ, Turn, Size, Pick, PickAgain, PickLast };
-constexpr float FullTurn = 360;
+enum CellPurpose : uint32_t { Pick, PickAgain, PickLast };
+// The second ring's trees grow larger.
+constexpr float OuterGrowth = 1.15f;
 // The four shapes a flat tree takes by its cell, |x + 2y| mod 4: the picture's scale and offset.
 struct FarShape {
     Vec3 scale;
@@ -94,6 +96,16 @@ bool Contains(const std::vector<Vector2Int>& cells, Vector2Int cell) {
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
 
+// The ring behind the edge trees: forest cells beside an edge cell that are neither field nor edge.
+bool BehindTheEdge(Vector2Int cell, const std::vector<Vector2Int>& cells,
+                   const std::vector<Vector2Int>& edge) {
+    if (Contains(cells, cell) || Contains(edge, cell)) return false;
+    std::array<Vector2Int, StageField::Sides> around;
+    StageField::GetAroundArea_Perpendicular(cell, around);
+    return std::any_of(around.begin(), around.end(),
+                       [&edge](Vector2Int next) { return Contains(edge, next); });
+}
+
 void PlantTree(GameObject& root, Vector2Int cell, float growth) {
     const uint32_t mixed = (uint32_t(cell.x) * MixX) ^ (uint32_t(cell.y) * MixY);
     const TreeKind& kind = Kinds[(mixed >> 4) % Kinds.size()];
@@ -109,12 +121,10 @@ void PlantTree(GameObject& root, Vector2Int cell, float growth) {
     // Trees lean back from the field, so that a crown in front hides no place behind it.
     Vec3 centre = StageField::CellCentre(cell);
     Vec3 outward = math::Magnitude(centre) > 0 ? math::Normalized(centre) * OutwardShift : Vec3(0);
-    Vec3 at = centre + outward +
-              Vec3(math::Lerp(-Jitter, Jitter, CellDraw(cell, LeanX)), 0,
-                   math::Lerp(-Jitter, Jitter, CellDraw(cell, LeanZ)));
+    Vec3 at = centre + outward + Vec3(Random::Range(-Jitter, Jitter), 0, Random::Range(-Jitter, Jitter));
     tree->SetPosition(at);
-    tree->SetLocalEulerAngles(Vec3(0, CellDraw(cell, Turn) * FullTurn, 0));
-    tree->SetLocalScale(Vec3(growth * math::Lerp(MinScale, MaxScale, CellDraw(cell, Size))));
+    tree->SetLocalEulerAngles(Vec3(0, Random::Range(0.0f, 360.0f), 0));
+    tree->SetLocalScale(Vec3(growth * Random::Range(MinScale, MaxScale)));
 }
 
 } // namespace
@@ -137,8 +147,19 @@ void ForestTrees::SetTrees() {
     const bool forested = !row || row->height >= ForestAboveEdgeHeight;
     root->SetActive(forested);
     Tree_Root().SetActive(forested);
-    for (Vector2Int cell : StageField::Instance().edgeArea)
+    const StageField& field = StageField::Instance();
+    for (Vector2Int cell : field.edgeArea)
         PlantTree(*root, cell, 1);
+    const std::vector<Vector2Int>& cells = DataManager::Instance().GetFieldData(true);
+    std::vector<Vector2Int> outer;
+    for (Vector2Int cell : field.edgeArea) {
+        std::array<Vector2Int, StageField::Sides> around;
+        StageField::GetAroundArea_Perpendicular(cell, around);
+        for (Vector2Int next : around)
+            if (BehindTheEdge(next, cells, field.edgeArea) && !Contains(outer, next)) outer.push_back(next);
+    }
+    for (Vector2Int cell : outer)
+        PlantTree(*root, cell, OuterGrowth);
     // The flat trees take the theme's pictures where they stand.
     for (TreeObj& tree : trees)
         if (SpriteRenderer* sprite = tree._spr.TryGet()) SetFarTreeSprite(*sprite, theme, tree._pos);
@@ -172,7 +193,8 @@ void ForestTrees::PlaceFarTrees(Vec3 center) {
     for (int i = BandFirstI; i <= BandLastI; ++i)
         for (int j = std::abs(i - BandFarTurn) - BandFarReach; j <= BandNearReach - std::abs(i); ++j) {
             const Vector2Int cell(cx + i, cz + j);
-            if (Contains(cells, cell) || Contains(edge, cell)) continue;
+            // The field, its edge and the ring behind carry trees of their own.
+            if (Contains(cells, cell) || Contains(edge, cell) || BehindTheEdge(cell, cells, edge)) continue;
             GameObject* node = AddNewTree(cell, false);
             auto record = std::find_if(trees.begin(), trees.end(),
                                        [node](const TreeObj& tree) { return tree._trans.TryGet() == node; });

@@ -15,10 +15,10 @@ class GameObject;
 class SpriteRenderer;
 class Texture;
 
-// The forest round the field. The edge cells carry trees of the theme's own models, round crowns
-// mixed with firs, about one in six of the crowns pink or gold; beyond them the forest is flat
-// pictures of tree clumps on the cells round the camera's view, recycled as the camera moves, so it
-// looks endless while a bounded number of trees exists.
+// The forest round the field. The edge cells and a second ring behind them carry trees of the theme's
+// own models, round crowns mixed with firs, about one in six of the crowns pink or gold; beyond them
+// the forest is flat pictures of tree clumps on the cells round the camera's view, recycled as the
+// camera moves, so it looks endless while a bounded number of trees exists.
 class ForestTrees : public MethodGroup<ForestTrees> {
 public:
     // One flat tree, made once and moved from cell to cell.

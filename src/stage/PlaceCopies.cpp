@@ -15,6 +15,7 @@
 #include "stage/StageField.h"
 #include "stage/WorkRegistry.h"
 #include "stage/WorkWorker.h"
+#include "stage/effects/ChangeSprite.h"
 #include "state/DataManager.h"
 #include "state/records/WorkData.h"
 
@@ -44,6 +45,7 @@ constexpr const char* LampHolder = "handLight";
 constexpr int CopyPlate = -1;
 // The screen shows the copy as made for it: no ambient light of the world.
 constexpr const char* AmbientFactor = "_AmbientFactor";
+constexpr int BasicLook = 0;
 
 std::shared_ptr<Material> ScreenMaterial(const std::shared_ptr<Material>& world) {
     if (!world) return nullptr;
@@ -60,6 +62,12 @@ void UseMaterial(GameObject& object, const std::shared_ptr<Material>& material) 
 
 void Show(GameObject* object, bool on) {
     if (object && object->activeSelf() != on) object->SetActive(on);
+}
+
+// With its basic look the copy shows the theme's pictures; a skin brings its own.
+void ThemeSprites(Work& work, GameObject& place) {
+    if (work.EquipedWorkSkin() == BasicLook)
+        ChangeSprite::SetAll(place, DataManager::Instance().GetThemeType());
 }
 
 } // namespace
@@ -159,7 +167,7 @@ void PlaceCopies::SetD_Place(int workId) {
         work->Worker->Display_UI_EquipedWorkSkin(*place);
         work->Worker->Display_UI_EquipedTimerSkin(*place);
     }
-    // PENDING(ChangeSprite): with the basic look, every ChangeSprite under the copy takes the theme.
+    ThemeSprites(*work, *place);
     CopyLamp(*work, *place);
     CopySign(*work, *place);
     root.SetLayerRecursively(CopyLayer);
@@ -236,6 +244,8 @@ void PlaceCopies::FollowTheme(bool changeMesh) {
     std::vector<GameObject*> pieces;
     for (const auto& piece : edge.Children())
         pieces.push_back(piece.get());
+    if (std::shared_ptr<Work> shown = _d_PlaceWork.lock())
+        if (GameObject* place = _dic_UIPlace[shown->Index()].TryGet()) ThemeSprites(*shown, *place);
     for (GameObject* piece : pieces) {
         if (!changeMesh) {
             UseMaterial(*piece, _ui_Ground_Out_Material);

@@ -75,10 +75,14 @@ TEST_F(ForestTreesTest, TreesStandRoundTheViewOffTheFieldAndItsEdgeAndArePooledA
     const std::vector<Vector2Int> home = Standing();
     ASSERT_FALSE(home.empty());
     EXPECT_LT(home.size(), band);
-    for (Vector2Int cell : home)
-        EXPECT_GT(std::max(std::abs(cell.x), std::abs(cell.y)), 3) << cell.x << "," << cell.y;
-    // The band reaches past the edge on every side of the view's middle, one tree to a cell.
-    for (Vector2Int beyond : {Vector2Int(4, 0), Vector2Int(-4, 0), Vector2Int(0, 4), Vector2Int(0, -4)})
+    // None on the field, its edge or the ring of edge trees behind it (4 cells out, beside the edge).
+    for (Vector2Int cell : home) {
+        const int out = std::max(std::abs(cell.x), std::abs(cell.y));
+        EXPECT_TRUE(out > 4 || (out == 4 && std::abs(cell.x) == 4 && std::abs(cell.y) == 4))
+            << cell.x << "," << cell.y;
+    }
+    // The band reaches past them before and behind the view's middle, one tree to a cell.
+    for (Vector2Int beyond : {Vector2Int(4, -4), Vector2Int(5, -5), Vector2Int(-4, 4), Vector2Int(-5, 5)})
         EXPECT_TRUE(Has(home, beyond)) << beyond.x << "," << beyond.y;
     EXPECT_EQ(std::adjacent_find(home.begin(), home.end()), home.end());
     // Each tree stands a little behind and beside its cell.
