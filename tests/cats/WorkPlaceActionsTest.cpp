@@ -7,24 +7,15 @@
 #include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
 #include "stage/effects/AnimationSpeed.h"
+#include "support/FreshEngineTest.h"
 
 #include <gtest/gtest.h>
 
 namespace mb {
 namespace {
 
-class WorkPlaceActionsTest : public ::testing::Test {
+class WorkPlaceActionsTest : public FreshEngineTest {
 protected:
-    void SetUp() override {
-        Engine::Reset();
-        Faults::Clear();
-    }
-    void TearDown() override {
-        for (const Faults::Entry& entry : Faults::Entries())
-            ADD_FAILURE() << Faults::Describe(entry);
-        Engine::Reset();
-        Faults::Clear();
-    }
     // A place with a cat point and loop animators holding the hammock's rocking and settling.
     WorkPlaceInfo* Place(int animators) {
         place_ = GameObject::Create("place");

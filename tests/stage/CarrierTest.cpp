@@ -8,24 +8,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "foundation/AssetManager.h"
+#include "support/FreshEngineTest.h"
 
 #include <gtest/gtest.h>
 
 namespace mb {
 namespace {
 
-class CarrierTest : public ::testing::Test {
+class CarrierTest : public FreshEngineTest {
 protected:
-    void SetUp() override {
-        Engine::Reset();
-        Faults::Clear();
-    }
-    void TearDown() override {
-        for (const Faults::Entry& entry : Faults::Entries())
-            ADD_FAILURE() << Faults::Describe(entry);
-        Engine::Reset();
-        Faults::Clear();
-    }
     static std::shared_ptr<Work> Carrying(int index) {
         auto work = std::make_shared<Work>();
         work->_data = std::make_shared<WorkData>();

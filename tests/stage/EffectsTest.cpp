@@ -18,6 +18,7 @@
 #include "stage/effects/ScaleTween_UI.h"
 #include "stage/effects/SpriteAnimationController.h"
 #include "stage/effects/SwanUIMotion.h"
+#include "support/FreshEngineTest.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -30,18 +31,8 @@ namespace {
 const std::vector<std::string> Pictures{"ground/ground0.svg", "ground/ground1.svg", "ground/ground2.svg",
                                         "ground/ground3.svg"};
 
-class EffectsTest : public ::testing::Test {
+class EffectsTest : public FreshEngineTest {
 protected:
-    void SetUp() override {
-        Engine::Reset();
-        Faults::Clear();
-    }
-    void TearDown() override {
-        for (const Faults::Entry& entry : Faults::Entries())
-            ADD_FAILURE() << Faults::Describe(entry);
-        Engine::Reset();
-        Faults::Clear();
-    }
     static void Frames(int count, double step = 0.1) {
         for (int i = 0; i < count; ++i)
             Engine::Frame(step, false);

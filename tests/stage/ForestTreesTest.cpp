@@ -7,6 +7,7 @@
 #include "engine/device/DataFolder.h"
 #include "stage/StageField.h"
 #include "state/DataManager.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -21,9 +22,7 @@ constexpr int Forest = 0, Beach = 3, Spooky = 4;
 class ForestTreesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mossbrook-trees-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+        folder_ = MakeTempFolder("mossbrook-trees");
         DataFolder::Set(folder_);
         Engine::Reset();
         Faults::Clear();
@@ -37,14 +36,12 @@ protected:
         StageField::Instance().edgeArea = edge;
     }
     void TearDown() override {
-        for (const Faults::Entry& entry : Faults::Entries())
-            ADD_FAILURE() << Faults::Describe(entry);
+        FailOnFaults();
         ForestTrees::ResetLone();
         StageField::ResetLone();
         Engine::Reset();
         Faults::Clear();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
+        RemoveTempFolder(folder_);
     }
     static void Theme(int theme) { DataManager::Instance().mGameData.themeType = theme; }
     static std::vector<Vector2Int> Standing() {

@@ -8,24 +8,15 @@
 #include "engine/particles/ParticleSystem.h"
 #include "foundation/AssetManager.h"
 #include "stage/Delivery.h"
+#include "support/FreshEngineTest.h"
 
 #include <gtest/gtest.h>
 
 namespace mb {
 namespace {
 
-class RestEventsTest : public ::testing::Test {
+class RestEventsTest : public FreshEngineTest {
 protected:
-    void SetUp() override {
-        Engine::Reset();
-        Faults::Clear();
-    }
-    void TearDown() override {
-        for (const Faults::Entry& entry : Faults::Entries())
-            ADD_FAILURE() << Faults::Describe(entry);
-        Engine::Reset();
-        Faults::Clear();
-    }
     static ParticleSystem* Effect(const char* name, GameObject* parent) {
         auto* effect = GameObject::Create(name, parent)->AddComponent<ParticleSystem>();
         effect->playOnAwake = false;

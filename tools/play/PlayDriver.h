@@ -82,6 +82,8 @@ public:
     // The visible object a target names, or null.
     static GameObject* Find(const std::string& target);
     static bool IsVisible(const GameObject& object);
+    // The first active object of the scenes, topmost children first, that the test accepts.
+    static GameObject* FirstActive(const std::function<bool(const GameObject&)>& accepts);
 };
 
 } // namespace mb

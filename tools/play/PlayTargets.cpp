@@ -30,18 +30,8 @@ bool PathEndsWith(const GameObject& object, const std::string& tail) {
 }
 
 GameObject* FindByPath(const std::string& tail) {
-    for (GameObject* root : AllSceneRoots()) {
-        std::vector<GameObject*> stack{root};
-        while (!stack.empty()) {
-            GameObject* at = stack.back();
-            stack.pop_back();
-            if (!at->activeInHierarchy()) continue;
-            if (PathEndsWith(*at, tail) && PlayTargets::IsVisible(*at)) return at;
-            for (auto it = at->Children().rbegin(); it != at->Children().rend(); ++it)
-                stack.push_back(it->get());
-        }
-    }
-    return nullptr;
+    return PlayTargets::FirstActive(
+        [&](const GameObject& at) { return PathEndsWith(at, tail) && PlayTargets::IsVisible(at); });
 }
 
 } // namespace
@@ -73,6 +63,21 @@ void PlayTargets::SetVisibility(std::function<bool(const GameObject&)> visible) 
 
 bool PlayTargets::IsVisible(const GameObject& object) {
     return Visibility()(object);
+}
+
+GameObject* PlayTargets::FirstActive(const std::function<bool(const GameObject&)>& accepts) {
+    for (GameObject* root : AllSceneRoots()) {
+        std::vector<GameObject*> stack{root};
+        while (!stack.empty()) {
+            GameObject* at = stack.back();
+            stack.pop_back();
+            if (!at->activeInHierarchy()) continue;
+            if (accepts(*at)) return at;
+            for (auto it = at->Children().rbegin(); it != at->Children().rend(); ++it)
+                stack.push_back(it->get());
+        }
+    }
+    return nullptr;
 }
 
 GameObject* PlayTargets::Find(const std::string& target) {

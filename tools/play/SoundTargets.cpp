@@ -9,19 +9,10 @@ namespace mb {
 namespace {
 
 GameObject* FindSounding(const std::string& prefix) {
-    for (GameObject* root : AllSceneRoots()) {
-        std::vector<GameObject*> stack{root};
-        while (!stack.empty()) {
-            GameObject* at = stack.back();
-            stack.pop_back();
-            if (!at->activeInHierarchy()) continue;
-            if (auto* source = at->GetComponent<AudioSource>(); source && source->IsPlayingClip(prefix))
-                return at;
-            for (const auto& child : at->Children())
-                stack.push_back(child.get());
-        }
-    }
-    return nullptr;
+    return PlayTargets::FirstActive([&](const GameObject& at) {
+        auto* source = at.GetComponent<AudioSource>();
+        return source && source->IsPlayingClip(prefix);
+    });
 }
 
 struct Registration {
