@@ -1,4 +1,5 @@
 #include "ui/framework/UI_Control.h"
+#include "engine/widgets/Canvas.h"
 
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
@@ -34,7 +35,11 @@ void UI_Control::Delete() {
 
 GameObject& UI_Control::UIRoot() {
     if (GameObject* root = GameObject::FindInScenes(UIRootName)) return *root;
-    return *GameObject::Create(UIRootName);
+    // Screens take their parent's layer when loaded; on the interface's layer the models and
+    // particles of their templates are drawn among the widgets.
+    GameObject* root = GameObject::Create(UIRootName);
+    root->SetLayer(Canvas::UiLayer);
+    return *root;
 }
 
 void UI_Control::UIOn_ByID(eGUISetID guid, eTwinUI_Type twin, eGUILayer layer, const std::string& path,
