@@ -1,9 +1,14 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/device/Window.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PackedVertex.h"
 
 #include <GLES3/gl3.h>
 #include <cstddef>
+#include <cstring>
+#include <limits>
+#include <unordered_set>
 
 namespace mb {
 namespace {
@@ -20,16 +25,96 @@ constexpr Attribute Layout[] = {
     {2, offsetof(Vertex, uv)},
 };
 
+void BindWideLayout() {
+    for (GLuint i = 0; i < std::size(Layout); ++i) {
+        glEnableVertexAttribArray(i);
+        glVertexAttribPointer(i, Layout[i].size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(Layout[i].offset));
+    }
+}
+
+// Settled meshes whose corners are on the GPU alone; they read them back before the context ends.
+std::unordered_set<const Mesh*>& OnGpuOnly() {
+    static std::unordered_set<const Mesh*> meshes;
+    return meshes;
+}
+
+template <typename T>
+void ReadBuffer(GLenum target, std::vector<T>& into, size_t count) {
+    into.resize(count);
+    GLsizeiptr bytes = GLsizeiptr(count * sizeof(T));
+    if (bytes == 0) return;
+    if (const void* mapped = glMapBufferRange(target, 0, bytes, GL_MAP_READ_BIT)) {
+        std::memcpy(into.data(), mapped, size_t(bytes));
+        glUnmapBuffer(target);
+    }
+}
+
 } // namespace
 
+void Mesh::ReadBack() const {
+    if (!onGpuOnly_) return;
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    ReadBuffer(GL_ARRAY_BUFFER, packed_, settledVertices_);
+    if (indices_.empty()) ReadBuffer(GL_ELEMENT_ARRAY_BUFFER, shortIndices_, settledIndices_);
+    onGpuOnly_ = false;
+    OnGpuOnly().erase(this);
+}
+
+void Mesh::ReadBackAll() {
+    // Reading back takes the mesh out of the set.
+    std::vector<const Mesh*> meshes(OnGpuOnly().begin(), OnGpuOnly().end());
+    for (const Mesh* mesh : meshes)
+        mesh->ReadBack();
+}
+
+namespace {
+
+const struct ReadBackBeforeTheContextEnds {
+    ReadBackBeforeTheContextEnds() { Window::ContextClosing().Add(Mesh::ReadBackAll); }
+} readBack;
+
+} // namespace
+
+Mesh::Mesh() = default;
+
 Mesh::~Mesh() {
+    if (onGpuOnly_) OnGpuOnly().erase(this);
     if (!vao_ || !Graphics::IsCurrent(generation_)) return;
     glDeleteVertexArrays(1, &vao_);
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ibo_);
 }
 
+std::vector<Vertex>& Mesh::Vertices() {
+    Widen();
+    return vertices_;
+}
+
+const std::vector<Vertex>& Mesh::Vertices() const {
+    Widen();
+    return vertices_;
+}
+
+std::vector<uint32_t>& Mesh::Indices() {
+    Widen();
+    return indices_;
+}
+
+const std::vector<uint32_t>& Mesh::Indices() const {
+    Widen();
+    return indices_;
+}
+
+int Mesh::TriangleCount() const {
+    return int((settled_ ? settledIndices_ : indices_.size()) / 3);
+}
+
 void Mesh::Changed() {
+    // A settled mesh was not edited (an edit widens it): its box and its GPU copy still hold.
+    if (settled_) return;
     dirty_ = true;
     if (vertices_.empty()) {
         min_ = max_ = Vec3(0);
@@ -42,12 +127,42 @@ void Mesh::Changed() {
     }
 }
 
+void Mesh::Settle() {
+    if (settled_) return;
+    settledVertices_ = vertices_.size();
+    settledIndices_ = indices_.size();
+    packed_.reserve(vertices_.size());
+    for (const Vertex& v : vertices_)
+        packed_.push_back(PackedVertex::Pack(v));
+    std::vector<Vertex>().swap(vertices_);
+    if (packed_.size() <= std::numeric_limits<uint16_t>::max() + size_t(1)) {
+        shortIndices_.assign(indices_.begin(), indices_.end());
+        std::vector<uint32_t>().swap(indices_);
+    }
+    settled_ = true;
+    dirty_ = true;
+}
+
+void Mesh::Widen() const {
+    if (!settled_) return;
+    ReadBack();
+    vertices_.reserve(packed_.size());
+    for (const PackedVertex& v : packed_)
+        vertices_.push_back(v.Unpack());
+    std::vector<PackedVertex>().swap(packed_);
+    if (!shortIndices_.empty()) indices_.assign(shortIndices_.begin(), shortIndices_.end());
+    std::vector<uint16_t>().swap(shortIndices_);
+    settled_ = false;
+    // The GPU copy is redone in the wide layout at the next draw.
+    dirty_ = true;
+}
+
 std::shared_ptr<Mesh> Mesh::Combine(const std::vector<Part>& parts) {
     auto out = std::make_shared<Mesh>();
     for (const Part& part : parts) {
         auto base = uint32_t(out->vertices_.size());
         glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(part.place)));
-        for (Vertex v : part.mesh->vertices_) {
+        for (Vertex v : part.mesh->Vertices()) {
             v.position = Vec3(part.place * Vec4(v.position, 1));
             v.normal = math::Normalized(normals * v.normal);
             // Only the hull's copy of a corner carries a hull normal.
@@ -55,7 +170,7 @@ std::shared_ptr<Mesh> Mesh::Combine(const std::vector<Part>& parts) {
             out->vertices_.push_back(v);
         }
         bool mirrored = glm::determinant(glm::mat3(part.place)) < 0;
-        const auto& from = part.mesh->indices_;
+        const auto& from = part.mesh->Indices();
         for (size_t i = 0; i + 2 < from.size(); i += 3) {
             out->indices_.push_back(base + from[i]);
             out->indices_.push_back(base + from[mirrored ? i + 2 : i + 1]);
@@ -67,6 +182,7 @@ std::shared_ptr<Mesh> Mesh::Combine(const std::vector<Part>& parts) {
 }
 
 void Mesh::Upload() {
+    if (Graphics::IsCurrent(generation_)) ReadBack();
     if (!Graphics::IsCurrent(generation_)) {
         vao_ = 0;
         generation_ = Graphics::ContextGeneration();
@@ -75,30 +191,44 @@ void Mesh::Upload() {
         glGenVertexArrays(1, &vao_);
         glGenBuffers(1, &vbo_);
         glGenBuffers(1, &ibo_);
-        glBindVertexArray(vao_);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-        for (GLuint i = 0; i < std::size(Layout); ++i) {
-            glEnableVertexAttribArray(i);
-            glVertexAttribPointer(i, Layout[i].size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                                  reinterpret_cast<const void*>(Layout[i].offset));
-        }
     }
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                 GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices_.size() * sizeof(uint32_t)), indices_.data(),
-                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    if (settled_) {
+        PackedVertex::BindLayout();
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(packed_.size() * sizeof(PackedVertex)), packed_.data(),
+                     GL_STATIC_DRAW);
+    } else {
+        BindWideLayout();
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                     GL_STATIC_DRAW);
+    }
+    bool shortIndices = settled_ && indices_.empty();
+    indexType_ = shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    if (shortIndices)
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(shortIndices_.size() * sizeof(uint16_t)),
+                     shortIndices_.data(), GL_STATIC_DRAW);
+    else
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices_.size() * sizeof(uint32_t)), indices_.data(),
+                     GL_STATIC_DRAW);
     dirty_ = false;
+    if (settled_) {
+        // The GPU's copy is the one kept.
+        std::vector<PackedVertex>().swap(packed_);
+        std::vector<uint16_t>().swap(shortIndices_);
+        onGpuOnly_ = true;
+        OnGpuOnly().insert(this);
+    }
 }
 
 void Mesh::Draw() {
-    if (indices_.empty()) return;
+    int triangles = TriangleCount();
+    if (triangles == 0) return;
     if (dirty_ || !Graphics::IsCurrent(generation_)) Upload();
     glBindVertexArray(vao_);
-    glDrawElements(GL_TRIANGLES, GLsizei(indices_.size()), GL_UNSIGNED_INT, nullptr);
-    Graphics::CountDraw(TriangleCount());
+    glDrawElements(GL_TRIANGLES, GLsizei(triangles * 3), indexType_, nullptr);
+    Graphics::CountDraw(triangles);
 }
 
 } // namespace mb

@@ -27,21 +27,31 @@ struct Vertex {
 // When a part shows: the lit window glass of night is another part than the pane of day.
 enum class ShowAt { Always = 0, Day = 1, Night = 2 };
 
+struct PackedVertex;
+
 // Triangles with editable corners. Edit Vertices() or Indices() and call Changed(); the GPU copy
 // follows on the next draw. Many meshes combine into one, each placed by its own matrix.
 class Mesh {
 public:
-    Mesh() = default;
+    Mesh();
     ~Mesh();
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
 
-    std::vector<Vertex>& Vertices() { return vertices_; }
-    const std::vector<Vertex>& Vertices() const { return vertices_; }
-    std::vector<uint32_t>& Indices() { return indices_; }
-    const std::vector<uint32_t>& Indices() const { return indices_; }
-    int TriangleCount() const { return int(indices_.size() / 3); }
+    // A settled mesh is widened again by any of these, as it was before it settled (but for the
+    // narrow copy's rounding).
+    std::vector<Vertex>& Vertices();
+    const std::vector<Vertex>& Vertices() const;
+    std::vector<uint32_t>& Indices();
+    const std::vector<uint32_t>& Indices() const;
+    int TriangleCount() const;
     void Changed();
+    // For a mesh built once and kept (a model): it holds from now on only the narrow corners the
+    // GPU draws, and 16-bit indices where they reach every corner; once drawn, it holds them on the
+    // GPU alone and reads them back when they are asked for or the context is about to end.
+    void Settle();
+    // Brings every settled mesh's corners back from the GPU: the context is about to end.
+    static void ReadBackAll();
 
     // The box round every corner, in the mesh's own space.
     Vec3 boundsMin() const { return min_; }
@@ -59,13 +69,26 @@ public:
 
 private:
     void Upload();
+    void Widen() const;
+    // Brings a settled mesh's corners back from the GPU into packed_ and shortIndices_.
+    void ReadBack() const;
 
-    std::vector<Vertex> vertices_;
-    std::vector<uint32_t> indices_;
+    // The wide, editable corners, or (settled) the narrow ones; mutable so that a reader of a
+    // settled mesh widens it.
+    mutable std::vector<Vertex> vertices_;
+    mutable std::vector<uint32_t> indices_;
+    mutable std::vector<PackedVertex> packed_;
+    mutable std::vector<uint16_t> shortIndices_;
+    mutable bool settled_ = false;
+    // Settled and drawn: the corners are on the GPU alone.
+    mutable bool onGpuOnly_ = false;
+    size_t settledVertices_ = 0, settledIndices_ = 0;
+    // GL_UNSIGNED_INT or, settled, GL_UNSIGNED_SHORT: the type of the GPU copy's indices.
+    unsigned indexType_ = 0x1405;
     Vec3 min_{0}, max_{0};
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
     unsigned generation_ = 0;
-    bool dirty_ = true;
+    mutable bool dirty_ = true;
 };
 
 } // namespace mb

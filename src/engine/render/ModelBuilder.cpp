@@ -118,9 +118,7 @@ struct ModelBuilder::Scope {
 ModelBuilder::ModelBuilder(Source& source, float quality) : source_(source), quality_(quality) {}
 
 void ModelBuilder::Fault(pugi::xml_node node, const std::string& reason) {
-    auto offset = size_t(node.offset_debug());
-    int line = 1 + int(std::count(text_.begin(), text_.begin() + std::min(offset, text_.size()), '\n'));
-    Faults::Report("model", file_ + ":" + std::to_string(line), reason);
+    Faults::Report("model", source_.Where(node), reason);
 }
 
 // The attribute's text with every $variable replaced; an unknown variable is a fault.
@@ -216,13 +214,12 @@ void ModelBuilder::Use(pugi::xml_node node, const Scope& given) {
         Fault(node, "includes nest too deep (a model includes itself?)");
         return;
     }
-    std::string file, text;
-    pugi::xml_node model = source_.Find(name, file, text);
+    pugi::xml_node model = source_.Find(name);
     if (!model) {
         Fault(node, "missing model '" + name + "'");
         return;
     }
-    // Everything on the use element reads in the caller's scope and file.
+    // Everything on the use element reads in the caller's scope.
     Scope scope = given;
     Vec3 pos = Vector(Attribute(node, "pos", given), Vec3(0), false);
     Vec3 rot = Vector(Attribute(node, "rot", given), Vec3(0), false);
@@ -239,15 +236,11 @@ void ModelBuilder::Use(pugi::xml_node node, const Scope& given) {
         if (std::string_view(a.name()) != "name") scope.variables[a.name()] = a.value();
     for (auto& [key, value] : passed)
         scope.variables[key] = value;
-    std::swap(file, file_);
-    std::swap(text, text_);
     ++depth_;
     if (model.attribute("ink") && !node.attribute("ink"))
         Colour(model.attribute("ink").value(), scope.style.ink, model);
     WalkChildren(model, scope);
     --depth_;
-    std::swap(file, file_);
-    std::swap(text, text_);
 }
 
 void ModelBuilder::Shape(pugi::xml_node node, const Scope& given) {
@@ -403,7 +396,7 @@ std::shared_ptr<Model> ModelBuilder::Build(const std::string& name, const Models
     model_->name = name;
     vertices_.clear();
     indices_.clear();
-    pugi::xml_node root = source_.Find(name, file_, text_);
+    pugi::xml_node root = source_.Find(name);
     if (!root) {
         Faults::Report("model", "models/" + name, "missing model");
         return nullptr;
@@ -417,12 +410,10 @@ std::shared_ptr<Model> ModelBuilder::Build(const std::string& name, const Models
     if (root.attribute("ink")) Colour(root.attribute("ink").value(), scope.style.ink, root);
     WalkChildren(root, scope);
     auto mesh = std::make_shared<Mesh>();
-    // The lists grew by doubling; a built model is kept for the run, so it keeps no spare room.
-    vertices_.shrink_to_fit();
-    indices_.shrink_to_fit();
     mesh->Vertices() = std::move(vertices_);
     mesh->Indices() = std::move(indices_);
     mesh->Changed();
+    mesh->Settle();
     model_->mesh = mesh;
     return model_;
 }

@@ -13,8 +13,10 @@ public:
     // The files the builder reads models from, by model name.
     struct Source {
         virtual ~Source() = default;
-        // The model element and the file it came from; null element when there is none.
-        virtual pugi::xml_node Find(const std::string& name, std::string& file, std::string& text) = 0;
+        // The model element; null element when there is none.
+        virtual pugi::xml_node Find(const std::string& name) = 0;
+        // Where an element stands, "models/<file>:<line>", for faults.
+        virtual std::string Where(pugi::xml_node node) = 0;
         // A colour name from the palette, or nothing.
         virtual const std::string* PaletteColour(const std::string& name) = 0;
     };
@@ -39,8 +41,6 @@ private:
     std::shared_ptr<Model> model_;
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
-    // The file being walked, for fault lines.
-    std::string file_, text_;
     int depth_ = 0;
 };
 

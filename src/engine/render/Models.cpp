@@ -20,16 +20,23 @@ constexpr const char* Folder = "models";
 // whose cats change clothes would keep every outfit they ever wore.
 constexpr size_t KeepUnused = 16;
 
+// A model file as read, before it joins the others.
 struct File {
     std::string path, text;
-    pugi::xml_document document;
 };
 
-// Every file under content/models/, parsed once: the models by name and one shared palette.
+// Every file under content/models/, parsed once: the models by name and one shared palette. The
+// files lie one after another in one text, parsed in place into one document: a document takes a
+// page of memory however small its file, and there are hundreds of small files.
 struct Library : ModelBuilder::Source {
     bool indexed = false;
-    std::vector<std::unique_ptr<File>> files;
-    std::map<std::string, std::pair<File*, pugi::xml_node>> models;
+    std::string text;
+    std::unique_ptr<pugi::xml_document> document = std::make_unique<pugi::xml_document>();
+    // Where each file starts in the text, and where each line starts (read before the parse
+    // changes the text).
+    std::vector<std::pair<size_t, std::string>> fileStarts;
+    std::vector<uint32_t> lineStarts;
+    std::map<std::string, std::pair<size_t, pugi::xml_node>> models;
     std::map<std::string, std::string> palette;
     struct Built {
         std::shared_ptr<Model> model;
@@ -63,46 +70,91 @@ struct Library : ModelBuilder::Source {
              !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
             if (it->path().extension() == ".xml") paths.push_back(it->path());
         std::sort(paths.begin(), paths.end());
-        for (const auto& path : paths)
-            Read(path, std::filesystem::relative(path, Content::PathOf("")).string());
-    }
-
-    void Read(const std::filesystem::path& path, const std::string& relative) {
-        auto text = Content::ReadFile(path.string());
-        if (!text) return Faults::Report("model", relative, "cannot read the file");
-        auto file = std::make_unique<File>();
-        file->path = relative;
-        file->text = *text;
-        pugi::xml_parse_result parsed = file->document.load_buffer(file->text.data(), file->text.size());
-        if (!parsed) {
-            int line =
-                1 + int(std::count(file->text.begin(),
-                                   file->text.begin() + std::min(size_t(parsed.offset), file->text.size()),
-                                   '\n'));
-            return Faults::Report("model", relative + ":" + std::to_string(line), parsed.description());
+        std::vector<File> files;
+        for (const auto& path : paths) {
+            std::string relative = std::filesystem::relative(path, Content::PathOf("")).string();
+            if (auto read = Content::ReadFile(path.string()))
+                files.push_back({relative, std::move(*read)});
+            else
+                Faults::Report("model", relative, "cannot read the file");
         }
-        for (pugi::xml_node node : file->document.children()) {
+        while (!Parse(files))
+            if (!LeaveOutMalformed(files)) return;
+        for (pugi::xml_node node : document->children()) {
             std::string_view kind = node.name();
             if (kind == "palette") {
                 for (pugi::xml_attribute a : node.attributes())
                     palette[a.name()] = a.value();
             } else if (kind == "model") {
                 std::string name = node.attribute("name").value();
+                size_t file = FileOf(size_t(node.offset_debug()));
                 if (models.contains(name))
-                    Faults::Report("model", relative, "a second model named '" + name + "'");
-                models[name] = {file.get(), node};
+                    Faults::Report("model", fileStarts[file].second, "a second model named '" + name + "'");
+                models[name] = {file, node};
             }
         }
-        files.push_back(std::move(file));
     }
 
-    pugi::xml_node Find(const std::string& name, std::string& file, std::string& text) override {
+    // Lays the files into the one text and parses it; false when some file is malformed.
+    bool Parse(const std::vector<File>& files) {
+        text.clear();
+        fileStarts.clear();
+        lineStarts.clear();
+        for (const File& file : files) {
+            fileStarts.emplace_back(text.size(), file.path);
+            text += file.text;
+            // Each file starts on a line of its own.
+            text += '\n';
+        }
+        text.shrink_to_fit();
+        lineStarts.push_back(0);
+        for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+            lineStarts.push_back(uint32_t(at + 1));
+        lineStarts.shrink_to_fit();
+        return document->load_buffer_inplace(text.data(), text.size());
+    }
+
+    // Reports every file that does not parse on its own, with its line, and leaves it out; false
+    // when none does (the files only fail together), which is reported too.
+    static bool LeaveOutMalformed(std::vector<File>& files) {
+        size_t before = files.size();
+        std::erase_if(files, [](const File& file) {
+            pugi::xml_document alone;
+            pugi::xml_parse_result parsed = alone.load_buffer(file.text.data(), file.text.size());
+            if (parsed) return false;
+            size_t upTo = std::min(size_t(parsed.offset), file.text.size());
+            int line = 1 + int(std::count(file.text.begin(), file.text.begin() + long(upTo), '\n'));
+            Faults::Report("model", file.path + ":" + std::to_string(line), parsed.description());
+            return true;
+        });
+        if (files.size() < before) return true;
+        Faults::Report("model", Folder, "the model files do not read together");
+        return false;
+    }
+
+    size_t FileOf(size_t offset) const {
+        auto after = std::upper_bound(fileStarts.begin(), fileStarts.end(), offset,
+                                      [](size_t at, const auto& start) { return at < start.first; });
+        return size_t(std::max(0L, long(after - fileStarts.begin()) - 1));
+    }
+
+    long LineOf(size_t offset) const {
+        return long(std::upper_bound(lineStarts.begin(), lineStarts.end(), uint32_t(offset)) -
+                    lineStarts.begin());
+    }
+
+    pugi::xml_node Find(const std::string& name) override {
         Index();
         auto it = models.find(name);
-        if (it == models.end()) return {};
-        file = it->second.first->path;
-        text = it->second.first->text;
-        return it->second.second;
+        return it == models.end() ? pugi::xml_node() : it->second.second;
+    }
+
+    std::string Where(pugi::xml_node node) override {
+        Index();
+        if (fileStarts.empty()) return Folder;
+        auto offset = size_t(std::max(ptrdiff_t(0), node.offset_debug()));
+        const auto& [start, path] = fileStarts[FileOf(offset)];
+        return path + ":" + std::to_string(LineOf(offset) - LineOf(start) + 1);
     }
 
     const std::string* PaletteColour(const std::string& name) override {
@@ -166,7 +218,7 @@ std::vector<std::string> Models::Names(const std::string& folder) {
     std::vector<std::string> names;
     std::string prefix = std::string(Folder) + "/" + (folder.empty() ? "" : folder + "/");
     for (const auto& [name, entry] : L().models)
-        if (entry.first->path.rfind(prefix, 0) == 0) names.push_back(name);
+        if (L().fileStarts[entry.first].second.rfind(prefix, 0) == 0) names.push_back(name);
     return names;
 }
 

@@ -99,3 +99,21 @@ TEST_F(ModelTest, MistakesAreFaultsWithFileAndLine) {
     EXPECT_EQ(Faults::Count(), 1u);
     Faults::Clear();
 }
+
+TEST_F(ModelTest, AMalformedFileIsLeftOutAndLinesCountInTheirOwnFile) {
+    // An element left open would swallow the files after it if they were read as one.
+    WriteContent("models/a_open.xml", "<model name=\"open\">\n  <g>\n  <ball r=\".1\"/>\n</model>\n");
+    WriteContent("models/b_fine.xml",
+                 "<!-- fine -->\n<model name=\"fine\">\n  <use model=\"bead\"/>\n</model>\n");
+    WriteContent("models/c_late.xml", "\n\n<model name=\"late\">\n  <ball col=\"nosuch\"/>\n</model>");
+    EXPECT_TRUE(Models::Get("fine"));
+    EXPECT_TRUE(Models::Get("late"));
+    EXPECT_FALSE(Models::Exists("open"));
+    std::vector<std::string> where;
+    for (const auto& e : Faults::Entries())
+        where.push_back(e.path + " " + e.message);
+    ASSERT_EQ(where.size(), 2u);
+    EXPECT_EQ(where[0].rfind("models/a_open.xml:4 ", 0), 0u) << where[0];
+    EXPECT_EQ(where[1], "models/c_late.xml:4 unknown colour 'nosuch'");
+    Faults::Clear();
+}
