@@ -18,7 +18,6 @@ namespace {
 
 constexpr int MinimumTextureSize = 256;
 constexpr int MaximumTextureSize = 4096;
-constexpr int Padding = 2;
 
 std::map<std::string, std::unique_ptr<SpriteAtlas>, std::less<>>& All() {
     static std::map<std::string, std::unique_ptr<SpriteAtlas>, std::less<>> atlases;
@@ -223,8 +222,52 @@ void SpriteAtlas::AddPixels(const std::string& sprite, int width, int height, co
     image->sourceWidth = width;
     image->sourceHeight = height;
     image->source.assign(rgba, rgba + size_t(width) * size_t(height) * 4);
+    if (!PlaceOnShelves(sprite, *image)) canvasVersion_ = -1;
     images_[sprite] = std::move(image);
-    canvasVersion_ = -1;
+}
+
+// A large picture (a render of a model) is kept only as large as it is shown, so that a folder of
+// many renders still fits one texture.
+void SpriteAtlas::ShrinkToCanvas(Image& image) {
+    float scale = Canvas::PixelsPerUnit();
+    image.width = std::min(image.sourceWidth, std::max(1, int(std::ceil(image.size.x * scale))));
+    image.height = std::min(image.sourceHeight, std::max(1, int(std::ceil(image.size.y * scale))));
+    image.rgba = Shrink(image.source, image.sourceWidth, image.sourceHeight, image.width, image.height);
+    image.rasterVersion = Canvas::Version();
+}
+
+// The next place on the shelves for a picture of that size, moving to a new shelf when the
+// present one is full; false when the texture has no room left.
+bool SpriteAtlas::Shelves::Take(int width, int height, int& px, int& py) {
+    if (x + width + Padding > side) {
+        x = Padding;
+        y += shelf + Padding;
+        shelf = 0;
+    }
+    if (width + 2 * Padding > side || y + height + Padding > side) return false;
+    px = x;
+    py = y;
+    x += width + Padding;
+    shelf = std::max(shelf, height);
+    return true;
+}
+
+// A render added to a packed atlas goes onto the shelves' free room, so that opening a list of
+// many renders does not pack every picture again for each one.
+bool SpriteAtlas::PlaceOnShelves(const std::string& sprite, Image& image) {
+    if (!texture_ || canvasVersion_ != Canvas::Version() || images_.count(sprite)) return false;
+    ShrinkToCanvas(image);
+    Shelves after = shelves_;
+    int px = 0, py = 0;
+    if (!after.Take(image.width, image.height, px, py)) return false;
+    shelves_ = after;
+    texture_->Write(px, py, image.width, image.height, image.rgba.data(), image.width * 4);
+    float inv = 1.0f / float(shelves_.side);
+    sprites_[sprite] = {
+        {float(px) * inv, float(py) * inv, float(image.width) * inv, float(image.height) * inv},
+        image.size,
+        image.border};
+    return true;
 }
 
 void SpriteAtlas::Pack() {
@@ -237,13 +280,7 @@ void SpriteAtlas::Pack() {
             RasterizeSvg(image->file, image->width, image->height, image->rgba);
             image->rasterVersion = Canvas::Version();
         } else if (image->file.empty() && image->rasterVersion != Canvas::Version()) {
-            // A large picture (a render of a model) is kept only as large as it is shown, so
-            // that a folder of many renders still fits one texture.
-            image->width = std::min(image->sourceWidth, std::max(1, int(std::ceil(image->size.x * scale))));
-            image->height = std::min(image->sourceHeight, std::max(1, int(std::ceil(image->size.y * scale))));
-            image->rgba =
-                Shrink(image->source, image->sourceWidth, image->sourceHeight, image->width, image->height);
-            image->rasterVersion = Canvas::Version();
+            ShrinkToCanvas(*image);
         }
         order.push_back({sprite, image.get()});
     }
@@ -255,23 +292,18 @@ void SpriteAtlas::Pack() {
     // Shelves in the smallest square that holds them all.
     for (int side = MinimumTextureSize; side <= MaximumTextureSize; side *= 2) {
         std::vector<std::pair<int, int>> places;
-        int x = Padding, y = Padding, shelf = 0;
+        Shelves shelves{.side = side};
         bool fits = true;
         for (auto& [sprite, image] : order) {
-            if (x + image->width + Padding > side) {
-                x = Padding;
-                y += shelf + Padding;
-                shelf = 0;
-            }
-            if (image->width + 2 * Padding > side || y + image->height + Padding > side) {
+            int px = 0, py = 0;
+            if (!shelves.Take(image->width, image->height, px, py)) {
                 fits = false;
                 break;
             }
-            places.push_back({x, y});
-            x += image->width + Padding;
-            shelf = std::max(shelf, image->height);
+            places.push_back({px, py});
         }
         if (!fits && side < MaximumTextureSize) continue;
+        shelves_ = shelves;
         // Widgets already laid out this frame may still draw with the old texture.
         if (texture_) Retired().push_back(std::move(texture_));
         texture_ = std::make_unique<UiTexture>(side, side, UiTexture::Format::Rgba);

@@ -46,9 +46,18 @@ public:
 
 private:
     struct Image;
+    // Shelves of pictures, each as tall as its tallest, filled left to right, from the bottom up.
+    struct Shelves {
+        static constexpr int Padding = 2;
+        int side = 0;
+        int x = Padding, y = Padding, shelf = 0;
+        bool Take(int width, int height, int& px, int& py);
+    };
     void Load();
     void AddFile(const std::string& file, const std::map<std::string, Vec4>& slices);
     void Pack();
+    static void ShrinkToCanvas(Image& image);
+    bool PlaceOnShelves(const std::string& sprite, Image& image);
 
     std::string name_;
     std::map<std::string, SpriteInfo, std::less<>> sprites_;
@@ -56,6 +65,8 @@ private:
     // Sprites already asked for that are no file; each is drawn from its model at most once.
     std::set<std::string, std::less<>> tried_;
     std::unique_ptr<UiTexture> texture_;
+    // Where the last packing left off, for renders added after it.
+    Shelves shelves_;
     int canvasVersion_ = -1;
     bool loaded_ = false;
 };

@@ -2,8 +2,11 @@
 #include "engine/render/Png.h"
 #include "engine/widgets/ModelIcon.h"
 #include "engine/widgets/SpriteAtlas.h"
+#include "engine/widgets/UiTexture.h"
 
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -135,4 +138,52 @@ TEST_F(WidgetTest, RendersOfModelsAreDrawnOnFirstUseAndKept) {
         setenv("XDG_CACHE_HOME", restore.c_str(), 1);
     else
         unsetenv("XDG_CACHE_HOME");
+}
+
+namespace {
+
+// The colour at a sprite's bottom left in its atlas's texture.
+std::array<uint8_t, 4> CornerOf(SpriteAtlas& atlas, const std::string& sprite) {
+    const SpriteInfo* info = atlas.Find(sprite);
+    const UiTexture* texture = atlas.Texture();
+    if (!info || !texture) return {};
+    int x = int(std::lround(info->uv.x * float(texture->width())));
+    int y = int(std::lround(info->uv.y * float(texture->height())));
+    const uint8_t* p = &texture->Pixels()[(size_t(y) * size_t(texture->width()) + size_t(x)) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+} // namespace
+
+// Renders joining an atlas that is packed take the free room on its shelves, leaving every other
+// sprite where it is; one too large for that room packs the atlas afresh, losing nothing.
+TEST_F(WidgetTest, RendersAddedToAPackedAtlasTakeItsFreeRoom) {
+    SpriteAtlas* atlas = SpriteAtlas::Get("icons");
+    ASSERT_TRUE(atlas && atlas->Find("icon_gold"));
+    const UiTexture* packed = atlas->Texture();
+    const Rect gold = atlas->Find("icon_gold")->uv;
+    auto square = [](int side, std::array<uint8_t, 4> colour) {
+        std::vector<uint8_t> rgba;
+        for (int k = 0; k < side * side; ++k)
+            rgba.insert(rgba.end(), colour.begin(), colour.end());
+        return rgba;
+    };
+    const std::array<uint8_t, 4> red{255, 0, 0, 255}, blue{0, 0, 255, 255}, green{0, 255, 0, 255};
+    atlas->AddPixels("test_red", 8, 8, square(8, red).data(), {4, 4});
+    atlas->AddPixels("test_blue", 8, 8, square(8, blue).data(), {4, 4});
+    EXPECT_EQ(atlas->Texture(), packed);
+    EXPECT_EQ(atlas->Find("icon_gold")->uv.x, gold.x);
+    EXPECT_EQ(atlas->Find("icon_gold")->uv.y, gold.y);
+    EXPECT_EQ(CornerOf(*atlas, "test_red"), red);
+    EXPECT_EQ(CornerOf(*atlas, "test_blue"), blue);
+    // Larger than the texture itself: packed again into a larger one.
+    const int side = packed->width() + 8;
+    atlas->AddPixels("test_green", side, side, square(side, green).data(), Vec2(float(side) * 100));
+    EXPECT_TRUE(atlas->Find("test_green"));
+    EXPECT_NE(atlas->Texture()->width(), packed->width());
+    EXPECT_EQ(CornerOf(*atlas, "test_green"), green);
+    EXPECT_EQ(CornerOf(*atlas, "test_red"), red);
+    EXPECT_EQ(CornerOf(*atlas, "test_blue"), blue);
+    EXPECT_TRUE(atlas->Find("icon_gold"));
+    EXPECT_EQ(Faults::Count(), 0u) << (Faults::Count() ? Faults::Describe(Faults::Entries()[0]) : "");
 }
