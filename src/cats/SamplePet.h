@@ -1,4 +1,5 @@
 #pragma once
+#include "cats/PetLook.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
@@ -17,23 +18,12 @@ class ParticleSystem;
 // played by index on its first child, are run and idle. A look is the model's variables: the
 // normal one is what the model wears when the pet is made, the special one comes with the template
 // (none: no swapping).
-class SamplePet : public Component {
+class SamplePet : public PetLook {
 public:
     Ref<GameObject> myTransform;
     Ref<AnimationSpeed> myAnim;
-    Ref<ParticleSystem> pt_impact;
-    Ref<ParticleSystem> pt_move;
-    std::string tex_normal;
-    std::string tex_alt;
-    // The chance in percent of the special look at each turn, and the look's length code (0 or less:
-    // never).
-    int rndMotionRate = 0;
-    int rndMotionDuration = 0;
-    // The length code of a run (below 1: the pet only idles).
-    int runInRoomDuration = 0;
     Ref<ModelRenderer> myRenderer;
-    MB_FIELDS(SamplePet, MB_FIELD(pt_impact), MB_FIELD(pt_move), MB_FIELD(tex_alt), MB_FIELD(rndMotionRate),
-              MB_FIELD(rndMotionDuration), MB_FIELD(runInRoomDuration))
+    MB_FIELDS_OF(SamplePet, PetLook)
 
     enum Clip { Run = 0, Idle = 1 };
     static constexpr float RunRate = 80;

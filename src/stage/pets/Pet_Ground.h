@@ -1,4 +1,5 @@
 #pragma once
+#include "cats/PetLook.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
@@ -21,26 +22,16 @@ class Unit;
 // place and now and then plays its special motion in its other look; whenever the cat sets off, the
 // cat's movement code sends it to the same point. On a screen body it stands beside the body and
 // runs on the spot. Its clips, on its first child, are walk, idle and the special motion.
-class Pet_Ground : public Component {
+class Pet_Ground : public PetLook {
 public:
     enum class ePetType { Ground = 0, Air = 1 };
 
-    Ref<ParticleSystem> pt_impact;
-    Ref<ParticleSystem> pt_move;
-    // The look is the model's variables: the normal one, and the one worn during the special motion
-    // (none: the pet has no special motion).
-    std::string tex_normal;
-    std::string tex_alt;
-    int rndMotionRate = 0;
-    int rndMotionDuration = 0;
-    int runInRoomDuration = 0;
     float animFadeFactor = 0.1f;
     int petType = int(ePetType::Ground);
     bool idleRotation = true;
     bool isRoom = false;
-    MB_FIELDS(Pet_Ground, MB_FIELD(pt_impact), MB_FIELD(pt_move), MB_FIELD(tex_alt), MB_FIELD(rndMotionRate),
-              MB_FIELD(rndMotionDuration), MB_FIELD(runInRoomDuration), MB_FIELD(animFadeFactor),
-              MB_FIELD(petType), MB_FIELD(idleRotation), MB_FIELD(isRoom))
+    MB_FIELDS_OF(Pet_Ground, PetLook, MB_FIELD(animFadeFactor), MB_FIELD(petType), MB_FIELD(idleRotation),
+                 MB_FIELD(isRoom))
 
     Ref<ClipPlayer> myAnim;
     Ref<NavMeshAgent> myAgent;
