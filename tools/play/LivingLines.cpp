@@ -2,14 +2,18 @@
 //   world:NAME target   the first active world object of that name (or of one of "a|b") standing in
 //                       the view (its tap box's centre when it has one), pressed at the point over it;
 //   bird perched [S]    runs until the bird sits idle on a perch (S seconds, 30);
-//   objects mark        notes how many objects the scenes hold;
-//   objects within N    fails when they hold more than N objects beyond the mark.
+//   weather rain|clear  sets the weather until its next roll, as a roll would: rain brings the frog
+//                       (a frame later), clear sends it home. Scripts need not wait on the dice.
 #include "PlayDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/widgets/Canvas.h"
+#include "flow/StageWeather.h"
+#include "stage/Spawn.h"
 #include "stage/living/Bird.h"
 #include "stage/living/BirdKeeper.h"
+#include "stage/living/RainVisitor.h"
+#include "state/DataManager.h"
 #include "ui/hud/UIFollowTarget.h"
 
 #include <algorithm>
@@ -75,37 +79,27 @@ bool BirdLine(PlayDriver& driver, const PlayLine& line, std::string& error) {
     return false;
 }
 
-std::optional<size_t> marked;
-
-bool ObjectsLine(PlayDriver&, const PlayLine& line, std::string& error) {
-    if (line.args.size() == 1 && line.args[0] == "mark") {
-        marked = PlayDriver::CountObjects();
-        return true;
-    }
-    size_t margin = 0;
-    const std::string* limit = line.args.size() == 2 && line.args[0] == "within" ? &line.args[1] : nullptr;
-    auto [end, bad] = limit ? std::from_chars(limit->data(), limit->data() + limit->size(), margin)
-                            : std::from_chars_result{nullptr, std::errc::invalid_argument};
-    if (!limit || bad != std::errc() || end != limit->data() + limit->size()) {
-        error = "objects takes mark, or within N";
+bool WeatherLine(PlayDriver&, const PlayLine& line, std::string& error) {
+    const bool rain = line.args.size() == 1 && line.args[0] == "rain";
+    if (!rain && !(line.args.size() == 1 && line.args[0] == "clear")) {
+        error = "weather takes rain or clear";
         return false;
     }
-    if (!marked) {
-        error = "objects within comes after objects mark";
+    if (!Spawn::Instance()) {
+        error = "weather needs the forest";
         return false;
     }
-    const size_t now = PlayDriver::CountObjects();
-    if (now <= *marked + margin) return true;
-    error = "the scenes hold " + std::to_string(now) + " objects, " + std::to_string(now - *marked) +
-            " more than at the mark";
-    return false;
+    DataManager::Instance().SaveWeatherType(rain ? StageWeather::Rain : 0);
+    StageWeather::Instance().JudgeWeather(false, true);
+    if (rain) RainVisitor::Instance().SpawnFrog(eNpcType::frog);
+    return true;
 }
 
 struct Registration {
     Registration() {
         PlayTargets::RegisterPoint("world:", WorldPoint);
         PlayDriver::Register("bird", BirdLine);
-        PlayDriver::Register("objects", ObjectsLine);
+        PlayDriver::Register("weather", WeatherLine);
     }
 } registration;
 
