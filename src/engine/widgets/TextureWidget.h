@@ -10,13 +10,16 @@ class UiTexture;
 
 // A whole texture on the canvas, or the part of it uvRect names (x, y, width, height in shares):
 // a photo, a render of a model, another camera's picture inside a screen. With a material of its
-// own it can be drawn grey.
+// own it can be drawn grey. A round one shows only the ellipse inside its rectangle, as a portrait
+// inside a round frame, so that the picture's square background stays within the frame.
 class TextureWidget : public Widget {
 public:
     Vec4 uvRect{0, 0, 1, 1};
     std::string material;
     bool isGray = false;
-    MB_FIELDS_OF(TextureWidget, Widget, MB_FIELD(uvRect), MB_FIELD(material), MB_FIELD(isGray))
+    bool round = false;
+    MB_FIELDS_OF(TextureWidget, Widget, MB_FIELD(uvRect), MB_FIELD(material), MB_FIELD(isGray),
+                 MB_FIELD(round))
 
     void SetTexture(std::shared_ptr<UiTexture> texture) { texture_ = std::move(texture); }
     const std::shared_ptr<UiTexture>& texture() const { return texture_; }
@@ -28,7 +31,12 @@ public:
 
     void Fill(UiMesh& mesh, Vec4 clip, float alpha) override;
 
+    // Slices of a round widget's outline: fine enough that no corner shows on a portrait.
+    static constexpr int RoundSlices = 48;
+
 private:
+    void FillRound(UiMesh& mesh, Color color, UiEffect effect, Vec4 clip);
+
     std::shared_ptr<UiTexture> texture_;
 };
 

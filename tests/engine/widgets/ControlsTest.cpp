@@ -6,7 +6,10 @@
 #include "engine/widgets/ScratchCard.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TextureWidget.h"
+#include "engine/widgets/UiMesh.h"
 #include "engine/widgets/UiTexture.h"
+
+#include <cmath>
 
 using namespace mb;
 using namespace mb::test;
@@ -145,4 +148,37 @@ TEST_F(WidgetTest, GridLaysOutActiveChildrenInLines) {
     grid->vertical = true;
     grid->Reposition();
     EXPECT_EQ(o->Find("cell4")->localPosition(), Vec3(100, 0, 0));
+}
+
+// A round picture keeps to the ellipse inside its rectangle and cuts the texture there, neither
+// squeezing it nor leaving the square's corners; a plain one is the whole rectangle.
+TEST_F(WidgetTest, ARoundPictureShowsOnlyTheEllipseOfItsRectangle) {
+    GameObject* o = Object("portrait", nullptr, {50, 20});
+    auto* picture = o->AddComponent<TextureWidget>();
+    picture->SetSize(200, 100);
+    picture->SetTexture(std::make_shared<UiTexture>(4, 4, UiTexture::Format::Rgba));
+    picture->uvRect = {0.25f, 0.5f, 0.5f, 0.25f};
+    UiMesh square;
+    picture->Fill(square, NoClip, 1);
+    EXPECT_EQ(square.Vertices().size(), 6u);
+
+    picture->round = true;
+    UiMesh round;
+    picture->Fill(round, NoClip, 1);
+    const auto& vertices = round.Vertices();
+    ASSERT_EQ(vertices.size(), size_t(3 * TextureWidget::RoundSlices));
+    float area = 0;
+    for (size_t i = 0; i < vertices.size(); i += 3) {
+        const Vec2 a = vertices[i].position, b = vertices[i + 1].position, c = vertices[i + 2].position;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    for (const UiVertex& v : vertices) {
+        const Vec2 share{(v.position.x - 50) / 200 + 0.5f, (v.position.y - 20) / 100 + 0.5f};
+        const float dx = (share.x - 0.5f) * 2, dy = (share.y - 0.5f) * 2;
+        EXPECT_LE(dx * dx + dy * dy, 1.0001f)
+            << "outside the ellipse at " << v.position.x << ", " << v.position.y;
+        EXPECT_NEAR(v.uv.x, 0.25f + share.x * 0.5f, 1e-4f);
+        EXPECT_NEAR(v.uv.y, 0.5f + share.y * 0.25f, 1e-4f);
+    }
+    EXPECT_NEAR(area, math::Pi * 100 * 50, math::Pi * 100 * 50 * 0.01f) << "the ellipse, not its rectangle";
 }
