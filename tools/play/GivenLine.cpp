@@ -2,11 +2,12 @@
 // through the real rules. The game boots to the forest as always; then the player state starts
 // afresh, the town is built into it and the forest is loaded again. A town is lines of `work INDEX X Y
 // [LEVEL]` (a work of that sheet row on that cell), `cat INDEX [TYPE [PIECE...]]` (a cat at the first
-// work of that row that has none, of that cat type, wearing those pieces), `gold N [E]` (N x 10^E gold to
-// spend), `forest N` (the forest size, from 0), `points N` (play points to spend), `gems N`, `fish ID [N]`
-// (fish of that sheet row to feed), `furniture INDEX [N]` (pieces of that row in the stock), `bought
-// INDEX` (a shop row already owned) and `guest INDEX` (a special guest owned and switched on); `#`
-// starts a comment.
+// work of that row that has none, of that cat type, wearing those pieces), `name NAME` (the cat of the
+// last `cat` line takes that name, as its player would give it on its screen), `gold N [E]` (N x 10^E
+// gold to spend), `forest N` (the forest size, from 0), `points N` (play points to spend), `gems N`,
+// `fish ID [N]` (fish of that sheet row to feed), `furniture INDEX [N]` (pieces of that row in the
+// stock), `bought INDEX` (a shop row already owned) and `guest INDEX` (a special guest owned and
+// switched on); `#` starts a comment.
 #include "PlayDriver.h"
 #include "cats/UnitFactory.h"
 #include "collections/Equipment.h"
@@ -23,6 +24,7 @@
 
 #include "state/DataManager.h"
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -84,7 +86,8 @@ std::shared_ptr<UnitData> NewCatAt(WorkData& work) {
     return Units::Instance().AddKittyData(house->needUnit, work._id);
 }
 
-bool AddCat(std::istringstream& words, std::string& error) {
+// Also keeps the cat (or kitten) brought, which a later `name` line names.
+bool AddCat(std::istringstream& words, std::string& error, std::shared_ptr<UnitData>& lastCat) {
     int index = 0;
     if (!(words >> index)) {
         error = "cat takes the INDEX of its work";
@@ -109,6 +112,7 @@ bool AddCat(std::istringstream& words, std::string& error) {
         return false;
     }
     std::shared_ptr<UnitData> cat = NewCatAt(*work);
+    lastCat = cat;
     // Optionally its cat type, then the pieces it wears, each in its own slot.
     int type = 0;
     if (words >> type) cat->_type = type;
@@ -121,6 +125,23 @@ bool AddCat(std::istringstream& words, std::string& error) {
         cat->_equipSlot[size_t(row->type)] = piece;
         Own(piece);
     }
+    dm.SaveUnitData();
+    dm.SaveKittyData();
+    return true;
+}
+
+// The rest of the line, spaces inside it kept, is the name of the last cat brought.
+bool AddName(std::istringstream& words, std::string& error, const std::shared_ptr<UnitData>& lastCat) {
+    std::string name;
+    std::getline(words >> std::ws, name);
+    while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back())))
+        name.pop_back();
+    if (!lastCat || name.empty()) {
+        error = "name takes a name for the cat of the last cat line";
+        return false;
+    }
+    lastCat->_name = name;
+    DataManager& dm = DataManager::Instance();
     dm.SaveUnitData();
     dm.SaveKittyData();
     return true;
@@ -271,13 +292,15 @@ bool Given(PlayDriver& driver, const PlayLine& line, std::string& error) {
         return false;
     }
     DataManager::Instance().ResetAllData();
+    std::shared_ptr<UnitData> lastCat;
     std::string text;
     for (int number = 1; std::getline(file, text); ++number) {
         std::istringstream words(text);
         std::string verb;
         if (!(words >> verb) || verb[0] == '#') continue;
         bool ok = verb == "work"        ? AddWork(words, error)
-                  : verb == "cat"       ? AddCat(words, error)
+                  : verb == "cat"       ? AddCat(words, error, lastCat)
+                  : verb == "name"      ? AddName(words, error, lastCat)
                   : verb == "gold"      ? AddGold(words, error)
                   : verb == "forest"    ? SetForest(words, error)
                   : verb == "points"    ? AddPoints(words, error)
