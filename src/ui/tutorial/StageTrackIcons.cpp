@@ -11,8 +11,10 @@
 #include "economy/Purchases.h"
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/AssetManager.h"
+#include "foundation/Localization.h"
 #include "state/LocalSave.h"
 #include "state/PlayerState.h"
 #include "ui/framework/ButtonHelper.h"
@@ -29,6 +31,8 @@ constexpr const char* AttendanceSeenToday = "_CheckAttendanceEvent";
 constexpr const char* CatGiftSeenToday = "_CheckCatGiftInfo";
 constexpr const char* MonthlyGuideFlag = "monthlyEventGuide";
 constexpr int Progress = 1;
+// An instance event's caption is the short text of its name key.
+constexpr const char* InstanceCaptionPrefix = "hud_";
 
 GameData& Data() {
     return PlayerState::Instance().mGameData;
@@ -199,6 +203,9 @@ void StageTrackIcons::SetInstanceEventIcon() {
         button->SetActive(true);
         if (GameObject* picture = button->TryGetChild(0))
             if (auto* face = picture->GetComponent<Sprite>()) face->SetSprite("icon_" + row->resName);
+        if (GameObject* caption = button->Find("caption"))
+            if (auto* label = caption->GetComponent<Label>())
+                label->SetText(Localization::Get(InstanceCaptionPrefix + row->name));
         if (GameObject* back = button->Find("back"))
             if (auto* press = back->GetComponent<Button>()) {
                 press->onClick.Clear();
