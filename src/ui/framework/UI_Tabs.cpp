@@ -7,6 +7,9 @@
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/ViewColors.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace mb {
 namespace {
 
@@ -70,8 +73,27 @@ void UI_Tabs::SetTab(int selectIndex) {
 Vec3 UI_Tabs::TopOf(int index) const {
     const Sprite* track = gameObject().GetComponent<Sprite>();
     const GameObject* tab = gameObject().TryGetChild(index);
-    const Vec3 local = tab ? tab->localPosition() : Vec3(0);
-    return gameObject().TransformPoint(local + Vec3(0, track ? track->height / 2 : 0, 0));
+    Vec3 feet = (tab ? tab->localPosition() : Vec3(0)) + Vec3(0, track ? track->height / 2 : 0, 0);
+    feet.x = ClearOfTitle(feet);
+    return gameObject().TransformPoint(feet);
+}
+
+float UI_Tabs::ClearOfTitle(Vec3 feet) const {
+    const Widget* sign = title.TryGet();
+    if (!sign || !sign->gameObject().activeInHierarchy()) return feet.x;
+    Vec2 corners[4];
+    sign->WorldCorners(corners);
+    float left = std::numeric_limits<float>::max(), right = -left, bottom = left;
+    for (const Vec2& corner : corners) {
+        const Vec3 at = gameObject().InverseTransformPoint({corner.x, corner.y, 0});
+        left = std::min(left, at.x);
+        right = std::max(right, at.x);
+        bottom = std::min(bottom, at.y);
+    }
+    const bool under = feet.y + CatHeight <= bottom;
+    const bool aside = feet.x + CatHalfWidth + TitleGap <= left || feet.x - CatHalfWidth - TitleGap >= right;
+    if (under || aside) return feet.x;
+    return feet.x < (left + right) / 2 ? left - TitleGap - CatHalfWidth : right + TitleGap + CatHalfWidth;
 }
 
 } // namespace mb

@@ -2,10 +2,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Handler.h"
+#include "engine/core/Ref.h"
 
 #include <vector>
 
 namespace mb {
+
+class Widget;
 
 // A tab bar made of its object's children: each child is a tab with a button and, optionally, a
 // caption "txt", an "icon" and a background "bg". The chosen tab gets the raised face and a
@@ -14,14 +17,24 @@ class UI_Tabs : public Component {
 public:
     std::vector<Handler> onClick;
     int tabIndex = 0;
-    MB_FIELDS(UI_Tabs, ::mb::MakeField("onClick", &Self::onClick), MB_FIELD(tabIndex))
+    // The window's title sign, when the bar lies close under it: the screen cat standing over a tab
+    // keeps clear of it.
+    Ref<Widget> title;
+    MB_FIELDS(UI_Tabs, ::mb::MakeField("onClick", &Self::onClick), MB_FIELD(tabIndex), MB_FIELD(title))
+
+    // The screen cat's size in the bar's units: 268 high at the screen bodies' scale, ears up, and
+    // about 200 across its cheeks.
+    static constexpr float CatHalfWidth = 100, CatHeight = 280;
+    // The room left between the cat and the title sign.
+    static constexpr float TitleGap = 12;
 
     // The click handler of every tab.
     void SetIndex();
     void SetIndex_NoExecute(int index);
     void SetTab(int selectIndex);
     // The middle of a tab's top edge, in the world: where a screen's cat stands over that tab,
-    // clear of its caption.
+    // clear of its caption. When a cat there would cover the title sign, it stands on the bar's top
+    // just beside the sign instead, on the tab's side.
     Vec3 TopOf(int index) const;
 
     static constexpr const char* OnSprite = "tab_on";
@@ -30,6 +43,10 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override { SetTab(tabIndex); }
+
+private:
+    // Where along the bar a cat with its feet at `feet` (the bar's units) stands clear of the title.
+    float ClearOfTitle(Vec3 feet) const;
 };
 
 } // namespace mb

@@ -56,3 +56,36 @@ TEST(TabsTest, AClickChoosesAndTheHandlerMayChooseAgain) {
     Engine::Reset();
     EXPECT_EQ(Faults::Count(), 0u);
 }
+
+// The screen cat stands over the chosen tab, unless it would cover the window's title sign close
+// above the bar: then it stands on the bar's top just beside the sign, on the tab's side.
+TEST(TabsTest, TheCatOverATabKeepsClearOfTheTitleSign) {
+    Engine::Reset();
+    Faults::Clear();
+    GameObject* screen = GameObject::Create("screen");
+    GameObject* sign = GameObject::Create("title", screen);
+    sign->SetLocalPosition({0, 700, 0});
+    auto* plate = sign->AddComponent<Sprite>();
+    plate->SetSize(400, 144);
+    GameObject* bar = GameObject::Create("tabs", screen);
+    bar->SetLocalPosition({0, 530, 0});
+    bar->AddComponent<Sprite>()->SetSize(860, 92);
+    for (float x : {-321.f, -107.f, 107.f, 321.f})
+        GameObject::Create("tab", bar)->SetLocalPosition({x, 0, 0});
+    auto* tabs = bar->AddComponent<UI_Tabs>();
+    const float top = 530 + 46, beside = 200 + UI_Tabs::TitleGap + UI_Tabs::CatHalfWidth;
+    // With no sign named, every cat stands over its tab.
+    EXPECT_EQ(tabs->TopOf(1), Vec3(-107, top, 0));
+    tabs->title = plate;
+    struct Case {
+        int tab;
+        float x;
+    };
+    for (Case c : {Case{0, -321}, Case{1, -beside}, Case{2, beside}, Case{3, 321}})
+        EXPECT_EQ(tabs->TopOf(c.tab), Vec3(c.x, top, 0)) << "tab " << c.tab;
+    // A bar far enough below the sign leaves the cat over its tab.
+    bar->SetLocalPosition({0, 700 - 72 - UI_Tabs::CatHeight - 46, 0});
+    EXPECT_EQ(tabs->TopOf(1).x, -107);
+    Engine::Reset();
+    EXPECT_EQ(Faults::Count(), 0u);
+}
