@@ -100,6 +100,16 @@ MeshRenderer* CatBody::EyeLayer(GameObject& body) {
     return layer ? layer->GetComponent<MeshRenderer>() : nullptr;
 }
 
+float CatBody::EyeSwell(GameObject& body, float furSwell) {
+    MeshRenderer* fur = Fur(body);
+    GameObject* head = CatBones::GetHead(body);
+    if (!fur || !head) return furSwell;
+    // The head's rest frame holds the model's scale; its inverse turns model lengths into the head's.
+    for (const MeshRenderer::Bone& bone : fur->bones())
+        if (bone.object.TryGet() == head) return furSwell * glm::length(Vec3(bone.restInverse[1]));
+    return furSwell;
+}
+
 void CatBody::ShowEyeTile(Material& eyes, const std::string& builtWith, const std::string& tile) {
     Vec4 from = TileAtlas::Place(builtWith), to = TileAtlas::Place(tile);
     eyes.SetTextureOffset(Vec2(to.x - from.x, to.y - from.y));

@@ -31,6 +31,10 @@ public:
     static void Dress(GameObject& body, bool kitten, const Look& look);
     static MeshRenderer* Fur(GameObject& body);
     static MeshRenderer* EyeLayer(GameObject& body);
+    // The eye layer's swelling ("_Fat") that matches the fur's. The fur swells in its model's space
+    // and the eye layer in its head's, which a kitten's model shrinks: measured there, the same
+    // swelling is larger, else the fur's face covers the eyes wherever the fur is drawn finely.
+    static float EyeSwell(GameObject& body, float furSwell);
     // Moves an eye layer's material from the tile it was built with onto another eye tile.
     static void ShowEyeTile(Material& eyes, const std::string& builtWith, const std::string& tile);
 };

@@ -86,7 +86,7 @@ void DressMaterials(Unit& unit, Material& fur, Material* eyes) {
         fur.SetShader(CatBones::Shader_Unit_Normal());
     }
     if (!eyes) return;
-    eyes->SetFloat("_Fat", fat);
+    if (unit._body) eyes->SetFloat("_Fat", CatBody::EyeSwell(*unit._body, fat));
     eyes->SetFloat("_Alpha", type.Active_Alpha() ? type.alphaFactor : 1);
 }
 

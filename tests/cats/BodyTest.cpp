@@ -85,6 +85,29 @@ TEST_F(CatBodyTest, TheTypeShapesHeadNeckCheeksEarsAndTail) {
     EXPECT_NEAR(CatBones::GetHeadTransSize(0.05f).z, 1 / 0.7f, 1e-5f);
 }
 
+// The eye layer swells as far as the fur round it, a kitten's too, whose model is smaller than the
+// head space its eye layer is built in: else the finely drawn fur's face covers the eyes.
+TEST_F(CatBodyTest, TheEyeLayerSwellsAsFarAsTheFur) {
+    for (bool kitten : {false, true}) {
+        SCOPED_TRACE(kitten ? "kitten" : "cat");
+        std::shared_ptr<Unit> unit = Body(Snow, kitten);
+        GameObject& body = *unit->_body;
+        MeshRenderer* fur = CatBody::Fur(body);
+        MeshRenderer* eyes = CatBody::EyeLayer(body);
+        GameObject* head = CatBones::GetHead(body);
+        ASSERT_TRUE(fur && eyes && head);
+        Mat4 headRest{1};
+        for (const MeshRenderer::Bone& bone : fur->bones())
+            if (bone.object.TryGet() == head) headRest = bone.restInverse;
+        // How far one unit of swelling reaches in the world, where each mesh is drawn.
+        const float furReach = glm::length(Vec3((head->localToWorld() * headRest)[1]));
+        const float eyeReach = glm::length(Vec3(eyes->transform().localToWorld()[1]));
+        const float furSwell = fur->sharedMaterial()->GetFloat("_Fat", -1);
+        ASSERT_GT(furSwell, 0);
+        EXPECT_NEAR(eyes->sharedMaterial()->GetFloat("_Fat", -1) * eyeReach, furSwell * furReach, 1e-6f);
+    }
+}
+
 TEST_F(CatBodyTest, EarsFoldUnderHeadgearAndComeBackAtTheTypesSize) {
     std::shared_ptr<Unit> unit = Body(Siamese);
     GameObject& head = *unit->_headBone;

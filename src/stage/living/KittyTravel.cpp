@@ -31,7 +31,11 @@ const Vec3 FrameCentre(0, 0.12f, 0);
 // The snapshot camera looks along yaw 135: the kitten turns to face it, and the backdrop, whose sky
 // lies along its +z, turns its sky away behind the kitten.
 constexpr float KittenYaw = -45, BackdropYaw = 135;
-constexpr float PhotoPitch = 6, PhotoOutline = 0.004f, PosUnit = 0.001f;
+// The portrait body is kept small for the cat list's pictures; in the photo the kitten stands at its
+// own size and fills about half the picture's height.
+const Vec3 PhotoScale(1);
+// The close-up outline of the look, for a kitten at its own size.
+constexpr float PhotoPitch = 6, PhotoOutline = 0.007f, PosUnit = 0.001f;
 constexpr int CalledToButterfly = 3;
 // A photo's pet stands this far behind the kitten, its offset along given in hundredths.
 constexpr float PetPosUnit = 0.01f, PetDepth = -0.25f;
@@ -139,6 +143,7 @@ void KittyTravel::Set_TravelPictureSetting(const TravelPhotoData& data) {
     if (!root) return;
     root->SetPosition(PhotoStudio + info->PicturePos() * PosUnit);
     root->SetEulerAngles(Vec3(0, KittenYaw, 0));
+    root->SetLocalScale(PhotoScale);
     if (Animator* anim = body._anim.TryGet(); anim && anim->currentState() != info->pose)
         anim->Play(info->pose);
     if (data._petIndex < 1) return;
