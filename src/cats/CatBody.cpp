@@ -85,8 +85,7 @@ void CatBody::Dress(GameObject& body, bool kitten, const Look& look) {
     const std::string& name = ModelOf(kitten);
     Models::Variables variables = FurVariables(look);
     if (auto model = Models::Get(name, variables, Models::Qualities[1])) renderer->SetMesh(model->mesh);
-    if (auto far = Models::Get(name, variables, Models::Qualities[0]))
-        renderer->SetCoarseMesh(far->mesh, Models::FarPixels);
+    renderer->SetCoarseMesh(Models::FarMesh(name, variables), Models::FarPixels);
 }
 
 MeshRenderer* CatBody::Fur(GameObject& body) {

@@ -49,6 +49,8 @@ public:
     static std::vector<std::string> Names(const std::string& folder = "");
     // Below this many pixels tall on screen a model is drawn at the far quality.
     static constexpr float FarPixels = 90;
+    // Builds the model at the far quality when first asked: for MeshRenderer::SetCoarseMesh.
+    static MeshRenderer::MeshMaker FarMesh(const std::string& name, const Variables& variables);
     // A new object drawing the model, with a child object per bone (named as the bone) that moves it.
     // Quality 0 picks the level of detail by size on screen: stage quality, far quality when small.
     static GameObject* Instantiate(const std::string& name, const Variables& variables = {},

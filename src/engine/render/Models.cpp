@@ -222,6 +222,13 @@ std::vector<std::string> Models::Names(const std::string& folder) {
     return names;
 }
 
+MeshRenderer::MeshMaker Models::FarMesh(const std::string& name, const Variables& variables) {
+    return [name, variables]() -> std::shared_ptr<Mesh> {
+        auto far = Get(name, variables, Qualities[0]);
+        return far ? far->mesh : nullptr;
+    };
+}
+
 GameObject* Models::Instantiate(const std::string& name, const Variables& variables, GameObject* parent,
                                 float quality) {
     GameObject* object = GameObject::Create(name, parent);
@@ -237,8 +244,7 @@ void Models::Dress(GameObject& target, const std::string& name, const Variables&
     auto* renderer = object->GetComponent<MeshRenderer>();
     if (!renderer) renderer = object->AddComponent<MeshRenderer>();
     renderer->SetMesh(model->mesh);
-    if (bySize)
-        if (auto far = Get(name, variables, Qualities[0])) renderer->SetCoarseMesh(far->mesh, FarPixels);
+    if (bySize) renderer->SetCoarseMesh(FarMesh(name, variables), FarPixels);
     if (!L().material) L().material = Material::Create("Look", "Look/Toon");
     renderer->SetSharedMaterial(L().material);
     renderer->shadows() = model->shadows;

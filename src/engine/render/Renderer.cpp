@@ -62,9 +62,14 @@ std::vector<Mat4> MeshRenderer::BoneMatrices() const {
 }
 
 Mesh& MeshRenderer::MeshAt(float pixelsPerUnit) const {
-    if (!coarse_) return *mesh_;
+    if (!coarse_ && !makeCoarse_) return *mesh_;
     Vec3 size = (mesh_->boundsMax() - mesh_->boundsMin()) * transform().lossyScale();
-    return size.y * pixelsPerUnit < coarsePixels_ ? *coarse_ : *mesh_;
+    if (size.y * pixelsPerUnit >= coarsePixels_) return *mesh_;
+    if (makeCoarse_) {
+        coarse_ = makeCoarse_();
+        makeCoarse_ = nullptr;
+    }
+    return coarse_ ? *coarse_ : *mesh_;
 }
 
 void MeshRenderer::WorldBounds(Vec3& min, Vec3& max) const {

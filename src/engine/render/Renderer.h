@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,8 +45,11 @@ public:
     void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
     const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
     // A coarser mesh for when the thing is small on screen: below pixels tall, it is drawn instead.
-    void SetCoarseMesh(std::shared_ptr<Mesh> mesh, float pixels) {
-        coarse_ = std::move(mesh);
+    // It is made the first time it is needed, so that things never seen small hold none.
+    using MeshMaker = std::function<std::shared_ptr<Mesh>()>;
+    void SetCoarseMesh(MeshMaker make, float pixels) {
+        makeCoarse_ = std::move(make);
+        coarse_.reset();
         coarsePixels_ = pixels;
     }
     // The mesh to draw at a size on screen (pixels per world unit).
@@ -83,7 +87,9 @@ protected:
     void OnDisable() override;
 
 private:
-    std::shared_ptr<Mesh> mesh_, coarse_;
+    std::shared_ptr<Mesh> mesh_;
+    mutable std::shared_ptr<Mesh> coarse_;
+    mutable MeshMaker makeCoarse_;
     float coarsePixels_ = 0;
     std::shared_ptr<Material> shared_;
     std::shared_ptr<Material> own_;

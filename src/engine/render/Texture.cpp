@@ -2,11 +2,13 @@
 
 #include "engine/core/Content.h"
 #include "engine/core/Faults.h"
+#include "engine/device/Window.h"
 #include "engine/render/Graphics.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unordered_set>
 
 namespace mb {
 namespace {
@@ -18,6 +20,16 @@ uint8_t ToByte(float value) {
     return uint8_t(clamped * 255.0f + 0.5f);
 }
 
+// Pictures whose pixels are on the GPU alone; they read them back before the context ends.
+std::unordered_set<const Texture*>& OnGpuOnly() {
+    static std::unordered_set<const Texture*> textures;
+    return textures;
+}
+
+const struct ReadBackBeforeTheContextEnds {
+    ReadBackBeforeTheContextEnds() { Window::ContextClosing().Add(Texture::ReadBackAll); }
+} readBack;
+
 } // namespace
 
 Texture::Texture(int width, int height, std::vector<uint8_t> rgba)
@@ -26,6 +38,7 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba)
 }
 
 Texture::~Texture() {
+    if (onGpuOnly_) OnGpuOnly().erase(this);
     if (id_ && Graphics::IsCurrent(generation_)) glDeleteTextures(1, &id_);
 }
 
@@ -64,13 +77,59 @@ std::shared_ptr<Texture> Texture::FromSvgFile(std::string_view relative, int wid
     return texture;
 }
 
+const std::vector<uint8_t>& Texture::Pixels() const {
+    ReadBack();
+    return pixels_;
+}
+
+std::vector<uint8_t>& Texture::MutablePixels() {
+    ReadBack();
+    return pixels_;
+}
+
+void Texture::Apply() {
+    // On the GPU alone nothing was edited here: written blocks wait in pending_.
+    if (!onGpuOnly_) dirty_ = true;
+}
+
+void Texture::Write(int x, int y, int width, int height, const uint8_t* rgba) {
+    GpuPixels::Block block = GpuPixels::Copy(x, y, width, height, rgba, size_t(width) * Channels, Channels);
+    if (onGpuOnly_) {
+        pending_.push_back(std::move(block));
+        return;
+    }
+    GpuPixels::Lay(block, pixels_, width_, height_, Channels);
+    dirty_ = true;
+}
+
+void Texture::ReadBack() const {
+    if (!onGpuOnly_) return;
+    pixels_ = GpuPixels::Read(id_, width_, height_, Channels);
+    for (const GpuPixels::Block& block : pending_)
+        GpuPixels::Lay(block, pixels_, width_, height_, Channels);
+    // The GPU has yet to see those blocks: it takes the whole picture again.
+    if (!pending_.empty()) dirty_ = true;
+    pending_.clear();
+    onGpuOnly_ = false;
+    OnGpuOnly().erase(this);
+}
+
+void Texture::ReadBackAll() {
+    // Reading back takes the picture out of the set.
+    std::vector<const Texture*> textures(OnGpuOnly().begin(), OnGpuOnly().end());
+    for (const Texture* texture : textures)
+        texture->ReadBack();
+}
+
 Color Texture::GetPixel(int x, int y) const {
+    ReadBack();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
     const uint8_t* p = &pixels_[(size_t(y) * size_t(width_) + size_t(x)) * Channels];
     return Color::FromBytes(p[0], p[1], p[2], p[3]);
 }
 
 void Texture::SetPixel(int x, int y, Color color) {
+    ReadBack();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     uint8_t* p = &pixels_[(size_t(y) * size_t(width_) + size_t(x)) * Channels];
     p[0] = ToByte(color.r);
@@ -81,12 +140,21 @@ void Texture::SetPixel(int x, int y, Color color) {
 
 void Texture::SetSmooth(bool smooth) {
     smooth_ = smooth;
-    dirty_ = true;
+    parametersChanged_ = true;
 }
 
 void Texture::SetRepeat(bool repeat) {
     repeat_ = repeat;
-    dirty_ = true;
+    parametersChanged_ = true;
+}
+
+void Texture::SetParameters() const {
+    GLint filter = smooth_ ? GL_LINEAR : GL_NEAREST;
+    GLint wrap = repeat_ ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
 unsigned Texture::GlId() {
@@ -94,20 +162,28 @@ unsigned Texture::GlId() {
     if (!Graphics::IsCurrent(generation_)) {
         id_ = 0;
         dirty_ = true;
+        parametersChanged_ = true;
         generation_ = Graphics::ContextGeneration();
     }
-    if (id_ && !dirty_) return id_;
+    if (id_ && onGpuOnly_ && !parametersChanged_ && pending_.empty()) return id_;
     if (!id_) glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
-    GLint filter = smooth_ ? GL_LINEAR : GL_NEAREST;
-    GLint wrap = repeat_ ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    dirty_ = false;
+    if (dirty_) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels_.data());
+        dirty_ = false;
+    }
+    GpuPixels::Send(pending_, Channels);
+    pending_.clear();
+    SetParameters();
+    parametersChanged_ = false;
+    if (!onGpuOnly_) {
+        // The GPU's copy is the one kept.
+        std::vector<uint8_t>().swap(pixels_);
+        onGpuOnly_ = true;
+        OnGpuOnly().insert(this);
+    }
     return id_;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Color.h"
+#include "engine/render/GpuPixels.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,7 +13,8 @@ namespace mb {
 // An RGBA picture that lives both as pixels (readable and writable) and, once drawn, on the GPU.
 // Rows run bottom-up: pixel (0, 0) is the bottom left. Pixel edits reach the GPU on Apply().
 // Made from pixels, or from SVG art rasterised at a chosen size. Works with no GL context at all;
-// the GPU copy is made on the first GlId() while one is current.
+// the GPU copy is made on the first GlId() while one is current, and from then on it is the only
+// copy: the pixels are read back when they are asked for, or before the context ends.
 class Texture {
 public:
     Texture(int width, int height, std::vector<uint8_t> rgba = {});
@@ -30,10 +32,16 @@ public:
     int height() const { return height_; }
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color color);
-    const std::vector<uint8_t>& Pixels() const { return pixels_; }
-    std::vector<uint8_t>& MutablePixels() { return pixels_; }
+    const std::vector<uint8_t>& Pixels() const;
+    std::vector<uint8_t>& MutablePixels();
     // Sends pixel edits to the GPU.
-    void Apply() { dirty_ = true; }
+    void Apply();
+    // Copies a block of RGBA rows (bottom row first) to (x, y); a picture on the GPU alone sends it
+    // there at the next GlId() without reading its pixels back.
+    void Write(int x, int y, int width, int height, const uint8_t* rgba);
+
+    // Brings every drawn picture's pixels back from the GPU: the context is about to end.
+    static void ReadBackAll();
 
     // Bilinear or nearest sampling; nearest keeps a key colour exact.
     void SetSmooth(bool smooth);
@@ -44,12 +52,20 @@ public:
     unsigned GlId();
 
 private:
+    void ReadBack() const;
+    void SetParameters() const;
+
     int width_ = 0, height_ = 0;
-    std::vector<uint8_t> pixels_;
+    // Empty while the GPU holds the only copy; mutable so that a reader brings it back.
+    mutable std::vector<uint8_t> pixels_;
+    // Blocks written while the GPU holds the only copy, sent at the next upload.
+    mutable std::vector<GpuPixels::Block> pending_;
     unsigned id_ = 0;
     // The context the GPU copy belongs to; a newer context makes it afresh.
     unsigned generation_ = 0;
-    bool dirty_ = true;
+    mutable bool dirty_ = true;
+    bool parametersChanged_ = true;
+    mutable bool onGpuOnly_ = false;
     bool smooth_ = true;
     bool repeat_ = false;
 };

@@ -36,36 +36,26 @@ int SlotOf(Vec4 place) {
     return row * TileAtlas::Columns + column;
 }
 
-// A slot taken again starts clear, so a see-through tile shows nothing of the one before.
-void Clear(int slot) {
-    Texture& atlas = *S().atlas;
-    int x0 = (slot % TileAtlas::Columns) * TileAtlas::TileSize;
-    int y0 = (slot / TileAtlas::Columns) * TileAtlas::TileSize;
-    auto& to = atlas.MutablePixels();
-    for (int y = 0; y < TileAtlas::TileSize; ++y)
-        std::fill_n(&to[(size_t(y0 + y) * AtlasSize + size_t(x0)) * 4], size_t(TileAtlas::TileSize) * 4, 0);
-}
-
 struct ResetHook {
     ResetHook() { Engine::OnReset(TileAtlas::Reset); }
 } resetHook;
 
+// One slot's pixels, made here and then written into the atlas whole: the atlas's own pixels live
+// on the GPU once drawn.
+using Slot = std::vector<uint8_t>;
+constexpr size_t SlotBytes = size_t(TileAtlas::TileSize) * TileAtlas::TileSize * 4;
+
 // Lays a tile's pixels over the slot, blending by the tile's alpha.
-void Lay(const Texture& tile, int slot) {
-    Texture& atlas = *S().atlas;
-    int x0 = (slot % TileAtlas::Columns) * TileAtlas::TileSize;
-    int y0 = (slot / TileAtlas::Columns) * TileAtlas::TileSize;
-    auto& to = atlas.MutablePixels();
+void Lay(const Texture& tile, Slot& to) {
     const auto& from = tile.Pixels();
-    for (int y = 0; y < TileAtlas::TileSize; ++y)
-        for (int x = 0; x < TileAtlas::TileSize; ++x) {
-            const uint8_t* s = &from[(size_t(y) * TileAtlas::TileSize + size_t(x)) * 4];
-            uint8_t* d = &to[(size_t(y0 + y) * AtlasSize + size_t(x0 + x)) * 4];
-            int alpha = s[3];
-            for (int c = 0; c < 3; ++c)
-                d[c] = uint8_t((s[c] * alpha + d[c] * (255 - alpha)) / 255);
-            d[3] = uint8_t(std::max<int>(d[3], alpha));
-        }
+    for (size_t i = 0; i < std::min(SlotBytes, from.size()); i += 4) {
+        const uint8_t* s = &from[i];
+        uint8_t* d = &to[i];
+        int alpha = s[3];
+        for (int c = 0; c < 3; ++c)
+            d[c] = uint8_t((s[c] * alpha + d[c] * (255 - alpha)) / 255);
+        d[3] = uint8_t(std::max<int>(d[3], alpha));
+    }
 }
 
 std::shared_ptr<Texture> LoadTile(const std::string& name) {
@@ -98,26 +88,22 @@ Vec4 TileAtlas::Place(const std::string& name) {
     if (!S().freed.empty()) {
         slot = S().freed.back();
         S().freed.pop_back();
-        Clear(slot);
     } else if (slot >= Columns * Columns) {
         Faults::Report("tile", name, "the tile atlas is full");
         return S().places[""];
     } else {
         ++S().next;
     }
-    if (name.empty()) {
-        for (int y = 0; y < TileSize; ++y)
-            for (int x = 0; x < TileSize; ++x)
-                S().atlas->SetPixel(x, y, Color::White());
-    } else {
-        for (size_t start = 0; start != std::string::npos;) {
-            size_t end = name.find('+', start);
-            auto tile = LoadTile(name.substr(start, end == std::string::npos ? end : end - start));
-            if (tile) Lay(*tile, slot);
-            start = end == std::string::npos ? end : end + 1;
-        }
+    // A slot taken again starts clear, so a see-through tile shows nothing of the one before.
+    Slot pixels(SlotBytes, name.empty() ? 255 : 0);
+    for (size_t start = 0; !name.empty() && start != std::string::npos;) {
+        size_t end = name.find('+', start);
+        auto tile = LoadTile(name.substr(start, end == std::string::npos ? end : end - start));
+        if (tile) Lay(*tile, pixels);
+        start = end == std::string::npos ? end : end + 1;
     }
-    S().atlas->Apply();
+    S().atlas->Write((slot % Columns) * TileSize, (slot / Columns) * TileSize, TileSize, TileSize,
+                     pixels.data());
     float u0 = float((slot % Columns) * TileSize) / float(AtlasSize);
     float v0 = float((slot / Columns) * TileSize) / float(AtlasSize);
     float size = float(TileSize) / float(AtlasSize);

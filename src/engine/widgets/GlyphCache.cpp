@@ -4,8 +4,10 @@
 #include "engine/widgets/Fonts.h"
 #include "engine/widgets/UiTexture.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace mb {
 namespace {
@@ -29,8 +31,10 @@ struct Cache {
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
 
     void Start() {
-        if (!texture)
+        if (!texture) {
             texture = std::make_unique<UiTexture>(AtlasSize, AtlasSize, UiTexture::Format::Coverage);
+            texture->KeepOnGpu();
+        }
         std::fill(texture->Pixels().begin(), texture->Pixels().end(), uint8_t(0));
         // The bottom left corner is a solid block that plain quads sample.
         for (int y = 0; y < 4; ++y)
@@ -77,10 +81,12 @@ GlyphCache::Entry GlyphCache::Get(const Key& key) {
     entry.height = bitmap.height;
     entry.left = bitmap.left;
     entry.top = bitmap.top;
-    // Bitmap rows come top down; the texture's rows go bottom up.
+    // Bitmap rows come top down; the texture's rows go bottom up. The glyph goes in as one block.
+    std::vector<uint8_t> rows(bitmap.pixels.size());
     for (int row = 0; row < bitmap.height; ++row)
-        c.texture->Write(c.shelfX, c.shelfY + bitmap.height - 1 - row, bitmap.width, 1,
-                         bitmap.pixels.data() + size_t(row * bitmap.width), bitmap.width);
+        std::copy_n(bitmap.pixels.begin() + ptrdiff_t(row * bitmap.width), bitmap.width,
+                    rows.begin() + ptrdiff_t((bitmap.height - 1 - row) * bitmap.width));
+    c.texture->Write(c.shelfX, c.shelfY, bitmap.width, bitmap.height, rows.data(), bitmap.width);
     entry.uv = {float(c.shelfX) / AtlasSize, float(c.shelfY) / AtlasSize, float(bitmap.width) / AtlasSize,
                 float(bitmap.height) / AtlasSize};
     c.shelfX += bitmap.width + Padding;

@@ -97,8 +97,10 @@ bool ModelIcon::Render(const std::string& atlasName, const std::string& sprite, 
     Graphics::Output().Bind();
     GameObject::DestroyImmediate(eye);
     GameObject::DestroyImmediate(subject);
-    atlas->AddPixels(sprite, pixels, pixels, rgba.data(), {size, size});
-    if (keep) *keep = std::move(rgba);
+    if (keep)
+        *keep = std::move(rgba);
+    else
+        atlas->AddPixels(sprite, pixels, pixels, rgba.data(), {size, size});
     return true;
 }
 

@@ -14,7 +14,7 @@ public:
     static constexpr int DefaultPixels = 256;
     // Draws the model, with its variables and turned round y by turn degrees, into atlas/sprite at
     // size x size canvas units; false (and a fault) when the model is missing or there is no
-    // context to draw with. The pixels also go to keep when given.
+    // context to draw with. Given keep, the pixels go there instead, for the caller to add.
     static bool Render(const std::string& atlas, const std::string& sprite, const std::string& model,
                        float size = 100, int pixels = DefaultPixels, std::vector<uint8_t>* keep = nullptr,
                        const std::map<std::string, std::string>& variables = {}, float turn = 0);

@@ -131,6 +131,9 @@ struct SpriteAtlas::Image {
     // Pixels given by code, as given; rgba holds them at most as large as the canvas shows them.
     int sourceWidth = 0, sourceHeight = 0;
     std::vector<uint8_t> source;
+    // A render of a model: it is drawn again for another canvas scale, so its source goes once
+    // shrunk.
+    bool render = false;
 };
 
 SpriteAtlas::SpriteAtlas(std::string name) : name_(std::move(name)) {}
@@ -222,6 +225,7 @@ void SpriteAtlas::AddPixels(const std::string& sprite, int width, int height, co
     image->sourceWidth = width;
     image->sourceHeight = height;
     image->source.assign(rgba, rgba + size_t(width) * size_t(height) * 4);
+    image->render = !ModelIcons::ModelOf(name_, sprite).empty();
     if (!PlaceOnShelves(sprite, *image)) canvasVersion_ = -1;
     images_[sprite] = std::move(image);
 }
@@ -234,6 +238,20 @@ void SpriteAtlas::ShrinkToCanvas(Image& image) {
     image.height = std::min(image.sourceHeight, std::max(1, int(std::ceil(image.size.y * scale))));
     image.rgba = Shrink(image.source, image.sourceWidth, image.sourceHeight, image.width, image.height);
     image.rasterVersion = Canvas::Version();
+    if (image.render) std::vector<uint8_t>().swap(image.source);
+}
+
+// Renders shrunk for another canvas scale are forgotten, to be drawn again when next asked for.
+void SpriteAtlas::ForgetOtherScaleRenders() {
+    for (auto it = images_.begin(); it != images_.end();) {
+        const Image& image = *it->second;
+        if (image.render && image.source.empty() && image.rasterVersion != Canvas::Version()) {
+            tried_.erase(it->first);
+            it = images_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 // The next place on the shelves for a picture of that size, moving to a new shelf when the
@@ -271,6 +289,7 @@ bool SpriteAtlas::PlaceOnShelves(const std::string& sprite, Image& image) {
 }
 
 void SpriteAtlas::Pack() {
+    ForgetOtherScaleRenders();
     float scale = Canvas::PixelsPerUnit();
     std::vector<std::pair<std::string, Image*>> order;
     for (auto& [sprite, image] : images_) {
@@ -307,6 +326,8 @@ void SpriteAtlas::Pack() {
         // Widgets already laid out this frame may still draw with the old texture.
         if (texture_) Retired().push_back(std::move(texture_));
         texture_ = std::make_unique<UiTexture>(side, side, UiTexture::Format::Rgba);
+        // The pictures are kept here, so the texture's own pixels need live on the card alone.
+        texture_->KeepOnGpu();
         sprites_.clear();
         for (size_t i = 0; i < places.size(); ++i) {
             auto& [sprite, image] = order[i];

@@ -24,7 +24,8 @@ struct SpriteInfo {
 // (content/ui/kit/button_blue.svg is the sprite "button_blue" of the atlas "kit"), with its slices
 // in slices.csv beside them. It is rasterised at the window's scale, so it stays sharp at any size,
 // and packed again when the window's size changes. Renders of models join an atlas under their own
-// names. content/ui/atlases.csv gives folders other names (the atlas fields of the game manager:
+// names, kept only as large as they are shown and drawn again for another scale.
+// content/ui/atlases.csv gives folders other names (the atlas fields of the game manager:
 // atlas_ui1 is the folder icons); both names reach the one atlas.
 class SpriteAtlas {
 public:
@@ -57,6 +58,7 @@ private:
     void AddFile(const std::string& file, const std::map<std::string, Vec4>& slices);
     void Pack();
     static void ShrinkToCanvas(Image& image);
+    void ForgetOtherScaleRenders();
     bool PlaceOnShelves(const std::string& sprite, Image& image);
 
     std::string name_;

@@ -1,17 +1,32 @@
 #include "engine/widgets/UiTexture.h"
 
+#include "engine/device/Window.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 
 #include <GLES3/gl3.h>
 #include <algorithm>
-#include <cstring>
+#include <unordered_set>
 
 namespace mb {
+namespace {
+
+// Textures whose pixels are on the card alone; they read them back before the context ends.
+std::unordered_set<const UiTexture*>& OnGpuOnly() {
+    static std::unordered_set<const UiTexture*> textures;
+    return textures;
+}
+
+const struct ReadBackBeforeTheContextEnds {
+    ReadBackBeforeTheContextEnds() { Window::ContextClosing().Add(UiTexture::ReadBackAll); }
+} readBack;
+
+} // namespace
 
 std::shared_ptr<UiTexture> UiTexture::FromPicture(const Texture& picture) {
     auto texture = std::make_shared<UiTexture>(picture.width(), picture.height(), Format::Rgba);
     texture->Write(0, 0, picture.width(), picture.height(), picture.Pixels().data(), picture.width() * 4);
+    texture->KeepOnGpu();
     return texture;
 }
 
@@ -23,32 +38,101 @@ UiTexture::UiTexture(int width, int height, std::function<unsigned()> external)
     : width_(width), height_(height), format_(Format::Rgba), external_(std::move(external)) {}
 
 UiTexture::~UiTexture() {
+    if (onGpuOnly_) OnGpuOnly().erase(this);
     if (handle_ && Graphics::IsCurrent(contextGeneration_)) {
         GLuint handle = handle_;
         glDeleteTextures(1, &handle);
     }
 }
 
+std::vector<uint8_t>& UiTexture::Pixels() {
+    ReadBack();
+    return pixels_;
+}
+
+const std::vector<uint8_t>& UiTexture::Pixels() const {
+    ReadBack();
+    return pixels_;
+}
+
+void UiTexture::KeepOnGpu() {
+    keepOnGpu_ = true;
+}
+
 void UiTexture::Write(int x, int y, int width, int height, const uint8_t* source, int sourceStride) {
-    int bpp = BytesPerPixel();
-    for (int row = 0; row < height; ++row) {
-        int ty = y + row;
-        if (ty < 0 || ty >= height_) continue;
-        int start = std::max(0, -x), end = std::min(width, width_ - x);
-        if (end <= start) continue;
-        std::memcpy(&pixels_[(size_t(ty) * size_t(width_) + size_t(x + start)) * size_t(bpp)],
-                    source + size_t(row) * size_t(sourceStride) + size_t(start * bpp),
-                    size_t((end - start) * bpp));
-    }
-    int low = std::clamp(y, 0, height_), high = std::clamp(y + height, 0, height_);
-    if (!changed_) {
-        dirtyLow_ = low;
-        dirtyHigh_ = high;
+    // Only what falls inside the texture is written.
+    const int left = std::max(0, -x), right = std::min(width, width_ - x);
+    const int bottom = std::max(0, -y), top = std::min(height, height_ - y);
+    if (right <= left || top <= bottom) return;
+    const int bpp = BytesPerPixel();
+    GpuPixels::Block block = GpuPixels::Copy(
+        x + left, y + bottom, right - left, top - bottom,
+        source + size_t(bottom) * size_t(sourceStride) + size_t(left * bpp), size_t(sourceStride), bpp);
+    const int low = block.y, high = block.y + block.height;
+    if (onGpuOnly_) {
+        pending_.push_back(std::move(block));
     } else {
-        dirtyLow_ = std::min(dirtyLow_, low);
-        dirtyHigh_ = std::max(dirtyHigh_, high);
+        GpuPixels::Lay(block, pixels_, width_, height_, bpp);
+        if (!changed_) {
+            dirtyLow_ = low;
+            dirtyHigh_ = high;
+        } else {
+            dirtyLow_ = std::min(dirtyLow_, low);
+            dirtyHigh_ = std::max(dirtyHigh_, high);
+        }
     }
     changed_ = true;
+}
+
+void UiTexture::ReadBack() const {
+    if (!onGpuOnly_) return;
+    const int bpp = BytesPerPixel();
+    pixels_ = GpuPixels::Read(handle_, width_, height_, bpp);
+    if (!pending_.empty()) {
+        for (const GpuPixels::Block& block : pending_)
+            GpuPixels::Lay(block, pixels_, width_, height_, bpp);
+        // The card has yet to see those blocks: every row goes again.
+        changed_ = true;
+        dirtyLow_ = 0;
+        dirtyHigh_ = height_;
+    }
+    pending_.clear();
+    onGpuOnly_ = false;
+    OnGpuOnly().erase(this);
+}
+
+void UiTexture::ReadBackAll() {
+    // Reading back takes the texture out of the set.
+    std::vector<const UiTexture*> textures(OnGpuOnly().begin(), OnGpuOnly().end());
+    for (const UiTexture* texture : textures)
+        texture->ReadBack();
+}
+
+void UiTexture::Upload() const {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    GLenum internal = format_ == Format::Rgba ? GL_RGBA8 : GL_R8;
+    GLenum layout = format_ == Format::Rgba ? GL_RGBA : GL_RED;
+    if (!uploaded_) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GLint(internal), width_, height_, 0, layout, GL_UNSIGNED_BYTE,
+                     pixels_.data());
+        uploaded_ = true;
+    } else if (onGpuOnly_) {
+        GpuPixels::Send(pending_, BytesPerPixel());
+        pending_.clear();
+    } else if (dirtyHigh_ > dirtyLow_) {
+        // Whole rows lie together, so a band of them goes up in one call.
+        size_t offset = size_t(dirtyLow_) * size_t(width_) * size_t(BytesPerPixel());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirtyLow_, width_, dirtyHigh_ - dirtyLow_, layout,
+                        GL_UNSIGNED_BYTE, pixels_.data() + offset);
+    }
+    changed_ = false;
+    dirtyLow_ = dirtyHigh_ = 0;
+    if (keepOnGpu_ && !onGpuOnly_) {
+        // The card's copy is the one kept.
+        std::vector<uint8_t>().swap(pixels_);
+        onGpuOnly_ = true;
+        OnGpuOnly().insert(this);
+    }
 }
 
 uint32_t UiTexture::Bind() const {
@@ -75,23 +159,8 @@ uint32_t UiTexture::Bind() const {
     } else {
         glBindTexture(GL_TEXTURE_2D, handle_);
     }
-    if (changed_) {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        GLenum internal = format_ == Format::Rgba ? GL_RGBA8 : GL_R8;
-        GLenum layout = format_ == Format::Rgba ? GL_RGBA : GL_RED;
-        if (!uploaded_) {
-            glTexImage2D(GL_TEXTURE_2D, 0, GLint(internal), width_, height_, 0, layout, GL_UNSIGNED_BYTE,
-                         pixels_.data());
-            uploaded_ = true;
-        } else if (dirtyHigh_ > dirtyLow_) {
-            // Whole rows lie together, so a band of them goes up in one call.
-            size_t offset = size_t(dirtyLow_) * size_t(width_) * size_t(BytesPerPixel());
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirtyLow_, width_, dirtyHigh_ - dirtyLow_, layout,
-                            GL_UNSIGNED_BYTE, pixels_.data() + offset);
-        }
-        changed_ = false;
-        dirtyLow_ = dirtyHigh_ = 0;
-    }
+    // A texture read back since it was sent drops its pixels again.
+    if (changed_ || (keepOnGpu_ && !onGpuOnly_)) Upload();
     return handle_;
 }
 

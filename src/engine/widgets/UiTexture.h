@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/render/GpuPixels.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,7 +11,8 @@ namespace mb {
 class Texture;
 
 // A texture the widgets draw from: its pixels are kept here, rows from the bottom up, and sent to
-// the graphics card when the renderer next needs them changed.
+// the graphics card when the renderer next needs them changed. One kept on the card (a packed
+// atlas, a picture) holds its pixels there alone once sent, and reads them back when asked.
 class UiTexture {
 public:
     enum class Format { Rgba, Coverage };
@@ -21,17 +24,23 @@ public:
     ~UiTexture();
     UiTexture(const UiTexture&) = delete;
     UiTexture& operator=(const UiTexture&) = delete;
-    // A copy of an RGBA picture's pixels: a drawn SVG, a render read back.
+    // A copy of an RGBA picture's pixels (a drawn SVG, a render read back), kept on the card.
     static std::shared_ptr<UiTexture> FromPicture(const Texture& picture);
 
     int width() const { return width_; }
     int height() const { return height_; }
     Format format() const { return format_; }
     int BytesPerPixel() const { return format_ == Format::Rgba ? 4 : 1; }
-    std::vector<uint8_t>& Pixels() { return pixels_; }
-    const std::vector<uint8_t>& Pixels() const { return pixels_; }
-    // Copies a block of rows (bottom row first) to (x, y).
+    std::vector<uint8_t>& Pixels();
+    const std::vector<uint8_t>& Pixels() const;
+    // Copies a block of rows (bottom row first) to (x, y); on the card alone, the block goes there
+    // at the next Bind() without the pixels being read back.
     void Write(int x, int y, int width, int height, const uint8_t* source, int sourceStride);
+    // Once sent, the card's copy is the only one: read back when the pixels are asked for or the
+    // context is about to end.
+    void KeepOnGpu();
+    // Brings every such texture's pixels back from the card: the context is about to end.
+    static void ReadBackAll();
     void MarkChanged() {
         changed_ = true;
         dirtyLow_ = 0;
@@ -42,9 +51,17 @@ public:
     uint32_t Bind() const;
 
 private:
+    void ReadBack() const;
+    void Upload() const;
+
     int width_, height_;
     Format format_;
-    std::vector<uint8_t> pixels_;
+    // Empty while the card holds the only copy; mutable so that a reader brings it back.
+    mutable std::vector<uint8_t> pixels_;
+    // Blocks written while the card holds the only copy, sent at the next Bind().
+    mutable std::vector<GpuPixels::Block> pending_;
+    bool keepOnGpu_ = false;
+    mutable bool onGpuOnly_ = false;
     std::function<unsigned()> external_;
     mutable uint32_t handle_ = 0;
     mutable bool changed_ = true;

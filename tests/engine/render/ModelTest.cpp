@@ -117,3 +117,19 @@ TEST_F(ModelTest, AMalformedFileIsLeftOutAndLinesCountInTheirOwnFile) {
     EXPECT_EQ(where[1], "models/c_late.xml:4 unknown colour 'nosuch'");
     Faults::Clear();
 }
+
+// A model placed by size on screen draws its far copy only once it is small, and builds it then:
+// things never seen small hold no far copy.
+TEST_F(ModelTest, TheFarCopyIsBuiltWhenFirstSmallOnScreen) {
+    GameObject* bead = Models::Instantiate("bead");
+    const MeshRenderer* renderer = bead->GetComponent<MeshRenderer>();
+    ASSERT_TRUE(renderer);
+    constexpr float Close = 10000, Far = 1;
+    EXPECT_EQ(&renderer->MeshAt(Close), renderer->mesh().get());
+    Mesh& far = renderer->MeshAt(Far);
+    EXPECT_EQ(&far, Models::Get("bead", {}, Models::Qualities[0])->mesh.get());
+    EXPECT_LT(far.TriangleCount(), renderer->mesh()->TriangleCount());
+    EXPECT_EQ(&renderer->MeshAt(Far), &far);
+    EXPECT_EQ(&renderer->MeshAt(Close), renderer->mesh().get());
+    EXPECT_EQ(Faults::Count(), 0u);
+}

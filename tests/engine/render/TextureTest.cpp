@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 #include "engine/core/Faults.h"
+#include "engine/device/Window.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderTarget.h"
@@ -62,4 +63,42 @@ TEST(RenderTarget, PlainTargetGivesAKeyColourBackExactly) {
     EXPECT_EQ(pixels[0], 255);
     EXPECT_EQ(pixels[1], 194);
     EXPECT_EQ(pixels[2], 71);
+}
+
+// Once drawn, a picture's pixels live on the GPU alone: a read brings them back, a block written
+// meanwhile reaches both the GPU and the read, and a context that ends takes nothing with it.
+TEST(Texture, DrawnPixelsComeBackFromTheGpuThroughANewContext) {
+    std::string error;
+    ASSERT_TRUE(Graphics::EnsureContext(error)) << error;
+    auto texture = Texture::FromSvgText(TwoBands, 8, 8);
+    ASSERT_TRUE(texture);
+    const std::vector<uint8_t> drawn = texture->Pixels();
+    ASSERT_NE(texture->GlId(), 0u);
+    EXPECT_EQ(texture->Pixels(), drawn);
+
+    // A block written while the GPU holds the only copy, sent without a read.
+    const std::vector<uint8_t> ink(2 * 2 * 4, 90);
+    std::vector<uint8_t> want = drawn;
+    for (int y = 5; y < 7; ++y)
+        std::fill_n(want.begin() + (y * 8 + 3) * 4, 2 * 4, uint8_t(90));
+    texture->GlId();
+    texture->Write(3, 5, 2, 2, ink.data());
+    texture->GlId();
+    EXPECT_EQ(texture->Pixels(), want);
+    // Written and read before the next upload: the read lays the waiting block over the GPU's.
+    texture->GlId();
+    texture->Write(0, 0, 2, 2, ink.data());
+    for (int y = 0; y < 2; ++y)
+        std::fill_n(want.begin() + y * 8 * 4, 2 * 4, uint8_t(90));
+    EXPECT_EQ(texture->Pixels(), want);
+
+    // The context ends while the GPU holds the pixels: they are read back first and drawn again.
+    texture->GlId();
+    const unsigned before = Graphics::ContextGeneration();
+    Window::ContextClosing().Invoke();
+    ASSERT_NE(Graphics::ContextGeneration(), before);
+    EXPECT_NE(texture->GlId(), 0u);
+    EXPECT_EQ(texture->Pixels(), want);
+    EXPECT_EQ(texture->GetPixel(3, 0).ToHtmlRGBA(), "FFC247FF");
+    EXPECT_EQ(Faults::Count(), 0u);
 }

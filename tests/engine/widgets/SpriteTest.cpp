@@ -132,6 +132,20 @@ TEST_F(WidgetTest, RendersOfModelsAreDrawnOnFirstUseAndKept) {
     lamp->atlas = "atlas_item";
     EXPECT_TRUE(lamp->HasSprite("lamp0"));
     EXPECT_EQ(fs::last_write_time(written), before);
+    // The atlas keeps a render only as large as it is shown: a larger window draws it again from
+    // the kept picture, as large as it is shown there.
+    SpriteAtlas* items = SpriteAtlas::Get("atlas_item");
+    auto shownWidth = [&] {
+        const SpriteInfo* info = items->Find("lamp0");
+        return info ? std::lround(info->uv.width * float(items->Texture()->width())) : 0L;
+    };
+    const long small = shownWidth();
+    Canvas::SetScreen(Width * 2, Height * 2);
+    EXPECT_EQ(shownWidth(), std::lround(std::ceil(100 * Canvas::PixelsPerUnit())));
+    EXPECT_GT(shownWidth(), small);
+    Canvas::SetScreen(Width, Height);
+    EXPECT_EQ(shownWidth(), small);
+    EXPECT_EQ(fs::last_write_time(written), before);
     EXPECT_EQ(Faults::Count(), 0u) << (Faults::Count() ? Faults::Describe(Faults::Entries()[0]) : "");
     fs::remove_all(cache);
     if (previous)
@@ -157,10 +171,17 @@ std::array<uint8_t, 4> CornerOf(SpriteAtlas& atlas, const std::string& sprite) {
 
 // Renders joining an atlas that is packed take the free room on its shelves, leaving every other
 // sprite where it is; one too large for that room packs the atlas afresh, losing nothing.
+// The texture's pixels live on the card once sent: the renders join it there, and a read, a
+// packing afresh and a context that ends all find them.
 TEST_F(WidgetTest, RendersAddedToAPackedAtlasTakeItsFreeRoom) {
+    std::string error;
+    ASSERT_TRUE(Graphics::EnsureContext(error)) << error;
     SpriteAtlas* atlas = SpriteAtlas::Get("icons");
     ASSERT_TRUE(atlas && atlas->Find("icon_gold"));
     const UiTexture* packed = atlas->Texture();
+    packed->Bind();
+    const std::array<uint8_t, 4> goldCorner = CornerOf(*atlas, "icon_gold");
+    packed->Bind();
     const Rect gold = atlas->Find("icon_gold")->uv;
     auto square = [](int side, std::array<uint8_t, 4> colour) {
         std::vector<uint8_t> rgba;
@@ -176,7 +197,9 @@ TEST_F(WidgetTest, RendersAddedToAPackedAtlasTakeItsFreeRoom) {
     EXPECT_EQ(atlas->Find("icon_gold")->uv.y, gold.y);
     EXPECT_EQ(CornerOf(*atlas, "test_red"), red);
     EXPECT_EQ(CornerOf(*atlas, "test_blue"), blue);
+    EXPECT_EQ(CornerOf(*atlas, "icon_gold"), goldCorner);
     // Larger than the texture itself: packed again into a larger one.
+    packed->Bind();
     const int side = packed->width() + 8;
     atlas->AddPixels("test_green", side, side, square(side, green).data(), Vec2(float(side) * 100));
     EXPECT_TRUE(atlas->Find("test_green"));
@@ -185,5 +208,11 @@ TEST_F(WidgetTest, RendersAddedToAPackedAtlasTakeItsFreeRoom) {
     EXPECT_EQ(CornerOf(*atlas, "test_red"), red);
     EXPECT_EQ(CornerOf(*atlas, "test_blue"), blue);
     EXPECT_TRUE(atlas->Find("icon_gold"));
+    // The context ends while the card holds the only copy: read back first, sent again after.
+    atlas->Texture()->Bind();
+    Window::ContextClosing().Invoke();
+    atlas->Texture()->Bind();
+    EXPECT_EQ(CornerOf(*atlas, "test_blue"), blue);
+    EXPECT_EQ(CornerOf(*atlas, "icon_gold"), goldCorner);
     EXPECT_EQ(Faults::Count(), 0u) << (Faults::Count() ? Faults::Describe(Faults::Entries()[0]) : "");
 }
