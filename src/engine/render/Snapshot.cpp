@@ -3,6 +3,7 @@
 #include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Daylight.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SceneRenderer.h"
@@ -44,6 +45,7 @@ std::shared_ptr<Texture> Snapshot::Layer(int layer, int width, int height, const
         Faults::Report("snapshot", "layer", error);
         return nullptr;
     }
+    const Daylight light(framing.ambient);
     GameObject* eye = GameObject::Create("snapshot camera");
     eye->SetLocalEulerAngles(Vec3(framing.pitch, CameraYaw, 0));
     eye->SetPosition(framing.lookAt - eye->forward() * Distance);

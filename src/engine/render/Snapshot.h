@@ -23,6 +23,8 @@ public:
         float pitch = 30;
         float outline = 0.011f;
         bool smooth = true;
+        // The ambient light of the picture; it is drawn as by day whatever the world's hour.
+        Color ambient = Color::White();
     };
     static std::shared_ptr<Texture> Model(const std::string& name, const Models::Variables& variables,
                                           int width, int height, const Framing& framing);

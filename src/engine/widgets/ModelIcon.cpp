@@ -3,6 +3,7 @@
 #include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Daylight.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Model.h"
 #include "engine/render/RenderTarget.h"
@@ -88,6 +89,8 @@ bool ModelIcon::Render(const std::string& atlasName, const std::string& sprite, 
     int screenWidth = Graphics::ScreenWidth(), screenHeight = Graphics::ScreenHeight();
     Graphics::SetScreenSize(pixels, pixels);
     RenderTarget target(pixels, pixels, 1);
+    // Kept for weeks in the cache: drawn by day, or a first look at night would stay dark.
+    const Daylight light;
     target.Bind();
     target.Clear(0, 0, 0, 0);
     SceneRenderer::DrawCamera(*camera);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Daylight.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
@@ -73,6 +74,8 @@ void Draw(const Ref<GameObject>& root, float outline) {
     camera->outlineWidth = outline;
     std::vector<std::pair<GameObject*, int>> saved;
     Relayer(*object, saved);
+    // A window's models stand in its light, not in the forest's night behind it.
+    const Daylight light;
     SceneRenderer::DrawCamera(*camera);
     for (auto& [o, layer] : saved)
         o->SetLayer(layer);

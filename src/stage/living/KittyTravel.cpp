@@ -10,7 +10,6 @@
 #include "economy/WorkTypes.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Lighting.h"
 #include "engine/render/Snapshot.h"
 #include "engine/render/Texture.h"
 #include "flow/PushAlarms.h"
@@ -162,22 +161,19 @@ void KittyTravel::Set_TravelPictureRender(const TravelPhotoData& data) {
     const Entity_TravelDestination::Param* destination = Destination(data._travelDestination);
     const Entity_TravelPictureInfo::Param* info = PictureInfo(data._posIndex);
     if (!destination || !info) return;
-    const Color before = Lighting::ambient();
-    // The photo is lit by the destination alone: the forest's night would tint the key colour too.
-    const float night = Lighting::night();
-    Lighting::SetNight(0);
-    Lighting::SetAmbient(Color::ParseHtml("#" + destination->colorHash).value_or(Color::White()));
+    // The kitten stands in the destination's light; snapshots are drawn as by day, so the forest's
+    // night tints neither it nor the key colour round it.
+    Snapshot::Framing kittenFraming = PhotoFraming(info->zoom, PhotoStudio);
+    kittenFraming.ambient = Color::ParseHtml("#" + destination->colorHash).value_or(Color::White());
     std::shared_ptr<Texture> kitten =
-        Snapshot::Layer(SampleBodies::PortraitLayer, PictureWidth, PictureHeight,
-                        PhotoFraming(info->zoom, PhotoStudio), RenderTextureBgColor_Picture);
-    Lighting::SetAmbient(before);
+        Snapshot::Layer(SampleBodies::PortraitLayer, PictureWidth, PictureHeight, kittenFraming,
+                        RenderTextureBgColor_Picture);
     // The backdrop is drawn on its own, its ground where the kitten's feet are.
     Snapshot::Framing backdropFraming = PhotoFraming(info->zoom, Vec3(0));
     backdropFraming.smooth = true;
     backdropFraming.yaw = BackdropYaw;
     std::shared_ptr<Texture> backdrop =
         Snapshot::Model(destination->resName, {}, PictureWidth, PictureHeight, backdropFraming);
-    Lighting::SetNight(night);
     sample = kitten && backdrop ? MergeTexture(*kitten, *backdrop) : kitten;
     SampleBody& body = SampleBodies::Instance().portraitBody_Kitty;
     if (body._petTrans) GameObject::Destroy(body._petTrans.TryGet());

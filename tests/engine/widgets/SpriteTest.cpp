@@ -1,5 +1,8 @@
 #include "WidgetFixture.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/Png.h"
+#include "engine/render/Snapshot.h"
+#include "engine/render/Texture.h"
 #include "engine/widgets/ModelIcon.h"
 #include "engine/widgets/SpriteAtlas.h"
 #include "engine/widgets/UiTexture.h"
@@ -88,6 +91,25 @@ TEST_F(WidgetTest, ModelRendersJoinAnAtlas) {
     EXPECT_EQ(Faults::Count(), 0u) << (Faults::Count() ? Faults::Describe(Faults::Entries()[0]) : "");
     EXPECT_FALSE(ModelIcon::Render("icons", "nothing", "no_such_model"));
     Faults::Clear();
+}
+
+// Pictures for screens are drawn by day: an icon first asked for at night is kept for weeks, and a
+// portrait or photo for as long as the game runs. The world's night is left as it was.
+TEST_F(WidgetTest, IconsAndSnapshotsAreDrawnByDayAtNight) {
+    std::vector<uint8_t> byDay, byNight;
+    ASSERT_TRUE(ModelIcon::Render("icons", "soup_day", "soup", 100, 64, &byDay));
+    std::shared_ptr<Texture> dayPicture = Snapshot::Model("soup", 64, 64);
+    Lighting::SetNight(1);
+    Lighting::SetAmbient(Color(0.5f, 0.5f, 1, 1));
+    ASSERT_TRUE(ModelIcon::Render("icons", "soup_night", "soup", 100, 64, &byNight));
+    std::shared_ptr<Texture> nightPicture = Snapshot::Model("soup", 64, 64);
+    EXPECT_EQ(Lighting::night(), 1);
+    EXPECT_EQ(Lighting::ambient(), Color(0.5f, 0.5f, 1, 1));
+    Lighting::Reset();
+    EXPECT_TRUE(byDay == byNight) << "the icon drawn at night differs from the one drawn by day";
+    ASSERT_TRUE(dayPicture && nightPicture);
+    EXPECT_TRUE(dayPicture->Pixels() == nightPicture->Pixels()) << "the snapshot drawn at night differs";
+    EXPECT_EQ(Faults::Count(), 0u) << (Faults::Count() ? Faults::Describe(Faults::Entries()[0]) : "");
 }
 
 // A sprite that content/ui/renders.csv names is drawn from its model the first time it is asked
