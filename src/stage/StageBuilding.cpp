@@ -8,7 +8,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/render/Model.h"
 #include "flow/Control.h"
@@ -61,10 +60,6 @@ constexpr int TreeRow = 2, BoardRow = 8;
 
 UI_Stage* Hud() {
     return UI_Stage::Instance();
-}
-
-GameObject* LoadPlace(int assetIndex) {
-    return Templates::Instantiate(WorkRegistry::PlacePath(assetIndex));
 }
 
 bool Free(Vector2Int cell) {
@@ -134,7 +129,7 @@ void StageBuilding::ReadyAddWork(const Entity_Work::Param& workAsset) {
 }
 
 void StageBuilding::GetTempTrans(int assetIndex, Vec3 pos, int workId) {
-    GameObject* preview = LoadPlace(assetIndex);
+    GameObject* preview = WorkRegistry::LoadPlace(assetIndex);
     tempTrans = Ref<GameObject>(preview);
     if (!preview) return;
     // A work coming back from the storage shows the skin it wears; a new one its first.

@@ -79,10 +79,6 @@ Ref<ParticleSystem> ParticleOf(GameObject& place, const char* name) {
     return Ref<ParticleSystem>(holder ? holder->GetComponent<ParticleSystem>() : nullptr);
 }
 
-GameObject* LoadPlace(int assetIndex) {
-    return Templates::Instantiate(WorkRegistry::PlacePath(assetIndex));
-}
-
 // A place whose row has a sound carries its catalogue sound "work_<index>": a loop plays while
 // its source is on, a one-shot when the working cat sets it off. It starts switched off.
 void AddSoundSource(Work& work, GameObject& place) {
@@ -131,6 +127,10 @@ std::string WorkRegistry::PlacePath(int assetIndex) {
     for (const BorrowedPath& borrowed : BorrowedPaths)
         if (borrowed.assetIndex == assetIndex) return borrowed.path;
     return Format("Places/place{0}", assetIndex);
+}
+
+GameObject* WorkRegistry::LoadPlace(int assetIndex) {
+    return Templates::Instantiate(PlacePath(assetIndex));
 }
 
 void WorkRegistry::SetWorkAll() {

@@ -36,6 +36,8 @@ public:
     // The template a work's place is made from: Places/place{index}, with a few rows that borrow
     // another's name.
     static std::string PlacePath(int assetIndex);
+    // A new copy of that place, with no parent; none when its template fails.
+    static GameObject* LoadPlace(int assetIndex);
 
     // The sparkle over a place that is built, levelled up or put away; nothing for a stored work.
     void ShowUpgradeWorkEf(const Work& work);
