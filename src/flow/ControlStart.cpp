@@ -30,6 +30,11 @@ constexpr float LogoHoldSeconds = 1;
 // The first hint stands this far over the first place.
 constexpr float GuideRaise = 1;
 
+// The pot's hint is due until the first dish is on the shelf.
+bool AwaitsFirstDish() {
+    return PlayerState::Instance().mGameData.ltFoodData.empty();
+}
+
 } // namespace
 
 bool Control::IsNewGame() {
@@ -128,8 +133,8 @@ Routine Control::ShowIntro(Ref<Control> control) {
     UI_Stage* hud = UI_Stage::Instance();
     if (hud && first && first->_place)
         hud->ShowMsgHud(Localization::Get(FirstGuideKey), first->_place->position() + Vec3(0, GuideRaise, 0),
-                        nullptr);
-    while (PlayerState::Instance().mGameData.ltFoodData.empty())
+                        nullptr, AwaitsFirstDish);
+    while (AwaitsFirstDish())
         co_await WaitFrame{};
     AnalyticsEvents::Instance().AppsFlyerStartEvent();
 }

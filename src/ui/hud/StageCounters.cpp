@@ -5,6 +5,7 @@
 #include "economy/Purchases.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/core/Time.h"
 #include "engine/core/Utf.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
@@ -17,6 +18,7 @@
 #include "stage/Spawn.h"
 #include "state/DataManager.h"
 #include "state/PlayerState.h"
+#include "ui/framework/CommonPopupManager.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/hud/MoneyBurst.h"
 #include "ui/hud/UIFollowTarget.h"
@@ -35,6 +37,11 @@ constexpr const char* BurstTemplate = "UI/Stage/MoneyBurst";
 constexpr float MsgHudBaseSeconds = 1, MsgHudSecondsPerChar = 0.1f;
 constexpr int GemRate = 12, CoinRate = 12, PointRate = 12;
 constexpr int TicketSlotsShown = 3;
+
+// The bubble belongs to the world: it stays out of sight while a screen or popup covers the stage.
+bool StageCovered() {
+    return UI_Control::Instance().GetOpenUICount() > 0 || CommonPopupManager::Instance().IsOpenPopup();
+}
 
 void ShowAmount(const Ref<Label>& counter, const BigNumber& amount) {
     if (Label* label = counter.TryGet())
@@ -243,21 +250,40 @@ void StageCounters::ShowLongMsgWithMoney(const std::string& msg, const std::stri
     ShowLongMessageText(msg, false, posY);
 }
 
-void StageCounters::ShowMsgHud(const std::string& txt, Vec3 pos, std::function<void()> action) {
+void StageCounters::ShowMsgHud(const std::string& txt, Vec3 pos, std::function<void()> action,
+                               std::function<bool()> stillDue) {
     GameObject* bubble = set_msgHud.TryGet();
     if (!bubble) return;
     if (GameObject* inner = bubble->TryGetChild(0))
         if (auto* label = inner->GetComponentInChildren<Label>(true)) label->SetText(txt);
     if (auto* follow = bubble->GetComponent<UIFollowTarget>()) follow->SetTargetPos(pos);
     const float seconds = MsgHudBaseSeconds + MsgHudSecondsPerChar * float(Utf16Length(txt));
-    coMsgHud =
-        HudOf(*this).StartCoroutine(MsgHudRoutine(bubble, seconds, std::move(action)), "UI_Stage.ShowMsgHud");
+    coMsgHud = HudOf(*this).StartCoroutine(
+        MsgHudRoutine(bubble, ++msgHudTurn, seconds, std::move(action), std::move(stillDue)),
+        "UI_Stage.ShowMsgHud");
 }
 
-Routine StageCounters::MsgHudRoutine(Ref<GameObject> bubble, float seconds, std::function<void()> action) {
-    bubble->SetActive(true);
-    co_await WaitSeconds{seconds};
-    if (GameObject* shown = bubble.TryGet()) shown->SetActive(false);
+Routine StageCounters::MsgHudRoutine(Ref<GameObject> bubble, int turn, float seconds,
+                                     std::function<void()> action, std::function<bool()> stillDue) {
+    auto owns = [turn] {
+        UI_Stage* hud = UI_Stage::Instance();
+        return hud && hud->msgHudTurn == turn;
+    };
+    bool wasCovered = false;
+    float left = seconds;
+    while (left > 0) {
+        GameObject* shown = bubble.TryGet();
+        if (!shown) break;
+        const bool covered = owns() && StageCovered();
+        if (owns()) {
+            if (!covered && wasCovered && stillDue && !stillDue()) break;
+            shown->SetActive(!covered);
+        }
+        wasCovered = covered;
+        if (!covered) left -= Time::deltaTime();
+        co_await WaitFrame{};
+    }
+    if (GameObject* shown = bubble.TryGet(); shown && owns()) shown->SetActive(false);
     if (action) action();
 }
 

@@ -53,8 +53,11 @@ public:
     void ShowMsgWithMoney(const std::string& msg, const std::string& moneyText, int posY);
     void ShowLongMsgWithMoney(const std::string& msg, const std::string& moneyText, int posY);
     void ShowMsgMoneyText(bool view, const std::string& txt);
-    // The bubble over a world point, for a second and a tenth per character.
-    void ShowMsgHud(const std::string& txt, Vec3 pos, std::function<void()> action);
+    // The bubble over a world point, for a second and a tenth per character of its own time on the
+    // stage: a screen or popup over the stage hides it and holds its time, and it comes back once
+    // they close unless stillDue (when given) says its lesson is over. The newest bubble owns it.
+    void ShowMsgHud(const std::string& txt, Vec3 pos, std::function<void()> action,
+                    std::function<bool()> stillDue = nullptr);
 
     // A red dot on a button; one at most.
     void SetDotMark(GameObject& parent, bool on, int x, int y);
@@ -84,11 +87,14 @@ protected:
 
 private:
     Label* MoneyLine() const;
-    static Routine MsgHudRoutine(Ref<GameObject> bubble, float seconds, std::function<void()> action);
+    static Routine MsgHudRoutine(Ref<GameObject> bubble, int turn, float seconds,
+                                 std::function<void()> action, std::function<bool()> stillDue);
 
     std::map<int, Ref<GameObject>> dicPtTrans;
     mutable Ref<Label> lb_msgMoney;
     RoutineHandle coMsgHud;
+    // Which call's bubble shows: an older routine still runs its action but leaves the bubble be.
+    int msgHudTurn = 0;
 };
 
 } // namespace mb
