@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/UiCamera.h"
+#include "engine/widgets/Widget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,6 +66,24 @@ void UIFollowTarget::Apply() {
     }
     const Vec3 now = gameObject().position();
     gameObject().SetPosition({at.x, at.y, now.z});
+    SlideInside(at.x, half.x);
+}
+
+void UIFollowTarget::SlideInside(float pointX, float halfCanvasWidth) {
+    GameObject* body = slide.TryGet();
+    if (!body) return;
+    const Widget* widget = body->GetComponentInChildren<Widget>(true);
+    const float halfWidth = widget ? widget->width * 0.5f : 0;
+    // On a canvas too narrow for it, it stands in the middle.
+    const float room = std::max(halfCanvasWidth - slideMargin - halfWidth, 0.0f);
+    const float shift = std::clamp(pointX, -room, room) - pointX;
+    const Vec3 bodyAt = body->localPosition();
+    body->SetLocalPosition({shift, bodyAt.y, bodyAt.z});
+    if (GameObject* pointer = tail.TryGet()) {
+        const float reach = std::max(halfWidth - tailInset, 0.0f);
+        const Vec3 tailAt = pointer->localPosition();
+        pointer->SetLocalPosition({std::clamp(0.0f, shift - reach, shift + reach), tailAt.y, tailAt.z});
+    }
 }
 
 } // namespace mb

@@ -20,7 +20,15 @@ public:
     // the object may come, so that what it carries stays on the screen and off the HUD's bars.
     Vec2 edgeLow{0, 0};
     Vec2 edgeHigh{0, 0};
-    MB_FIELDS(UIFollowTarget, MB_FIELD(edgeLow), MB_FIELD(edgeHigh))
+    // When set, a child that slides sideways from over the point so that its first widget stays
+    // whole on the canvas, at least slideMargin from either side; the tail child stays over the
+    // point, though never nearer the slid child's ends than tailInset.
+    Ref<GameObject> slide;
+    Ref<GameObject> tail;
+    float slideMargin = 0;
+    float tailInset = 0;
+    MB_FIELDS(UIFollowTarget, MB_FIELD(edgeLow), MB_FIELD(edgeHigh), MB_FIELD(slide), MB_FIELD(tail),
+              MB_FIELD(slideMargin), MB_FIELD(tailInset))
 
     void SetTargetPos(Vec3 world);
     void SetTarget(Ref<GameObject> followed);
@@ -34,6 +42,7 @@ protected:
 
 private:
     void SetVisible(bool on);
+    void SlideInside(float pointX, float halfCanvasWidth);
 
     std::optional<Vec3> targetPos;
     Ref<GameObject> target;

@@ -1,9 +1,13 @@
 #include "engine/core/EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/ColorBox.h"
 #include "engine/widgets/WidgetTree.h"
 #include "ui/hud/UIFollowTarget.h"
+
+#include <cmath>
+#include <string>
 
 using namespace mb;
 using namespace mb::test;
@@ -16,17 +20,22 @@ bool Drawn(const Widget* widget) {
     return false;
 }
 
+// The stage camera, looking at the world's origin, and a follower with nothing on it yet.
+UIFollowTarget* Follower() {
+    GameObject* eye = GameObject::Create("eye");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<Camera>();
+    eye->SetLocalPosition({0, 0, -10});
+    return GameObject::Create("bubble")->AddComponent<UIFollowTarget>();
+}
+
 } // namespace
 
 // A bubble over a cat that walks off the screen is neither drawn nor pressed at the screen's edge,
 // and stands over the cat again once it is back.
 TEST_F(EngineTest, AFollowerIsOutOfSightWhileItsPointIsOffTheScreen) {
-    GameObject* eye = GameObject::Create("eye");
-    eye->SetTag("MainCamera");
-    eye->AddComponent<Camera>();
-    eye->SetLocalPosition({0, 0, -10});
-    GameObject* bubble = GameObject::Create("bubble");
-    UIFollowTarget* follow = bubble->AddComponent<UIFollowTarget>();
+    UIFollowTarget* follow = Follower();
+    GameObject* bubble = &follow->gameObject();
     follow->edgeLow = follow->edgeHigh = {80, 300};
     GameObject* body = GameObject::Create("body", bubble);
     ColorBox* box = body->AddComponent<ColorBox>();
@@ -45,4 +54,50 @@ TEST_F(EngineTest, AFollowerIsOutOfSightWhileItsPointIsOffTheScreen) {
     }
     EXPECT_EQ(bubble->position().z, 0) << "back on the canvas";
     EXPECT_GT(bubble->position().x, 0);
+}
+
+// A bubble over a point near either side slides to stay whole on the canvas, its margin kept, on
+// every screen shape the game is tried on, while its tail stays over the point; only a point within
+// the bubble's reach of the very edge leaves the tail at the bubble's end.
+TEST_F(EngineTest, ASlidingBubbleStaysOnTheCanvasWithItsTailOverThePoint) {
+    constexpr float Margin = 30, Inset = 40, Width = 520, Near = 0.5f;
+    UIFollowTarget* follow = Follower();
+    GameObject* bubble = &follow->gameObject();
+    GameObject* body = GameObject::Create("body", bubble);
+    body->SetLocalPosition({0, 150, 0});
+    GameObject* pill = GameObject::Create("pill", body);
+    ColorBox* box = pill->AddComponent<ColorBox>();
+    box->width = Width;
+    GameObject* tail = GameObject::Create("tail", bubble);
+    follow->slide = body;
+    follow->tail = tail;
+    follow->slideMargin = Margin;
+    follow->tailInset = Inset;
+
+    struct Screen {
+        int width, height;
+    } const screens[] = {{540, 960}, {450, 1000}, {768, 1024}};
+    for (Screen screen : screens) {
+        Canvas::SetScreen(screen.width, screen.height);
+        const float half = Canvas::Size().x * 0.5f;
+        const float perUnit = UIFollowTarget::WorldToCanvas({1, 0, 0})->x;
+        for (float share : {-0.99f, -0.85f, 0.0f, 0.3f, 0.85f, 0.99f}) {
+            follow->SetTargetPos({share * half / perUnit, 0, 0});
+            Frames(1);
+            const float point = bubble->position().x;
+            const Rect shown = box->WorldBounds();
+            const std::string where = std::to_string(screen.width) + "x" + std::to_string(screen.height) +
+                                      " at " + std::to_string(share);
+            EXPECT_GE(shown.x, -half + Margin - Near) << where;
+            EXPECT_LE(shown.xMax(), half - Margin + Near) << where;
+            const float tip = tail->position().x;
+            EXPECT_GE(tip, shown.x + Inset - Near) << where;
+            EXPECT_LE(tip, shown.xMax() - Inset + Near) << where;
+            if (std::abs(share) <= 0.85f) EXPECT_NEAR(tip, point, Near) << where;
+        }
+    }
+    follow->SetTargetPos({0, 0, 0});
+    Frames(1);
+    EXPECT_NEAR(body->localPosition().x, 0, Near) << "over the middle it stands over the point";
+    Canvas::SetScreen(540, 960);
 }
