@@ -28,7 +28,8 @@ std::optional<Vec2> OnScreen(std::optional<Vec2> point, std::string& error) {
 }
 
 // A world object the mark follows, or the widget it sits on: a button's first child, or the first
-// thing shown in a row it points at (the first dish of the dish row).
+// thing shown in a row it points at (the first dish of the dish row); on a spot of its own, with
+// nothing drawn there, the target itself.
 GameObject* GuidedObject() {
     UI_Stage* hud = UI_Stage::Instance();
     GameObject* target = hud ? hud->GuideTarget() : nullptr;
@@ -40,7 +41,7 @@ GameObject* GuidedObject() {
     for (int i = 0; i < holder->childCount(); ++i)
         if (GameObject* child = holder->GetChild(i); child != mark && child->activeInHierarchy())
             return child;
-    return holder;
+    return target;
 }
 
 std::optional<Vec2> GuidePoint(const std::string& rest, std::string& error) {

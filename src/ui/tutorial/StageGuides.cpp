@@ -20,6 +20,8 @@ namespace mb {
 namespace {
 
 constexpr int GoldUnit = 0, PlainNumber = 0;
+// A HUD target's child of this name is where the mark stands on it.
+constexpr const char* GuideSpotName = "guideSpot";
 
 // The hide that the mark puts at the front of a guided button's click list; one object for all,
 // so the list can find it again to take it out.
@@ -37,6 +39,15 @@ T* PartAt(GameObject& parent, int child) {
 
 void SetText(GameObject& parent, int child, const std::string& text) {
     if (Label* label = PartAt<Label>(parent, child)) label->SetText(text);
+}
+
+// Where on a HUD target the mark stands: the spot its template names for it, placed and turned so
+// that the paw covers nothing the player reads there; otherwise its first child, or the target
+// itself. The mark itself is never its own holder, though a button it sat on before holds it.
+GameObject& MarkHolder(GameObject& target, const GameObject& mark) {
+    if (GameObject* spot = target.Find(GuideSpotName)) return *spot;
+    GameObject* holder = target.TryGetChild(0);
+    return holder && holder != &mark ? *holder : target;
 }
 
 } // namespace
@@ -85,17 +96,16 @@ void StageGuides::PutGuide(GameObject& target, float delay, bool followWorld) {
     if (auto* guide = mark->GetComponent<GuideMark>()) guide->delay = delay;
     auto* follow = mark->GetComponent<UIFollowTarget>();
     if (follow) follow->SetEnabled(followWorld);
-    mark->SetLocalScale({1, 1, 1});
     if (followWorld) {
         mark->SetParent(&HudOf(*this).gameObject());
         if (follow) follow->SetTarget(&target);
     } else {
-        // The mark itself is never its own holder, though a button it sat on before holds it.
-        GameObject* holder = target.TryGetChild(0);
-        if (!holder || holder == mark) holder = &target;
-        mark->SetParent(holder);
+        mark->SetParent(&MarkHolder(target, *mark));
         mark->SetLocalPosition({0, 0, 0});
     }
+    // It stands upright and at its own size in its new holder, however it stood in the last.
+    mark->SetLocalScale({1, 1, 1});
+    mark->SetLocalEulerAngles({0, 0, 0});
     if (auto* button = target.GetComponent<Button>(); button && button->onClick.Count() == 1)
         button->onClick.Prepend(&guideOffHook, &GuideOffHook::Run);
     guideTarget = &target;

@@ -7,9 +7,12 @@
 #include "economy/SpecialOrder.h"
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "foundation/AssetManager.h"
 #include "foundation/TimedActions.h"
 #include "state/DataManager.h"
+#include "ui/framework/UI_Control.h"
 #include "ui/hud/PlayPointPrice.h"
 #include "ui/hud/UI_Stage.h"
 
@@ -107,6 +110,59 @@ TEST_F(TutorialTest, TheGuidedButtonsFirstTapHidesTheMarkOnceAndAButtonWithTwoAc
     EXPECT_EQ(both->onClick.Count(), 2u);
     both->Click();
     EXPECT_TRUE(hud.IsGuideShown());
+}
+
+// Whether any of a grid of points over a canvas rectangle lies on a sprite, however it is turned.
+bool Covers(const Sprite& sprite, Rect area) {
+    constexpr int Steps = 8;
+    const Rect own = sprite.LocalRect();
+    for (int i = 0; i <= Steps; ++i)
+        for (int j = 0; j <= Steps; ++j) {
+            const Vec3 point{area.x + area.width * float(i) / Steps, area.y + area.height * float(j) / Steps,
+                             0};
+            const Vec3 local = sprite.gameObject().InverseTransformPoint(point);
+            if (own.Contains({local.x, local.y})) return true;
+        }
+    return false;
+}
+
+// How wide a label's text is drawn, whatever the box it is centred in: a free label's width.
+float InkWidth(const Label& label) {
+    auto* probe = GameObject::Create("probe")->AddComponent<Label>();
+    probe->font = label.font;
+    probe->fontSize = label.fontSize;
+    probe->overflow = LabelOverflow::ResizeFreely;
+    probe->SetText(label.text);
+    return probe->printedSize().x;
+}
+
+// On the build screen the paw points at the price button from its upper right, and the count of
+// places over the button stays readable.
+TEST_F(TutorialTest, TheBuildLessonsPawPointsAtThePriceAndLeavesTheCountClear) {
+    UI_Control::Delete();
+    stage.Add(SoupPot);
+    Currencies::Instance().AddGold(BigNumber(1, 9), true);
+    GuestsAndItems::Instance().AddTutorialFinish(TUTORIAL::SellFood);
+    UI_Stage& hud = OpenHud();
+    hud.enableBuildOn = true;
+    hud.CheckTutorialAll();
+    Seconds(0.5);
+    ASSERT_EQ(hud.GuideTarget(), hud.bt_work.TryGet());
+    UI_Control::Instance().UIOn_Build();
+    Seconds(0.2);
+    GameObject* button = hud.GuideTarget();
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->GetName(), "bt_build");
+    Label& count = *button->parent()->Find("txt_count")->GetComponent<Label>();
+    ASSERT_FALSE(count.text.empty());
+    const Vec2 printed{InkWidth(count), count.printedSize().y};
+    const Vec3 at = count.gameObject().position();
+    EXPECT_FALSE(Covers(*Paw(hud)->GetComponent<Sprite>(),
+                        {at.x - printed.x * 0.5f, at.y - printed.y * 0.5f, printed.x, printed.y}));
+    const Vec3 point = Mark(hud)->position();
+    EXPECT_TRUE(button->GetComponent<Sprite>()->WorldBounds().Contains({point.x, point.y}))
+        << "the paw points at the button";
+    UI_Control::Delete();
 }
 
 TEST_F(TutorialTest, ACheckPassWhileAScreenIsOpenShowsNothingUntilTheLastScreenCloses) {
