@@ -1,4 +1,5 @@
 // The stage's opening: the start camera, the credits of a new game and the studio logo.
+#include "collections/Achievements.h"
 #include "economy/StagePort.h"
 #include "economy/Work.h"
 #include "engine/core/GameObject.h"
@@ -30,9 +31,13 @@ constexpr float LogoHoldSeconds = 1;
 // The first hint stands this far over the first place.
 constexpr float GuideRaise = 1;
 
-// The pot's hint is due until the first dish is on the shelf.
-bool AwaitsFirstDish() {
-    return PlayerState::Instance().mGameData.ltFoodData.empty();
+// An achievement record's running count.
+constexpr size_t AchieveProgress = 1;
+
+// The pot's hint is due until the first dish is sold.
+bool AwaitsFirstSale() {
+    const Achievements::Record& sold = Achievements::Instance().GetAchieveData(defAchieveIndex::SellFood);
+    return sold.size() <= AchieveProgress || sold[AchieveProgress] == 0;
 }
 
 } // namespace
@@ -133,8 +138,8 @@ Routine Control::ShowIntro(Ref<Control> control) {
     UI_Stage* hud = UI_Stage::Instance();
     if (hud && first && first->_place)
         hud->ShowMsgHud(Localization::Get(FirstGuideKey), first->_place->position() + Vec3(0, GuideRaise, 0),
-                        nullptr, AwaitsFirstDish);
-    while (AwaitsFirstDish())
+                        nullptr, AwaitsFirstSale);
+    while (PlayerState::Instance().mGameData.ltFoodData.empty())
         co_await WaitFrame{};
     AnalyticsEvents::Instance().AppsFlyerStartEvent();
 }
