@@ -21,6 +21,8 @@ GameData& Game() {
 constexpr int WorkSkill = 101;
 constexpr int FoodPrice = 3;
 constexpr int WorkGrade = 1;
+// The place or dish an ability favours stands out in bold, with no brackets round it.
+constexpr const char* PlaceName = "[b]{0}[/b]";
 
 // Only a cat's latest skill counts, and only once it has more than its first.
 constexpr size_t SkillsToCount = 2;
@@ -84,16 +86,16 @@ std::string Abilities::GetAbilityTxt(int index, int level, const std::string& na
     auto buildTitle = [row] { return Localization::Get("title_build" + std::to_string(row->subIndex)); };
     switch (row->type) {
     case WorkSkill:
-        return Localization::Format(key, Format("[b]<{0}>[/b]", buildTitle()),
+        return Localization::Format(key, Format(PlaceName, buildTitle()),
                                     Format("{0}x [b]{1:N1}[/b]", name, 1 + value * 0.01f));
     case FoodPrice: {
         const auto* food = AssetManager::Instance().asset_food.list.Find(row->subIndex);
         std::string title = Localization::Get("name_" + (food ? food->resName : std::string()));
-        return Localization::Format(key, Format("[b]<{0}>[/b]", title),
+        return Localization::Format(key, Format(PlaceName, title),
                                     Localization::LocalPercentText(name, value, true));
     }
     case WorkGrade:
-        return Localization::Format(key, Format("[b]<{0}>[/b]", buildTitle()),
+        return Localization::Format(key, Format(PlaceName, buildTitle()),
                                     Localization::LocalPercentText(name, value, true));
     default:
         return Localization::Format("abilityS_" + std::to_string(row->subIndex),
