@@ -18,6 +18,7 @@ namespace {
 
 constexpr int MinimumTextureSize = 256;
 constexpr int MaximumTextureSize = 4096;
+constexpr int MinimumCutHeight = 16;
 
 std::map<std::string, std::unique_ptr<SpriteAtlas>, std::less<>>& All() {
     static std::map<std::string, std::unique_ptr<SpriteAtlas>, std::less<>> atlases;
@@ -257,12 +258,12 @@ void SpriteAtlas::ForgetOtherScaleRenders() {
 // The next place on the shelves for a picture of that size, moving to a new shelf when the
 // present one is full; false when the texture has no room left.
 bool SpriteAtlas::Shelves::Take(int width, int height, int& px, int& py) {
-    if (x + width + Padding > side) {
+    if (x + width + Padding > this->width) {
         x = Padding;
         y += shelf + Padding;
         shelf = 0;
     }
-    if (width + 2 * Padding > side || y + height + Padding > side) return false;
+    if (width + 2 * Padding > this->width || y + height + Padding > this->height) return false;
     px = x;
     py = y;
     x += width + Padding;
@@ -280,12 +281,15 @@ bool SpriteAtlas::PlaceOnShelves(const std::string& sprite, Image& image) {
     if (!after.Take(image.width, image.height, px, py)) return false;
     shelves_ = after;
     texture_->Write(px, py, image.width, image.height, image.rgba.data(), image.width * 4);
-    float inv = 1.0f / float(shelves_.side);
-    sprites_[sprite] = {
-        {float(px) * inv, float(py) * inv, float(image.width) * inv, float(image.height) * inv},
-        image.size,
-        image.border};
+    sprites_[sprite] = Placed(px, py, image);
     return true;
+}
+
+SpriteInfo SpriteAtlas::Placed(int px, int py, const Image& image) const {
+    const float across = 1.0f / float(shelves_.width), up = 1.0f / float(shelves_.height);
+    return {{float(px) * across, float(py) * up, float(image.width) * across, float(image.height) * up},
+            image.size,
+            image.border};
 }
 
 void SpriteAtlas::Pack() {
@@ -308,10 +312,12 @@ void SpriteAtlas::Pack() {
         if (a.second->height != b.second->height) return a.second->height > b.second->height;
         return a.first < b.first;
     });
-    // Shelves in the smallest square that holds them all.
+    // Shelves in the smallest square that holds them all. An atlas that no render joins later
+    // needs no room above its shelves: its texture is cut to the power of two over them.
+    const bool rendersJoin = ModelIcons::Names(name_);
     for (int side = MinimumTextureSize; side <= MaximumTextureSize; side *= 2) {
         std::vector<std::pair<int, int>> places;
-        Shelves shelves{.side = side};
+        Shelves shelves{.width = side, .height = side};
         bool fits = true;
         for (auto& [sprite, image] : order) {
             int px = 0, py = 0;
@@ -322,10 +328,14 @@ void SpriteAtlas::Pack() {
             places.push_back({px, py});
         }
         if (!fits && side < MaximumTextureSize) continue;
+        if (!rendersJoin)
+            for (shelves.height = MinimumCutHeight;
+                 shelves.height < side && shelves.height < shelves.y + shelves.shelf + Shelves::Padding;)
+                shelves.height *= 2;
         shelves_ = shelves;
         // Widgets already laid out this frame may still draw with the old texture.
         if (texture_) Retired().push_back(std::move(texture_));
-        texture_ = std::make_unique<UiTexture>(side, side, UiTexture::Format::Rgba);
+        texture_ = std::make_unique<UiTexture>(shelves.width, shelves.height, UiTexture::Format::Rgba);
         // The pictures are kept here, so the texture's own pixels need live on the card alone.
         texture_->KeepOnGpu();
         sprites_.clear();
@@ -333,11 +343,7 @@ void SpriteAtlas::Pack() {
             auto& [sprite, image] = order[i];
             auto [px, py] = places[i];
             texture_->Write(px, py, image->width, image->height, image->rgba.data(), image->width * 4);
-            float inv = 1.0f / float(side);
-            sprites_[sprite] = {
-                {float(px) * inv, float(py) * inv, float(image->width) * inv, float(image->height) * inv},
-                image->size,
-                image->border};
+            sprites_[sprite] = Placed(px, py, *image);
         }
         if (!fits) Faults::Report("sprite", "content/" + Folder(name_), "the atlas does not fit one texture");
         break;

@@ -50,7 +50,7 @@ private:
     // Shelves of pictures, each as tall as its tallest, filled left to right, from the bottom up.
     struct Shelves {
         static constexpr int Padding = 2;
-        int side = 0;
+        int width = 0, height = 0;
         int x = Padding, y = Padding, shelf = 0;
         bool Take(int width, int height, int& px, int& py);
     };
@@ -60,6 +60,8 @@ private:
     static void ShrinkToCanvas(Image& image);
     void ForgetOtherScaleRenders();
     bool PlaceOnShelves(const std::string& sprite, Image& image);
+    // Where a picture placed at (px, py) of the texture lies in it.
+    SpriteInfo Placed(int px, int py, const Image& image) const;
 
     std::string name_;
     std::map<std::string, SpriteInfo, std::less<>> sprites_;

@@ -238,3 +238,19 @@ TEST_F(WidgetTest, RendersAddedToAPackedAtlasTakeItsFreeRoom) {
     EXPECT_EQ(CornerOf(*atlas, "icon_gold"), goldCorner);
     EXPECT_EQ(Faults::Count(), 0u) << (Faults::Count() ? Faults::Describe(Faults::Entries()[0]) : "");
 }
+
+// An atlas that no render joins is cut to the power of two over its shelves, and its sprites are
+// found where they lie in it, at the size the canvas shows them.
+TEST_F(WidgetTest, AnAtlasNoRenderJoinsHoldsNoRoomAboveItsShelves) {
+    SpriteAtlas* kit = SpriteAtlas::Get("kit");
+    ASSERT_TRUE(kit && kit->Find("box"));
+    const UiTexture* texture = kit->Texture();
+    EXPECT_LT(texture->height(), texture->width());
+    const SpriteInfo* box = kit->Find("box");
+    EXPECT_LE(box->uv.y + box->uv.height, 1.0f);
+    EXPECT_EQ(std::lround(box->uv.width * float(texture->width())),
+              std::lround(std::ceil(box->size.x * Canvas::PixelsPerUnit())));
+    EXPECT_EQ(std::lround(box->uv.height * float(texture->height())),
+              std::lround(std::ceil(box->size.y * Canvas::PixelsPerUnit())));
+    EXPECT_EQ(Faults::Count(), 0u);
+}
