@@ -3,6 +3,7 @@
 #include "PlayTiming.h"
 #include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Stats.h"
 
@@ -100,6 +101,7 @@ bool PrintStats(PlayDriver& driver, const PlayLine&, std::string&) {
         {"draw_calls", Stats::LastDraw().drawCalls},
         {"triangles", Stats::LastDraw().triangles},
         {"objects", PlayDriver::CountObjects()},
+        {"routines", Routines::Count()},
         {"rss_mb", ResidentMegabytes()},
         {"peak_rss_mb", PeakResidentMegabytes()},
         {"faults", Faults::Count()},
