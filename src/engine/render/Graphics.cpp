@@ -135,7 +135,13 @@ bool Graphics::DrawFrame() {
         pass.run();
         output.Bind();
     }
-    if (Window::IsOpen() && !Window::IsHidden()) output.BlitToScreen(Window::Width(), Window::Height());
+    if (Window::IsOpen() && !Window::IsHidden()) {
+        output.BlitToScreen(Window::Width(), Window::Height());
+    } else {
+        // A shown frame is done once the window has it; one with no window to show it is done here,
+        // so that its drawing does not run on into whatever GL call comes next (a portrait, a shot).
+        glFinish();
+    }
     Stats::LastDraw() = S().counting;
     return true;
 }
