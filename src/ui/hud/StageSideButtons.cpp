@@ -98,7 +98,8 @@ void StageSideButtons::InitSideButtons() {
                                          if (UI_Stage* alive = owner.TryGet()) alive->GotoKittyHouse();
                                      },
                                      Btn_Trip_Name, "icon_trip2", {TripIconSize, TripIconSize});
-    trip->SetLocalPosition(photo->localPosition() + Vec3(0, TripAbovePhoto, 0));
+    if (GameObject* events = hud.bt_openEvent.TryGet())
+        trip->SetPosition(events->position() + Vec3(TripLeftOfEvents, 0, 0));
     trip->SetAsLastSibling();
     trip->SetActive(false);
     hud.bt_trip = trip;

@@ -30,7 +30,9 @@ public:
     static constexpr float NoOrderRaise = 170;
     static constexpr float PictureBookRaise = 240, OfferWallRaise = 120, EventBelowOfferWall = 120,
                            EventBoxBelowEvent = 165;
-    static constexpr float TripAbovePhoto = 110;
+    // The trip's button stands this far left of the Events button: the photo button's column has no
+    // room above it, and the cat-gift button beside the photo button takes the row below.
+    static constexpr float TripLeftOfEvents = -150;
     static constexpr int TripIconSize = 70;
     static constexpr float BuffSpacing = 80;
 

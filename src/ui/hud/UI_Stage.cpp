@@ -86,6 +86,8 @@ void UI_Stage::Awake() {
     for (const Ref<GameObject>* hidden : {&bt_Tester, &bt_notice})
         if (GameObject* button = hidden->TryGet()) button->SetActive(false);
     routineOwner = GetId();
+    // The side buttons are laid out round the event box's button, so that is found first.
+    InitEventBox();
     InitSideButtons();
     CheckLeftSieRoot();
     ArrayTopSideIcons();
@@ -93,7 +95,6 @@ void UI_Stage::Awake() {
     if (Control::Find() && Control::PlaysOpening()) MainUIOff(true, false);
     InitGuides();
     InitRecommend();
-    InitEventBox();
     InitTrackIcons();
     InitPhotoMission();
 }

@@ -79,8 +79,22 @@ TEST_F(IndicatorsTest, TheSideColumnIsMadeOnceAndStacksItsShownIcons) {
                                                "bt_panda"}));
     ASSERT_TRUE(hud.bt_trip);
     EXPECT_FALSE(hud.bt_trip->activeSelf());
-    EXPECT_EQ(hud.bt_trip->localPosition().y,
-              hud.bt_screenShot->localPosition().y + UI_Stage::TripAbovePhoto);
+    // The trip's button, when it shows, covers none of the side buttons round it.
+    auto bounds = [](const Ref<GameObject>& button) {
+        Rect all = button->GetComponentInChildren<Widget>(true)->WorldBounds();
+        for (Widget* part : button->GetComponentsInChildren<Widget>(true)) {
+            const Rect r = part->WorldBounds();
+            const float x0 = std::min(all.x, r.x), y0 = std::min(all.y, r.y);
+            all = {x0, y0, std::max(all.xMax(), r.xMax()) - x0, std::max(all.yMax(), r.yMax()) - y0};
+        }
+        return all;
+    };
+    const Rect trip = bounds(hud.bt_trip);
+    for (const Ref<GameObject>* other : {&hud.bt_openEvent, &hud.bt_screenShot, &hud.bt_collection}) {
+        const Rect r = bounds(*other);
+        EXPECT_TRUE(trip.xMax() <= r.x || r.xMax() <= trip.x || trip.yMax() <= r.y || r.yMax() <= trip.y)
+            << (*other)->GetName();
+    }
     // The day's reset asks again and nothing changes.
     hud.InitSideButtons();
     EXPECT_EQ(column.childCount(), 5);
