@@ -110,8 +110,9 @@ bool IsBalloon(const Work& work) {
     return work.Type() == WorkType::Function && work.Index() == WorkIndex::Balloon;
 }
 
-// The sample cat stands this far above the main panel's centre.
-constexpr Vec3 SampleCatRaise{0, 172, 100};
+// The sample cat stands beside the picture, right of it and below the title and the close button,
+// so that it covers neither.
+constexpr Vec3 SampleCatRaise{300, 36, 100};
 
 } // namespace
 
@@ -169,7 +170,7 @@ void UI_FunctionInfo::OnStartUI() {
     if (!targetWork) return;
     if (IsBalloon(*targetWork)) SetBalloonSkinDatas();
     ShowUI();
-    // The sample cat stands over the main panel.
+    // The sample cat stands on the main panel.
     if (GameObject* main = mainPanel.TryGet(); main && SampleBodies::Exists())
         SampleBodies::Instance().StandOn(*main->parent(), main->localPosition() + SampleCatRaise, true);
 }
