@@ -139,9 +139,10 @@ public:
             Fault("not a template", doc_->file);
             return nullptr;
         }
+        // A default may name the parameters above it ("$width").
         for (pugi::xml_node param : top.children("param")) {
             std::string name = param.attribute("name").value();
-            if (!params_.count(name)) params_[name] = param.attribute("value").value();
+            if (!params_.count(name)) params_[name] = Text(param, param.attribute("value").value());
         }
         pugi::xml_node rootNode;
         for (pugi::xml_node child : top.children()) {

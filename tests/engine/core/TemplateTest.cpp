@@ -39,8 +39,10 @@ bool HasFault(const std::string& where, const std::string& what) {
 TEST_F(EngineTest, TemplateBuildsObjectsFieldsReferencesAndHandlers) {
     WriteContent("templates/UI/Button.xml", R"(<template>
   <param name="label" value="OK"/>
+  <param name="hint" value="$label!"/>
   <object name="button">
     <object name="text"><TestPanel title="$label"/></object>
+    <object name="hint"><TestPanel title="$hint"/></object>
   </object>
 </template>)");
     WriteContent("templates/UI/Window.xml", R"(<template>
@@ -60,6 +62,8 @@ TEST_F(EngineTest, TemplateBuildsObjectsFieldsReferencesAndHandlers) {
     EXPECT_EQ(panel->widths, (std::vector<float>{1, 2.5f, 3}));
     EXPECT_EQ(panel->closeButton.TryGet(), window->Find("bar/bt_close"));
     EXPECT_EQ(window->Find("bar/bt_close/text")->GetComponent<Panel>()->title, "Close now");
+    EXPECT_EQ(window->Find("bar/bt_close/hint")->GetComponent<Panel>()->title, "Close now!")
+        << "a default names the parameters above it";
     EXPECT_TRUE(math::Approximately(window->Find("bar/bt_close")->localPosition(), Vec3(10, 0, 0)));
     panel->onClose.Invoke();
     EXPECT_EQ(panel->closes, 1);
