@@ -4,6 +4,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/TileAtlas.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -101,4 +102,39 @@ TEST(Texture, DrawnPixelsComeBackFromTheGpuThroughANewContext) {
     EXPECT_EQ(texture->Pixels(), want);
     EXPECT_EQ(texture->GetPixel(3, 0).ToHtmlRGBA(), "FFC247FF");
     EXPECT_EQ(Faults::Count(), 0u);
+}
+
+// A tile laid after the atlas was drawn goes to the GPU as one block, and a slot given back and
+// taken again shows the new tile alone, as a fresh slot would.
+TEST(TileAtlas, TilesLaidAfterTheFirstDrawAndSlotsTakenAgain) {
+    std::string error;
+    ASSERT_TRUE(Graphics::EnsureContext(error)) << error;
+    TileAtlas::Reset();
+    ASSERT_NE(TileAtlas::texture()->GlId(), 0u);
+    auto slot = [](Vec4 place) {
+        const int size = TileAtlas::TileSize, side = size * TileAtlas::Columns;
+        const int x0 = int(place.x * TileAtlas::Columns) * size,
+                  y0 = int(place.y * TileAtlas::Columns) * size;
+        const std::vector<uint8_t>& all = TileAtlas::texture()->Pixels();
+        std::vector<uint8_t> pixels;
+        for (int y = y0; y < y0 + size; ++y)
+            pixels.insert(pixels.end(), all.begin() + (y * side + x0) * 4,
+                          all.begin() + (y * side + x0 + size) * 4);
+        return pixels;
+    };
+    const Vec4 five = TileAtlas::Place("lv5");
+    const std::vector<uint8_t> fiveHere = slot(five);
+    EXPECT_NE(fiveHere, std::vector<uint8_t>(fiveHere.size(), 0));
+    TileAtlas::texture()->GlId();
+    TileAtlas::Forget("lv5");
+    const Vec4 six = TileAtlas::Place("lv6");
+    ASSERT_EQ(six, five);
+    const std::vector<uint8_t> sixHere = slot(six);
+    EXPECT_NE(sixHere, fiveHere);
+    TileAtlas::Reset();
+    ASSERT_EQ(TileAtlas::Place("lv6"), six);
+    EXPECT_EQ(slot(six), sixHere);
+    EXPECT_EQ(slot(TileAtlas::Place("")), std::vector<uint8_t>(sixHere.size(), 255));
+    EXPECT_EQ(Faults::Count(), 0u);
+    TileAtlas::Reset();
 }
