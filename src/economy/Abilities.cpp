@@ -21,8 +21,8 @@ GameData& Game() {
 constexpr int WorkSkill = 101;
 constexpr int FoodPrice = 3;
 constexpr int WorkGrade = 1;
-// The place or dish an ability favours stands out in bold, with no brackets round it.
-constexpr const char* PlaceName = "[b]{0}[/b]";
+// The place or dish an ability favours stands out in bold, in angle brackets.
+constexpr const char* PlaceName = "[b]<{0}>[/b]";
 
 // Only a cat's latest skill counts, and only once it has more than its first.
 constexpr size_t SkillsToCount = 2;

@@ -56,8 +56,8 @@ TEST_F(Titles, AnAbilityOfAnotherKindReadsAsItsKindsLine) {
     // initValue 10 at the first level factor.
     EXPECT_EQ(dm().GetAbilityTxt(2, 1, "Forest"), "Offline time Forest+ [b]10.0[/b]%");
     EXPECT_EQ(dm().GetAbilityTxt(99, 1, "Forest"), "");
-    // The dish a price ability favours is bold, with no brackets round it.
-    EXPECT_EQ(dm().GetAbilityTxt(1, 1, ""), "[b]Carrot soup[/b] sells for + [b]5.0[/b]% more");
+    // The dish a price ability favours is bold, in its brackets.
+    EXPECT_EQ(dm().GetAbilityTxt(1, 1, ""), "[b]<Carrot soup>[/b] sells for + [b]5.0[/b]% more");
     EXPECT_EQ(dm().GetAbilityValue(AssetManager::Instance().asset_ability.list.Find(2), 0),
               dm().GetAbilityValue(AssetManager::Instance().asset_ability.list.Find(2), 1));
 }

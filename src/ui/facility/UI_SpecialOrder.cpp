@@ -22,8 +22,8 @@ const RegisterComponent<UI_SpecialOrder> registration("UI_SpecialOrder",
 
 constexpr size_t Food = 0, Target = 1, Progress = 2;
 constexpr int GoldUnit = 1;
-// The dish stands out in bold, with no brackets round it.
-constexpr const char* DishName = "[b]{0}[/b]";
+// The dish stands out in bold, in angle brackets.
+constexpr const char* DishName = "[b]<{0}>[/b]";
 
 } // namespace
 
