@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/device/Preferences.h"
 #include "foundation/UnbiasedTime.h"
 #include "platform/DravellCloudSave.h"
 #include "platform/DravellSdk.h"
@@ -98,8 +99,15 @@ bool MayWrite() {
     return !CloudData::s_IsForceNotSave && !CloudData::s_IsForceNotSaveForConflict;
 }
 
+// The backup and its notes go to the disk's writer at once: the frame's end comes only after the
+// frame is drawn, which on a slow machine takes most of a second.
+void StartWritingBackup() {
+    Preferences::HandOver();
+}
+
 void WriteBackup(DateTime now) {
     LocalBackup::Write(UserId(), CloudData::SlotData().MakeSlotDataToByte(now));
+    StartWritingBackup();
 }
 
 // A write in progress: what the policy chose, and the cloud's answer still to come.
@@ -118,12 +126,14 @@ PendingWrite WriteByPolicy(bool isForce) {
     DateTime now = Now();
     if (write.mode == Mode::ToLocal) {
         CloudData::s_LastSavedLocalTime = now;
+        StartWritingBackup();
         // A forced save that could reach the backup alone did not go through.
         write.succeeded = !isForce;
         return write;
     }
     CloudData::s_LastSavedTime = now;
     LocalBackup::SetCloudWritePending(UserId(), true);
+    StartWritingBackup();
     write.cloud = DravellCloudSave::SaveSlot(CloudData::SlotKey, dravell::SlotInfo(std::move(slot)));
     return write;
 }

@@ -1,6 +1,7 @@
 // When the store writes, and what it does when the cloud and this device disagree or fail.
 #include "StateFixture.h"
 #include "engine/device/Codec.h"
+#include "engine/device/PreferenceStore.h"
 #include "foundation/UnbiasedTime.h"
 #include "platform/DravellCloudSave.h"
 #include "state/CloudSaveRunner.h"
@@ -52,6 +53,22 @@ void PutConflict(const Bytes& local, const Bytes& remote) {
     ASSERT_TRUE(Cloud().StageRemoteCopy(CloudData::SlotKey, remote, error)) << error;
 }
 
+// Whether another program reading the preferences file finds the text under the key, waiting a
+// while for the writer's thread.
+bool OnDisk(const std::string& key, const std::string& expected) {
+    constexpr int Tries = 200;
+    for (int i = 0; i < Tries; ++i) {
+        PreferenceStore reader;
+        PreferenceStore::Values values;
+        std::string error;
+        if (reader.Open(DataFolder::File(Preferences::FileName), values, error) && values.count(key) &&
+            values.at(key).text == expected)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
 } // namespace
 
 TEST_F(StateTest, ThePolicyWritesByScenePlayerAndTime) {
@@ -91,6 +108,23 @@ TEST_F(StateTest, ThePolicyWritesByScenePlayerAndTime) {
     EXPECT_EQ(CloudData::HowSave(true), Mode::ToSlot) << "in the tower";
     GameFlowPort::Detach(&flow);
     EXPECT_EQ(CloudData::HowSave(true), Mode::Fail) << "without a game manager";
+}
+
+// A frame is drawn after the save, and on a slow machine drawing takes most of a second: the
+// backup and its note must not wait for the frame's end to reach the disk.
+TEST_F(StateTest, ABackupGoesToTheDiskWithoutWaitingForTheFramesEnd) {
+    PlayTown(500);
+    Advance(2);
+    ASSERT_EQ(Manager().esFile.Sync(), Mode::ToLocal);
+    const std::string key = LocalBackup::Key(UserId());
+    EXPECT_TRUE(OnDisk(key, LocalBackup::Read(UserId()))) << "the backup alone";
+
+    SetGold(600);
+    Advance(31);
+    ASSERT_EQ(Manager().esFile.Sync(), Mode::ToSlot);
+    EXPECT_TRUE(OnDisk(key, LocalBackup::Read(UserId()))) << "with the cloud";
+    EXPECT_TRUE(OnDisk(LocalBackup::CloudWritePendingPrefix + UserId(), "1")) << "and its note";
+    SettleCloud();
 }
 
 TEST_F(StateTest, AConflictAtLoadIsSettledSilentlyOnlyForOneAndTheSamePlay) {

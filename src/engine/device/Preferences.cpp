@@ -96,22 +96,6 @@ void Queue(std::string_view key, std::optional<PreferenceStore::Value> value) {
     if (s.open) s.staged[std::string(key)] = std::move(value);
 }
 
-// The frame's changes go to the writer together, so they land in one transaction.
-void HandOver() {
-    State& s = S();
-    if (!s.open || (s.staged.empty() && !s.stagedClear)) return;
-    std::lock_guard lock(s.mutex);
-    if (s.stagedClear) {
-        s.pending.clear();
-        s.clearPending = true;
-    }
-    for (auto& [key, change] : s.staged)
-        s.pending[key] = std::move(change);
-    s.staged.clear();
-    s.stagedClear = false;
-    s.wake.notify_all();
-}
-
 std::string AsideName(const std::string& path) {
     std::string base = path.substr(0, path.size() - std::string(".sqlite").size());
     std::string name = base + ".unreadable-" + std::to_string(std::time(nullptr)) + ".sqlite";
@@ -159,7 +143,7 @@ void ReportWriteErrors() {
 
 const bool registered = [] {
     Engine::AddSystem(Engine::Phase::EndOfFrame, "preferences", [] {
-        HandOver();
+        Preferences::HandOver();
         ReportWriteErrors();
     });
     Engine::OnReset([] { S().values.clear(); });
@@ -205,6 +189,22 @@ void Preferences::Close() {
 
 bool Preferences::IsOpen() {
     return S().open;
+}
+
+// The changes since the last handover go to the writer together, so they land in one transaction.
+void Preferences::HandOver() {
+    State& s = S();
+    if (!s.open || (s.staged.empty() && !s.stagedClear)) return;
+    std::lock_guard lock(s.mutex);
+    if (s.stagedClear) {
+        s.pending.clear();
+        s.clearPending = true;
+    }
+    for (auto& [key, change] : s.staged)
+        s.pending[key] = std::move(change);
+    s.staged.clear();
+    s.stagedClear = false;
+    s.wake.notify_all();
 }
 
 void Preferences::Flush() {

@@ -5,16 +5,16 @@
 namespace mb {
 
 // Local preferences in <data>/preferences.sqlite: texts, ints and floats by key. There is no save
-// call: a change is kept in memory at once; at the frame's end the frame's changes go to a writer
-// thread, which writes at most twice a second, in one transaction, so a process killed mid-write
-// leaves the old values or the new, never half of a frame's changes. The whole saved
+// call: a change is kept in memory at once; at the frame's end (or at a HandOver) the changes so
+// far go to a writer thread, which writes at most twice a second, in one transaction, so a process
+// killed mid-write leaves the old values or the new, never half of a handover. The whole saved
 // game lives here, so no frame ever waits for the disk.
 class Preferences {
 public:
     static constexpr const char* FileName = "preferences.sqlite";
-    // Shortest time between two writes. The town's backup is handed over at most once a second;
-    // the writer's own wait comes on top of it, and together they keep a killed game within two
-    // seconds of what the player did.
+    // Shortest time between two writes. The town's backup is made at most once a second and handed
+    // over at once; with the writer's wait on top, a killed game stays within two seconds of what
+    // the player did.
     static constexpr double WriteInterval = 0.5;
 
     // Reads every value. A file that cannot be read is kept aside under a new name, never overwritten,
@@ -35,6 +35,9 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
+    // Gives the changes so far to the writer now rather than at the frame's end, which may come a
+    // slow drawing later. Changes made after it go with the next handover.
+    static void HandOver();
     // Waits until every change so far is on disk, ignoring the interval (closing, and tests).
     static void Flush();
     // Where the last unreadable file was put; empty when none was.
