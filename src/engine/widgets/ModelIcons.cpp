@@ -27,6 +27,7 @@ constexpr const char* Table = "ui/renders.csv";
 constexpr float IconSize = 100;
 constexpr int RenderPixels = 2 * ModelIcon::DefaultPixels;
 constexpr float CropMargin = 0.04f;
+constexpr const char* ShownSuffix = ".shown.png";
 
 struct Row {
     std::string folder, sprite, model;
@@ -188,6 +189,24 @@ std::optional<Row> Choose(std::string_view folder, std::string_view sprite) {
     return first;
 }
 
+// Written whole and then renamed, so that another game reading the cache never sees half a
+// picture; a cache that cannot be written only means drawing the model again next time.
+void Keep(const std::filesystem::path& file, const std::vector<uint8_t>& rgba, int side) {
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    std::string why;
+    std::filesystem::path part = file;
+    part += ".part" + std::to_string(::getpid());
+    if (Png::Write(part.string(), side, side, rgba, why)) std::filesystem::rename(part, file, error);
+}
+
+// Beside each render the cache keeps a copy as large as the window shows it now, so that a list
+// of renders opens without decoding and averaging down every large picture; another window scale
+// writes it again. A render shown at its own size or larger needs no copy.
+void KeepShown(const std::filesystem::path& file, const std::vector<uint8_t>& rgba, int side, int shown) {
+    if (shown < side) Keep(file, SpriteAtlas::Shrunk(rgba, side, side, shown, shown), shown);
+}
+
 } // namespace
 
 std::string ModelIcons::ModelOf(std::string_view folder, std::string_view sprite) {
@@ -202,18 +221,25 @@ bool ModelIcons::Names(std::string_view folder) {
 bool ModelIcons::Make(std::string_view folder, const std::string& sprite) {
     std::optional<Row> row = Choose(folder, sprite);
     if (!row) return false;
-    Models::Variables variables;
-    std::string name = Split(row->model, &variables);
-    std::filesystem::path cache = CacheFolder();
-    std::filesystem::path file = cache / std::string(folder) / (sprite + ".png");
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba;
     SpriteAtlas* atlas = SpriteAtlas::Get(folder);
     if (!atlas) return false;
-    if (Png::Read(file.string(), width, height, rgba) && width == height && width > 0) {
+    std::filesystem::path cache = CacheFolder();
+    std::filesystem::path file = cache / std::string(folder) / (sprite + ".png");
+    std::filesystem::path shownFile = cache / std::string(folder) / (sprite + ShownSuffix);
+    const int shown = SpriteAtlas::ShownPixels(IconSize);
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    if (Png::Read(shownFile.string(), width, height, rgba) && width == shown && height == shown) {
         atlas->AddPixels(sprite, width, height, rgba.data(), {IconSize, IconSize});
         return true;
     }
+    if (Png::Read(file.string(), width, height, rgba) && width == height && width > 0) {
+        atlas->AddPixels(sprite, width, height, rgba.data(), {IconSize, IconSize});
+        KeepShown(shownFile, rgba, width, shown);
+        return true;
+    }
+    Models::Variables variables;
+    std::string name = Split(row->model, &variables);
     if (!ModelIcon::Render(std::string(folder), sprite, name, IconSize, RenderPixels, &rgba, variables,
                            row->turn))
         return false;
@@ -224,14 +250,8 @@ bool ModelIcons::Make(std::string_view folder, const std::string& sprite) {
         state.cacheTended = true;
         TendCache(cache);
     }
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    // Written whole and then renamed, so that another game reading the cache never sees half a
-    // picture; a cache that cannot be written only means drawing the model again next time.
-    std::string why;
-    std::filesystem::path part = file;
-    part += ".part" + std::to_string(::getpid());
-    if (Png::Write(part.string(), side, side, rgba, why)) std::filesystem::rename(part, file, error);
+    Keep(file, rgba, side);
+    KeepShown(shownFile, rgba, side, shown);
     return true;
 }
 

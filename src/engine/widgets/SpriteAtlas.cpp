@@ -234,12 +234,20 @@ void SpriteAtlas::AddPixels(const std::string& sprite, int width, int height, co
 // A large picture (a render of a model) is kept only as large as it is shown, so that a folder of
 // many renders still fits one texture.
 void SpriteAtlas::ShrinkToCanvas(Image& image) {
-    float scale = Canvas::PixelsPerUnit();
-    image.width = std::min(image.sourceWidth, std::max(1, int(std::ceil(image.size.x * scale))));
-    image.height = std::min(image.sourceHeight, std::max(1, int(std::ceil(image.size.y * scale))));
+    image.width = std::min(image.sourceWidth, ShownPixels(image.size.x));
+    image.height = std::min(image.sourceHeight, ShownPixels(image.size.y));
     image.rgba = Shrink(image.source, image.sourceWidth, image.sourceHeight, image.width, image.height);
     image.rasterVersion = Canvas::Version();
     if (image.render) std::vector<uint8_t>().swap(image.source);
+}
+
+int SpriteAtlas::ShownPixels(float units) {
+    return std::max(1, int(std::ceil(units * Canvas::PixelsPerUnit())));
+}
+
+std::vector<uint8_t> SpriteAtlas::Shrunk(const std::vector<uint8_t>& rgba, int fromWidth, int fromHeight,
+                                         int width, int height) {
+    return Shrink(rgba, fromWidth, fromHeight, width, height);
 }
 
 // Renders shrunk for another canvas scale are forgotten, to be drawn again when next asked for.

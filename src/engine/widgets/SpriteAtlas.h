@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mb {
 
@@ -38,6 +39,12 @@ public:
     const UiTexture* Texture();
     // Adds or replaces a sprite from RGBA pixels (rows bottom up) drawn at the given canvas size.
     void AddPixels(const std::string& sprite, int width, int height, const uint8_t* rgba, Vec2 size);
+
+    // How many pixels across a picture of that many canvas units is kept at the window's scale now.
+    static int ShownPixels(float units);
+    // The picture averaged down to width x height (never up), as a render is kept.
+    static std::vector<uint8_t> Shrunk(const std::vector<uint8_t>& rgba, int fromWidth, int fromHeight,
+                                       int width, int height);
 
     // The atlas of that name, loaded on first use; null (and a fault) when there is no such folder.
     static SpriteAtlas* Get(std::string_view name);

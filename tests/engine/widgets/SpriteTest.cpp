@@ -7,6 +7,7 @@
 #include "engine/widgets/SpriteAtlas.h"
 #include "engine/widgets/UiTexture.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -135,25 +136,54 @@ TEST_F(WidgetTest, RendersOfModelsAreDrawnOnFirstUseAndKept) {
     EXPECT_FALSE(lamp->HasSprite("lamp0x"));
     EXPECT_FALSE(fs::exists(icons / "stale"));
     EXPECT_TRUE(fs::exists(icons / "other_build" / "item"));
+    // The render as drawn, and beside it a copy as large as it is shown.
     std::vector<fs::path> kept;
     for (const auto& entry : fs::recursive_directory_iterator(icons))
         if (entry.path().extension() == ".png") kept.push_back(entry.path());
-    ASSERT_EQ(kept.size(), 1u);
+    std::sort(kept.begin(), kept.end());
+    ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0].filename(), "lamp0.png");
+    EXPECT_EQ(kept[1].filename(), "lamp0.shown.png");
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;
     ASSERT_TRUE(Png::Read(kept[0].string(), width, height, rgba));
     EXPECT_EQ(width, height);
-    // The next run reads the kept picture instead of drawing the model again.
+    const int shown = int(std::ceil(100 * Canvas::PixelsPerUnit()));
+    ASSERT_LT(shown, width);
+    ASSERT_TRUE(Png::Read(kept[1].string(), width, height, rgba));
+    EXPECT_EQ(width, shown);
+    EXPECT_EQ(height, shown);
+    auto shownPicture = [] {
+        SpriteAtlas* atlas = SpriteAtlas::Get("atlas_item");
+        const SpriteInfo* info = atlas->Find("lamp0");
+        const UiTexture* texture = atlas->Texture();
+        std::vector<uint8_t> pixels;
+        if (!info || !texture) return pixels;
+        auto at = [&](float share, int across) { return int(std::lround(share * float(across))); };
+        int x = at(info->uv.x, texture->width()), y = at(info->uv.y, texture->height());
+        int w = at(info->uv.width, texture->width()), h = at(info->uv.height, texture->height());
+        for (int row = y; row < y + h; ++row) {
+            const uint8_t* from =
+                &texture->Pixels()[(size_t(row) * size_t(texture->width()) + size_t(x)) * 4];
+            pixels.insert(pixels.end(), from, from + size_t(w) * 4);
+        }
+        return pixels;
+    };
+    const std::vector<uint8_t> firstShown = shownPicture();
+    ASSERT_FALSE(firstShown.empty());
+    // The next run reads the kept copy instead of drawing the model again, and shows the same
+    // picture as the one averaged down from the render.
     Engine::Reset();
-    fs::path written = kept[0];
-    auto before = fs::last_write_time(written);
+    fs::path written = kept[0], shownCopy = kept[1];
+    auto before = fs::last_write_time(written), shownBefore = fs::last_write_time(shownCopy);
     root = Object("ui");
     root->AddComponent<Panel>();
     lamp = AddSprite(Object("lamp", root), "lamp0", {100, 100});
     lamp->atlas = "atlas_item";
     EXPECT_TRUE(lamp->HasSprite("lamp0"));
     EXPECT_EQ(fs::last_write_time(written), before);
+    EXPECT_EQ(fs::last_write_time(shownCopy), shownBefore);
+    EXPECT_EQ(shownPicture(), firstShown);
     // The atlas keeps a render only as large as it is shown: a larger window draws it again from
     // the kept picture, as large as it is shown there.
     SpriteAtlas* items = SpriteAtlas::Get("atlas_item");
@@ -167,6 +197,7 @@ TEST_F(WidgetTest, RendersOfModelsAreDrawnOnFirstUseAndKept) {
     EXPECT_GT(shownWidth(), small);
     Canvas::SetScreen(Width, Height);
     EXPECT_EQ(shownWidth(), small);
+    EXPECT_EQ(shownPicture(), firstShown);
     EXPECT_EQ(fs::last_write_time(written), before);
     EXPECT_EQ(Faults::Count(), 0u) << (Faults::Count() ? Faults::Describe(Faults::Entries()[0]) : "");
     fs::remove_all(cache);
