@@ -3,12 +3,14 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/UiCamera.h"
 #include "engine/widgets/Widget.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace mb {
 namespace {
@@ -17,6 +19,26 @@ const RegisterComponent<UIFollowTarget> registration("UIFollowTarget");
 // Hidden, the object stands this far behind the canvas, where the canvas camera neither draws nor
 // presses it; its children stay as their owners set them.
 constexpr float OutOfSight = UiCamera::ViewDepth * 2;
+
+// The rectangle round every shown widget at or under the object, in canvas units; none when nothing
+// shows.
+std::optional<Rect> ShownBounds(const GameObject& object) {
+    std::optional<Rect> all;
+    for (const Widget* widget : object.GetComponentsInChildren<Widget>()) {
+        const Rect r = widget->WorldBounds();
+        if (!all) {
+            all = r;
+            continue;
+        }
+        const float x0 = std::min(all->x, r.x), y0 = std::min(all->y, r.y);
+        all = Rect{x0, y0, std::max(all->xMax(), r.xMax()) - x0, std::max(all->yMax(), r.yMax()) - y0};
+    }
+    return all;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
 
 } // namespace
 
@@ -64,9 +86,40 @@ void UIFollowTarget::Apply() {
         at.x = std::clamp(at.x, -half.x + edgeLow.x, std::max(half.x - edgeHigh.x, -half.x + edgeLow.x));
         at.y = std::clamp(at.y, -half.y + edgeLow.y, std::max(half.y - edgeHigh.y, -half.y + edgeLow.y));
     }
+    at.x = ClearOfButtons(at);
     const Vec3 now = gameObject().position();
     gameObject().SetPosition({at.x, at.y, now.z});
     SlideInside(at.x, half.x);
+}
+
+float UIFollowTarget::ClearOfButtons(Vec2 at) const {
+    const GameObject* hud = keepClear.TryGet();
+    if (!hud || !hud->activeInHierarchy()) return at.x;
+    const std::optional<Rect> carried = ShownBounds(gameObject());
+    if (!carried) return at.x;
+    std::vector<Rect> buttons;
+    for (const Button* button : hud->GetComponentsInChildren<Button>())
+        if (std::optional<Rect> shown = ShownBounds(button->gameObject())) buttons.push_back(*shown);
+    // What it carries, as it would stand at `at`.
+    const Vec3 now = gameObject().position();
+    Rect mine = *carried;
+    mine.x += at.x - now.x;
+    mine.y += at.y - now.y;
+    // A step beside one button may meet another; as many steps as buttons settle it.
+    for (size_t step = 0; step < buttons.size(); ++step) {
+        bool moved = false;
+        for (const Rect& shown : buttons) {
+            if (!Overlap(mine, shown)) continue;
+            const bool toTheLeft = shown.center().x >= 0;
+            const float shift =
+                toTheLeft ? shown.x - KeepClearGap - mine.xMax() : shown.xMax() + KeepClearGap - mine.x;
+            mine.x += shift;
+            at.x += shift;
+            moved = true;
+        }
+        if (!moved) break;
+    }
+    return at.x;
 }
 
 void UIFollowTarget::SlideInside(float pointX, float halfCanvasWidth) {

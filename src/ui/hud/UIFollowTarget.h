@@ -27,8 +27,12 @@ public:
     Ref<GameObject> tail;
     float slideMargin = 0;
     float tailInset = 0;
+    // When set, the HUD whose shown buttons it keeps clear of: while what it carries would cover
+    // one, it stands beside that button instead, on the side towards the canvas's middle.
+    Ref<GameObject> keepClear;
+    static constexpr float KeepClearGap = 14;
     MB_FIELDS(UIFollowTarget, MB_FIELD(edgeLow), MB_FIELD(edgeHigh), MB_FIELD(slide), MB_FIELD(tail),
-              MB_FIELD(slideMargin), MB_FIELD(tailInset))
+              MB_FIELD(slideMargin), MB_FIELD(tailInset), MB_FIELD(keepClear))
 
     void SetTargetPos(Vec3 world);
     void SetTarget(Ref<GameObject> followed);
@@ -43,6 +47,8 @@ protected:
 private:
     void SetVisible(bool on);
     void SlideInside(float pointX, float halfCanvasWidth);
+    // Where along x the object stands at `at` so that it covers none of keepClear's buttons.
+    float ClearOfButtons(Vec2 at) const;
 
     std::optional<Vec3> targetPos;
     Ref<GameObject> target;

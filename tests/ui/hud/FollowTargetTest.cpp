@@ -1,6 +1,7 @@
 #include "engine/core/EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/ColorBox.h"
 #include "engine/widgets/WidgetTree.h"
@@ -100,4 +101,40 @@ TEST_F(EngineTest, ASlidingBubbleStaysOnTheCanvasWithItsTailOverThePoint) {
     Frames(1);
     EXPECT_NEAR(body->localPosition().x, 0, Near) << "over the middle it stands over the point";
     Canvas::SetScreen(540, 960);
+}
+
+// A bubble whose point lies under a HUD button stands beside it, on the side towards the middle,
+// and beside the next button if that one is in the way too; a hidden button and a point clear of
+// them leave it over its point.
+TEST_F(EngineTest, ABubbleStandsBesideTheButtonsItWouldCover) {
+    constexpr float Near = 0.5f;
+    UIFollowTarget* follow = Follower();
+    GameObject* bubble = &follow->gameObject();
+    ColorBox* box = GameObject::Create("body", bubble)->AddComponent<ColorBox>();
+    box->width = box->height = 100;
+    GameObject* hud = GameObject::Create("hud");
+    auto button = [hud](const char* name, Vec2 at) {
+        GameObject* object = GameObject::Create(name, hud);
+        object->SetLocalPosition({at.x, at.y, 0});
+        object->AddComponent<ColorBox>()->width = 120;
+        object->AddComponent<Button>();
+        return object;
+    };
+    GameObject* right = button("right", {400, 0});
+    button("beside", {280, 0});
+    button("left", {-400, 0});
+    follow->keepClear = hud;
+    const float perUnit = UIFollowTarget::WorldToCanvas({1, 0, 0})->x;
+    auto at = [&](float x) {
+        follow->SetTargetPos({x / perUnit, 0, 0});
+        Frames(1);
+        return box->WorldBounds();
+    };
+    // Under the right button it steps left past it and past its neighbour.
+    EXPECT_NEAR(at(400).xMax(), 280 - 60 - UIFollowTarget::KeepClearGap, Near);
+    // Under the left one it steps right.
+    EXPECT_NEAR(at(-400).x, -400 + 60 + UIFollowTarget::KeepClearGap, Near);
+    EXPECT_NEAR(at(0).center().x, 0, Near) << "clear of every button";
+    right->SetActive(false);
+    EXPECT_NEAR(at(420).center().x, 420, Near) << "a hidden button is no obstacle";
 }
