@@ -10,6 +10,7 @@
 #include "engine/core/Stats.h"
 #include "flow/CachedWaits.h"
 #include "flow/DayRefresh.h"
+#include "flow/GameManager.h"
 #include "flow/SceneFlow.h"
 #include "flow/StageNight.h"
 #include "flow/StageWeather.h"
@@ -198,7 +199,10 @@ void WorldClock::Tick(DateTime& lastLoginDate, bool& start) {
         StageNight::Instance().CheckNight(start, true, start);
         Guests::Instance().CheckGuest();
         StartCatMission(data.timeCount);
-        if (sleepMode) dm.SaveActionInvoke();
+        // The frame's flush waits while the world sleeps or a long press is held; the step's goes
+        // out even then, so a game killed meanwhile loses at most a step.
+        if (sleepMode || (GameManager::HasInstance() && GameManager::Instance().IsPressOn()))
+            dm.SaveActionInvoke();
         start = false;
     }
     Wind();

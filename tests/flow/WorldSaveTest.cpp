@@ -1,0 +1,82 @@
+// When the stage's frames hold their save back, the world clock's step still writes the town.
+#include "FlowFixture.h"
+#include "engine/core/Clock.h"
+#include "flow/GameManager.h"
+#include "flow/SceneFlow.h"
+#include "flow/WorldClock.h"
+#include "foundation/UnbiasedTime.h"
+#include "state/DataManager.h"
+#include "state/LocalBackup.h"
+
+using namespace mb;
+
+namespace {
+
+// The stage of a town worth saving, on a virtual clock.
+class WorldSaveTest : public FlowFixture {
+protected:
+    void SetUp() override {
+        FlowFixture::SetUp();
+        auto clock = std::make_unique<VirtualClock>(DateTime::FromParts(2027, 1, 31, 12));
+        clock_ = clock.get();
+        Clock::Install(std::move(clock));
+        GameManager::Instance().MoveScene(SceneFlow::ReadyScene);
+        Run(3);
+        ASSERT_EQ(SceneManager::ActiveName(), SceneFlow::StageScene);
+        WorldClock::Instance().StartTimeFlow();
+        Gain(1000);
+    }
+    void TearDown() override {
+        GameManager::Instance().SetPressOff();
+        FlowFixture::TearDown();
+        Clock::Reset();
+    }
+    // Runs the stage; while holding, a long press is held on a screen's button
+    // and the world kept awake, as the player's finger on the stage would keep
+    // it.
+    void Run(double seconds, bool holding = false) {
+        for (double t = 0; t < seconds; t += Step) {
+            if (holding) {
+                GameManager::Instance().pressOn = true;
+                WorldClock::Instance().BreakSleepMode();
+            }
+            clock_->Advance(TimeSpan::FromSeconds(Step));
+            Frames(1, Step);
+        }
+    }
+    static void Gain(int gold) {
+        DataManager& dm = DataManager::Instance();
+        dm.mGameData.gold = dm.mGameData.gold + BigNumber(float(gold), 0);
+        dm.SaveGoldData();
+    }
+    static std::string Backup() { return LocalBackup::Read(DataManager::Instance().GetUserID()); }
+    // The world clock's next step comes that many seconds from now.
+    static void NextStepIn(double seconds) {
+        DataManager::Instance().mGameData.nextCheckTime = UnbiasedTime::Instance().Now().AddSeconds(seconds);
+    }
+
+    static constexpr double Step = 0.25;
+    static constexpr double StepAfter = 8;
+    VirtualClock* clock_ = nullptr;
+};
+
+} // namespace
+
+TEST_F(WorldSaveTest, AsleepOrHoldingAPressAWorldStepWritesTheTown) {
+    for (bool holding : {false, true}) {
+        const char* what = holding ? "holding a press" : "asleep";
+        if (!holding) {
+            Run(WorldClock::SleepAfterTicks + 2);
+            ASSERT_TRUE(WorldClock::Instance().IsSleepMode());
+        }
+        Run(2, holding);
+        NextStepIn(StepAfter);
+        const std::string before = Backup();
+        Gain(5);
+        Run(StepAfter / 2, holding);
+        ASSERT_EQ(Backup(), before) << what << ": the frames hold the change back";
+        Run(StepAfter, holding);
+        EXPECT_NE(Backup(), before) << what << ": the step wrote it";
+        GameManager::Instance().SetPressOff();
+    }
+}
