@@ -103,8 +103,11 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     return ViewportToWorldPoint(ScreenToViewportPoint(screen));
 }
 
-bool Camera::SeesBox(Vec3 min, Vec3 max) const {
-    Mat4 vp = viewProjection();
+bool Camera::SeesBox(Vec3 min, Vec3 max, const Mat4& place, float reach) const {
+    Mat4 vp = viewProjection() * place;
+    // The reach in shares of the half view.
+    const float aroundX = reach > 0 ? reach / (orthographicSize * aspect()) : 0;
+    const float aroundY = reach > 0 ? reach / orthographicSize : 0;
     Vec3 lo(1e9f), hi(-1e9f);
     for (int i = 0; i < 8; ++i) {
         Vec3 corner((i & 1) ? max.x : min.x, (i & 2) ? max.y : min.y, (i & 4) ? max.z : min.z);
@@ -112,7 +115,8 @@ bool Camera::SeesBox(Vec3 min, Vec3 max) const {
         lo = glm::min(lo, c);
         hi = glm::max(hi, c);
     }
-    return hi.x >= -1 && lo.x <= 1 && hi.y >= -1 && lo.y <= 1 && hi.z >= -1 && lo.z <= 1;
+    return hi.x >= -1 - aroundX && lo.x <= 1 + aroundX && hi.y >= -1 - aroundY && lo.y <= 1 + aroundY &&
+           hi.z >= -1 && lo.z <= 1;
 }
 
 } // namespace mb

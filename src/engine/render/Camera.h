@@ -56,7 +56,11 @@ public:
     Vec3 ScreenToViewportPoint(Vec3 screen) const;
     Vec3 ViewportToScreenPoint(Vec3 viewportPoint) const;
     // Whether a world box lies at least partly inside what the camera sees.
-    bool SeesBox(Vec3 min, Vec3 max) const;
+    bool SeesBox(Vec3 min, Vec3 max) const { return SeesBox(min, max, Mat4(1)); }
+    // The same for a box in a space of its own, placed in the world by `place`: its turned corners
+    // are seen as they stand, not the larger world box round them. What is drawn may reach `reach`
+    // world units beyond the box on screen.
+    bool SeesBox(Vec3 min, Vec3 max, const Mat4& place, float reach = 0) const;
 
 protected:
     void OnEnable() override;

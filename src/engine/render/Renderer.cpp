@@ -12,6 +12,8 @@ namespace {
 
 // How far a bone may swing a part beyond the rest mesh's box.
 constexpr float BoneReach = 0.15f;
+// How far past its corners a mesh may be drawn on screen: the outline hull, a swelling body.
+constexpr float DrawnReach = 0.05f;
 
 std::vector<MeshRenderer*>& Enabled() {
     static std::vector<MeshRenderer*> renderers;
@@ -72,16 +74,24 @@ Mesh& MeshRenderer::MeshAt(float pixelsPerUnit) const {
     return coarse_ ? *coarse_ : *mesh_;
 }
 
+void MeshRenderer::LocalBounds(Vec3& min, Vec3& max) const {
+    min = max = Vec3(0);
+    if (!mesh_) return;
+    min = mesh_->boundsMin();
+    max = mesh_->boundsMax();
+    if (!bones_.empty()) {
+        min -= Vec3(BoneReach);
+        max += Vec3(BoneReach);
+    }
+}
+
 void MeshRenderer::WorldBounds(Vec3& min, Vec3& max) const {
     if (!mesh_) {
         min = max = transform().position();
         return;
     }
-    Vec3 lo = mesh_->boundsMin(), hi = mesh_->boundsMax();
-    if (!bones_.empty()) {
-        lo -= Vec3(BoneReach);
-        hi += Vec3(BoneReach);
-    }
+    Vec3 lo, hi;
+    LocalBounds(lo, hi);
     const Mat4& world = transform().localToWorld();
     min = Vec3(1e9f);
     max = Vec3(-1e9f);
@@ -93,14 +103,18 @@ void MeshRenderer::WorldBounds(Vec3& min, Vec3& max) const {
     }
 }
 
+bool MeshRenderer::SeenBy(const Camera& camera) const {
+    if (!mesh_ || !camera.Sees(gameObject().layer())) return false;
+    Vec3 lo, hi;
+    LocalBounds(lo, hi);
+    return camera.SeesBox(lo, hi, transform().localToWorld(), DrawnReach);
+}
+
 void MeshRenderer::RefreshVisibility() {
     bool now = false;
-    if (mesh_ && isActiveAndEnabled()) {
-        Vec3 lo, hi;
-        WorldBounds(lo, hi);
+    if (mesh_ && isActiveAndEnabled())
         for (Camera* camera : Camera::AllByDepth())
-            if (camera->Sees(gameObject().layer()) && camera->SeesBox(lo, hi)) now = true;
-    }
+            if (SeenBy(*camera)) now = true;
     if (now == visible_) return;
     visible_ = now;
     visibilityChanged_.Invoke(now);

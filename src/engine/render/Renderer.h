@@ -12,6 +12,7 @@
 
 namespace mb {
 
+class Camera;
 class Material;
 class Mesh;
 
@@ -73,8 +74,12 @@ public:
     std::vector<BlobShadow>& shadows() { return shadows_; }
     std::vector<LampLight>& lights() { return lights_; }
 
-    // World box round the mesh (bones may reach a little beyond their rest).
+    // Box round the mesh in the renderer's own space (bones may reach a little beyond their rest).
+    void LocalBounds(Vec3& min, Vec3& max) const;
+    // World box round the mesh.
     void WorldBounds(Vec3& min, Vec3& max) const;
+    // Whether the camera draws this renderer's layer and sees some of its box.
+    bool SeenBy(const Camera& camera) const;
     bool isVisible() const { return visible_; }
     Callbacks<bool>& VisibilityChanged() { return visibilityChanged_; }
     // Works out visibility against the enabled cameras; the frame does it for every renderer.

@@ -74,10 +74,9 @@ std::vector<Drawn> Gather(Camera& camera) {
     std::vector<Drawn> out;
     Vec3 forward = camera.transform().forward();
     for (MeshRenderer* renderer : MeshRenderer::All()) {
-        if (!renderer->mesh() || !camera.Sees(renderer->gameObject().layer())) continue;
+        if (!renderer->SeenBy(camera)) continue;
         Vec3 lo, hi;
         renderer->WorldBounds(lo, hi);
-        if (!camera.SeesBox(lo, hi)) continue;
         Material* material = renderer->sharedMaterial().get();
         int queue = material ? material->renderQueue() : Material::OpaqueQueue;
         out.push_back({renderer, material, queue, glm::dot((lo + hi) * 0.5f, forward)});

@@ -19,9 +19,9 @@ protected:
         camera = eye->AddComponent<Camera>();
         camera->orthographicSize = 5;
     }
-    MeshRenderer* Box(Vec3 at) {
+    MeshRenderer* Box(Vec3 at, Vec3 size = Vec3(1)) {
         auto mesh = std::make_shared<Mesh>();
-        mesh->Vertices() = {{.position = Vec3(-0.5f)}, {.position = Vec3(0.5f)}};
+        mesh->Vertices() = {{.position = -size / 2.0f}, {.position = size / 2.0f}};
         mesh->Changed();
         GameObject* object = GameObject::Create("box");
         object->SetPosition(at);
@@ -61,6 +61,25 @@ TEST_F(CameraTest, VisibilityIsWorkedOutUndrawnAndChangesAreTold) {
     Frames(1);
     EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(told, (std::vector<bool>{true, false}));
+}
+
+TEST_F(CameraTest, ATurnedBoxIsSeenByItsOwnCornersNotTheWorldBoxRoundIt) {
+    // Camera and box turned alike: the box lies along the view's right edge, deep along the view.
+    camera->transform().SetLocalEulerAngles(Vec3(0, 45, 0));
+    const Vec3 right = camera->transform().right();
+    const Vec3 ahead = camera->transform().position() + camera->transform().forward() * 10.0f;
+    MeshRenderer* box = Box(ahead + right * 5.0f, Vec3(4, 0.2f, 2));
+    box->transform().SetLocalEulerAngles(Vec3(0, 45, 0));
+    Frames(1);
+    // Its near end is half a unit past the edge (half the view is 2.5 wide), though the world box
+    // round it reaches into the view.
+    Vec3 lo, hi;
+    box->WorldBounds(lo, hi);
+    EXPECT_TRUE(camera->SeesBox(lo, hi));
+    EXPECT_FALSE(box->isVisible());
+    box->transform().SetPosition(ahead + right * 4.4f);
+    Frames(1);
+    EXPECT_TRUE(box->isVisible());
 }
 
 TEST_F(CameraTest, OwnMaterialsAreCopiesAndShaderSwapsKeepValues) {
