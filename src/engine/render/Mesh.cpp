@@ -116,6 +116,7 @@ void Mesh::Changed() {
     // A settled mesh was not edited (an edit widens it): its box and its GPU copy still hold.
     if (settled_) return;
     dirty_ = true;
+    ++revision_;
     if (vertices_.empty()) {
         min_ = max_ = Vec3(0);
         return;
@@ -229,6 +230,47 @@ void Mesh::Draw() {
     glBindVertexArray(vao_);
     glDrawElements(GL_TRIANGLES, GLsizei(triangles * 3), indexType_, nullptr);
     Graphics::CountDraw(triangles);
+}
+
+void Mesh::DrawSome(unsigned indexBuffer, int triangles, bool shortIndices) {
+    if (triangles == 0 || TriangleCount() == 0) return;
+    if (dirty_ || !Graphics::IsCurrent(generation_)) Upload();
+    glBindVertexArray(vao_);
+    // The array keeps its element buffer: the mesh's own goes back once the part is drawn.
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glDrawElements(GL_TRIANGLES, GLsizei(triangles * 3), shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                   nullptr);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    Graphics::CountDraw(triangles);
+}
+
+void Mesh::CopyCorners(std::vector<Vertex>& vertices, std::vector<uint32_t>& indices) const {
+    if (!settled_) {
+        vertices = vertices_;
+        indices = indices_;
+        return;
+    }
+    std::vector<PackedVertex> packed;
+    std::vector<uint16_t> shortIndices;
+    const std::vector<PackedVertex>* corners = &packed_;
+    const std::vector<uint16_t>* shorts = &shortIndices_;
+    if (onGpuOnly_) {
+        glBindVertexArray(vao_);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+        ReadBuffer(GL_ARRAY_BUFFER, packed, settledVertices_);
+        if (indices_.empty()) ReadBuffer(GL_ELEMENT_ARRAY_BUFFER, shortIndices, settledIndices_);
+        corners = &packed;
+        shorts = &shortIndices;
+    }
+    vertices.clear();
+    vertices.reserve(corners->size());
+    for (const PackedVertex& v : *corners)
+        vertices.push_back(v.Unpack());
+    if (indices_.empty())
+        indices.assign(shorts->begin(), shorts->end());
+    else
+        indices = indices_;
 }
 
 } // namespace mb

@@ -66,6 +66,14 @@ public:
 
     // Draws the triangles with the attribute layout of the look's programs.
     void Draw();
+    // Draws some of the triangles: an index list of the caller's own, in a GPU buffer of this
+    // context, of 16-bit indices or 32-bit ones.
+    void DrawSome(unsigned indexBuffer, int triangles, bool shortIndices);
+    // A copy of the corners and triangles as drawn, read from the GPU if it holds them alone; the
+    // mesh stays as it is (a settled one is not widened).
+    void CopyCorners(std::vector<Vertex>& vertices, std::vector<uint32_t>& indices) const;
+    // Counts the edits, so that what was worked out from the corners knows when it is stale.
+    unsigned revision() const { return revision_; }
 
 private:
     void Upload();
@@ -88,6 +96,7 @@ private:
     Vec3 min_{0}, max_{0};
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
     unsigned generation_ = 0;
+    unsigned revision_ = 0;
     mutable bool dirty_ = true;
 };
 

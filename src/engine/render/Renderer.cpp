@@ -74,6 +74,10 @@ Mesh& MeshRenderer::MeshAt(float pixelsPerUnit) const {
     return coarse_ ? *coarse_ : *mesh_;
 }
 
+void MeshRenderer::DrawSeen(Mesh& mesh, Vec3 forward) {
+    facing_[&mesh == coarse_.get() ? Coarse : Fine].Draw(mesh, transform().localToWorld(), forward);
+}
+
 void MeshRenderer::LocalBounds(Vec3& min, Vec3& max) const {
     min = max = Vec3(0);
     if (!mesh_) return;

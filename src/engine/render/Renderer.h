@@ -4,7 +4,9 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/render/FacingList.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,7 +45,10 @@ public:
     float tintShare = 1;
     MB_FIELDS(MeshRenderer, MB_FIELD(sortingLayer), MB_FIELD(sortingOrder), MB_FIELD(tintShare))
 
-    void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
+    void SetMesh(std::shared_ptr<Mesh> mesh) {
+        mesh_ = std::move(mesh);
+        facing_[Fine].Reset();
+    }
     const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
     // A coarser mesh for when the thing is small on screen: below pixels tall, it is drawn instead.
     // It is made the first time it is needed, so that things never seen small hold none.
@@ -52,9 +57,13 @@ public:
         makeCoarse_ = std::move(make);
         coarse_.reset();
         coarsePixels_ = pixels;
+        facing_[Coarse].Reset();
     }
     // The mesh to draw at a size on screen (pixels per world unit).
     Mesh& MeshAt(float pixelsPerUnit) const;
+    // Draws that mesh (its own or the coarse one) as a camera looking along `forward` sees it: only
+    // the triangles it can show.
+    void DrawSeen(Mesh& mesh, Vec3 forward);
     // The shared material, as handed out; editing it changes every renderer that uses it.
     const std::shared_ptr<Material>& sharedMaterial() const { return shared_; }
     void SetSharedMaterial(std::shared_ptr<Material> material);
@@ -92,9 +101,11 @@ protected:
     void OnDisable() override;
 
 private:
+    enum Detail { Fine, Coarse };
     std::shared_ptr<Mesh> mesh_;
     mutable std::shared_ptr<Mesh> coarse_;
     mutable MeshMaker makeCoarse_;
+    std::array<FacingList, 2> facing_;
     float coarsePixels_ = 0;
     std::shared_ptr<Material> shared_;
     std::shared_ptr<Material> own_;

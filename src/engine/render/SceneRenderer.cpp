@@ -181,6 +181,7 @@ void DrawRenderers(Camera& camera, const Mat4& viewProj) {
     Color ambient = Lighting::ambient();
     p.Set("uAmbient", Vec3(ambient.r, ambient.g, ambient.b));
     float pixelsPerUnit = camera.PixelRect().w / (2 * camera.orthographicSize);
+    const Vec3 forward = camera.transform().forward();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -206,16 +207,26 @@ void DrawRenderers(Camera& camera, const Mat4& viewProj) {
         glActiveTexture(GL_TEXTURE0 + AtlasUnit);
         glBindTexture(GL_TEXTURE_2D, picture ? picture->GlId() : TileAtlas::texture()->GlId());
         Mesh& mesh = d.renderer->MeshAt(pixelsPerUnit);
+        // Grass and waves move their corners each frame: which way their triangles face is not
+        // known before the draw.
+        const bool swaying =
+            d.material && (d.material->GetFloat("_Grass", 0) != 0 || d.material->GetFloat("_Waves", 0) != 0);
+        auto draw = [&] {
+            if (swaying)
+                mesh.Draw();
+            else
+                d.renderer->DrawSeen(mesh, forward);
+        };
         // "_ZWrite": a see-through thing shows only its nearest surface, not the parts inside it,
         // so its depth goes down first.
         if (transparent && d.material && d.material->GetFloat("_ZWrite", 0) > 0.5f) {
             glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
             glDepthMask(GL_TRUE);
-            mesh.Draw();
+            draw();
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
             glDepthMask(GL_FALSE);
         }
-        mesh.Draw();
+        draw();
         if (transparent) {
             glDisable(GL_BLEND);
             glDepthMask(GL_TRUE);
