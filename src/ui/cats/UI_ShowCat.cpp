@@ -58,7 +58,8 @@ constexpr float SkillSpan = 100, SkillPopScale = 3, SkillPopSpeed = 40;
 constexpr int HappyEyes = 2, PlainEyes = 0;
 constexpr float EyesBack = 0.5f;
 constexpr float StoryFadeSpeed = 2, StoryHold = 1;
-constexpr int MessageY = -580;
+// Where the skip button stood, clear under the frame (its bottom edge is at -544).
+constexpr int MessageY = -610;
 // With one or two cats the player has never seen this greeting; it cannot be skipped.
 constexpr int SkippableFrom = 3;
 
