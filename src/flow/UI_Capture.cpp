@@ -1,6 +1,7 @@
 #include "flow/UI_Capture.h"
 
 #include "engine/core/ComponentType.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Share.h"
 #include "engine/render/Png.h"
@@ -11,11 +12,18 @@
 #include "engine/widgets/UiTexture.h"
 #include "flow/GameManager.h"
 #include "foundation/Localization.h"
+#include "foundation/UnbiasedTime.h"
+#include "ui/framework/CommonPopupManager.h"
 #include "ui/framework/GuiHelpers.h"
 #include "ui/framework/UI_Control.h"
 
+#include <algorithm>
+
 namespace mb {
 namespace {
+
+constexpr const char* SavedText = "msg_photoSaved";
+constexpr const char* NotSavedText = "msg_photoNotSaved";
 
 const RegisterComponent<UI_Capture> registration("UI_Capture",
                                                  {{"OnStartUI", &UI_Capture::OnStartUI},
@@ -95,8 +103,19 @@ void UI_Capture::OnShareButton() {
     Share::Text("#" + hashtag + "\n");
 }
 
+// Kept among the player's pictures under the moment it was taken, so that photos never replace one
+// another; saved once however often the button is pressed.
 void UI_Capture::OnSaveButton() {
-    if (!saveComplete) saveComplete = true;
+    if (saveComplete || screenTex_.empty()) return;
+    std::string taken = UnbiasedTime::Instance().Now().ToIso();
+    std::replace(taken.begin(), taken.end(), ':', '-');
+    const std::vector<uint8_t> png = Png::Encode(width_, height_, screenTex_);
+    const std::string path =
+        Share::Picture(std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
+                       std::string(ShareName) + " " + taken);
+    saveComplete = !path.empty();
+    CommonPopupManager::Instance().StartPopup(ePopupType::TOAST,
+                                              Localization::Get(saveComplete ? SavedText : NotSavedText));
 }
 
 void UI_Capture::OnClickClose() {

@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (settings.game.dataDir.empty()) settings.game.dataDir = FreshFolder();
+    // A script's saved photos stay in its data folder, never among the player's own pictures.
+    setenv("XDG_PICTURES_DIR", (std::filesystem::path(settings.game.dataDir) / "pictures").c_str(), 1);
     std::ostringstream text;
     if (script == "-") {
         text << std::cin.rdbuf();
