@@ -28,6 +28,9 @@ constexpr float IconSize = 100;
 constexpr int RenderPixels = 2 * ModelIcon::DefaultPixels;
 constexpr float CropMargin = 0.04f;
 constexpr const char* ShownSuffix = ".shown.png";
+// Raised whenever the way a render is drawn changes (light, framing, outline), so that renders an
+// older build kept are drawn again rather than shown as they were.
+constexpr int RenderRevision = 2;
 
 struct Row {
     std::string folder, sprite, model;
@@ -87,8 +90,8 @@ std::optional<std::string> Match(std::string_view pattern, std::string_view spri
     return std::string(number);
 }
 
-// Every model file's text and the table's, digested: a cached render stands while this stays the
-// same.
+// Every model file's text and the table's, with the way renders are drawn, digested: a cached
+// render stands while this stays the same.
 const std::string& Fingerprint() {
     if (!state.fingerprint.empty()) return state.fingerprint;
     std::vector<std::filesystem::path> files;
@@ -99,7 +102,8 @@ const std::string& Fingerprint() {
             if (it->is_regular_file()) files.push_back(it->path());
     }
     std::sort(files.begin(), files.end());
-    std::string all = Content::ReadText(Table).value_or("");
+    std::string all =
+        "revision " + std::to_string(RenderRevision) + "\n" + Content::ReadText(Table).value_or("");
     for (const auto& file : files)
         all += file.filename().string() + "\n" + Content::ReadFile(file.string()).value_or("");
     state.fingerprint = Codec::Md5Hex(all);
