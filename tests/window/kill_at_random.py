@@ -9,7 +9,10 @@ hours away), and killed with SIGKILL at a random moment. Then:
   (watched in its preferences file all along), never an older one than the last seen and never a
   copy set aside as damaged;
 - little is lost: while tapping, the saved copy is at most two seconds older than the kill; asleep,
-  holding or just back from an absence, at most one world step.
+  holding or just back from an absence, at most one world step. A copy older than that is no loss
+  when the game had nothing unsaved: the game is stopped (SIGSTOP) at the moment of the kill, and
+  then, before the SIGKILL, it goes on for two seconds with no input; a game that writes nothing
+  new meanwhile held nothing unsaved, however long ago the player's taps last changed the town.
 
     kill_at_random.py MOSSBROOK MOSSBROOK_PLAY [--rounds N] [--seed S]
 """
@@ -31,13 +34,12 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from sell_and_reopen import WINDOW_SIZE, start_xvfb, xdotool  # noqa: E402
 
-# Seconds of real time. Tapping loses at most what the backup's once-a-second policy and the
-# preferences writer's once-a-second write hold back; a world step is a minute of the world clock.
+# Seconds of real time. Tapping loses at most what the backup's once-a-second policy, the frame
+# that makes the backup and the preferences writer's half second hold back, even with the software
+# OpenGL drawing a frame in most of a second here; a world step is a minute of the world clock, and
+# the step's own save lands within the same two seconds.
 TAPPING_LOSS_S = 2.0
 WORLD_STEP_S = 60.0
-# On top: one slow frame. The program draws with software OpenGL here, and with the machine shared
-# a frame can take most of a second; the loss is printed either way.
-SLOW_FRAME_S = 1.0
 # How often the preferences file is read, and what a read may be late by.
 POLL_S = 0.02
 POLL_SLACK_S = 0.15
@@ -177,25 +179,50 @@ def play_until_kill(game, folder, display, mode, delay, log):
                     "click", "1")
         time.sleep(min(TAP_GAP_S, max(0.0, end - time.monotonic())))
     killed = time.monotonic()
+    # Stopped first: the file is now what a kill at this moment leaves.
+    process.send_signal(signal.SIGSTOP)
+    watch.finish()
+    watch.note()
+    at_kill = list(watch.seen)
+    wrote_on = None
+    if mode != "start" and age(at_kill, killed) > TAPPING_LOSS_S:
+        wrote_on = settle(process, watch)
     process.send_signal(signal.SIGKILL)
     process.wait()
     if mode == "hold":
         xdotool(display, "mouseup", "1")
-    watch.finish()
-    watch.note()
-    return killed, watch
+    return killed, at_kill, wrote_on
 
 
-def judge(mode, delay, killed, watch, from_template):
-    """The seconds lost and a complaint, or none, from the copies the watch saw. Only copies this run
-    wrote count: until the first of them the game was still starting and nothing could be lost."""
-    written = watch.seen[1:] if from_template else watch.seen
+def age(seen, killed):
+    """How much older than the kill the last copy seen is; nothing without one."""
+    return max(0.0, killed - seen[-1][1] - POLL_SLACK_S) if seen else 0.0
+
+
+def settle(process, watch):
+    """Lets the stopped game go on with no input for as long as a tap may be lost; answers whether
+    it wrote a new copy meanwhile: it held something unsaved when it was stopped, or the world
+    changed since, which counts as lost all the same."""
+    last = watch.seen[-1][0] if watch.seen else None
+    process.send_signal(signal.SIGCONT)
+    end = time.monotonic() + TAPPING_LOSS_S
+    while time.monotonic() < end:
+        time.sleep(POLL_S)
+        watch.note()
+    return bool(watch.seen) and watch.seen[-1][0] != last
+
+
+def judge(mode, delay, killed, seen, wrote_on, from_template):
+    """The seconds lost and a complaint, or none, from the copies the watch saw until the kill and
+    whether the game, let go on, wrote another. Only copies this run wrote count: until the first of
+    them the game was still starting and nothing could be lost."""
+    written = seen[1:] if from_template else seen
     if not written:
         if mode in ("sleep", "hold"):
             return 0.0, f"nothing was saved in {delay:.1f} s of play"
         return 0.0, None
-    loss = max(0.0, killed - written[-1][1] - POLL_SLACK_S)
-    bound = SLOW_FRAME_S + (TAPPING_LOSS_S if mode == "tap" else WORLD_STEP_S + TAPPING_LOSS_S)
+    loss = age(written, killed) if wrote_on is not False else 0.0
+    bound = TAPPING_LOSS_S if mode == "tap" else WORLD_STEP_S + TAPPING_LOSS_S
     if mode != "start" and loss > bound:
         return loss, f"{loss:.2f} s lost, more than {bound:.1f} s"
     return loss, None
@@ -239,8 +266,8 @@ def main():
             shortest = SLEEP_AFTER_S if mode in ("sleep", "hold") else 0.2
             delay = random.uniform(shortest, MODES[mode])
             with open(os.path.join(folder, "game.log"), "w+") as log:
-                killed, watch = play_until_kill(args.game, folder, display, mode, delay, log)
-            loss, complaint = judge(mode, delay, killed, watch, not fresh)
+                killed, seen, wrote_on = play_until_kill(args.game, folder, display, mode, delay, log)
+            loss, complaint = judge(mode, delay, killed, seen, wrote_on, not fresh)
             too_late = complaint is not None and "lost" in complaint
             stats, why = stage_stats(args.driver, folder)
             if stats is None:
@@ -255,7 +282,8 @@ def main():
             losses.setdefault(mode, []).append(loss)
             if too_late:
                 late.append(f"{where}: {complaint}")
-            print(f"{where}: {loss:.2f} s lost", flush=True)
+            unsaved = f" (its copy {age(seen, killed):.2f} s old, nothing unsaved)" if wrote_on is False else ""
+            print(f"{where}: {loss:.2f} s lost{unsaved}", flush=True)
             shutil.rmtree(folder, ignore_errors=True)
         for mode, values in sorted(losses.items()):
             print(f"{mode}: {len(values)} kills, at most {max(values):.2f} s lost")
