@@ -149,7 +149,7 @@ void main() {
 }
 )";
 
-// Shadows write only alpha (kept by MAX), pools only colour (added by screen blending).
+// Shadows write only alpha, pools only colour; both are kept by MAX.
 // Halos and particles are free discs.
 const char* const GroundFragment = R"(#version 300 es
 precision highp float;

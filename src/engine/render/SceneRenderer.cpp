@@ -127,9 +127,10 @@ void DrawGroundMap(Camera& camera, const Mat4& viewProj, int width, int height) 
     s.ground->Set("uDiscs", 0.0f);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    // Both kept by MAX: where pools overlap the light is the brightest one's, never their sum, so
+    // a town full of lamps keeps its night between them and under them.
     glEnable(GL_BLEND);
-    glBlendEquationSeparate(GL_FUNC_ADD, GL_MAX);
-    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_COLOR, GL_ONE, GL_ONE);
+    glBlendEquation(GL_MAX);
     marks.Draw();
     glBlendEquation(GL_FUNC_ADD);
     glDisable(GL_BLEND);

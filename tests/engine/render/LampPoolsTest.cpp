@@ -1,0 +1,70 @@
+#include "engine/core/EngineFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+using namespace mb;
+
+namespace {
+
+constexpr int Side = 64;
+
+// A flat grey floor seen from straight above, at night; lamps stand on it.
+class LampPoolsTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        std::string error;
+        ASSERT_TRUE(Graphics::EnsureContext(error)) << error;
+        Graphics::SetScreenSize(Side, Side);
+        GameObject* eye = GameObject::Create("eye");
+        eye->SetLocalEulerAngles(Vec3(90, 0, 0));
+        eye->SetPosition(Vec3(0, 10, 0));
+        camera = eye->AddComponent<Camera>();
+        camera->orthographicSize = 2;
+        auto mesh = std::make_shared<Mesh>();
+        const Vec2 corners[] = {{-3, -3}, {-3, 3}, {3, 3}, {3, -3}};
+        for (Vec2 c : corners)
+            mesh->Vertices().push_back({.position = Vec3(c.x, 0, c.y), .color = Vec4(0.5f, 0.5f, 0.5f, 1)});
+        mesh->Indices() = {0, 1, 2, 0, 2, 3, 0, 2, 1, 0, 3, 2};
+        mesh->Changed();
+        floor = GameObject::Create("floor")->AddComponent<MeshRenderer>();
+        floor->SetMesh(mesh);
+        Lighting::SetNight(1);
+    }
+    // The floor's colour at the middle of the view.
+    Vec3 Middle() {
+        Frames(1);
+        EXPECT_TRUE(Graphics::DrawFrame());
+        std::vector<uint8_t> frame = Graphics::ReadFrame();
+        const size_t at = (size_t(Side / 2) * Side + Side / 2) * 4;
+        return Vec3(frame[at], frame[at + 1], frame[at + 2]);
+    }
+    void Lamp(Vec3 at) { floor->lights().push_back({.position = at, .radius = 1.25f}); }
+    Camera* camera = nullptr;
+    MeshRenderer* floor = nullptr;
+};
+
+} // namespace
+
+// Where pools overlap the light is the brightest pool's, not their sum: five lamps further off,
+// whose pools reach the spot, add nothing to the near lamp's light, and the night stays night there.
+TEST_F(LampPoolsTest, OverlappingPoolsLightNoMoreThanTheBrightestOne) {
+    const Vec3 dark = Middle();
+    Lamp(Vec3(0.5f, 0, 0));
+    const Vec3 one = Middle();
+    EXPECT_GT(one.x, dark.x + 20) << "one lamp's pool warms the floor";
+    for (int k = 1; k < 6; ++k) {
+        const float turn = float(k) * 2.0f * 3.14159265f / 6.0f;
+        Lamp(Vec3(0.9f * std::cos(turn), 0, 0.9f * std::sin(turn)));
+    }
+    const Vec3 six = Middle();
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(six[c], one[c], 2.0f) << "channel " << c;
+    // A lamp right over the spot is brighter still: the pool keeps its own peak.
+    Lamp(Vec3(0));
+    EXPECT_GT(Middle().x, six.x + 10);
+    EXPECT_EQ(Faults::Count(), 0u);
+}
