@@ -124,7 +124,9 @@ void main() {
         vec4 map = texture(uGround, g.xy / g.w * 0.5 + 0.5);
         float low = 1.0 - smoothstep(0.0, 0.1, vWorld.y);
         c *= mix(vec3(1.0), uShadowTint, map.a * low);
-        vec3 pool = map.rgb * (1.0 - smoothstep(0.5, 1.4, vWorld.y));
+        // Cubed, so a pool fades quickly past its middle and a town of many lamps keeps its night
+        // between them.
+        vec3 pool = map.rgb * map.rgb * map.rgb * (1.0 - smoothstep(0.5, 1.4, vWorld.y));
         vec3 night = mix(vec3(1.0), uNightTint, uNightAmount * uTintShare);
         c *= mix(night, uLampTint, pool * uNightAmount);
         // A little warmth added as well, so that lamplight reads orange on green.
