@@ -14,8 +14,10 @@ class Sprite;
 class ProgressBar : public Component {
 public:
     Ref<Sprite> foreground;
+    // A slider's knob, when it has one: it rides the end of the fill, kept inside the gauge.
+    Ref<Sprite> knob;
     float value = 1;
-    MB_FIELDS(ProgressBar, MB_FIELD(foreground), MB_FIELD(value))
+    MB_FIELDS(ProgressBar, MB_FIELD(foreground), MB_FIELD(knob), MB_FIELD(value))
 
     Callbacks<float> onChange;
 
@@ -25,6 +27,7 @@ public:
 protected:
     void Awake() override;
     void Show();
+    void PlaceKnob(const Sprite& fg);
 
 private:
     float fullWidth_ = -1;

@@ -84,8 +84,10 @@ TEST_F(WidgetTest, SliderFollowsThePressAndSnapsToSteps) {
     GameObject* fill = Object("fg", o, {-194, 0});
     Sprite* fg = AddSprite(fill, "gauge_fill", {388, 32});
     fg->pivot = {0, 0.5f};
+    Sprite* knob = AddSprite(Object("knob", o), "gauge_fill", {40, 40});
     auto* bar = o->AddComponent<ProgressBar>();
     bar->foreground = fg;
+    bar->knob = knob;
     auto* slider = o->AddComponent<Slider>();
     slider->SetHitSize({400, 80});
     float told = -1;
@@ -95,8 +97,14 @@ TEST_F(WidgetTest, SliderFollowsThePressAndSnapsToSteps) {
     EXPECT_NEAR(slider->Value(), 0.75f, 0.01f);
     EXPECT_NEAR(told, 0.75f, 0.01f);
     EXPECT_NEAR(fg->width, 388 * 0.75f, 1);
+    // The knob rides the fill's end, and stays whole inside the gauge at either end.
+    EXPECT_NEAR(knob->gameObject().localPosition().x, -194 + 20 + 348 * 0.75f, 1);
     Drag({100, 0}, {-150, 0});
     EXPECT_NEAR(slider->Value(), 0.375f, 0.02f);
+    slider->SetValue(0);
+    EXPECT_NEAR(knob->gameObject().localPosition().x, -194 + 20, 0.01f);
+    slider->SetValue(1);
+    EXPECT_NEAR(knob->gameObject().localPosition().x, 194 - 20, 0.01f);
     slider->steps = 5;
     slider->SetValue(0.4f);
     EXPECT_FLOAT_EQ(slider->Value(), 0.5f);
