@@ -144,10 +144,12 @@ struct FieldCodec<std::vector<T>, std::enable_if_t<FieldCodec<T>::Supported>> {
     static bool Read(std::string_view text, std::vector<T>& out, FieldLinker& linker) {
         out.clear();
         if (text.empty()) return true;
-        for (std::string_view item : codec::SplitList(text)) {
-            out.emplace_back();
-            if (!FieldCodec<T>::Read(item, out.back(), linker)) return false;
-        }
+        // Sized before any item is read: an item may leave a link to itself for later (a
+        // reference), which a list growing under it would leave pointing at freed memory.
+        std::vector<std::string_view> items = codec::SplitList(text);
+        out.resize(items.size());
+        for (size_t i = 0; i < items.size(); ++i)
+            if (!FieldCodec<T>::Read(items[i], out[i], linker)) return false;
         return true;
     }
     static void Copy(const std::vector<T>& from, std::vector<T>& to, const IdMap& ids) {

@@ -12,11 +12,12 @@ public:
     int size = 0;
     std::vector<float> widths;
     Ref<GameObject> closeButton;
+    std::vector<Ref<GameObject>> parts;
     Handler onClose;
     int closes = 0;
     void Close() { ++closes; }
     MB_FIELDS(Panel, MB_FIELD(title), MB_FIELD(size), MB_FIELD(widths), MB_FIELD(closeButton),
-              MB_FIELD(onClose))
+              MB_FIELD(parts), MB_FIELD(onClose))
 };
 
 class Tinted : public Panel {
@@ -47,7 +48,8 @@ TEST_F(EngineTest, TemplateBuildsObjectsFieldsReferencesAndHandlers) {
 </template>)");
     WriteContent("templates/UI/Window.xml", R"(<template>
   <object name="window" pos="1 2 3" rot="0 90 0">
-    <TestPanel title="Build" size="48" widths="1;2.5;3" closeButton="bar/bt_close" onClose="TestPanel.Close"/>
+    <TestPanel title="Build" size="48" widths="1;2.5;3" closeButton="bar/bt_close"
+      parts="bar;bar/bt_close;bar/bt_close/text;bar/bt_close/hint;bar" onClose="TestPanel.Close"/>
     <object name="bar">
       <include template="UI/Button" name="bt_close" label="Close ${label}" pos="10 0 0"/>
     </object>
@@ -61,6 +63,13 @@ TEST_F(EngineTest, TemplateBuildsObjectsFieldsReferencesAndHandlers) {
     EXPECT_EQ(panel->size, 48);
     EXPECT_EQ(panel->widths, (std::vector<float>{1, 2.5f, 3}));
     EXPECT_EQ(panel->closeButton.TryGet(), window->Find("bar/bt_close"));
+    // A list of references, linked once the whole template is built.
+    std::vector<GameObject*> parts;
+    for (const auto& part : panel->parts)
+        parts.push_back(part.TryGet());
+    EXPECT_EQ(parts, (std::vector<GameObject*>{window->Find("bar"), window->Find("bar/bt_close"),
+                                               window->Find("bar/bt_close/text"),
+                                               window->Find("bar/bt_close/hint"), window->Find("bar")}));
     EXPECT_EQ(window->Find("bar/bt_close/text")->GetComponent<Panel>()->title, "Close now");
     EXPECT_EQ(window->Find("bar/bt_close/hint")->GetComponent<Panel>()->title, "Close now!")
         << "a default names the parameters above it";
