@@ -99,10 +99,11 @@ bool MayWrite() {
     return !CloudData::s_IsForceNotSave && !CloudData::s_IsForceNotSaveForConflict;
 }
 
-// The backup and its notes go to the disk's writer at once: the frame's end comes only after the
-// frame is drawn, which on a slow machine takes most of a second.
+// The backup and its notes go to the disk's writer at once, and it writes them without waiting out
+// its interval: the frame's end comes only after the frame is drawn, which on a slow machine takes
+// most of a second, and a write of other keys may have just gone before.
 void StartWritingBackup() {
-    Preferences::HandOver();
+    Preferences::HandOverNow();
 }
 
 void WriteBackup(DateTime now) {

@@ -207,13 +207,20 @@ void Preferences::HandOver() {
     s.wake.notify_all();
 }
 
-void Preferences::Flush() {
+void Preferences::HandOverNow() {
     State& s = S();
     if (!s.open) return;
     HandOver();
-    std::unique_lock lock(s.mutex);
+    std::lock_guard lock(s.mutex);
     s.urgent = true;
     s.wake.notify_all();
+}
+
+void Preferences::Flush() {
+    State& s = S();
+    if (!s.open) return;
+    HandOverNow();
+    std::unique_lock lock(s.mutex);
     s.idle.wait(lock, [&] { return !s.HasPending() && !s.writing; });
 }
 

@@ -12,9 +12,9 @@ namespace mb {
 class Preferences {
 public:
     static constexpr const char* FileName = "preferences.sqlite";
-    // Shortest time between two writes. The town's backup is made at most once a second and handed
-    // over at once; with the writer's wait on top, a killed game stays within two seconds of what
-    // the player did.
+    // Shortest time between two writes of the changes handed over at a frame's end. The town's
+    // backup, made at most once a second, skips it (HandOverNow), so a killed game stays within two
+    // seconds of what the player did however slow its frames.
     static constexpr double WriteInterval = 0.5;
 
     // Reads every value. A file that cannot be read is kept aside under a new name, never overwritten,
@@ -38,6 +38,8 @@ public:
     // Gives the changes so far to the writer now rather than at the frame's end, which may come a
     // slow drawing later. Changes made after it go with the next handover.
     static void HandOver();
+    // HandOver, and the writer starts on it at once rather than after its interval.
+    static void HandOverNow();
     // Waits until every change so far is on disk, ignoring the interval (closing, and tests).
     static void Flush();
     // Where the last unreadable file was put; empty when none was.
