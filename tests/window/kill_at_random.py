@@ -34,9 +34,9 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from sell_and_reopen import WINDOW_SIZE, start_xvfb, xdotool  # noqa: E402
 
-# Seconds of real time. Tapping loses at most what the backup's once-a-second policy, the frame
-# that makes the backup and the preferences writer's half second hold back, even with the software
-# OpenGL drawing a frame in most of a second here; a world step is a minute of the world clock, and
+# Seconds of real time. Tapping loses at most what the backup's once-a-second policy and the frame
+# that makes the backup hold back (the preferences writer starts on a backup at once), even with
+# the software OpenGL drawing a frame in most of a second here; a world step is a minute of the world clock, and
 # the step's own save lands within the same two seconds.
 TAPPING_LOSS_S = 2.0
 WORLD_STEP_S = 60.0
