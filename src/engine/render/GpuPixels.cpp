@@ -63,4 +63,13 @@ std::vector<uint8_t> Read(unsigned texture, int width, int height, int channels)
     return red;
 }
 
+std::vector<uint8_t> ReadWith(std::vector<Block>& waiting, unsigned texture, int width, int height,
+                              int channels) {
+    std::vector<uint8_t> pixels = Read(texture, width, height, channels);
+    for (const Block& block : waiting)
+        Lay(block, pixels, width, height, channels);
+    waiting.clear();
+    return pixels;
+}
+
 } // namespace mb::GpuPixels

@@ -23,6 +23,9 @@ void Lay(const Block& block, std::vector<uint8_t>& into, int width, int height, 
 void Send(const std::vector<Block>& blocks, int channels);
 // The texture's pixels, from the current context.
 std::vector<uint8_t> Read(unsigned texture, int width, int height, int channels);
+// The texture's pixels with the blocks still waiting for it laid over them; the blocks are used up.
+std::vector<uint8_t> ReadWith(std::vector<Block>& waiting, unsigned texture, int width, int height,
+                              int channels);
 
 } // namespace GpuPixels
 } // namespace mb

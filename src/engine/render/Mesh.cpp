@@ -1,6 +1,6 @@
 #include "engine/render/Mesh.h"
 
-#include "engine/device/Window.h"
+#include "engine/render/GpuOnlySet.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/PackedVertex.h"
 
@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
-#include <unordered_set>
 
 namespace mb {
 namespace {
@@ -33,12 +32,6 @@ void BindWideLayout() {
     }
 }
 
-// Settled meshes whose corners are on the GPU alone; they read them back before the context ends.
-std::unordered_set<const Mesh*>& OnGpuOnly() {
-    static std::unordered_set<const Mesh*> meshes;
-    return meshes;
-}
-
 template <typename T>
 void ReadBuffer(GLenum target, std::vector<T>& into, size_t count) {
     into.resize(count);
@@ -60,28 +53,13 @@ void Mesh::ReadBack() const {
     ReadBuffer(GL_ARRAY_BUFFER, packed_, settledVertices_);
     if (indices_.empty()) ReadBuffer(GL_ELEMENT_ARRAY_BUFFER, shortIndices_, settledIndices_);
     onGpuOnly_ = false;
-    OnGpuOnly().erase(this);
+    GpuOnlySet<Mesh>::Release(*this);
 }
-
-void Mesh::ReadBackAll() {
-    // Reading back takes the mesh out of the set.
-    std::vector<const Mesh*> meshes(OnGpuOnly().begin(), OnGpuOnly().end());
-    for (const Mesh* mesh : meshes)
-        mesh->ReadBack();
-}
-
-namespace {
-
-const struct ReadBackBeforeTheContextEnds {
-    ReadBackBeforeTheContextEnds() { Window::ContextClosing().Add(Mesh::ReadBackAll); }
-} readBack;
-
-} // namespace
 
 Mesh::Mesh() = default;
 
 Mesh::~Mesh() {
-    if (onGpuOnly_) OnGpuOnly().erase(this);
+    if (onGpuOnly_) GpuOnlySet<Mesh>::Release(*this);
     if (!vao_ || !Graphics::IsCurrent(generation_)) return;
     glDeleteVertexArrays(1, &vao_);
     glDeleteBuffers(1, &vbo_);
@@ -219,7 +197,7 @@ void Mesh::Upload() {
         std::vector<PackedVertex>().swap(packed_);
         std::vector<uint16_t>().swap(shortIndices_);
         onGpuOnly_ = true;
-        OnGpuOnly().insert(this);
+        GpuOnlySet<Mesh>::Hold(*this);
     }
 }
 

@@ -28,6 +28,8 @@ struct Vertex {
 enum class ShowAt { Always = 0, Day = 1, Night = 2 };
 
 struct PackedVertex;
+template <typename T>
+class GpuOnlySet;
 
 // Triangles with editable corners. Edit Vertices() or Indices() and call Changed(); the GPU copy
 // follows on the next draw. Many meshes combine into one, each placed by its own matrix.
@@ -50,8 +52,6 @@ public:
     // GPU draws, and 16-bit indices where they reach every corner; once drawn, it holds them on the
     // GPU alone and reads them back when they are asked for or the context is about to end.
     void Settle();
-    // Brings every settled mesh's corners back from the GPU: the context is about to end.
-    static void ReadBackAll();
 
     // The box round every corner, in the mesh's own space.
     Vec3 boundsMin() const { return min_; }
@@ -76,6 +76,7 @@ public:
     unsigned revision() const { return revision_; }
 
 private:
+    friend class GpuOnlySet<Mesh>;
     void Upload();
     void Widen() const;
     // Brings a settled mesh's corners back from the GPU into packed_ and shortIndices_.

@@ -2,13 +2,12 @@
 
 #include "engine/core/Content.h"
 #include "engine/core/Faults.h"
-#include "engine/device/Window.h"
+#include "engine/render/GpuOnlySet.h"
 #include "engine/render/Graphics.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <SDL_image.h>
-#include <unordered_set>
 
 namespace mb {
 namespace {
@@ -20,16 +19,6 @@ uint8_t ToByte(float value) {
     return uint8_t(clamped * 255.0f + 0.5f);
 }
 
-// Pictures whose pixels are on the GPU alone; they read them back before the context ends.
-std::unordered_set<const Texture*>& OnGpuOnly() {
-    static std::unordered_set<const Texture*> textures;
-    return textures;
-}
-
-const struct ReadBackBeforeTheContextEnds {
-    ReadBackBeforeTheContextEnds() { Window::ContextClosing().Add(Texture::ReadBackAll); }
-} readBack;
-
 } // namespace
 
 Texture::Texture(int width, int height, std::vector<uint8_t> rgba)
@@ -38,7 +27,7 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba)
 }
 
 Texture::~Texture() {
-    if (onGpuOnly_) OnGpuOnly().erase(this);
+    if (onGpuOnly_) GpuOnlySet<Texture>::Release(*this);
     if (id_ && Graphics::IsCurrent(generation_)) glDeleteTextures(1, &id_);
 }
 
@@ -104,21 +93,11 @@ void Texture::Write(int x, int y, int width, int height, const uint8_t* rgba) {
 
 void Texture::ReadBack() const {
     if (!onGpuOnly_) return;
-    pixels_ = GpuPixels::Read(id_, width_, height_, Channels);
-    for (const GpuPixels::Block& block : pending_)
-        GpuPixels::Lay(block, pixels_, width_, height_, Channels);
-    // The GPU has yet to see those blocks: it takes the whole picture again.
+    // The GPU has yet to see the waiting blocks: it takes the whole picture again.
     if (!pending_.empty()) dirty_ = true;
-    pending_.clear();
+    pixels_ = GpuPixels::ReadWith(pending_, id_, width_, height_, Channels);
     onGpuOnly_ = false;
-    OnGpuOnly().erase(this);
-}
-
-void Texture::ReadBackAll() {
-    // Reading back takes the picture out of the set.
-    std::vector<const Texture*> textures(OnGpuOnly().begin(), OnGpuOnly().end());
-    for (const Texture* texture : textures)
-        texture->ReadBack();
+    GpuOnlySet<Texture>::Release(*this);
 }
 
 Color Texture::GetPixel(int x, int y) const {
@@ -182,7 +161,7 @@ unsigned Texture::GlId() {
         // The GPU's copy is the one kept.
         std::vector<uint8_t>().swap(pixels_);
         onGpuOnly_ = true;
-        OnGpuOnly().insert(this);
+        GpuOnlySet<Texture>::Hold(*this);
     }
     return id_;
 }

@@ -10,6 +10,9 @@
 
 namespace mb {
 
+template <typename T>
+class GpuOnlySet;
+
 // An RGBA picture that lives both as pixels (readable and writable) and, once drawn, on the GPU.
 // Rows run bottom-up: pixel (0, 0) is the bottom left. Pixel edits reach the GPU on Apply().
 // Made from pixels, or from SVG art rasterised at a chosen size. Works with no GL context at all;
@@ -40,9 +43,6 @@ public:
     // there at the next GlId() without reading its pixels back.
     void Write(int x, int y, int width, int height, const uint8_t* rgba);
 
-    // Brings every drawn picture's pixels back from the GPU: the context is about to end.
-    static void ReadBackAll();
-
     // Bilinear or nearest sampling; nearest keeps a key colour exact.
     void SetSmooth(bool smooth);
     bool smooth() const { return smooth_; }
@@ -52,6 +52,7 @@ public:
     unsigned GlId();
 
 private:
+    friend class GpuOnlySet<Texture>;
     void ReadBack() const;
     void SetParameters() const;
 

@@ -1,27 +1,13 @@
 #include "engine/widgets/UiTexture.h"
 
-#include "engine/device/Window.h"
+#include "engine/render/GpuOnlySet.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 
 #include <GLES3/gl3.h>
 #include <algorithm>
-#include <unordered_set>
 
 namespace mb {
-namespace {
-
-// Textures whose pixels are on the card alone; they read them back before the context ends.
-std::unordered_set<const UiTexture*>& OnGpuOnly() {
-    static std::unordered_set<const UiTexture*> textures;
-    return textures;
-}
-
-const struct ReadBackBeforeTheContextEnds {
-    ReadBackBeforeTheContextEnds() { Window::ContextClosing().Add(UiTexture::ReadBackAll); }
-} readBack;
-
-} // namespace
 
 std::shared_ptr<UiTexture> UiTexture::FromPicture(const Texture& picture) {
     auto texture = std::make_shared<UiTexture>(picture.width(), picture.height(), Format::Rgba);
@@ -38,7 +24,7 @@ UiTexture::UiTexture(int width, int height, std::function<unsigned()> external)
     : width_(width), height_(height), format_(Format::Rgba), external_(std::move(external)) {}
 
 UiTexture::~UiTexture() {
-    if (onGpuOnly_) OnGpuOnly().erase(this);
+    if (onGpuOnly_) GpuOnlySet<UiTexture>::Release(*this);
     if (handle_ && Graphics::IsCurrent(contextGeneration_)) {
         GLuint handle = handle_;
         glDeleteTextures(1, &handle);
@@ -86,26 +72,15 @@ void UiTexture::Write(int x, int y, int width, int height, const uint8_t* source
 
 void UiTexture::ReadBack() const {
     if (!onGpuOnly_) return;
-    const int bpp = BytesPerPixel();
-    pixels_ = GpuPixels::Read(handle_, width_, height_, bpp);
     if (!pending_.empty()) {
-        for (const GpuPixels::Block& block : pending_)
-            GpuPixels::Lay(block, pixels_, width_, height_, bpp);
-        // The card has yet to see those blocks: every row goes again.
+        // The card has yet to see the waiting blocks: every row goes again.
         changed_ = true;
         dirtyLow_ = 0;
         dirtyHigh_ = height_;
     }
-    pending_.clear();
+    pixels_ = GpuPixels::ReadWith(pending_, handle_, width_, height_, BytesPerPixel());
     onGpuOnly_ = false;
-    OnGpuOnly().erase(this);
-}
-
-void UiTexture::ReadBackAll() {
-    // Reading back takes the texture out of the set.
-    std::vector<const UiTexture*> textures(OnGpuOnly().begin(), OnGpuOnly().end());
-    for (const UiTexture* texture : textures)
-        texture->ReadBack();
+    GpuOnlySet<UiTexture>::Release(*this);
 }
 
 void UiTexture::Upload() const {
@@ -131,7 +106,7 @@ void UiTexture::Upload() const {
         // The card's copy is the one kept.
         std::vector<uint8_t>().swap(pixels_);
         onGpuOnly_ = true;
-        OnGpuOnly().insert(this);
+        GpuOnlySet<UiTexture>::Hold(*this);
     }
 }
 

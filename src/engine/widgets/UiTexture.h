@@ -9,6 +9,8 @@
 namespace mb {
 
 class Texture;
+template <typename T>
+class GpuOnlySet;
 
 // A texture the widgets draw from: its pixels are kept here, rows from the bottom up, and sent to
 // the graphics card when the renderer next needs them changed. One kept on the card (a packed
@@ -39,8 +41,6 @@ public:
     // Once sent, the card's copy is the only one: read back when the pixels are asked for or the
     // context is about to end.
     void KeepOnGpu();
-    // Brings every such texture's pixels back from the card: the context is about to end.
-    static void ReadBackAll();
     void MarkChanged() {
         changed_ = true;
         dirtyLow_ = 0;
@@ -51,6 +51,7 @@ public:
     uint32_t Bind() const;
 
 private:
+    friend class GpuOnlySet<UiTexture>;
     void ReadBack() const;
     void Upload() const;
 
