@@ -182,20 +182,9 @@ void PlaceCopies::CopyLamp(const Work& work, GameObject& place) {
     GameObject* torch = work._torch.TryGet();
     GameObject* shown = torch && torch->TryGetChild(0) ? torch->GetChild(0)->TryGetChild(0) : nullptr;
     if (!holder || !shown) return;
-    std::vector<GameObject*> old;
-    for (const auto& child : holder->Children())
-        old.push_back(child.get());
-    for (GameObject* gone : old) {
-        gone->SetParent(nullptr);
-        GameObject::Destroy(gone);
-    }
-    const std::string& path = StageNight::Instance().GetLampOg(true, lamp);
-    GameObject* copy = path.empty() ? nullptr : Templates::Instantiate(path, holder);
-    if (!copy) return;
     // The screen's lamp is unlit: its night light stays off.
-    if (GameObject* light = copy->TryGetChild(0)) light->SetActive(false);
-    copy->SetLocalPosition(Vec3(0));
-    copy->SetLocalRotation(Quat(1, 0, 0, 0));
+    GameObject* copy = WorkWorker::LayLamp(*holder, StageNight::Instance().GetLampOg(true, lamp), false);
+    if (!copy) return;
     copy->SetLocalScale(shown->localScale());
     SettingMaterial(*copy);
 }

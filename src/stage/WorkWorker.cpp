@@ -193,23 +193,27 @@ void WorkWorker::DisplayEquipedLampSkin(const std::string& lampTemplate) {
     GameObject* torch = work ? work->_torch.TryGet() : nullptr;
     GameObject* holder = torch ? torch->TryGetChild(0) : nullptr;
     if (!holder) return;
+    const std::string path = lampTemplate.empty()
+                                 ? StageNight::Instance().GetLampOg(true, work->_data->EquipedLamp)
+                                 : lampTemplate;
+    LayLamp(*holder, path, StageNight::Instance().isNight);
+}
+
+GameObject* WorkWorker::LayLamp(GameObject& holder, const std::string& path, bool lit) {
     // The old lamp leaves the holder at once, so that the night finds the new one as its first child.
     std::vector<GameObject*> old;
-    for (const auto& child : holder->Children())
+    for (const auto& child : holder.Children())
         old.push_back(child.get());
     for (GameObject* lamp : old) {
         lamp->SetParent(nullptr);
         GameObject::Destroy(lamp);
     }
-    const std::string path = lampTemplate.empty()
-                                 ? StageNight::Instance().GetLampOg(true, work->_data->EquipedLamp)
-                                 : lampTemplate;
-    if (path.empty()) return;
-    GameObject* lamp = Templates::Instantiate(path, holder);
-    if (!lamp) return;
+    GameObject* lamp = path.empty() ? nullptr : Templates::Instantiate(path, &holder);
+    if (!lamp) return nullptr;
     lamp->SetLocalPosition(Vec3(0));
-    lamp->SetLocalEulerAngles(Vec3(0));
-    if (GameObject* light = lamp->TryGetChild(0)) light->SetActive(StageNight::Instance().isNight);
+    lamp->SetLocalRotation(Quat(1, 0, 0, 0));
+    if (GameObject* light = lamp->TryGetChild(0)) light->SetActive(lit);
+    return lamp;
 }
 
 void WorkWorker::Display_UI_EquipedWorkSkin(GameObject& copy) {

@@ -60,6 +60,9 @@ public:
     // Shows look `position` of a group of looks under `root` and hides the others, its theme
     // pictures in the current theme; -1 leaves it.
     static void ShowLook(GameObject& root, const char* group, int position);
+    // Takes the lamp out of its holder and lays the one of that template there, at the holder's
+    // origin, its night light on when `lit`; null when there is none to lay.
+    static GameObject* LayLamp(GameObject& holder, const std::string& path, bool lit);
 
     static constexpr const char* SkinGroup = "skins";
     static constexpr const char* TimerGroup = "timers";
