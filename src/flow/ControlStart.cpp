@@ -28,8 +28,10 @@ constexpr float IntroLeadSeconds = 1, PageFadeInSpeed = 2, PageShownSeconds = 2,
 // The logo and the credits' last stretch together last at least this long.
 constexpr double LogoAtLeastSeconds = 3;
 constexpr float LogoHoldSeconds = 1;
-// The first hint stands this far over the first place.
+// The first hint stands this far over the first place; the pot is the place's child where the
+// finished dish pops up.
 constexpr float GuideRaise = 1;
+constexpr const char* PotName = "spotObj";
 
 // An achievement record's running count.
 constexpr size_t AchieveProgress = 1;
@@ -38,6 +40,17 @@ constexpr size_t AchieveProgress = 1;
 bool AwaitsFirstSale() {
     const Achievements::Record& sold = Achievements::Instance().GetAchieveData(defAchieveIndex::SellFood);
     return sold.size() <= AchieveProgress || sold[AchieveProgress] == 0;
+}
+
+// Where the first hint points: over the pot, where the finished soup pops up, rather than between
+// the cat and its pot.
+Vec3 FirstHintPoint(const GameObject& place) {
+    Vec3 at = place.position() + Vec3(0, GuideRaise, 0);
+    if (const GameObject* pot = place.FindDeep(PotName)) {
+        at.x = pot->position().x;
+        at.z = pot->position().z;
+    }
+    return at;
 }
 
 } // namespace
@@ -137,8 +150,8 @@ Routine Control::ShowIntro(Ref<Control> control) {
     std::shared_ptr<Work> first = StagePort::Current().GetWork(0);
     UI_Stage* hud = UI_Stage::Instance();
     if (hud && first && first->_place)
-        hud->ShowMsgHud(Localization::Get(FirstGuideKey), first->_place->position() + Vec3(0, GuideRaise, 0),
-                        nullptr, AwaitsFirstSale);
+        hud->ShowMsgHud(Localization::Get(FirstGuideKey), FirstHintPoint(*first->_place), nullptr,
+                        AwaitsFirstSale);
     while (PlayerState::Instance().mGameData.ltFoodData.empty())
         co_await WaitFrame{};
     AnalyticsEvents::Instance().AppsFlyerStartEvent();
