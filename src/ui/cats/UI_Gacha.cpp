@@ -230,7 +230,8 @@ void UI_Gacha::ShowAdsButton() {
     if (readyAdsOn && work && work->_data && work->_asset)
         SetText(lb_num,
                 Format(ViewStrings::SlashFormat, work->_data->_currentValue, work->_asset->dailyCount));
-    if (UI_Stage* hud = UI_Stage::Instance(); hud && button) hud->SetDotMark(*button, readyAdsOn, 0, 0);
+    // The dot calls the player to a box they can open now, not to one waiting for play points.
+    if (UI_Stage* hud = UI_Stage::Instance(); hud && button) hud->SetDotMark(*button, green, 0, 0);
     if (Label* free = lb_free.TryGet()) free->gameObject().SetActive(false);
 }
 

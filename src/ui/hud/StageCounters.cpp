@@ -88,8 +88,9 @@ Sprite* FirstSprite(GameObject& parent) {
     return parent.GetComponentInChildren<Sprite>(true);
 }
 
+// The shown dot under a button, found whether or not the button itself is showing: a screen that
+// hides its buttons for a while still takes their dots off.
 GameObject* FindDot(GameObject& parent) {
-    if (!parent.activeInHierarchy()) return nullptr;
     for (const auto& child : parent.Children()) {
         if (!child->activeSelf()) continue;
         if (child->GetName() == DotName) return child.get();

@@ -219,3 +219,22 @@ TEST_F(StageHudTest, ADotSitsInTheTopRightCornerOfItsButton) {
         EXPECT_NEAR(dot->localPosition().y, c.at.y, 0.01f) << c.width << " " << c.y;
     }
 }
+
+// A screen that hides its buttons for a while (the treasure box while its cards fly) still takes a
+// dot off, so the dot is not there when the button shows again.
+TEST_F(StageHudTest, ADotGoesEvenWhileItsButtonIsHidden) {
+    UI_Stage& hud = OpenHud();
+    GameObject* row = GameObject::Create("row");
+    GameObject* button = GameObject::Create("button");
+    button->SetParent(row, false);
+    button->AddComponent<Sprite>();
+    hud.SetDotMark(*button, true, 0, 0);
+    row->SetActive(false);
+    hud.SetDotMark(*button, false, 0, 0);
+    row->SetActive(true);
+    GameObject* dot = button->Find("dotMark");
+    ASSERT_NE(dot, nullptr);
+    EXPECT_FALSE(dot->activeSelf());
+    hud.SetDotMark(*button, true, 0, 0);
+    EXPECT_TRUE(dot->activeSelf()) << "and comes back when called for";
+}
