@@ -3,36 +3,19 @@
 #include "economy/Unit.h"
 #include "economy/Work.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
-#include "engine/device/DataFolder.h"
-#include "state/DataManager.h"
-#include "support/TempFolder.h"
+#include "support/FreshTownTest.h"
 
-#include <filesystem>
-#include <gtest/gtest.h>
 #include <memory>
-#include <unistd.h>
 
 namespace mb {
 
-// A fresh engine, player state and data folder with the shipped content; a scene object holds the
-// unit factory. No fault may be left at the end.
-class CatsFixture : public ::testing::Test {
+// A fresh town whose scene object holds the unit factory.
+class CatsFixture : public FreshTownTest {
 protected:
     void SetUp() override {
-        folder_ = MakeTempFolder("mossbrook-cats");
-        DataFolder::Set(folder_);
-        Engine::Reset();
-        Faults::Clear();
-        DataManager::Instance().ResetAllData();
+        FreshTownTest::SetUp();
         factory = GameObject::Create("UnitFactory")->AddComponent<UnitFactory>();
-    }
-    void TearDown() override {
-        FailOnFaults();
-        Engine::Reset();
-        Faults::Clear();
-        RemoveTempFolder(folder_);
     }
 
     static std::shared_ptr<UnitData> Record(int type, int index = 0) {
@@ -55,7 +38,6 @@ protected:
     static void Seconds(double seconds) { Frames(int(seconds * 30 + 0.5)); }
 
     UnitFactory* factory = nullptr;
-    std::string folder_;
 };
 
 } // namespace mb

@@ -1,32 +1,23 @@
 // The flat trees of the forest beyond the edge: where they stand round the view, and how the pool
 // recycles them as the camera moves.
 #include "stage/ForestTrees.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
-#include "engine/device/DataFolder.h"
 #include "stage/StageField.h"
 #include "state/DataManager.h"
-#include "support/TempFolder.h"
+#include "support/FreshTownTest.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace mb {
 namespace {
 
 constexpr int Forest = 0, Beach = 3, Spooky = 4;
 
-class ForestTreesTest : public ::testing::Test {
+class ForestTreesTest : public FreshTownTest {
 protected:
     void SetUp() override {
-        folder_ = MakeTempFolder("mossbrook-trees");
-        DataFolder::Set(folder_);
-        Engine::Reset();
-        Faults::Clear();
-        DataManager::Instance().ResetAllData();
+        FreshTownTest::SetUp();
         // A 5 x 5 field round the origin and the ring of edge cells round it.
         std::vector<Vector2Int> field, edge;
         for (int x = -3; x <= 3; ++x)
@@ -36,12 +27,9 @@ protected:
         StageField::Instance().edgeArea = edge;
     }
     void TearDown() override {
-        FailOnFaults();
         ForestTrees::ResetLone();
         StageField::ResetLone();
-        Engine::Reset();
-        Faults::Clear();
-        RemoveTempFolder(folder_);
+        FreshTownTest::TearDown();
     }
     static void Theme(int theme) { DataManager::Instance().mGameData.themeType = theme; }
     static std::vector<Vector2Int> Standing() {
@@ -55,8 +43,6 @@ protected:
     static bool Has(const std::vector<Vector2Int>& cells, Vector2Int cell) {
         return std::find(cells.begin(), cells.end(), cell) != cells.end();
     }
-
-    std::string folder_;
 };
 
 TEST_F(ForestTreesTest, TreesStandRoundTheViewOffTheFieldAndItsEdgeAndArePooledAsTheCameraMoves) {

@@ -3,11 +3,8 @@
 #include "stage/WorkWorker.h"
 #include "cats/WorkPlaceInfo.h"
 #include "economy/Work.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
-#include "engine/device/DataFolder.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "foundation/AssetManager.h"
@@ -15,33 +12,17 @@
 #include "stage/WorkRegistry.h"
 #include "stage/effects/ChangeSprite.h"
 #include "state/DataManager.h"
-#include "support/TempFolder.h"
+#include "support/FreshTownTest.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace mb {
 namespace {
 
 constexpr int Soup = 0, Hammock = 20, Festival = 501;
 
-class WorkWorkerTest : public ::testing::Test {
+class WorkWorkerTest : public FreshTownTest {
 protected:
-    void SetUp() override {
-        folder_ = MakeTempFolder("mossbrook-skins");
-        DataFolder::Set(folder_);
-        Engine::Reset();
-        Faults::Clear();
-        DataManager::Instance().ResetAllData();
-    }
-    void TearDown() override {
-        FailOnFaults();
-        Engine::Reset();
-        Faults::Clear();
-        RemoveTempFolder(folder_);
-    }
-
     // A placed work of the row built from its own template, on a saved record (a record of its own
     // unless one is given: the same record again is the work after a restart).
     static std::shared_ptr<Work> Placed(int index, std::shared_ptr<WorkData> data = nullptr) {
@@ -71,8 +52,6 @@ protected:
         return shown;
     }
     static GameData& Game() { return DataManager::Instance().mGameData; }
-
-    std::string folder_;
 };
 
 TEST_F(WorkWorkerTest, AnOwnedSkinShowsItsLookAndKeepsItAfterARestart) {
