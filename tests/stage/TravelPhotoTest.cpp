@@ -1,10 +1,13 @@
 // A kitten's travel photo: the backdrop shows exactly where the render left its key colour, and the
 // finished trips are the kitten houses back from theirs.
 #include "cats/CatsFixture.h"
+#include "cats/SampleBodies.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Texture.h"
 #include "stage/WorkRegistry.h"
 #include "stage/living/KittyTravel.h"
 #include "state/DataManager.h"
+#include "state/records/TravelPhotoData.h"
 
 namespace mb {
 namespace {
@@ -56,6 +59,33 @@ TEST_F(TravelPhotoTest, OnlyKittenHousesBackFromATripAreFinished) {
     KittyTravel& travel = KittyTravel::Instance();
     EXPECT_EQ(travel.GetCompleteTripWork(), back);
     EXPECT_EQ(travel.GetCompleteTripWorks(), (std::vector<std::shared_ptr<Work>>{back, alsoBack}));
+}
+
+// Each photo row's pose shows in the photo: the kitten in the photo studio, which no camera but the
+// snapshot's sees, takes its row's pose at once (the sleeper low with its head to one side, the
+// sitter low, the jumper up in the air), not the standing pose it had.
+TEST_F(TravelPhotoTest, ThePhotoKittenTakesItsRowsPose) {
+    SampleBodies& bodies = SampleBodies::Instance();
+    bodies.ReadySampleCat();
+    SampleBody& kitten = bodies.portraitBody_Kitty;
+    ASSERT_TRUE(kitten._body && kitten._anim);
+    GameObject* pelvis = kitten._body->FindDeep("Bip001 Pelvis");
+    ASSERT_NE(pelvis, nullptr);
+    struct Case {
+        int row;
+        const char* pose;
+        float pelvisHeight; // as the pose's clip sets it at the photo's moment
+    };
+    // Rows 3 and 4 belong to the second destination, 2 to the first.
+    const Case cases[] = {{3, "sleep", -0.07f}, {4, "sit", -0.055f}, {2, "jump", 0.14f}};
+    for (const Case& c : cases) {
+        TravelPhotoData photo;
+        photo._travelDestination = c.row == 2 ? 0 : 1;
+        photo._posIndex = c.row;
+        KittyTravel::Instance().Set_TravelPictureSetting(photo);
+        EXPECT_EQ(kitten._anim->currentState(), c.pose);
+        EXPECT_NEAR(pelvis->localPosition().y, c.pelvisHeight, 0.015f) << c.pose;
+    }
 }
 
 } // namespace

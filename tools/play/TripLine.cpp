@@ -1,10 +1,11 @@
 // The driver's lines about a kitten's trips:
 //   trip send        packs the first travel item and sends the kitten of the first kitten house;
 //                    fails when the rules refuse, or the kitten or its friend still shows;
-//   trip collect F   runs until that trip is back (30 s), collects its photo, brings the kitten home
-//                    and composes the photo; fails when the kitten (or the friend it wears) is not
-//                    back at its house or the photo is missing, shows its key colour anywhere or no
-//                    backdrop; saves the photo to F.
+//   trip collect F [ROW]  runs until that trip is back (30 s), collects its photo, brings the kitten
+//                    home and composes the photo; fails when the kitten (or the friend it wears) is
+//                    not back at its house or the photo is missing, shows its key colour anywhere or
+//                    no backdrop; saves the photo to F. ROW names the photo's row of
+//                    TravelPictureInfo (its pose, zoom and place) instead of the one drawn at random.
 #include "PlayDriver.h"
 #include "collections/KittenTrips.h"
 #include "economy/StagePort.h"
@@ -15,12 +16,15 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Png.h"
 #include "engine/render/Texture.h"
+#include "foundation/AssetManager.h"
 #include "foundation/OrvetCoroutine.h"
 #include "stage/living/KittyTravel.h"
 #include "state/DataManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
+#include <optional>
 
 namespace mb {
 namespace {
@@ -90,7 +94,7 @@ bool Send(std::string& error) {
     return error.empty();
 }
 
-bool Collect(PlayDriver& driver, const std::string& file, std::string& error) {
+bool Collect(PlayDriver& driver, const std::string& file, std::optional<int> row, std::string& error) {
     std::shared_ptr<Work> house = KittyHouse();
     if (!house || !driver.RunUntil([&] { return KittyTravel::MatchCompleteWork(*house); }, BackWithin)) {
         error = "no trip came back";
@@ -100,6 +104,13 @@ bool Collect(PlayDriver& driver, const std::string& file, std::string& error) {
     if (!photo) {
         error = "the trip brought no photo";
         return false;
+    }
+    if (row) {
+        if (!AssetManager::Instance().asset_TravelPictureInfo.list.Find(*row)) {
+            error = "no photo row " + std::to_string(*row);
+            return false;
+        }
+        photo->_posIndex = *row;
     }
     KittyTravel& travel = KittyTravel::Instance();
     travel.ReturnKittyFromTravel(house);
@@ -127,8 +138,16 @@ bool Collect(PlayDriver& driver, const std::string& file, std::string& error) {
 
 bool TripLine(PlayDriver& driver, const PlayLine& line, std::string& error) {
     if (line.args.size() == 1 && line.args[0] == "send") return Send(error);
-    if (line.args.size() == 2 && line.args[0] == "collect") return Collect(driver, line.args[1], error);
-    error = "trip takes send, or collect FILE";
+    if (line.args.size() == 2 && line.args[0] == "collect")
+        return Collect(driver, line.args[1], std::nullopt, error);
+    int row = 0;
+    if (line.args.size() == 3 && line.args[0] == "collect") {
+        const std::string& word = line.args[2];
+        auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), row);
+        if (ec == std::errc() && end == word.data() + word.size())
+            return Collect(driver, line.args[1], row, error);
+    }
+    error = "trip takes send, or collect FILE [ROW]";
     return false;
 }
 

@@ -142,6 +142,16 @@ void Animator::Play(const std::string& state, float normalizedTime) {
     entered_.Invoke(current_.state);
 }
 
+void Animator::PoseAt(const std::string& state, float normalizedTime) {
+    Play(state);
+    PlayingClip& playing = current_.playing;
+    if (current_.state != state || !playing.clip) return;
+    const double speed = playing.speed != 0 ? double(playing.speed) : 1.0;
+    Ref<GameObject> self(&gameObject());
+    playing.Advance(double(normalizedTime) * double(playing.clip->length) / speed, gameObject());
+    if (self) pose_.Write(gameObject(), {&current_.playing});
+}
+
 void Animator::BeginFade(const std::string& state, float seconds) {
     Running running;
     if (!Enter(running, state, 0)) return;

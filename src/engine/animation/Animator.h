@@ -64,6 +64,10 @@ public:
     void SetController(const std::string& name);
     // Jumps to a state at a share of its length.
     void Play(const std::string& state, float normalizedTime = 0);
+    // Enters a state and runs it at once to a share of its length, its events firing on the way,
+    // and writes that pose whether or not a camera sees the body: a body drawn only into a
+    // snapshot is seen by none, and the animation phase leaves its bones as they were.
+    void PoseAt(const std::string& state, float normalizedTime);
     // Fades to a state over a share of the current state's length, or over seconds. Until the fade
     // ends, the current state is still the source; a second fade in the same frame replaces the first.
     void CrossFade(const std::string& state, float normalizedDuration);

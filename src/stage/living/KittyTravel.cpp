@@ -3,6 +3,7 @@
 #include "cats/CatPets.h"
 #include "cats/KittyRoutines.h"
 #include "cats/SampleBodies.h"
+#include "cats/SampleMotion.h"
 #include "cats/UnitFactory.h"
 #include "collections/KittenTrips.h"
 #include "economy/Unit.h"
@@ -36,6 +37,15 @@ const Vec3 PhotoScale(1);
 // The close-up outline of the look, for a kitten at its own size.
 constexpr float PhotoPitch = 6, PhotoOutline = 0.007f, PosUnit = 0.001f;
 constexpr int CalledToButterfly = 3;
+// The photo catches its row's pose at the moment that tells it: halfway through the pose's clip (a
+// jump in the air, a sleeper's eyes shut, a sitter settled), but a wave as the paw comes up beside
+// the head, before a kitten's large head hides it.
+struct PoseMoment {
+    const char* pose;
+    float share;
+};
+constexpr PoseMoment PoseMoments[] = {{"wave", 0.17f}};
+constexpr float UsualPoseMoment = 0.5f;
 // A photo's pet stands this far behind the kitten, its offset along given in hundredths.
 constexpr float PetPosUnit = 0.01f, PetDepth = -0.25f;
 enum PhotoMode { ShowAndClose = 0, ShowOnly = 1, CloseOnly = 2, Slow = 3 };
@@ -48,6 +58,12 @@ const Entity_TravelDestination::Param* Destination(int index) {
 
 const Entity_TravelPictureInfo::Param* PictureInfo(int index) {
     return AssetManager::Instance().asset_TravelPictureInfo.list.Find(index);
+}
+
+float MomentOf(const std::string& pose) {
+    for (const PoseMoment& moment : PoseMoments)
+        if (pose == moment.pose) return moment.share;
+    return UsualPoseMoment;
 }
 
 std::shared_ptr<Unit> KittyOf(int kittyId) {
@@ -132,6 +148,8 @@ Routine KittyTravel::Set_SrcDest_Texture(std::shared_ptr<TravelPhotoData> data, 
     co_await WaitFrame{};
     if (usePopup && (mode == ShowAndClose || mode == CloseOnly)) popups.ClosePopup();
     if (Animator* anim = bodies.portraitBody_Kitty._anim.TryGet()) anim->Play("idle0");
+    // A sleeper's eyes open again for whoever shows the kitten next.
+    if (SampleMotion* motion = bodies.portraitBody_Kitty._motionScript.TryGet()) motion->EyeControl(0);
 }
 
 void KittyTravel::Set_TravelPictureSetting(const TravelPhotoData& data) {
@@ -143,8 +161,7 @@ void KittyTravel::Set_TravelPictureSetting(const TravelPhotoData& data) {
     root->SetPosition(PhotoStudio + info->PicturePos() * PosUnit);
     root->SetEulerAngles(Vec3(0, KittenYaw, 0));
     root->SetLocalScale(PhotoScale);
-    if (Animator* anim = body._anim.TryGet(); anim && anim->currentState() != info->pose)
-        anim->Play(info->pose);
+    if (Animator* anim = body._anim.TryGet()) anim->PoseAt(info->pose, MomentOf(info->pose));
     if (data._petIndex < 1) return;
     const Entity_Equip::Param* pet = AssetManager::Instance().asset_equip.list.Find(data._petIndex);
     if (!pet || pet->K_type() != EquipTypeKind::friends) return;

@@ -3,6 +3,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/EngineFixture.h"
+#include "engine/render/Renderer.h"
 
 using namespace mb;
 
@@ -119,4 +120,29 @@ TEST_F(AnimationTest, AnimatorStatesTransitionsTriggersAndFades) {
     ASSERT_NE(animator->nextState(), nullptr);
     EXPECT_EQ(*animator->nextState(), "cheer");
     EXPECT_EQ(Faults::Count(), 0u);
+}
+
+// A body that no camera sees keeps its bones as they were through the animation phase; posing it
+// for a snapshot writes the pose at once, at that share of the state's clip (its speed aside), and
+// the clip's events up to there fire on the way.
+TEST_F(AnimationTest, PosingAnUnseenBodyWritesThePoseAtOnce) {
+    GameObject* body = Body();
+    body->AddComponent<MeshRenderer>(); // a renderer no camera sees
+    auto* animator = body->AddComponent<Animator>();
+    animator->SetController("cook");
+    GameObject* arm = body->Find("arm");
+    Frames(15);
+    EXPECT_NEAR(arm->localEulerAngles().z, 0.0f, 0.01f);
+    EventLog::heard.clear();
+    animator->PoseAt("stir", 0.5f);
+    EXPECT_EQ(animator->currentState(), "stir");
+    EXPECT_NEAR(animator->normalizedTime(), 0.5, 1e-6);
+    EXPECT_NEAR(arm->localEulerAngles().z, 45.0f, 0.5f);
+    EXPECT_EQ(EventLog::heard, (std::vector<std::string>{"a", "b"}));
+    // An unknown state is a fault and leaves the pose alone.
+    animator->PoseAt("none", 0.5f);
+    EXPECT_EQ(animator->currentState(), "stir");
+    EXPECT_NEAR(arm->localEulerAngles().z, 45.0f, 0.5f);
+    EXPECT_EQ(Faults::Count(), 1u);
+    Faults::Clear();
 }
