@@ -233,10 +233,14 @@ void CommonPopupManager::StartPhotoPopup(Callback yes, Callback no, const Textur
 }
 
 bool CommonPopupManager::IsOpenPopup() const {
-    if (cur_type == ePopupType::NONE) return false;
+    return OpenPopup() != nullptr;
+}
+
+GameObject* CommonPopupManager::OpenPopup() const {
+    if (cur_type == ePopupType::NONE) return nullptr;
     auto it = dicPopupTrans.find(int(cur_type));
     GameObject* popup = it == dicPopupTrans.end() ? nullptr : it->second.TryGet();
-    return popup && popup->activeInHierarchy();
+    return popup && popup->activeInHierarchy() ? popup : nullptr;
 }
 
 bool CommonPopupManager::ClosePopup() {

@@ -38,6 +38,8 @@ public:
     // Closing by the back key or by a tap outside the popup.
     bool ClosePopupNoInvoke();
     bool IsOpenPopup() const;
+    // The popup up now; null when none is.
+    GameObject* OpenPopup() const;
     ePopupType CurrentType() const { return cur_type; }
     ePopupType LastType() const { return last_type; }
 

@@ -3,6 +3,9 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/widgets/WidgetTree.h"
+#include "ui/framework/CommonPopupManager.h"
+#include "ui/hud/UI_Stage.h"
 
 #include <algorithm>
 
@@ -18,6 +21,10 @@ constexpr float Ease = 12;
 } // namespace
 
 void GuideMark::OnEnable() {
+    Wait();
+}
+
+void GuideMark::Wait() {
     waited = 0;
     phase = 0;
     waiting = true;
@@ -28,6 +35,20 @@ void GuideMark::OnEnable() {
     ShowSparkle(false);
 }
 
+bool GuideMark::UnderPopup() const {
+    GameObject* popup = CommonPopupManager::Instance().OpenPopup();
+    if (!popup || gameObject().IsChildOf(*popup)) return false;
+    UI_Stage* hud = UI_Stage::Instance();
+    GameObject* target = hud ? hud->GuideTarget() : nullptr;
+    if (!target) return false;
+    // A button is pressed at its centre; a world object, or a row of buttons, where the mark stands.
+    const Vec3 at = gameObject().position();
+    Vec2 point{at.x, at.y};
+    if (!hud->IsGuideFollowing()) WidgetTree::CenterOf(*target, point);
+    GameObject* top = WidgetTree::TopmostAt(point);
+    return top && (top == popup || top->IsChildOf(*popup));
+}
+
 void GuideMark::ShowSparkle(bool on) {
     if (GameObject* sparkle = gameObject().TryGetChild(Sparkle)) sparkle->SetActive(on);
 }
@@ -35,6 +56,10 @@ void GuideMark::ShowSparkle(bool on) {
 void GuideMark::Update() {
     GameObject* icon = gameObject().TryGetChild(Icon);
     if (!icon) return;
+    if (UnderPopup()) {
+        if (!waiting || icon->activeSelf()) Wait();
+        return;
+    }
     const float dt = Time::deltaTime();
     if (waiting) {
         waited += dt;

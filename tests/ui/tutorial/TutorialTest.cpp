@@ -12,6 +12,7 @@
 #include "foundation/AssetManager.h"
 #include "foundation/TimedActions.h"
 #include "state/DataManager.h"
+#include "ui/framework/CommonPopupManager.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/hud/PlayPointPrice.h"
 #include "ui/hud/UI_Stage.h"
@@ -110,6 +111,27 @@ TEST_F(TutorialTest, TheGuidedButtonsFirstTapHidesTheMarkOnceAndAButtonWithTwoAc
     EXPECT_EQ(both->onClick.Count(), 2u);
     both->Click();
     EXPECT_TRUE(hud.IsGuideShown());
+}
+
+// A popup's dim over the dish row the first lesson points at: the player cannot press it, so the
+// paw waits until the popup has gone. A toast catches no presses and leaves the paw alone.
+TEST_F(TutorialTest, ThePawWaitsWhileAPopupCoversWhatItPointsAt) {
+    UI_Stage& hud = OpenHud();
+    Seconds(StageTutorial::SellFoodDelay + 0.2);
+    ASSERT_TRUE(Paw(hud)->activeInHierarchy());
+    CommonPopupManager& popups = CommonPopupManager::Instance();
+    popups.StartPopup(ePopupType::TOAST, "Saved");
+    Seconds(0.2);
+    EXPECT_TRUE(Paw(hud)->activeInHierarchy()) << "a toast covers nothing to press";
+    popups.ClosePopup();
+    popups.StartPopup(ePopupType::YESNO, "Go on?");
+    Seconds(StageTutorial::SellFoodDelay + 0.2);
+    EXPECT_TRUE(hud.IsGuideShown());
+    EXPECT_FALSE(Paw(hud)->activeInHierarchy());
+    popups.ClosePopup();
+    Seconds(StageTutorial::SellFoodDelay + 0.2);
+    EXPECT_TRUE(Paw(hud)->activeInHierarchy());
+    EXPECT_EQ(hud.GuideTarget(), hud.set_food.TryGet());
 }
 
 // Whether any of a grid of points over a canvas rectangle lies on a sprite, however it is turned.
