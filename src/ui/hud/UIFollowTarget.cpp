@@ -86,40 +86,53 @@ void UIFollowTarget::Apply() {
         at.x = std::clamp(at.x, -half.x + edgeLow.x, std::max(half.x - edgeHigh.x, -half.x + edgeLow.x));
         at.y = std::clamp(at.y, -half.y + edgeLow.y, std::max(half.y - edgeHigh.y, -half.y + edgeLow.y));
     }
-    at.x = ClearOfButtons(at);
+    // What slides keeps clear of the buttons by sliding; the rest steps aside whole.
+    if (!slide) at.x = ClearOfButtons(at);
     const Vec3 now = gameObject().position();
     gameObject().SetPosition({at.x, at.y, now.z});
     SlideInside(at.x, half.x);
 }
 
 float UIFollowTarget::ClearOfButtons(Vec2 at) const {
-    const GameObject* hud = keepClear.TryGet();
-    if (!hud || !hud->activeInHierarchy()) return at.x;
     const std::optional<Rect> carried = ShownBounds(gameObject());
     if (!carried) return at.x;
-    std::vector<Rect> buttons;
-    for (const Button* button : hud->GetComponentsInChildren<Button>())
-        if (std::optional<Rect> shown = ShownBounds(button->gameObject())) buttons.push_back(*shown);
     // What it carries, as it would stand at `at`.
     const Vec3 now = gameObject().position();
     Rect mine = *carried;
     mine.x += at.x - now.x;
     mine.y += at.y - now.y;
+    return at.x + StepAside(mine).shift;
+}
+
+std::vector<Rect> UIFollowTarget::ButtonsToKeepClear() const {
+    std::vector<Rect> buttons;
+    const GameObject* hud = keepClear.TryGet();
+    if (!hud || !hud->activeInHierarchy()) return buttons;
+    for (const Button* button : hud->GetComponentsInChildren<Button>())
+        if (std::optional<Rect> shown = ShownBounds(button->gameObject())) buttons.push_back(*shown);
+    return buttons;
+}
+
+UIFollowTarget::Aside UIFollowTarget::StepAside(Rect mine) const {
+    const std::vector<Rect> buttons = ButtonsToKeepClear();
+    float moved = 0;
     // A step beside one button may meet another; as many steps as buttons settle it.
     for (size_t step = 0; step < buttons.size(); ++step) {
-        bool moved = false;
+        bool stepped = false;
         for (const Rect& shown : buttons) {
             if (!Overlap(mine, shown)) continue;
             const bool toTheLeft = shown.center().x >= 0;
             const float shift =
                 toTheLeft ? shown.x - KeepClearGap - mine.xMax() : shown.xMax() + KeepClearGap - mine.x;
             mine.x += shift;
-            at.x += shift;
-            moved = true;
+            moved += shift;
+            stepped = true;
         }
-        if (!moved) break;
+        if (!stepped) return {moved, true};
     }
-    return at.x;
+    for (const Rect& shown : buttons)
+        if (Overlap(mine, shown)) return {moved, false};
+    return {moved, true};
 }
 
 void UIFollowTarget::SlideInside(float pointX, float halfCanvasWidth) {
@@ -129,8 +142,16 @@ void UIFollowTarget::SlideInside(float pointX, float halfCanvasWidth) {
     const float halfWidth = widget ? widget->width * 0.5f : 0;
     // On a canvas too narrow for it, it stands in the middle.
     const float room = std::max(halfCanvasWidth - slideMargin - halfWidth, 0.0f);
-    const float shift = std::clamp(pointX, -room, room) - pointX;
+    float shift = std::clamp(pointX, -room, room) - pointX;
     const Vec3 bodyAt = body->localPosition();
+    if (keepClear)
+        if (std::optional<Rect> shown = ShownBounds(*body)) {
+            // Beside the buttons it would cover, when that leaves it whole on the canvas and clear.
+            Rect mine = *shown;
+            mine.x += shift - bodyAt.x;
+            const Aside aside = StepAside(mine);
+            if (aside.clear && std::abs(pointX + shift + aside.shift) <= room) shift += aside.shift;
+        }
     body->SetLocalPosition({shift, bodyAt.y, bodyAt.z});
     if (GameObject* pointer = tail.TryGet()) {
         const float reach = std::max(halfWidth - tailInset, 0.0f);

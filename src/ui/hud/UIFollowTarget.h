@@ -3,8 +3,10 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/widgets/Canvas.h"
 
 #include <optional>
+#include <vector>
 
 namespace mb {
 
@@ -28,7 +30,8 @@ public:
     float slideMargin = 0;
     float tailInset = 0;
     // When set, the HUD whose shown buttons it keeps clear of: while what it carries would cover
-    // one, it stands beside that button instead, on the side towards the canvas's middle.
+    // one, it stands beside that button instead, on the side towards the canvas's middle. With a
+    // sliding child, that child alone slides aside, so that the tail still points.
     Ref<GameObject> keepClear;
     static constexpr float KeepClearGap = 14;
     MB_FIELDS(UIFollowTarget, MB_FIELD(edgeLow), MB_FIELD(edgeHigh), MB_FIELD(slide), MB_FIELD(tail),
@@ -49,6 +52,15 @@ private:
     void SlideInside(float pointX, float halfCanvasWidth);
     // Where along x the object stands at `at` so that it covers none of keepClear's buttons.
     float ClearOfButtons(Vec2 at) const;
+    // The rectangles of keepClear's shown buttons, in canvas units.
+    std::vector<Rect> ButtonsToKeepClear() const;
+    // How far along x a rectangle steps beside each of them it meets, on the side towards the
+    // canvas's middle, and whether it then covers none.
+    struct Aside {
+        float shift = 0;
+        bool clear = true;
+    };
+    Aside StepAside(Rect mine) const;
 
     std::optional<Vec3> targetPos;
     Ref<GameObject> target;

@@ -138,3 +138,42 @@ TEST_F(EngineTest, ABubbleStandsBesideTheButtonsItWouldCover) {
     right->SetActive(false);
     EXPECT_NEAR(at(420).center().x, 420, Near) << "a hidden button is no obstacle";
 }
+
+// A hint bubble over a point near the column of side buttons slides its pill aside, clear of the
+// button, while its tail still points; when no slide on the canvas clears the buttons, it stays
+// where the canvas alone would put it.
+TEST_F(EngineTest, ASlidingBubbleKeepsItsPillClearOfTheButtonsAndItsTailOverThePoint) {
+    constexpr float Width = 500, Reach = 250, Near = 0.5f;
+    UIFollowTarget* follow = Follower();
+    GameObject* bubble = &follow->gameObject();
+    GameObject* body = GameObject::Create("body", bubble);
+    body->SetLocalPosition({0, 150, 0});
+    ColorBox* pill = GameObject::Create("pill", body)->AddComponent<ColorBox>();
+    pill->width = Width;
+    pill->height = 80;
+    GameObject* tail = GameObject::Create("tail", bubble);
+    follow->slide = body;
+    follow->tail = tail;
+    GameObject* hud = GameObject::Create("hud");
+    GameObject* side = GameObject::Create("side", hud);
+    side->SetLocalPosition({450, 150, 0});
+    side->AddComponent<ColorBox>()->width = 128;
+    side->AddComponent<Button>();
+    follow->keepClear = hud;
+    const float perUnit = UIFollowTarget::WorldToCanvas({1, 0, 0})->x;
+
+    follow->SetTargetPos({300 / perUnit, 0, 0});
+    Frames(1);
+    EXPECT_NEAR(pill->WorldBounds().xMax(), 450 - 64 - UIFollowTarget::KeepClearGap, Near);
+    EXPECT_NEAR(tail->position().x, 300, Near) << "the tail still points";
+    EXPECT_NEAR(bubble->position().x, 300, Near) << "the bubble's point stays where it was";
+
+    // A button across the middle too: nothing on the canvas clears both.
+    GameObject* wide = GameObject::Create("wide", hud);
+    wide->SetLocalPosition({0, 150, 0});
+    wide->AddComponent<ColorBox>()->width = 200;
+    wide->AddComponent<Button>();
+    Frames(1);
+    EXPECT_NEAR(pill->WorldBounds().center().x, 540 - Width * 0.5f, Near) << "on the canvas, as before";
+    EXPECT_LE(tail->position().x - pill->WorldBounds().center().x, Reach);
+}
