@@ -93,15 +93,36 @@ void UIFollowTarget::Apply() {
     SlideInside(at.x, half.x);
 }
 
-float UIFollowTarget::ClearOfButtons(Vec2 at) const {
-    const std::optional<Rect> carried = ShownBounds(gameObject());
-    if (!carried) return at.x;
-    // What it carries, as it would stand at `at`.
+std::optional<Rect> UIFollowTarget::CarriedAt(Vec2 at) const {
+    std::optional<Rect> carried = ShownBounds(gameObject());
+    if (!carried) return std::nullopt;
     const Vec3 now = gameObject().position();
-    Rect mine = *carried;
-    mine.x += at.x - now.x;
-    mine.y += at.y - now.y;
-    return at.x + StepAside(mine).shift;
+    carried->x += at.x - now.x;
+    carried->y += at.y - now.y;
+    return carried;
+}
+
+float UIFollowTarget::ClearOfButtons(Vec2 at) {
+    GameObject* turned = beside.TryGet();
+    if (turned) StandBeside(*turned, 0);
+    std::optional<Rect> mine = CarriedAt(at);
+    if (!mine) return at.x;
+    const Aside over = StepAside(*mine);
+    if (!turned || over.shift == 0) return at.x + over.shift;
+    StandBeside(*turned, at.x >= 0 ? -1 : 1);
+    mine = CarriedAt(at);
+    return mine ? at.x + StepAside(*mine).shift : at.x;
+}
+
+void UIFollowTarget::StandBeside(GameObject& turned, int side) {
+    if (!overPoint) overPoint = turned.localPosition();
+    // A quarter turn brings the tail under it round to the point's side.
+    constexpr float QuarterTurn = 90;
+    const float reach = std::hypot(overPoint->x, overPoint->y);
+    const float turn = side == 0 ? 0 : -QuarterTurn * float(side);
+    turned.SetLocalPosition(side == 0 ? *overPoint : Vec3{reach * float(side), 0, overPoint->z});
+    turned.SetLocalEulerAngles({0, 0, turn});
+    if (GameObject* kept = upright.TryGet()) kept->SetLocalEulerAngles({0, 0, -turn});
 }
 
 std::vector<Rect> UIFollowTarget::ButtonsToKeepClear() const {

@@ -33,9 +33,15 @@ public:
     // one, it stands beside that button instead, on the side towards the canvas's middle. With a
     // sliding child, that child alone slides aside, so that the tail still points.
     Ref<GameObject> keepClear;
+    // When set with keepClear, the child that, while over the point it would cover a button, turns
+    // to stand beside the point at its height, on the side towards the canvas's middle, its tail
+    // towards the point (a bubble beside its cat's head); its child `upright` stays upright.
+    Ref<GameObject> beside;
+    Ref<GameObject> upright;
     static constexpr float KeepClearGap = 14;
     MB_FIELDS(UIFollowTarget, MB_FIELD(edgeLow), MB_FIELD(edgeHigh), MB_FIELD(slide), MB_FIELD(tail),
-              MB_FIELD(slideMargin), MB_FIELD(tailInset), MB_FIELD(keepClear))
+              MB_FIELD(slideMargin), MB_FIELD(tailInset), MB_FIELD(keepClear), MB_FIELD(beside),
+              MB_FIELD(upright))
 
     void SetTargetPos(Vec3 world);
     void SetTarget(Ref<GameObject> followed);
@@ -50,8 +56,13 @@ protected:
 private:
     void SetVisible(bool on);
     void SlideInside(float pointX, float halfCanvasWidth);
-    // Where along x the object stands at `at` so that it covers none of keepClear's buttons.
-    float ClearOfButtons(Vec2 at) const;
+    // Where along x the object stands at `at` so that it covers none of keepClear's buttons; the
+    // beside child turns beside the point first when over it it would cover one.
+    float ClearOfButtons(Vec2 at);
+    std::optional<Rect> CarriedAt(Vec2 at) const;
+    // The beside child over the point, as its template has it, or turned beside it on one side
+    // (-1 left, 1 right).
+    void StandBeside(GameObject& turned, int side);
     // The rectangles of keepClear's shown buttons, in canvas units.
     std::vector<Rect> ButtonsToKeepClear() const;
     // How far along x a rectangle steps beside each of them it meets, on the side towards the
@@ -64,6 +75,8 @@ private:
 
     std::optional<Vec3> targetPos;
     Ref<GameObject> target;
+    // Where the beside child stands over the point, as first found.
+    std::optional<Vec3> overPoint;
     // Whether it shows; unknown until a point is first placed.
     std::optional<bool> visible;
 };

@@ -177,3 +177,43 @@ TEST_F(EngineTest, ASlidingBubbleKeepsItsPillClearOfTheButtonsAndItsTailOverTheP
     EXPECT_NEAR(pill->WorldBounds().center().x, 540 - Width * 0.5f, Near) << "on the canvas, as before";
     EXPECT_LE(tail->position().x - pill->WorldBounds().center().x, Reach);
 }
+
+// A cat's bubble whose spot over the head lies under a HUD button turns beside the head instead, at
+// its height on the side towards the middle, its tail towards the head and its icon upright; clear
+// of the buttons again, it stands over the head as its template has it.
+TEST_F(EngineTest, ABubbleUnderAButtonTurnsBesideItsPointWithItsIconUpright) {
+    constexpr float Raise = 120, Near = 0.5f;
+    UIFollowTarget* follow = Follower();
+    GameObject* bubble = &follow->gameObject();
+    GameObject* body = GameObject::Create("body", bubble);
+    body->SetLocalPosition({0, Raise, 0});
+    ColorBox* box = body->AddComponent<ColorBox>();
+    box->width = 112;
+    box->height = 126;
+    GameObject* icon = GameObject::Create("icon", body);
+    GameObject* hud = GameObject::Create("hud");
+    GameObject* button = GameObject::Create("gift", hud);
+    button->SetLocalPosition({300, Raise + 40, 0});
+    button->AddComponent<ColorBox>()->width = 112;
+    button->AddComponent<Button>();
+    follow->keepClear = hud;
+    follow->beside = body;
+    follow->upright = icon;
+    const float perUnit = UIFollowTarget::WorldToCanvas({1, 0, 0})->x;
+
+    follow->SetTargetPos({300 / perUnit, 0, 0});
+    Frames(1);
+    EXPECT_NEAR(body->position().x, 300 - Raise, Near) << "beside the point, towards the middle";
+    EXPECT_NEAR(body->position().y, 0, Near) << "at the point's height";
+    EXPECT_NEAR(body->localEulerAngles().z, 90, Near) << "its tail turned towards the point";
+    EXPECT_NEAR(icon->position().y - body->position().y, 0, Near);
+    EXPECT_NEAR(std::remainder(icon->localEulerAngles().z, 360.0f), -90, Near) << "the icon upright";
+    EXPECT_NEAR(bubble->position().x, 300, Near);
+
+    follow->SetTargetPos({-300 / perUnit, 0, 0});
+    Frames(1);
+    EXPECT_NEAR(body->localPosition().x, 0, Near) << "clear of the button, over the point again";
+    EXPECT_NEAR(body->localPosition().y, Raise, Near);
+    EXPECT_NEAR(body->localEulerAngles().z, 0, Near);
+    EXPECT_NEAR(icon->localEulerAngles().z, 0, Near);
+}
