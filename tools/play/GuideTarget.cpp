@@ -29,7 +29,7 @@ std::optional<Vec2> OnScreen(std::optional<Vec2> point, std::string& error) {
 
 // A world object the mark follows, or the widget it sits on: a button's first child, or the first
 // thing shown in a row it points at (the first dish of the dish row); on a spot of its own, with
-// nothing drawn there, the target itself.
+// nothing drawn there, the target itself, or when the target only holds a button, that button.
 GameObject* GuidedObject() {
     UI_Stage* hud = UI_Stage::Instance();
     GameObject* target = hud ? hud->GuideTarget() : nullptr;
@@ -40,6 +40,11 @@ GameObject* GuidedObject() {
     if (!holder || WidgetTree::CenterOf(*holder, centre)) return holder;
     for (int i = 0; i < holder->childCount(); ++i)
         if (GameObject* child = holder->GetChild(i); child != mark && child->activeInHierarchy())
+            return child;
+    if (WidgetTree::CenterOf(*target, centre)) return target;
+    for (int i = 0; i < target->childCount(); ++i)
+        if (GameObject* child = target->GetChild(i);
+            child->activeInHierarchy() && WidgetTree::CenterOf(*child, centre))
             return child;
     return target;
 }

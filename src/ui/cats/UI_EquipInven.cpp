@@ -36,8 +36,8 @@ const RegisterComponent<UI_EquipInven> registration("UI_EquipInven",
                                                      {"OnCloseButton", &UI_EquipInven::OnCloseButton}});
 
 constexpr float CellSpan = 264;
-// The cat's feet on the chosen tab's top edge.
-constexpr Vec3 CatOnTab{0, 46, 100};
+// The cat stands over the chosen tab this far in front of the window.
+constexpr float CatDepth = 100;
 constexpr int FriendsSlot = 3;
 constexpr float NotOwnedAlpha = 0.5f;
 constexpr const char* ChosenFrame = "box_select";
@@ -162,10 +162,13 @@ void UI_EquipInven::ShowUI() {
     curEquipIndex = at == list.end() ? 0 : int(at - list.begin());
     // The cat stands on the chosen tab, idle.
     if (SampleBodies::Exists())
-        if (GameObject* tab = tabs ? tabs->gameObject().TryGetChild(slotIndex) : nullptr) {
+        if (UI_Tabs* bar = tabs.TryGet()) {
+            GameObject& holder = bar->gameObject();
+            Vec3 at = holder.InverseTransformPoint(bar->TopOf(slotIndex));
+            at.z = CatDepth;
             SampleBodies& bodies = SampleBodies::Instance();
             bodies.SetSampleBodyMotion("idle0", 0, false);
-            bodies.StandOn(tabs->gameObject(), tab->localPosition() + CatOnTab, true);
+            bodies.StandOn(holder, at, true);
         }
     JudgeMaxCount();
     if (UIWrapContent* wrap = wrapContent.TryGet())

@@ -4,6 +4,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widget.h"
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/ViewColors.h"
 
@@ -71,11 +72,21 @@ void UI_Tabs::SetTab(int selectIndex) {
 }
 
 Vec3 UI_Tabs::TopOf(int index) const {
-    const Sprite* track = gameObject().GetComponent<Sprite>();
     const GameObject* tab = gameObject().TryGetChild(index);
-    Vec3 feet = (tab ? tab->localPosition() : Vec3(0)) + Vec3(0, track ? track->height / 2 : 0, 0);
+    Vec3 feet{tab ? tab->localPosition().x : 0, TopEdge(tab) + FeetGap, 0};
     feet.x = ClearOfTitle(feet);
     return gameObject().TransformPoint(feet);
+}
+
+float UI_Tabs::TopEdge(const GameObject* tab) const {
+    const Sprite* track = gameObject().GetComponent<Sprite>();
+    float top = track ? track->LocalRect().y + track->height : 0;
+    if (!tab) return top;
+    for (const Widget* face : tab->GetComponentsInChildren<Widget>()) {
+        const Rect bounds = face->WorldBounds();
+        top = std::max(top, gameObject().InverseTransformPoint({0, bounds.y + bounds.height, 0}).y);
+    }
+    return top;
 }
 
 float UI_Tabs::ClearOfTitle(Vec3 feet) const {

@@ -27,14 +27,17 @@ public:
     static constexpr float CatHalfWidth = 100, CatHeight = 280;
     // The room left between the cat and the title sign.
     static constexpr float TitleGap = 12;
+    // How far the cat's feet stand above the tab's face: its paws reach a little below the point
+    // it stands on, and a sliver of air keeps them off the tab's line.
+    static constexpr float FeetGap = 12;
 
     // The click handler of every tab.
     void SetIndex();
     void SetIndex_NoExecute(int index);
     void SetTab(int selectIndex);
-    // The middle of a tab's top edge, in the world: where a screen's cat stands over that tab,
-    // clear of its caption. When a cat there would cover the title sign, it stands on the bar's top
-    // just beside the sign instead, on the tab's side.
+    // Just over the middle of a tab's top edge, in the world: where a screen's cat stands over that
+    // tab, clear of its face and caption. When a cat there would cover the title sign, it stands at
+    // that height just beside the sign instead, on the tab's side.
     Vec3 TopOf(int index) const;
 
     static constexpr const char* OnSprite = "tab_on";
@@ -45,6 +48,8 @@ protected:
     void OnEnable() override { SetTab(tabIndex); }
 
 private:
+    // The top of the bar's track or of the tab's own face, whichever stands higher, in the bar's units.
+    float TopEdge(const GameObject* tab) const;
     // Where along the bar a cat with its feet at `feet` (the bar's units) stands clear of the title.
     float ClearOfTitle(Vec3 feet) const;
 };

@@ -57,8 +57,8 @@ TEST(TabsTest, AClickChoosesAndTheHandlerMayChooseAgain) {
     EXPECT_EQ(Faults::Count(), 0u);
 }
 
-// The screen cat stands over the chosen tab, unless it would cover the window's title sign close
-// above the bar: then it stands on the bar's top just beside the sign, on the tab's side.
+// The screen cat stands just over the chosen tab's face, unless it would cover the window's title
+// sign close above the bar: then it stands at that height just beside the sign, on the tab's side.
 TEST(TabsTest, TheCatOverATabKeepsClearOfTheTitleSign) {
     Engine::Reset();
     Faults::Clear();
@@ -73,9 +73,14 @@ TEST(TabsTest, TheCatOverATabKeepsClearOfTheTitleSign) {
     for (float x : {-321.f, -107.f, 107.f, 321.f})
         GameObject::Create("tab", bar)->SetLocalPosition({x, 0, 0});
     auto* tabs = bar->AddComponent<UI_Tabs>();
-    const float top = 530 + 46, beside = 200 + UI_Tabs::TitleGap + UI_Tabs::CatHalfWidth;
+    const float top = 530 + 46 + UI_Tabs::FeetGap, beside = 200 + UI_Tabs::TitleGap + UI_Tabs::CatHalfWidth;
     // With no sign named, every cat stands over its tab.
     EXPECT_EQ(tabs->TopOf(1), Vec3(-107, top, 0));
+    // A tab whose face stands taller than the track lifts its cat to clear the face.
+    GameObject* face = GameObject::Create("bg", bar->GetChild(0));
+    face->AddComponent<Sprite>()->SetSize(214, 110);
+    EXPECT_EQ(tabs->TopOf(0), Vec3(-321, 530 + 55 + UI_Tabs::FeetGap, 0));
+    face->SetActive(false);
     tabs->title = plate;
     struct Case {
         int tab;
@@ -84,7 +89,7 @@ TEST(TabsTest, TheCatOverATabKeepsClearOfTheTitleSign) {
     for (Case c : {Case{0, -321}, Case{1, -beside}, Case{2, beside}, Case{3, 321}})
         EXPECT_EQ(tabs->TopOf(c.tab), Vec3(c.x, top, 0)) << "tab " << c.tab;
     // A bar far enough below the sign leaves the cat over its tab.
-    bar->SetLocalPosition({0, 700 - 72 - UI_Tabs::CatHeight - 46, 0});
+    bar->SetLocalPosition({0, 700 - 72 - UI_Tabs::CatHeight - 46 - UI_Tabs::FeetGap, 0});
     EXPECT_EQ(tabs->TopOf(1).x, -107);
     Engine::Reset();
     EXPECT_EQ(Faults::Count(), 0u);
