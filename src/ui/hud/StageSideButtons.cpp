@@ -6,16 +6,30 @@
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Touchable.h"
 #include "flow/Control.h"
 #include "foundation/Ids.h"
 #include "stage/Spawn.h"
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/GuiHelpers.h"
 #include "ui/framework/UI_Control.h"
+#include "ui/hud/UIFollowTarget.h"
 #include "ui/hud/UI_Stage.h"
 
 namespace mb {
 namespace {
+
+// A button's press box in canvas units, shown or not.
+std::optional<Rect> HitRect(const GameObject& object) {
+    const auto* touchable = object.GetComponent<Touchable>();
+    Vec2 c[4];
+    if (!touchable || !touchable->HitCorners(c)) return std::nullopt;
+    const float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}),
+                x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    const float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
+                y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+}
 
 // The layout's side state: not laid out yet, laid out, and a wider layout no edition asks for.
 constexpr int SideUnset = 0, SideDone = 1, SideWide = 2;
@@ -42,6 +56,21 @@ const char* BuffSprite(int buffIndex) {
     default:
         return "";
     }
+}
+
+// Whether a button's press box covers another shown button under the HUD's root.
+bool CoversAButton(const GameObject& mine, const GameObject& root) {
+    const std::optional<Rect> own = HitRect(mine);
+    if (!own) return false;
+    for (const Button* button : root.GetComponentsInChildren<Button>()) {
+        const GameObject& other = button->gameObject();
+        if (&other == &mine || other.IsChildOf(mine)) continue;
+        const std::optional<Rect> shown = UIFollowTarget::ShownBounds(other);
+        if (shown && own->x < shown->xMax() && shown->x < own->xMax() && own->y < shown->yMax() &&
+            shown->y < own->yMax())
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -102,6 +131,7 @@ void StageSideButtons::InitSideButtons() {
         trip->SetPosition(events->position() + Vec3(TripLeftOfEvents, 0, 0));
     trip->SetAsLastSibling();
     trip->SetActive(false);
+    tripHome = trip->localPosition();
     hud.bt_trip = trip;
 }
 
@@ -252,6 +282,19 @@ void StageSideButtons::GotoKittyHouse() {
     if (back.empty() || !control || !back.front()->_place) return;
     if (control->lookAtMode) control->LookAtModeOff();
     control->SetTargetCamPos(back.front()->_place->position());
+}
+
+void StageSideButtons::PlaceTripButton(const GameObject* missionButton) {
+    GameObject* trip = HudOf(*this).bt_trip.TryGet();
+    if (!trip) return;
+    trip->SetLocalPosition(tripHome);
+    const std::optional<Rect> under = missionButton ? HitRect(*missionButton) : std::nullopt;
+    const std::optional<Rect> own = HitRect(*trip);
+    if (!under || !own) return;
+    const Vec3 at = trip->position();
+    trip->SetPosition({under->center().x, under->yMax() + TripAboveMission + own->height * 0.5f, at.z});
+    if (GameObject* main = HudOf(*this).set_mainUI.TryGet(); main && CoversAButton(*trip, *main))
+        trip->SetLocalPosition(tripHome);
 }
 
 } // namespace mb

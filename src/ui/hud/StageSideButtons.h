@@ -34,6 +34,8 @@ public:
     // room above it, and the cat-gift button beside the photo button takes the row below.
     static constexpr float TripLeftOfEvents = -150;
     static constexpr int TripIconSize = 70;
+    // While a cat's mission shows its button, the trip's button stands this far above it.
+    static constexpr float TripAboveMission = 14;
     static constexpr float BuffSpacing = 80;
 
     // Lays the side buttons out and makes the butterfly, recommendation and trip buttons; once per HUD.
@@ -62,11 +64,16 @@ public:
     static std::vector<std::shared_ptr<Work>> GetCompleteTripWorks();
     void CheckTripBtn();
     void GotoKittyHouse();
+    // While a cat's mission shows its button (the photo or the cat-gift button), the trip's button
+    // stands above it, unless another shown button of the HUD is there; otherwise, and with none, at
+    // its own place beside the Events button.
+    void PlaceTripButton(const GameObject* missionButton);
     void UIOn_Recommand() {}
 
     Ref<GameObject> bt_pictureBook, bt_offerWall, set_buff, icon_buff_og;
     int _lastSideState = 0;
     Vec3 Default_LeftSideIconsPos{0};
+    Vec3 tripHome{0};
 
 private:
     GameObject* ColumnIcon(const char* name) const;

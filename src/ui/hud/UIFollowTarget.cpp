@@ -20,9 +20,13 @@ const RegisterComponent<UIFollowTarget> registration("UIFollowTarget");
 // presses it; its children stay as their owners set them.
 constexpr float OutOfSight = UiCamera::ViewDepth * 2;
 
-// The rectangle round every shown widget at or under the object, in canvas units; none when nothing
-// shows.
-std::optional<Rect> ShownBounds(const GameObject& object) {
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+} // namespace
+
+std::optional<Rect> UIFollowTarget::ShownBounds(const GameObject& object) {
     std::optional<Rect> all;
     for (const Widget* widget : object.GetComponentsInChildren<Widget>()) {
         const Rect r = widget->WorldBounds();
@@ -35,12 +39,6 @@ std::optional<Rect> ShownBounds(const GameObject& object) {
     }
     return all;
 }
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
-}
-
-} // namespace
 
 void UIFollowTarget::SetTargetPos(Vec3 world) {
     target.Reset();

@@ -45,6 +45,9 @@ public:
 
     void SetTargetPos(Vec3 world);
     void SetTarget(Ref<GameObject> followed);
+    // The rectangle round every shown widget at or under an object, in canvas units; none when
+    // nothing shows.
+    static std::optional<Rect> ShownBounds(const GameObject& object);
     // Where a world point stands on the canvas, through the main camera; none without a camera.
     static std::optional<Vec2> WorldToCanvas(Vec3 world);
     // Puts the object over its target now.

@@ -108,8 +108,7 @@ void StagePhotoMission::ShowScreenShotMission() {
             return;
         }
     }
-    if (GameObject* trip = hud.bt_trip.TryGet(); trip && button)
-        trip->SetLocalPosition(button->localPosition() + Vec3{0, TripRaise, 0});
+    hud.PlaceTripButton(button);
     if (bubble) {
         if (GameObject* body = chosen->_body.TryGet())
             if (auto* follow = bubble->GetComponent<UIFollowTarget>())
@@ -189,6 +188,7 @@ void StagePhotoMission::Auto_ScreenShotReward() {
 void StagePhotoMission::UnitGiftFinish() {
     if (GameObject* gift = bt_unitGift.TryGet()) gift->SetActive(false);
     if (GameObject* bubble = set_missionBubble.TryGet()) bubble->SetActive(false);
+    HudOf(*this).PlaceTripButton(nullptr);
 }
 
 void StagePhotoMission::ScreenShotFinish() {
@@ -196,6 +196,7 @@ void StagePhotoMission::ScreenShotFinish() {
     if (GameObject* photo = hud.bt_screenShot.TryGet()) hud.SetDotMark(*photo, false, 0, 0);
     SetSprite(hud.bt_screenShot, PlainPhotoSprite);
     if (GameObject* bubble = set_missionBubble.TryGet()) bubble->SetActive(false);
+    hud.PlaceTripButton(nullptr);
 }
 
 } // namespace mb

@@ -15,7 +15,7 @@ class Unit;
 class StagePhotoMission : public MethodGroup<StagePhotoMission> {
 public:
     static constexpr int MinCats = 3, QuickPhotoWork = 117, MsgHeight = 500, PhotoBurst = 12;
-    static constexpr float TripRaise = 110, GiftDelay = 0.5f, FinishDelay = 0.5f;
+    static constexpr float GiftDelay = 0.5f, FinishDelay = 0.5f;
     enum Mission { None = 0, Photo = 1, CatGift = 2 };
 
     // Finds the mission buttons and the bubble in the HUD; once, as it wakes.

@@ -10,6 +10,7 @@
 #include "foundation/defRewardType.h"
 #include "net/ServerManager.h"
 #include "ui/framework/ButtonHelper.h"
+#include "ui/hud/UIFollowTarget.h"
 
 #include <cmath>
 
@@ -107,6 +108,35 @@ TEST_F(IndicatorsTest, TheSideColumnIsMadeOnceAndStacksItsShownIcons) {
     EXPECT_EQ(column.Find("bt_panda")->localPosition().y, UI_Stage::ColumnStep);
     hud.HideButterflyIcon();
     EXPECT_EQ(column.Find("bt_panda")->localPosition().y, 0);
+}
+
+// While a cat's mission shows its button, the trip's button stands above it, clear of it, where it
+// covers no other button; beside the Events button, above the cat-gift button's row, it stays home.
+// Once the mission is over it goes home.
+TEST_F(IndicatorsTest, TheTripButtonStandsAboveAMissionsButtonOnlyWhereItCoversNoOther) {
+    UI_Stage& hud = OpenHud();
+    GameObject* trip = hud.bt_trip.TryGet();
+    GameObject* gift = hud.bt_unitGift.TryGet();
+    GameObject* photo = hud.bt_screenShot.TryGet();
+    ASSERT_TRUE(trip && gift && photo && hud.bt_openEvent);
+    trip->SetActive(true);
+    gift->SetActive(true);
+    const Vec3 home = trip->localPosition();
+    hud.bt_openEvent->SetActive(true);
+    for (GameObject* mission : {gift, photo}) {
+        hud.PlaceTripButton(mission);
+        EXPECT_EQ(trip->localPosition(), home) << "the Events button is above " << mission->GetName();
+    }
+    hud.bt_openEvent->SetActive(false);
+    for (GameObject* mission : {gift, photo}) {
+        hud.PlaceTripButton(mission);
+        const Rect under = UIFollowTarget::ShownBounds(*mission).value();
+        const Rect own = UIFollowTarget::ShownBounds(*trip).value();
+        EXPECT_NEAR(own.center().x, under.center().x, 0.5f) << mission->GetName();
+        EXPECT_GT(own.y, under.yMax()) << mission->GetName();
+    }
+    hud.PlaceTripButton(nullptr);
+    EXPECT_EQ(trip->localPosition(), home);
 }
 
 TEST_F(IndicatorsTest, BuffIconsAreMadeOnceAndLineUpInTheirRow) {
