@@ -13,8 +13,8 @@ class Preferences {
 public:
     static constexpr const char* FileName = "preferences.sqlite";
     // Shortest time between two writes of the changes handed over at a frame's end. The town's
-    // backup, made at most once a second, skips it (HandOverNow), so a killed game stays within two
-    // seconds of what the player did however slow its frames.
+    // backup, made at most once a second, skips it (HandOverNow): a killed game loses at most that
+    // second, the frame that made the backup and the write.
     static constexpr double WriteInterval = 0.5;
 
     // Reads every value. A file that cannot be read is kept aside under a new name, never overwritten,
