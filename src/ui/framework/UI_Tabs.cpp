@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace mb {
 namespace {
@@ -74,7 +75,7 @@ void UI_Tabs::SetTab(int selectIndex) {
 Vec3 UI_Tabs::TopOf(int index) const {
     const GameObject* tab = gameObject().TryGetChild(index);
     Vec3 feet{tab ? tab->localPosition().x : 0, TopEdge(tab) + FeetGap, 0};
-    feet.x = ClearOfTitle(feet);
+    feet.x = ClearSpot(feet);
     return gameObject().TransformPoint(feet);
 }
 
@@ -89,22 +90,38 @@ float UI_Tabs::TopEdge(const GameObject* tab) const {
     return top;
 }
 
-float UI_Tabs::ClearOfTitle(Vec3 feet) const {
-    const Widget* sign = title.TryGet();
-    if (!sign || !sign->gameObject().activeInHierarchy()) return feet.x;
+float UI_Tabs::ClearSpot(Vec3 feet) const {
+    const std::optional<Box> sign = BoxOf(title.TryGet()), corner = BoxOf(close.TryGet());
+    float x = feet.x;
+    if (sign && Covers(*sign, x, feet.y)) x = x < sign->Middle() ? Left(*sign) : Right(*sign);
+    if (!corner || !Covers(*corner, x, feet.y)) return x;
+    // Away from the close button, toward the window's middle; past the sign when there is no room
+    // between the two.
+    const bool cornerRight = corner->Middle() > 0;
+    x = cornerRight ? Left(*corner) : Right(*corner);
+    if (sign && Covers(*sign, x, feet.y)) x = cornerRight ? Left(*sign) : Right(*sign);
+    return x;
+}
+
+std::optional<UI_Tabs::Box> UI_Tabs::BoxOf(const Widget* widget) const {
+    if (!widget || !widget->gameObject().activeInHierarchy()) return std::nullopt;
     Vec2 corners[4];
-    sign->WorldCorners(corners);
-    float left = std::numeric_limits<float>::max(), right = -left, bottom = left;
+    widget->WorldCorners(corners);
+    const float far = std::numeric_limits<float>::max();
+    Box box{far, -far, far, -far};
     for (const Vec2& corner : corners) {
         const Vec3 at = gameObject().InverseTransformPoint({corner.x, corner.y, 0});
-        left = std::min(left, at.x);
-        right = std::max(right, at.x);
-        bottom = std::min(bottom, at.y);
+        box.left = std::min(box.left, at.x);
+        box.right = std::max(box.right, at.x);
+        box.bottom = std::min(box.bottom, at.y);
+        box.top = std::max(box.top, at.y);
     }
-    const bool under = feet.y + CatHeight <= bottom;
-    const bool aside = feet.x + CatHalfWidth + TitleGap <= left || feet.x - CatHalfWidth - TitleGap >= right;
-    if (under || aside) return feet.x;
-    return feet.x < (left + right) / 2 ? left - TitleGap - CatHalfWidth : right + TitleGap + CatHalfWidth;
+    return box;
+}
+
+bool UI_Tabs::Covers(const Box& box, float x, float feetY) {
+    const bool across = x + CatHalfWidth + TitleGap > box.left && x - CatHalfWidth - TitleGap < box.right;
+    return across && feetY + CatHeight > box.bottom && feetY < box.top;
 }
 
 } // namespace mb

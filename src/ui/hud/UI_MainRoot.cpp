@@ -5,12 +5,17 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/widgets/Fonts.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/TextLayout.h"
 #include "flow/WorldMusic.h"
 #include "foundation/Localization.h"
 #include "state/LocalSave.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/hud/UI_Option.h"
+
+#include <algorithm>
 
 namespace mb {
 namespace {
@@ -115,6 +120,24 @@ void UI_MainRoot::ShowTitleOn(const std::string& main, const std::string& sub, i
     Label* second = TitleLine(1);
     if (first) first->SetText(fixedTitle ? main : shownSub);
     if (second) second->SetText(fixedTitle ? shownSub : std::string());
+    FitTitlePlate();
+}
+
+void UI_MainRoot::FitTitlePlate() {
+    GameObject* title = set_title.TryGet();
+    GameObject* main = title ? title->TryGetChild(0) : nullptr;
+    Sprite* plate = main ? main->GetComponent<Sprite>() : nullptr;
+    Label* words = TitleLine(0);
+    if (!plate || !words) return;
+    // The words on one line, as wide as they are rather than as the label's box.
+    TextRequest line;
+    line.text = words->text;
+    line.slot = std::max(Fonts::SlotNamed(words->font), Fonts::MainSlot);
+    line.size = words->fontSize;
+    line.bold = words->bold;
+    line.markup = words->markup;
+    const float wide = TextLayout::Build(line).size.x + TitlePadding;
+    plate->SetSize(std::clamp(wide, MinTitleWidth, MaxTitleWidth), plate->height);
 }
 
 void UI_MainRoot::ShowTitleOn() {
@@ -123,6 +146,7 @@ void UI_MainRoot::ShowTitleOn() {
 
 void UI_MainRoot::SetSubTitle(const std::string& sub) {
     if (Label* first = TitleLine(0)) first->SetText(sub);
+    FitTitlePlate();
 }
 
 void UI_MainRoot::ShowTitleOff() {

@@ -23,6 +23,9 @@ public:
     // Where a title's first line sits when a second line is shown under it.
     static constexpr float TitleRaise = 12;
     static constexpr float TitleDepth = 400;
+    // The title plate is as wide as its words and this much more, within the widest plate: a
+    // window's own title, which it lies under, hides it whole.
+    static constexpr float TitlePadding = 150, MinTitleWidth = 300, MaxTitleWidth = 440;
     // While a screen covers the stage the music plays at half and the effects at 30 %.
     static constexpr float CoveredMusic = 0.5f, CoveredEffects = 0.3f;
 
@@ -82,6 +85,7 @@ private:
     void StartMsg(const std::string& txt, bool ef, int posY, float seconds);
     static Routine ShowMsgRoutine(Ref<UI_MainRoot> hud, std::string txt, bool ef, int posY, float seconds);
     Label* TitleLine(int line) const;
+    void FitTitlePlate();
 
     bool mainUIOff = false;
     RoutineHandle coShowMsg;

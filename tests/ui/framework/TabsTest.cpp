@@ -94,3 +94,38 @@ TEST(TabsTest, TheCatOverATabKeepsClearOfTheTitleSign) {
     Engine::Reset();
     EXPECT_EQ(Faults::Count(), 0u);
 }
+
+// Beside the sign the cat keeps clear of the close button too: it stands between the two when
+// there is room, and past the sign, on its other side, when there is none.
+TEST(TabsTest, TheCatBesideTheSignKeepsClearOfTheCloseButton) {
+    Engine::Reset();
+    Faults::Clear();
+    GameObject* screen = GameObject::Create("screen");
+    GameObject* sign = GameObject::Create("title", screen);
+    sign->SetLocalPosition({0, 700, 0});
+    auto* plate = sign->AddComponent<Sprite>();
+    GameObject* button = GameObject::Create("bt_close", screen);
+    button->SetLocalPosition({458, 766, 0});
+    auto* close = button->AddComponent<Sprite>();
+    close->SetSize(96, 96);
+    GameObject* bar = GameObject::Create("tabs", screen);
+    bar->SetLocalPosition({0, 530, 0});
+    bar->AddComponent<Sprite>()->SetSize(600, 92);
+    for (float x : {-150.f, 150.f})
+        GameObject::Create("tab", bar)->SetLocalPosition({x, 0, 0});
+    auto* tabs = bar->AddComponent<UI_Tabs>();
+    tabs->title = plate;
+    tabs->close = close;
+    const float side = UI_Tabs::TitleGap + UI_Tabs::CatHalfWidth;
+    struct Case {
+        float signWidth;
+        int tab;
+        float x;
+    };
+    for (Case c : {Case{340, 1, 170 + side}, Case{420, 1, -210 - side}, Case{420, 0, -210 - side}}) {
+        plate->SetSize(c.signWidth, 144);
+        EXPECT_EQ(tabs->TopOf(c.tab).x, c.x) << "sign " << c.signWidth << ", tab " << c.tab;
+    }
+    Engine::Reset();
+    EXPECT_EQ(Faults::Count(), 0u);
+}

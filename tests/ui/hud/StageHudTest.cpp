@@ -238,3 +238,16 @@ TEST_F(StageHudTest, ADotGoesEvenWhileItsButtonIsHidden) {
     hud.SetDotMark(*button, true, 0, 0);
     EXPECT_TRUE(dot->activeSelf()) << "and comes back when called for";
 }
+
+// The HUD's title plate is as wide as its words and a margin, so that a window's own title sign
+// over it hides it whole; a long title keeps the widest plate.
+TEST_F(StageHudTest, TheTitlePlateIsAsWideAsItsWords) {
+    UI_Stage& hud = OpenHud();
+    hud.ShowTitleOn("QUEST", "Quests", 700, false);
+    Sprite* plate = hud.set_title->GetChild(0)->GetComponent<Sprite>();
+    ASSERT_NE(plate, nullptr);
+    EXPECT_GE(plate->width, UI_MainRoot::MinTitleWidth);
+    EXPECT_LE(plate->width, 340.0f) << "as narrow as the quest board's own sign";
+    hud.ShowTitleOn("LONG", "A title far longer than any plate", 700, false);
+    EXPECT_FLOAT_EQ(plate->width, UI_MainRoot::MaxTitleWidth);
+}
