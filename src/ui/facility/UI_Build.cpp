@@ -23,6 +23,7 @@
 #include "state/PlayerState.h"
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/ListRows.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/UIWrapContent.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/UI_Tabs.h"
@@ -74,9 +75,7 @@ BigNumber Price(const Entity_Work::Param& row) {
     return Costs::Instance().GetWorkBuildCost(row).price;
 }
 
-void Show(const Ref<GameObject>& object, bool on) {
-    if (GameObject* o = object.TryGet()) o->SetActive(on);
-}
+using ScreenParts::Show;
 
 void SetText(const Ref<Label>& label, const std::string& text) {
     if (Label* l = label.TryGet()) l->SetText(text);
@@ -92,11 +91,7 @@ GameObject* Part(GameObject& row, const char* path) {
     return row.Find(path);
 }
 
-template <class T>
-T* PartOf(GameObject& row, const char* path) {
-    GameObject* at = row.Find(path);
-    return at ? at->GetComponent<T>() : nullptr;
-}
+using ScreenParts::PartOf;
 
 } // namespace
 

@@ -28,6 +28,7 @@
 #include "stage/WorkWorker.h"
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/GuiHelpers.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/UIWrapContent.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/UI_Tabs.h"
@@ -83,9 +84,7 @@ void SetText(const Ref<Label>& label, const std::string& text) {
     if (Label* l = label.TryGet()) l->SetText(text);
 }
 
-void Show(const Ref<GameObject>& object, bool on) {
-    if (GameObject* o = object.TryGet()) o->SetActive(on);
-}
+using ScreenParts::Show;
 
 std::string Grouped(int value) {
     return Localization::Change_ThousandSeparator(value);

@@ -21,6 +21,7 @@
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/CommonPopupManager.h"
 #include "ui/framework/ListRows.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/UIWrapContent.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/UI_Tabs.h"
@@ -56,9 +57,7 @@ void SetText(const Ref<Label>& label, const std::string& text) {
     if (Label* l = label.TryGet()) l->SetText(text);
 }
 
-void Show(const Ref<GameObject>& object, bool on) {
-    if (GameObject* o = object.TryGet()) o->SetActive(on);
-}
+using ScreenParts::Show;
 
 void SetFood(Sprite* sprite, const std::string& name) {
     if (!sprite) return;
@@ -70,11 +69,7 @@ std::string DishName(int type) {
     return "dish" + std::to_string(type);
 }
 
-template <class T>
-T* PartOf(GameObject& root, const char* path) {
-    GameObject* at = root.Find(path);
-    return at ? at->GetComponent<T>() : nullptr;
-}
+using ScreenParts::PartOf;
 
 BigNumber Energy() {
     return Currencies::Instance().GetEnergy();

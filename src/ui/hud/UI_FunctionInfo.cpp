@@ -32,6 +32,7 @@
 #include "state/LocalSave.h"
 #include "state/PlayerState.h"
 #include "ui/framework/CommonPopupManager.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/hud/UI_Stage.h"
 
@@ -90,9 +91,7 @@ GameObject* ChildOf(GameObject* parent, int child) {
     return parent ? parent->TryGetChild(child) : nullptr;
 }
 
-void Show(const Ref<GameObject>& object, bool on) {
-    if (GameObject* shown = object.TryGet()) shown->SetActive(on);
-}
+using ScreenParts::Show;
 
 bool Owned(int skin) {
     const auto& owned = PlayerState::Instance().mGameData.ownBalloonSkins;

@@ -30,6 +30,7 @@
 #include "ui/framework/CommonPopupManager.h"
 #include "ui/framework/GuiHelpers.h"
 #include "ui/framework/ListRows.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/UIWrapContent.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/ViewColors.h"
@@ -58,15 +59,9 @@ constexpr Color Cover{1, 1, 1, 1};
 // (their first child plays) and the mended radio.
 constexpr int RadioChild = 0, RepairGauge = 1, BrokenChild = 2, SparkChild = 3, MendedChild = 4;
 
-template <class T>
-T* PartOf(GameObject& root, const char* path) {
-    GameObject* at = root.Find(path);
-    return at ? at->GetComponent<T>() : nullptr;
-}
+using ScreenParts::PartOf;
 
-void Show(const Ref<GameObject>& object, bool on) {
-    if (GameObject* o = object.TryGet()) o->SetActive(on);
-}
+using ScreenParts::Show;
 
 UI_Control& Screens() {
     return UI_Control::Instance();

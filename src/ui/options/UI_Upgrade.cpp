@@ -20,6 +20,7 @@
 #include "stage/WorkWorker.h"
 #include "state/LocalSave.h"
 #include "state/SaveKey.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/ViewColors.h"
 #include "ui/hud/UI_Stage.h"
@@ -46,9 +47,7 @@ T* ChildOf(GameObject* root, int child) {
     return part ? part->GetComponent<T>() : nullptr;
 }
 
-void Show(const Ref<GameObject>& object, bool on) {
-    if (GameObject* o = object.TryGet()) o->SetActive(on);
-}
+using ScreenParts::Show;
 
 AudioSource* SoundOf(const Work& work) {
     return work._audio.TryGet();

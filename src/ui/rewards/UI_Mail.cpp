@@ -14,6 +14,7 @@
 #include "state/PlayerState.h"
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/ListRows.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/UIWrapContent.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/hud/UI_Stage.h"
@@ -73,11 +74,7 @@ std::string ExpiryOf(const MailData& mail) {
     return Localization::Format("expireDate", left);
 }
 
-template <class T>
-T* PartOf(GameObject& root, const char* path) {
-    GameObject* at = root.Find(path);
-    return at ? at->GetComponent<T>() : nullptr;
-}
+using ScreenParts::PartOf;
 
 } // namespace
 

@@ -18,6 +18,7 @@
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/CommonPopupManager.h"
 #include "ui/framework/ListRows.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/UIWrapContent.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/ViewColors.h"
@@ -56,15 +57,9 @@ bool In(const int (&list)[2], int type) {
     return std::find(std::begin(list), std::end(list), type) != std::end(list);
 }
 
-template <class T>
-T* PartOf(GameObject& root, const char* path) {
-    GameObject* at = root.Find(path);
-    return at ? at->GetComponent<T>() : nullptr;
-}
+using ScreenParts::PartOf;
 
-void Show(const Ref<GameObject>& object, bool on) {
-    if (GameObject* o = object.TryGet()) o->SetActive(on);
-}
+using ScreenParts::Show;
 
 EventData& Track() {
     return MainEvents::Instance().GetMainEvent();

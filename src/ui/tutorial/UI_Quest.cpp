@@ -24,6 +24,7 @@
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/GuiHelpers.h"
 #include "ui/framework/ListRows.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/UIWrapContent.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/UI_Tabs.h"
@@ -50,15 +51,9 @@ constexpr int RewardBurst = 12;
 constexpr float CatDepth = 100;
 constexpr float NoInternetRaise = 18;
 
-template <class T>
-T* PartOf(GameObject& root, const char* path) {
-    GameObject* at = root.Find(path);
-    return at ? at->GetComponent<T>() : nullptr;
-}
+using ScreenParts::PartOf;
 
-void Show(const Ref<GameObject>& object, bool on) {
-    if (GameObject* o = object.TryGet()) o->SetActive(on);
-}
+using ScreenParts::Show;
 
 std::string Grouped(int64_t value) {
     return Localization::Change_ThousandSeparator(value);

@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace mb {
+
+// The small lookups a screen makes of its own parts, which may be missing from a template or gone.
+namespace ScreenParts {
+
+// The component T of the part at that path below root; null when either is missing.
+template <class T>
+T* PartOf(GameObject& root, const char* path) {
+    GameObject* at = root.Find(path);
+    return at ? at->GetComponent<T>() : nullptr;
+}
+
+// Shows or hides a part; nothing when it is gone.
+inline void Show(const Ref<GameObject>& object, bool on) {
+    if (GameObject* part = object.TryGet()) part->SetActive(on);
+}
+
+} // namespace ScreenParts
+} // namespace mb
