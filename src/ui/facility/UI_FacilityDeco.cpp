@@ -27,6 +27,7 @@
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/CommonPopupManager.h"
 #include "ui/framework/ListRows.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/UIWrapContent.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/UI_Tabs.h"
@@ -80,11 +81,7 @@ GameObject* Part(GameObject& row, int index) {
     return row.TryGetChild(index);
 }
 
-template <class T>
-T* PartOf(GameObject* object, int child) {
-    GameObject* part = object ? object->TryGetChild(child) : nullptr;
-    return part ? part->GetComponent<T>() : nullptr;
-}
+using ScreenParts::PartOf;
 
 // What one row shows, worked out before it is drawn.
 struct RowLook {

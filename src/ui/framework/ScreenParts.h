@@ -14,6 +14,13 @@ T* PartOf(GameObject& root, const char* path) {
     return at ? at->GetComponent<T>() : nullptr;
 }
 
+// The component T of the parent's child at that position; null when any of them is missing.
+template <class T>
+T* PartOf(GameObject* parent, int child) {
+    GameObject* at = parent ? parent->TryGetChild(child) : nullptr;
+    return at ? at->GetComponent<T>() : nullptr;
+}
+
 // Shows or hides a part; nothing when it is gone.
 inline void Show(const Ref<GameObject>& object, bool on) {
     if (GameObject* part = object.TryGet()) part->SetActive(on);

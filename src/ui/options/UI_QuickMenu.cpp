@@ -17,6 +17,7 @@
 #include "state/PlayerState.h"
 #include "ui/framework/GuiHelpers.h"
 #include "ui/framework/ScreenExtensions.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/hud/UI_Stage.h"
 
@@ -60,11 +61,7 @@ GameObject* ButtonOf(const Ref<GameObject>& item) {
     return root ? root->TryGetChild(ButtonChild) : nullptr;
 }
 
-template <class T>
-T* PartOf(GameObject* button, int child) {
-    GameObject* part = button ? button->TryGetChild(child) : nullptr;
-    return part ? part->GetComponent<T>() : nullptr;
-}
+using ScreenParts::PartOf;
 
 void OpenSetting(const char* key) {
     const std::string url = Settings::Text(key);

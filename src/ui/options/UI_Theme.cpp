@@ -19,6 +19,7 @@
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/CommonPopupManager.h"
 #include "ui/framework/GuiHelpers.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/ViewColors.h"
 #include "ui/hud/UI_Stage.h"
@@ -68,11 +69,7 @@ GameObject* Part(GameObject* panel, int child) {
     return panel ? panel->TryGetChild(child) : nullptr;
 }
 
-template <class T>
-T* PartOf(GameObject* panel, int child) {
-    GameObject* part = Part(panel, child);
-    return part ? part->GetComponent<T>() : nullptr;
-}
+using ScreenParts::PartOf;
 
 void Show(GameObject* object, bool on) {
     if (object) object->SetActive(on);
