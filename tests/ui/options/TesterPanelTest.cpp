@@ -7,10 +7,8 @@
 #include "economy/StagePort.h"
 #include "economy/WorkTypes.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
-#include "engine/device/DataFolder.h"
 #include "engine/widgets/Button.h"
 #include "foundation/AssetManager.h"
 #include "foundation/defRewardType.h"
@@ -18,10 +16,10 @@
 #include "stage/FieldMap.h"
 #include "state/CloudData.h"
 #include "state/DataManager.h"
+#include "support/FreshTownTest.h"
 #include "ui/framework/UI_Control.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
@@ -35,22 +33,16 @@ struct FieldsOnly : StagePort {
     int ColorMapCount() const override { return FieldMap::Count(); }
 };
 
-class TesterPanelTest : public ::testing::Test {
+class TesterPanelTest : public FreshTownTest {
 protected:
     void SetUp() override {
-        DataFolder::Set((std::filesystem::temp_directory_path() / "mb-tester-test").string());
-        Engine::Reset();
-        Faults::Clear();
-        DataManager::Instance().ResetAllData();
+        FreshTownTest::SetUp();
         panel_ = GameObject::Create("set_master")->AddComponent<UI_Master>();
         StagePort::Attach(&fields_);
     }
     void TearDown() override {
         StagePort::Detach(&fields_);
-        for (const Faults::Entry& entry : Faults::Entries())
-            ADD_FAILURE() << "fault: " << entry.kind << " " << entry.path << " " << entry.message;
-        Engine::Reset();
-        Faults::Clear();
+        FreshTownTest::TearDown();
     }
     static EventData& Season() { return DataManager::Instance().mGameData.seasonEvent; }
     UI_Master* panel_ = nullptr;
