@@ -35,7 +35,9 @@ const std::map<eGUISetID, std::function<void()>>& Openers() {
         {eGUISetID::Quest, [] { UI_Control::Instance().UIOn_Quest(); }},
         {eGUISetID::FuctionInfo, [] { UI_Control::Instance().UIOn_FuctionInfo(StageCats::FirstWork(), -1); }},
         {eGUISetID::HeartInfo, [] { UI_Control::Instance().UIOn_HeartInfo(StageCats::FirstCat()); }},
-        {eGUISetID::Popup_Item, [] { UI_Control::Instance().UIOn_PopupItem(0, {}); }},
+        // As the wardrobe opens it: the first cat's first hat.
+        {eGUISetID::Popup_Item,
+         [] { UI_Control::Instance().UIOn_PopupItem(StageCats::FirstCat(), 0, 0, {}); }},
         {eGUISetID::Summon, [] { UI_Control::Instance().UIOn_ShowCat(StageCats::FirstCat()); }},
         {eGUISetID::SpecialOrder, [] { UI_Control::Instance().UIOn_SpecialOrder(); }},
         {eGUISetID::UnitBuff, [] { UI_Control::Instance().UIOn_UnitBuff(); }},
