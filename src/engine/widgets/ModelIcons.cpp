@@ -195,20 +195,30 @@ std::optional<Row> Choose(std::string_view folder, std::string_view sprite) {
 
 // Written whole and then renamed, so that another game reading the cache never sees half a
 // picture; a cache that cannot be written only means drawing the model again next time.
-void Keep(const std::filesystem::path& file, const std::vector<uint8_t>& rgba, int side) {
+void Keep(const std::filesystem::path& file, const std::vector<uint8_t>& rgba, int width, int height) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     std::string why;
     std::filesystem::path part = file;
     part += ".part" + std::to_string(::getpid());
-    if (Png::Write(part.string(), side, side, rgba, why)) std::filesystem::rename(part, file, error);
+    if (Png::Write(part.string(), width, height, rgba, why)) std::filesystem::rename(part, file, error);
 }
 
 // Beside each render the cache keeps a copy as large as the window shows it now, so that a list
 // of renders opens without decoding and averaging down every large picture; another window scale
-// writes it again. A render shown at its own size or larger needs no copy.
-void KeepShown(const std::filesystem::path& file, const std::vector<uint8_t>& rgba, int side, int shown) {
-    if (shown < side) Keep(file, SpriteAtlas::Shrunk(rgba, side, side, shown, shown), shown);
+// writes it again. The atlas is given that copy, averaged down from the large render (never
+// magnified: a render is drawn large enough for any window).
+void AddAndKeepShown(SpriteAtlas& atlas, const std::string& into, const std::filesystem::path& shownFile,
+                     const std::vector<uint8_t>& rgba, int side, Vec2 units) {
+    const int width = std::min(side, SpriteAtlas::ShownPixels(units.x));
+    const int height = std::min(side, SpriteAtlas::ShownPixels(units.y));
+    if (width == side && height == side) {
+        atlas.AddShown(into, side, side, rgba.data(), units);
+        return;
+    }
+    std::vector<uint8_t> shown = SpriteAtlas::Shrunk(rgba, side, side, width, height);
+    atlas.AddShown(into, width, height, shown.data(), units);
+    Keep(shownFile, shown, width, height);
 }
 
 } // namespace
@@ -223,23 +233,32 @@ bool ModelIcons::Names(std::string_view folder) {
 }
 
 bool ModelIcons::Make(std::string_view folder, const std::string& sprite) {
+    return MakeShown(folder, sprite, sprite, {IconSize, IconSize});
+}
+
+bool ModelIcons::MakeShown(std::string_view folder, const std::string& sprite, const std::string& into,
+                           Vec2 units) {
     std::optional<Row> row = Choose(folder, sprite);
     if (!row) return false;
     SpriteAtlas* atlas = SpriteAtlas::Get(folder);
     if (!atlas) return false;
     std::filesystem::path cache = CacheFolder();
     std::filesystem::path file = cache / std::string(folder) / (sprite + ".png");
-    std::filesystem::path shownFile = cache / std::string(folder) / (sprite + ShownSuffix);
-    const int shown = SpriteAtlas::ShownPixels(IconSize);
+    const int shownWidth = SpriteAtlas::ShownPixels(units.x), shownHeight = SpriteAtlas::ShownPixels(units.y);
+    // The usual icon's copy keeps its old name; one shown at another size carries that size.
+    std::string shownName = sprite + ShownSuffix;
+    if (into != sprite)
+        shownName =
+            sprite + "." + std::to_string(shownWidth) + "x" + std::to_string(shownHeight) + ShownSuffix;
+    std::filesystem::path shownFile = cache / std::string(folder) / shownName;
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;
-    if (Png::Read(shownFile.string(), width, height, rgba) && width == shown && height == shown) {
-        atlas->AddPixels(sprite, width, height, rgba.data(), {IconSize, IconSize});
+    if (Png::Read(shownFile.string(), width, height, rgba) && width == shownWidth && height == shownHeight) {
+        atlas->AddShown(into, width, height, rgba.data(), units);
         return true;
     }
     if (Png::Read(file.string(), width, height, rgba) && width == height && width > 0) {
-        atlas->AddPixels(sprite, width, height, rgba.data(), {IconSize, IconSize});
-        KeepShown(shownFile, rgba, width, shown);
+        AddAndKeepShown(*atlas, into, shownFile, rgba, width, units);
         return true;
     }
     Models::Variables variables;
@@ -249,13 +268,12 @@ bool ModelIcons::Make(std::string_view folder, const std::string& sprite) {
         return false;
     int side = 0;
     rgba = Crop(rgba, RenderPixels, side);
-    atlas->AddPixels(sprite, side, side, rgba.data(), {IconSize, IconSize});
     if (!state.cacheTended) {
         state.cacheTended = true;
         TendCache(cache);
     }
-    Keep(file, rgba, side);
-    KeepShown(shownFile, rgba, side, shown);
+    Keep(file, rgba, side, side);
+    AddAndKeepShown(*atlas, into, shownFile, rgba, side, units);
     return true;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/Math.h"
+
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,10 @@ public:
     static bool Names(std::string_view folder);
     // Draws the sprite into its atlas from the cache, or from its model; false when it cannot.
     static bool Make(std::string_view folder, const std::string& sprite);
+    // Draws the sprite as shown across that many canvas units into the atlas under the name into,
+    // averaged down from the large render the cache keeps; false when it cannot.
+    static bool MakeShown(std::string_view folder, const std::string& sprite, const std::string& into,
+                          Vec2 units);
     static void Reset();
 };
 

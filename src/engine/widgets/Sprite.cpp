@@ -32,10 +32,17 @@ Rect Part(Rect r, float x0, float y0, float x1, float y1) {
 
 } // namespace
 
-const SpriteInfo* Sprite::Info() {
+const SpriteInfo* Sprite::Info(bool asShown) {
     if (sprite.empty()) return nullptr;
     SpriteAtlas* a = SpriteAtlas::TryGet(atlas);
-    const SpriteInfo* info = a ? a->Find(sprite) : nullptr;
+    const SpriteInfo* info = nullptr;
+    // A whole or filled picture is drawn from a copy of the size it is laid out at; sliced and
+    // tiled ones keep their own size.
+    const bool whole = type == SpriteType::Simple || type == SpriteType::Filled;
+    if (a && asShown && whole)
+        info = a->FindShown(sprite, {LocalRect().width, LocalRect().height});
+    else if (a)
+        info = a->Find(sprite);
     if (!info && reported_ != atlas + "/" + sprite) {
         reported_ = atlas + "/" + sprite;
         Faults::Report("sprite", transform().Path(), "no sprite '" + sprite + "' in atlas '" + atlas + "'");
@@ -49,7 +56,7 @@ bool Sprite::HasSprite(std::string_view name) const {
 }
 
 void Sprite::MakePixelPerfect() {
-    if (const SpriteInfo* info = Info()) SetSize(info->size.x, info->size.y);
+    if (const SpriteInfo* info = Info(false)) SetSize(info->size.x, info->size.y);
 }
 
 void Sprite::Quad(UiMesh& mesh, Rect r, Rect uv, Color color, const SpriteInfo&, Vec4 clip) {
@@ -94,7 +101,7 @@ void Sprite::FillRadial(UiMesh& mesh, Rect r, Rect uv, Color color, const Sprite
 }
 
 void Sprite::Fill(UiMesh& mesh, Vec4 clip, float alpha) {
-    const SpriteInfo* info = Info();
+    const SpriteInfo* info = Info(true);
     if (!info) return;
     Color tint = color;
     tint.a = alpha;

@@ -59,7 +59,8 @@ public:
     void Fill(UiMesh& mesh, Vec4 clip, float alpha) override;
 
 private:
-    const SpriteInfo* Info();
+    // The sprite as kept, or as drawn at the widget's size.
+    const SpriteInfo* Info(bool asShown);
     void Quad(UiMesh& mesh, Rect local, Rect uv, Color color, const SpriteInfo& info, Vec4 clip);
     void FillRadial(UiMesh& mesh, Rect local, Rect uv, Color color, const SpriteInfo& info, Vec4 clip);
 

@@ -19,6 +19,15 @@ namespace {
 constexpr int MinimumTextureSize = 256;
 constexpr int MaximumTextureSize = 4096;
 constexpr int MinimumCutHeight = 16;
+// A picture shown within this share of its kept size is drawn as kept; past it, again at the
+// shown size. A sprite is drawn at no more than a few sizes for one window scale, so that a
+// picture whose size is animated does not fill the atlas.
+constexpr int ShownTolerance = 12;
+constexpr int MaximumShownSizes = 3;
+
+bool CloseEnough(int shown, int kept) {
+    return std::abs(shown - kept) <= std::max(1, kept / ShownTolerance);
+}
 
 std::map<std::string, std::unique_ptr<SpriteAtlas>, std::less<>>& All() {
     static std::map<std::string, std::unique_ptr<SpriteAtlas>, std::less<>> atlases;
@@ -132,8 +141,8 @@ struct SpriteAtlas::Image {
     // Pixels given by code, as given; rgba holds them at most as large as the canvas shows them.
     int sourceWidth = 0, sourceHeight = 0;
     std::vector<uint8_t> source;
-    // A render of a model: it is drawn again for another canvas scale, so its source goes once
-    // shrunk.
+    // A render of a model or a picture drawn at a shown size: it is drawn again for another canvas
+    // scale, so its source goes once shrunk.
     bool render = false;
 };
 
@@ -220,15 +229,70 @@ void SpriteAtlas::AddFile(const std::string& file, const std::map<std::string, V
 
 void SpriteAtlas::AddPixels(const std::string& sprite, int width, int height, const uint8_t* rgba,
                             Vec2 size) {
+    Add(sprite, width, height, rgba, size, !ModelIcons::ModelOf(name_, sprite).empty());
+}
+
+void SpriteAtlas::AddShown(const std::string& sprite, int width, int height, const uint8_t* rgba, Vec2 size) {
+    Add(sprite, width, height, rgba, size, true);
+}
+
+void SpriteAtlas::Add(const std::string& sprite, int width, int height, const uint8_t* rgba, Vec2 size,
+                      bool drawnForScale) {
     Load();
     auto image = std::make_shared<Image>();
     image->size = size;
     image->sourceWidth = width;
     image->sourceHeight = height;
     image->source.assign(rgba, rgba + size_t(width) * size_t(height) * 4);
-    image->render = !ModelIcons::ModelOf(name_, sprite).empty();
+    image->render = drawnForScale;
     if (!PlaceOnShelves(sprite, *image)) canvasVersion_ = -1;
     images_[sprite] = std::move(image);
+}
+
+const SpriteInfo* SpriteAtlas::FindShown(std::string_view sprite, Vec2 shown) {
+    const SpriteInfo* info = Find(sprite);
+    auto found = images_.find(sprite);
+    if (!info || found == images_.end()) return info;
+    std::shared_ptr<Image> image = found->second;
+    const int width = ShownPixels(shown.x), height = ShownPixels(shown.y);
+    if (CloseEnough(width, image->width) && CloseEnough(height, image->height)) return info;
+    std::string into = std::string(sprite) + "@" + std::to_string(width) + "x" + std::to_string(height);
+    if (auto it = sprites_.find(into); it != sprites_.end()) return &it->second;
+    if (shownVersion_ != Canvas::Version()) {
+        shownSizes_.clear();
+        shownVersion_ = Canvas::Version();
+    }
+    int& sizes = shownSizes_[std::string(sprite)];
+    if (sizes >= MaximumShownSizes || !tried_.emplace(into).second) return info;
+    ++sizes;
+    if (!DrawShown(sprite, *image, into, shown)) return info;
+    if (canvasVersion_ != Canvas::Version()) Pack();
+    auto it = sprites_.find(into);
+    return it == sprites_.end() ? Find(sprite) : &it->second;
+}
+
+// The picture drawn again for shown canvas units: an SVG rasterised large enough in both
+// directions and averaged down to the shown shape, a render from its model's large copy, pixels
+// given by code averaged down (they cannot be drawn larger).
+bool SpriteAtlas::DrawShown(std::string_view sprite, const Image& image, const std::string& into,
+                            Vec2 shown) {
+    const int width = ShownPixels(shown.x), height = ShownPixels(shown.y);
+    if (!ModelIcons::ModelOf(name_, sprite).empty())
+        return ModelIcons::MakeShown(name_, std::string(sprite), into, shown);
+    if (!image.file.empty()) {
+        const float scale = std::max(shown.x / image.size.x, shown.y / image.size.y);
+        const int drawnWidth = std::max(width, ShownPixels(image.size.x * scale));
+        const int drawnHeight = std::max(height, ShownPixels(image.size.y * scale));
+        std::vector<uint8_t> rgba;
+        RasterizeSvg(image.file, drawnWidth, drawnHeight, rgba);
+        rgba = Shrink(rgba, drawnWidth, drawnHeight, width, height);
+        AddShown(into, width, height, rgba.data(), shown);
+        return true;
+    }
+    if (width > image.sourceWidth || height > image.sourceHeight) return false;
+    std::vector<uint8_t> rgba = Shrink(image.source, image.sourceWidth, image.sourceHeight, width, height);
+    AddShown(into, width, height, rgba.data(), shown);
+    return true;
 }
 
 // A large picture (a render of a model) is kept only as large as it is shown, so that a folder of

@@ -36,9 +36,17 @@ public:
     const std::string& name() const { return name_; }
     // The sprite, or null: a normal answer ("has this sprite").
     const SpriteInfo* Find(std::string_view sprite);
+    // The sprite as it is drawn across shown canvas units. A picture kept at another size is drawn
+    // again at the shown size (an SVG rasterised, a render averaged down from its large copy), so
+    // that the card neither magnifies it nor samples it down with gaps; a few sizes a sprite, past
+    // them the sprite as kept.
+    const SpriteInfo* FindShown(std::string_view sprite, Vec2 shown);
     const UiTexture* Texture();
     // Adds or replaces a sprite from RGBA pixels (rows bottom up) drawn at the given canvas size.
     void AddPixels(const std::string& sprite, int width, int height, const uint8_t* rgba, Vec2 size);
+    // Adds a picture drawn for the window's scale now: it is forgotten at another scale, to be
+    // drawn again when next asked for.
+    void AddShown(const std::string& sprite, int width, int height, const uint8_t* rgba, Vec2 size);
 
     // How many pixels across a picture of that many canvas units is kept at the window's scale now.
     static int ShownPixels(float units);
@@ -66,6 +74,9 @@ private:
     void Pack();
     static void ShrinkToCanvas(Image& image);
     void ForgetOtherScaleRenders();
+    void Add(const std::string& sprite, int width, int height, const uint8_t* rgba, Vec2 size,
+             bool drawnForScale);
+    bool DrawShown(std::string_view sprite, const Image& image, const std::string& into, Vec2 shown);
     bool PlaceOnShelves(const std::string& sprite, Image& image);
     // Where a picture placed at (px, py) of the texture lies in it.
     SpriteInfo Placed(int px, int py, const Image& image) const;
@@ -75,6 +86,9 @@ private:
     std::map<std::string, std::shared_ptr<Image>, std::less<>> images_;
     // Sprites already asked for that are no file; each is drawn from its model at most once.
     std::set<std::string, std::less<>> tried_;
+    // How many sizes of each sprite have been drawn for the window's scale now.
+    std::map<std::string, int, std::less<>> shownSizes_;
+    int shownVersion_ = -1;
     std::unique_ptr<UiTexture> texture_;
     // Where the last packing left off, for renders added after it.
     Shelves shelves_;

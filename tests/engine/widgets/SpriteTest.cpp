@@ -285,3 +285,33 @@ TEST_F(WidgetTest, AnAtlasNoRenderJoinsHoldsNoRoomAboveItsShelves) {
               std::lround(std::ceil(box->size.y * Canvas::PixelsPerUnit())));
     EXPECT_EQ(Faults::Count(), 0u);
 }
+
+// A picture laid out at another size than it is kept is drawn again at the shown size: an SVG
+// rasterised larger or smaller, pixels given by code averaged down (never up); a size close to the
+// kept one, and sizes past the few a sprite may have, use the sprite as kept.
+TEST_F(WidgetTest, PicturesAreDrawnAtTheSizeTheyAreShown) {
+    SpriteAtlas* kit = SpriteAtlas::Get("kit");
+    ASSERT_TRUE(kit && kit->Find("box"));
+    auto pixelsAcross = [&](const SpriteInfo* info) {
+        return int(std::lround(info->uv.width * float(kit->Texture()->width())));
+    };
+    const Vec2 kept = kit->Find("box")->size;
+    EXPECT_EQ(kit->FindShown("box", kept), kit->Find("box"));
+    EXPECT_EQ(kit->FindShown("box", kept * 1.04f)->size, kept);
+    for (float scale : {2.0f, 0.4f}) {
+        const SpriteInfo* shown = kit->FindShown("box", kept * scale);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->size, kept * scale) << scale;
+        EXPECT_EQ(pixelsAcross(shown), SpriteAtlas::ShownPixels(kept.x * scale)) << scale;
+    }
+    EXPECT_EQ(kit->FindShown("box", kept * 3.0f)->size, kept * 3.0f);
+    EXPECT_EQ(kit->FindShown("box", kept * 4.0f)->size, kept) << "past the few sizes a sprite may have";
+
+    std::vector<uint8_t> grey(64 * 64 * 4, 128);
+    kit->AddPixels("test_grey", 64, 64, grey.data(),
+                   {64 / Canvas::PixelsPerUnit(), 64 / Canvas::PixelsPerUnit()});
+    const Vec2 small = Vec2(16 / Canvas::PixelsPerUnit());
+    EXPECT_EQ(pixelsAcross(kit->FindShown("test_grey", small)), 16);
+    EXPECT_EQ(pixelsAcross(kit->FindShown("test_grey", small * 8.0f)), 64) << "pixels are not magnified";
+    EXPECT_EQ(Faults::Count(), 0u) << (Faults::Count() ? Faults::Describe(Faults::Entries()[0]) : "");
+}
