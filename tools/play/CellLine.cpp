@@ -4,7 +4,6 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Window.h"
-#include "engine/render/Graphics.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/WidgetTree.h"
 #include "stage/StageField.h"
@@ -37,8 +36,7 @@ bool TapCell(PlayDriver& driver, const PlayLine& line, std::string& error) {
         error = "tap-cell takes X Y";
         return false;
     }
-    Graphics::SetScreenSize(driver.settings().width, driver.settings().height);
-    Canvas::SetScreen(driver.settings().width, driver.settings().height);
+    driver.UseScreenSize();
     std::optional<Vec2> point = UIFollowTarget::WorldToCanvas(StageField::CellCentre(cell));
     if (!point) {
         error = "no camera shows the field";

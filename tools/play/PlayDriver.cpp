@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Graphics.h"
+#include "engine/widgets/Canvas.h"
 
 #include <cstdio>
 #include <sstream>
@@ -64,9 +66,15 @@ void PlayDriver::Boot(const std::string& firstScene) {
         Clock::Install(std::move(clock));
     }
     settings_.game.headless = true;
+    UseScreenSize();
     GameOptions options = settings_.game;
     options.firstScene = firstScene;
     booted_ = Game::Boot(options);
+}
+
+void PlayDriver::UseScreenSize() const {
+    Graphics::SetScreenSize(settings_.width, settings_.height);
+    Canvas::SetScreen(settings_.width, settings_.height);
 }
 
 void PlayDriver::Shutdown() {

@@ -45,6 +45,9 @@ public:
     // Starts the game; on firstScene when one is given, else on the game's own first scene.
     void Boot(const std::string& firstScene = {});
     void Shutdown();
+    // Gives the screen and the canvas the script's size. The game starts at it, so what is laid out
+    // against the canvas stands where a press will look for it.
+    void UseScreenSize() const;
     // Runs frames for that much game time.
     void Advance(double seconds);
     // Runs frames until test passes or the time runs out; false on time-out.

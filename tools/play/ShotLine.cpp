@@ -11,7 +11,7 @@ bool Shot(PlayDriver& driver, const PlayLine& line, std::string& error) {
         error = "shot takes one file name";
         return false;
     }
-    Graphics::SetScreenSize(driver.settings().width, driver.settings().height);
+    driver.UseScreenSize();
     if (!Graphics::EnsureContext(error)) return false;
     PlayTiming::Frame(0.0, true);
     return Graphics::SaveFrame(line.args[0], error);

@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Window.h"
-#include "engine/render/Graphics.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/Label.h"
@@ -39,11 +38,6 @@ void Pointer(WindowEvent::Kind kind, Vec2 pixels) {
 
 void Step(PlayDriver& driver) {
     driver.Advance(PlayDriver::Step);
-}
-
-void UseScriptSize(PlayDriver& driver) {
-    Graphics::SetScreenSize(driver.settings().width, driver.settings().height);
-    Canvas::SetScreen(driver.settings().width, driver.settings().height);
 }
 
 bool ReadNumber(const std::string& text, float& out) {
@@ -89,7 +83,7 @@ bool PressWorldPoint(const std::string& target, Vec2& pixels, std::string& error
 }
 
 bool PressPoint(PlayDriver& driver, const std::string& target, Vec2& pixels, std::string& error) {
-    UseScriptSize(driver);
+    driver.UseScreenSize();
     if (target.rfind("at:", 0) == 0) return PressWorldPoint(target, pixels, error);
     std::optional<Vec2> named;
     if (PlayTargets::FindPoint(target, named, error)) {
@@ -204,7 +198,7 @@ bool Zoom(PlayDriver& driver, const PlayLine& line, std::string& error) {
         error = "zoom takes a number of wheel steps";
         return false;
     }
-    UseScriptSize(driver);
+    driver.UseScreenSize();
     Pointer(WindowEvent::Kind::PointerMove, Canvas::CanvasToScreen({0, 0}));
     WindowEvent e;
     e.kind = WindowEvent::Kind::Wheel;
@@ -274,7 +268,7 @@ bool Tree(PlayDriver& driver, const PlayLine& line, std::string& error) {
         error = "tree takes nothing";
         return false;
     }
-    UseScriptSize(driver);
+    driver.UseScreenSize();
     for (GameObject* root : AllSceneRoots())
         PrintTree(*root);
     std::fflush(stdout);
