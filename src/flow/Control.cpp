@@ -212,6 +212,12 @@ void Control::BackKey() {
     }
     UI_Stage* hud = UI_Stage::Instance();
     if (hud && hud->CloseJini()) return;
+    // The event box folds away as a touch of the stage would fold it; only Back with nothing open
+    // asks to leave.
+    if (hud && hud->eventBoxOn) {
+        hud->CloseEventBox();
+        return;
+    }
     if (hud && hud->IsShowSubMenu(false)) {
         CancelSelect(false);
         return;
