@@ -270,18 +270,18 @@ Routine StageCounters::MsgHudRoutine(Ref<GameObject> bubble, int turn, float sec
         UI_Stage* hud = UI_Stage::Instance();
         return hud && hud->msgHudTurn == turn;
     };
-    bool wasCovered = false;
     float left = seconds;
     while (left > 0) {
         GameObject* shown = bubble.TryGet();
         if (!shown) break;
         const bool covered = owns() && StageCovered();
         if (owns()) {
-            if (!covered && wasCovered && stillDue && !stillDue()) break;
+            if (stillDue && !stillDue()) break;
             shown->SetActive(!covered);
         }
-        wasCovered = covered;
-        if (!covered) left -= Time::deltaTime();
+        // A hint with a lesson waits behind screens while the lesson is due; any other hint's
+        // moment passes on the clock, so it does not come back over a stage that has moved on.
+        if (!covered || !stillDue) left -= Time::deltaTime();
         co_await WaitFrame{};
     }
     if (GameObject* shown = bubble.TryGet(); shown && owns()) shown->SetActive(false);

@@ -53,9 +53,9 @@ public:
     void ShowMsgWithMoney(const std::string& msg, const std::string& moneyText, int posY);
     void ShowLongMsgWithMoney(const std::string& msg, const std::string& moneyText, int posY);
     void ShowMsgMoneyText(bool view, const std::string& txt);
-    // The bubble over a world point, for a second and a tenth per character of its own time on the
-    // stage: a screen or popup over the stage hides it and holds its time, and it comes back once
-    // they close unless stillDue (when given) says its lesson is over. The newest bubble owns it.
+    // The bubble over a world point, for a second and a tenth per character; a screen or popup over
+    // the stage hides it. With stillDue it leaves as soon as its lesson is over, and while the
+    // lesson is due a screen holds its time; without, its time runs on. The newest bubble owns it.
     void ShowMsgHud(const std::string& txt, Vec3 pos, std::function<void()> action,
                     std::function<bool()> stillDue = nullptr);
 

@@ -70,6 +70,36 @@ TEST_F(HintBubbleTest, ABubbleWhoseLessonIsOverUnderAScreenDoesNotComeBack) {
     EXPECT_EQ(ended, 1) << "the action still runs";
 }
 
+// The pot's hint goes with the first sale, even in the middle of its time.
+TEST_F(HintBubbleTest, ABubbleLeavesAsSoonAsItsLessonIsOver) {
+    UI_Stage& hud = OpenHud();
+    GameObject& bubble = *hud.set_msgHud.Get();
+    bool due = true;
+    int ended = 0;
+    hud.ShowMsgHud(Hint, {0, 0, 0}, [&ended] { ++ended; }, [&due] { return due; });
+    Seconds(0.5);
+    ASSERT_TRUE(bubble.activeSelf());
+    due = false;
+    Seconds(0.1);
+    EXPECT_FALSE(bubble.activeSelf());
+    EXPECT_EQ(ended, 1);
+}
+
+// A hint with no lesson to wait for (a new place's greeting) has its moment on the clock: screens
+// opened over it use its time up, and it does not come back over a stage that has moved on.
+TEST_F(HintBubbleTest, AHintWithNoLessonDoesNotOutlastItsTimeUnderScreens) {
+    UI_Stage& hud = OpenHud();
+    GameObject& bubble = *hud.set_msgHud.Get();
+    int ended = 0;
+    hud.ShowMsgHud(Hint, {0, 0, 0}, [&ended] { ++ended; });
+    Seconds(1);
+    OpenScreen(hud);
+    Seconds(3);
+    EXPECT_EQ(ended, 1);
+    CloseScreens();
+    EXPECT_FALSE(bubble.activeSelf());
+}
+
 // A second bubble takes the first one's place and keeps its own time; the first one's action still
 // runs when its time is up.
 TEST_F(HintBubbleTest, TheNewestBubbleKeepsItsWholeTime) {
