@@ -7,6 +7,7 @@
 #include "ui/framework/UI_Tabs.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 using namespace mb;
 
@@ -23,6 +24,29 @@ public:
     }
 };
 const RegisterComponent<TabScreen> screenType("TabScreen", {{"OnTab", &TabScreen::OnTab}});
+
+// A window with its title sign at y 700 and a tab bar 92 high at y 530, tabs at the given x.
+struct SignedBar {
+    GameObject* screen;
+    Sprite* plate;
+    GameObject* bar;
+    UI_Tabs* tabs;
+};
+
+SignedBar MakeSignedBar(float barWidth, std::initializer_list<float> tabXs) {
+    SignedBar made{};
+    made.screen = GameObject::Create("screen");
+    GameObject* sign = GameObject::Create("title", made.screen);
+    sign->SetLocalPosition({0, 700, 0});
+    made.plate = sign->AddComponent<Sprite>();
+    made.bar = GameObject::Create("tabs", made.screen);
+    made.bar->SetLocalPosition({0, 530, 0});
+    made.bar->AddComponent<Sprite>()->SetSize(barWidth, 92);
+    for (float x : tabXs)
+        GameObject::Create("tab", made.bar)->SetLocalPosition({x, 0, 0});
+    made.tabs = made.bar->AddComponent<UI_Tabs>();
+    return made;
+}
 
 } // namespace
 
@@ -62,17 +86,8 @@ TEST(TabsTest, AClickChoosesAndTheHandlerMayChooseAgain) {
 TEST(TabsTest, TheCatOverATabKeepsClearOfTheTitleSign) {
     Engine::Reset();
     Faults::Clear();
-    GameObject* screen = GameObject::Create("screen");
-    GameObject* sign = GameObject::Create("title", screen);
-    sign->SetLocalPosition({0, 700, 0});
-    auto* plate = sign->AddComponent<Sprite>();
+    auto [screen, plate, bar, tabs] = MakeSignedBar(860, {-321, -107, 107, 321});
     plate->SetSize(400, 144);
-    GameObject* bar = GameObject::Create("tabs", screen);
-    bar->SetLocalPosition({0, 530, 0});
-    bar->AddComponent<Sprite>()->SetSize(860, 92);
-    for (float x : {-321.f, -107.f, 107.f, 321.f})
-        GameObject::Create("tab", bar)->SetLocalPosition({x, 0, 0});
-    auto* tabs = bar->AddComponent<UI_Tabs>();
     const float top = 530 + 46 + UI_Tabs::FeetGap, beside = 200 + UI_Tabs::TitleGap + UI_Tabs::CatHalfWidth;
     // With no sign named, every cat stands over its tab.
     EXPECT_EQ(tabs->TopOf(1), Vec3(-107, top, 0));
@@ -100,20 +115,11 @@ TEST(TabsTest, TheCatOverATabKeepsClearOfTheTitleSign) {
 TEST(TabsTest, TheCatBesideTheSignKeepsClearOfTheCloseButton) {
     Engine::Reset();
     Faults::Clear();
-    GameObject* screen = GameObject::Create("screen");
-    GameObject* sign = GameObject::Create("title", screen);
-    sign->SetLocalPosition({0, 700, 0});
-    auto* plate = sign->AddComponent<Sprite>();
+    auto [screen, plate, bar, tabs] = MakeSignedBar(600, {-150, 150});
     GameObject* button = GameObject::Create("bt_close", screen);
     button->SetLocalPosition({458, 766, 0});
     auto* close = button->AddComponent<Sprite>();
     close->SetSize(96, 96);
-    GameObject* bar = GameObject::Create("tabs", screen);
-    bar->SetLocalPosition({0, 530, 0});
-    bar->AddComponent<Sprite>()->SetSize(600, 92);
-    for (float x : {-150.f, 150.f})
-        GameObject::Create("tab", bar)->SetLocalPosition({x, 0, 0});
-    auto* tabs = bar->AddComponent<UI_Tabs>();
     tabs->title = plate;
     tabs->close = close;
     const float side = UI_Tabs::TitleGap + UI_Tabs::CatHalfWidth;
