@@ -102,6 +102,7 @@ void UI_Units::SetUnit(std::shared_ptr<Unit> _unit) {
     for (const std::shared_ptr<Unit>& unit : CatRows::Cats())
         if (unit != myUnit && unit->_data && (working || WorkOf(*unit))) otherUnits.push_back(unit);
     max = int(otherUnits.size());
+    if (GameObject* none = lb_noOther.TryGet()) none->SetActive(max == 0);
     if (working && !_unitStorageWork.lock())
         _unitStorageWork = WorkRegistry::Instance().FindWork(StorageWork);
     std::sort(otherUnits.begin(), otherUnits.end(),

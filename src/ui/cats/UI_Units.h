@@ -34,9 +34,11 @@ public:
     Ref<Label> lb_name;
     Ref<GameObject> set_skill, set_heart;
     Ref<Sprite> spr_work;
+    // The note in the list's place while no other cat can trade with the chosen one.
+    Ref<GameObject> lb_noOther;
     MB_FIELDS(UI_Units, MB_FIELD(item), MB_FIELD(wrapContent), MB_FIELD(icon_skill_og),
               MB_FIELD(tex_portrait), MB_FIELD(lb_name), MB_FIELD(set_skill), MB_FIELD(set_heart),
-              MB_FIELD(spr_work))
+              MB_FIELD(spr_work), MB_FIELD(lb_noOther))
 
     std::vector<std::shared_ptr<Unit>> otherUnits;
     std::shared_ptr<Unit> myUnit;
