@@ -1,15 +1,19 @@
 #include "../hud/HudFixture.h"
+#include "collections/Achievements.h"
 #include "collections/MainEvents.h"
 #include "collections/Missions.h"
 #include "economy/Currencies.h"
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScratchCard.h"
 #include "engine/widgets/Sprite.h"
 #include "flow/DayRefresh.h"
 #include "foundation/AssetManager.h"
+#include "foundation/NumberTexts.h"
 #include "state/DataManager.h"
+#include "ui/framework/ButtonHelper.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/UI_Tabs.h"
 #include "ui/tutorial/UI_Quest.h"
@@ -176,4 +180,53 @@ TEST_F(QuestBoardTest, TheGoalsListTakesTheRoomOfTheMissionsBanner) {
     EXPECT_FLOAT_EQ(bottom(), bannerBottom);
     open(UI_Quest::DailyMission);
     EXPECT_FLOAT_EQ(bottom(), missionsBottom);
+}
+
+// A goal paid in minutes of energy income shows on its button just what claiming it adds: nothing in
+// a town with no rest place, and ten minutes of what the rest places make in one with them.
+TEST_F(QuestBoardTest, AGoalPaidInEnergyTimeShowsTheEnergyItPays) {
+    constexpr int LearnRecipes = 3, ShadyTree = 2;
+    struct Case {
+        int restLevel; // 0: no rest place
+        bool pays;
+    };
+    std::shared_ptr<Work> tree;
+    for (const Case& town : {Case{0, false}, Case{1, true}, Case{40, true}}) {
+        SCOPED_TRACE("rest place at level " + std::to_string(town.restLevel));
+        UI_Control::Delete();
+        if (town.restLevel > 0) {
+            if (!tree) tree = stage.Add(ShadyTree);
+            tree->_data->_level = town.restLevel;
+        }
+        OpenHud();
+        // The goal reached at its first level, not yet claimed.
+        Achievements::Instance().AddAchieveValue(LearnRecipes, 0);
+        Achievements::Instance().SetAchieveLevelForce(LearnRecipes, 0);
+        GameObject& screen = OpenBoard();
+        UI_Quest& board = Board(screen);
+        board.tabs->tabIndex = UI_Quest::Quest;
+        board.OnTab();
+        Seconds(0.1);
+        Button* claim = nullptr;
+        std::string shown;
+        for (int i = 0; i < UI_Quest::SlotCount && !claim; ++i) {
+            GameObject* button =
+                screen.Find("window/listFrame/list/grid/item" + std::to_string(i) + "/bt_get");
+            if (!button || !button->activeInHierarchy()) continue;
+            if (button->GetComponent<ButtonHelper>()->id != LearnRecipes) continue;
+            claim = button->GetComponent<Button>();
+            shown = button->Find("money")->GetComponent<Label>()->text;
+        }
+        ASSERT_NE(claim, nullptr) << "the goal's row";
+        const BigNumber before = Currencies::Instance().GetEnergy();
+        Button::SetCurrent(claim);
+        claim->onClick.Invoke();
+        Button::ClearCurrent();
+        const BigNumber gained = Currencies::Instance().GetEnergy() - before;
+        EXPECT_EQ(Achievements::Instance().GetAchieveData(LearnRecipes)[0], 1)
+            << "claimed at its first level";
+        EXPECT_EQ(shown, "energy " + NumberTexts::Instance().GetStringNumber(gained, 0));
+        EXPECT_EQ(gained > BigNumber(), town.pays) << shown;
+        UI_Control::Instance().CloseUI(eGUISetID::Quest);
+    }
 }
