@@ -196,17 +196,18 @@ constexpr double SettleSeconds = 0.5;
 // Text may run this far past its box before it counts as cut off (outlines, rounding).
 constexpr float CutTolerance = 2;
 
-// The first shown label that clips its text, or null.
-const Label* CutLabel() {
+// Every shown label whose text runs out of its box, down or sideways, as "text" in path; empty
+// when none does. All are named, so that one run shows everything to mend.
+std::string CutLabels() {
+    std::string cut;
     for (GameObject* root : AllSceneRoots())
         for (Label* label : root->GetComponentsInChildren<Label>()) {
-            if (label->overflow != LabelOverflow::ClampContent || label->text.empty()) continue;
-            if (!WidgetTree::IsShown(label->gameObject())) continue;
-            Vec2 printed = label->CalculatePrintedSize(label->text);
-            Rect box = label->LocalRect();
-            if (printed.x > box.width + CutTolerance || printed.y > box.height + CutTolerance) return label;
+            if (label->text.empty() || !WidgetTree::IsShown(label->gameObject())) continue;
+            if (!label->SpillsOut(CutTolerance)) continue;
+            cut +=
+                Format("{0}\"{1}\" in {2}", cut.empty() ? "" : "; ", label->text, label->gameObject().Path());
         }
-    return nullptr;
+    return cut;
 }
 
 // The tab buttons of every shown tab bar, as a player would find them.
@@ -232,9 +233,8 @@ bool EveryTab(PlayDriver& driver, eGUISetID id, int& pressed, std::string& error
         tab->Click();
         ++pressed;
         driver.Advance(SettleSeconds);
-        if (const Label* cut = CutLabel()) {
-            error = Format("screen {0}, tab {1}: \"{2}\" is cut off in {3}", int(id),
-                           tab->gameObject().GetName(), cut->text, cut->gameObject().Path());
+        if (std::string cut = CutLabels(); !cut.empty()) {
+            error = Format("screen {0}, tab {1}: cut off: {2}", int(id), tab->gameObject().GetName(), cut);
             return false;
         }
     }
@@ -288,9 +288,8 @@ bool EveryScreen(PlayDriver& driver, const PlayLine& line, std::string& error) {
             slowestId = int(id);
         }
         if (ms > OpeningBudgetMs) slow += Format(" {0} ({1:F0} ms)", int(id), ms);
-        if (const Label* cut = CutLabel()) {
-            error =
-                Format("screen {0}: \"{1}\" is cut off in {2}", int(id), cut->text, cut->gameObject().Path());
+        if (std::string cut = CutLabels(); !cut.empty()) {
+            error = Format("screen {0}: cut off: {1}", int(id), cut);
             return false;
         }
         if (!EveryTab(driver, id, tabs, error)) return false;

@@ -22,6 +22,8 @@ constexpr float BoldEmbolden = 0.07f;
 // Shrinking to fit stops at this share of the size.
 constexpr float SmallestShare = 0.3f;
 constexpr int ShrinkSteps = 8;
+// Text fits its rectangle within this much (rounding in the shaper's advances).
+constexpr float FitSlack = 0.5f;
 
 } // namespace
 
@@ -66,6 +68,11 @@ TextRequest Label::Request(const std::string& value, float size) const {
     return r;
 }
 
+bool Label::Fits(const TextLayout& layout) const {
+    bool fitsWidth = width <= 0 || layout.widest <= width + FitSlack;
+    return layout.size.y <= height + FitSlack && fitsWidth && !layout.truncated && !layout.cutWord;
+}
+
 void Label::Refresh() {
     TextRequest wanted = Request(text, fontSize);
     if (shaped_ && *shaped_ == wanted && shapedOverflow_ == overflow &&
@@ -76,14 +83,14 @@ void Label::Refresh() {
     shapedHeight_ = height;
     layout_ = TextLayout::Build(wanted);
     finalSize_ = fontSize;
-    if (overflow == LabelOverflow::ShrinkContent && (layout_.size.y > height + 0.5f || layout_.truncated)) {
+    if (overflow == LabelOverflow::ShrinkContent && !Fits(layout_)) {
         // The largest size that fits, found by halving the range.
         float low = fontSize * SmallestShare, high = fontSize;
         TextLayout best = TextLayout::Build(Request(text, low));
         for (int i = 0; i < ShrinkSteps; ++i) {
             float mid = (low + high) * 0.5f;
             TextLayout trial = TextLayout::Build(Request(text, mid));
-            if (trial.size.y <= height + 0.5f && !trial.truncated) {
+            if (Fits(trial)) {
                 low = mid;
                 best = std::move(trial);
             } else {
@@ -105,6 +112,14 @@ Vec2 Label::printedSize() {
 float Label::FinalFontSize() {
     Refresh();
     return finalSize_;
+}
+
+bool Label::SpillsOut(float tolerance) {
+    if (overflow == LabelOverflow::ResizeFreely) return false;
+    Refresh();
+    bool taller = overflow != LabelOverflow::ResizeHeight && layout_.size.y > height + tolerance;
+    bool wider = width > 0 && layout_.widest > width + tolerance;
+    return taller || wider || layout_.cutWord;
 }
 
 Vec2 Label::CalculatePrintedSize(const std::string& value) {

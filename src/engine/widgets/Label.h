@@ -59,6 +59,9 @@ public:
     std::string GetUrlAtPosition(Vec2 point);
     // The font size after shrinking to fit.
     float FinalFontSize();
+    // The text as laid out runs past the rectangle by more than the tolerance: taller, a line
+    // wider, or a word cut between its letters. Lines a clamped label leaves out do not count.
+    bool SpillsOut(float tolerance);
 
     void Fill(UiMesh& mesh, Vec4 clip, float alpha) override;
 
@@ -68,6 +71,8 @@ protected:
 private:
     TextRequest Request(const std::string& value, float size) const;
     TextAlignment Align() const;
+    // The layout keeps inside the rectangle, each word whole, every line shown.
+    bool Fits(const TextLayout& layout) const;
     // Shapes the text when anything it depends on changed; a no-op otherwise.
     void Refresh();
     Vec2 Origin() const;

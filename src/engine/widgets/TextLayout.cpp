@@ -213,6 +213,8 @@ private:
             breaks.push_back({text_.size(), false});
         }
         size_t lineStart = 0, segmentStart = 0;
+        // The first line that ends inside a word.
+        size_t firstCut = SIZE_MAX;
         float width = 0;
         auto emit = [&](size_t end) {
             lines_.push_back({lineStart, end});
@@ -227,7 +229,10 @@ private:
             // A word longer than the line is cut between its characters.
             if (req_.maxWidth > 0 && segment > req_.maxWidth) {
                 for (size_t i = segmentStart; i < end; ++i) {
-                    if (lineStart < i && width + advance_[i] > req_.maxWidth && !IsBlank(text_[i])) emit(i);
+                    if (lineStart < i && width + advance_[i] > req_.maxWidth && !IsBlank(text_[i])) {
+                        emit(i);
+                        firstCut = std::min(firstCut, lines_.size() - 1);
+                    }
                     width += advance_[i];
                 }
             } else {
@@ -241,6 +246,7 @@ private:
             lines_.resize(size_t(req_.maxLines));
             out_.truncated = true;
         }
+        out_.cutWord = firstCut < lines_.size();
     }
 
     float Ascent() const { return Fonts::Ascender(Fonts::FaceFor(req_.slot, 'A')); }
@@ -344,6 +350,7 @@ private:
         out_.lines = int(lineGlyphs_.size());
         float height = out_.lines > 0 ? float(out_.lines) * LineHeight() - req_.spacingY : 0;
         out_.size = {chars_.empty() ? 0 : blockWidth, height};
+        out_.widest = maxLineWidth_;
         return std::move(out_);
     }
 };

@@ -59,6 +59,10 @@ struct TextLayout {
     int lines = 0;
     // The lines did not all fit in maxLines.
     bool truncated = false;
+    // The widest line; size.x is the block's width, which is maxWidth when the text wraps.
+    float widest = 0;
+    // A word longer than maxWidth was cut between its characters.
+    bool cutWord = false;
 
     // Shapes and breaks a text: markup, inline symbols, right-to-left runs, fallback fonts.
     static TextLayout Build(const TextRequest& request);

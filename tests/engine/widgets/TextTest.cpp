@@ -77,8 +77,18 @@ TEST(TextLayout, WrapsAtWordsAndKeepsLinesInsideTheWidth) {
     EXPECT_GE(layout.lines, 2);
     for (const auto& g : layout.glyphs)
         EXPECT_LE(g.pen.x, 300);
+    EXPECT_LE(layout.widest, 300);
+    EXPECT_FALSE(layout.cutWord);
     r.maxLines = 1;
     EXPECT_TRUE(TextLayout::Build(r).truncated);
+    // A word longer than the line is cut between its letters, and the layout says so.
+    r.text = "Supercalifragilistic";
+    r.maxLines = 0;
+    r.maxWidth = 120;
+    TextLayout cut = TextLayout::Build(r);
+    EXPECT_TRUE(cut.cutWord);
+    EXPECT_GE(cut.lines, 2);
+    EXPECT_LE(cut.widest, 120);
     // Thai has no spaces between words; ICU still finds where lines may break.
     TextRequest thai;
     thai.text = "ภาษาไทยเป็นภาษาที่สวยงามมากและอ่านง่าย";
@@ -145,6 +155,29 @@ TEST_F(WidgetTest, LongTextShrinksToFitAndLinksAnswerTheHitTest) {
     EXPECT_FLOAT_EQ(label->FinalFontSize(), 40);
     EXPECT_LE(label->printedSize().y, 110);
     EXPECT_GT(label->printedSize().y, 50);
+}
+
+TEST_F(WidgetTest, LongWordShrinksToFitTheWidthWhole) {
+    // The box has room for many lines, so only the width can make the word shrink.
+    Label* label = AddLabel(Object("txt"), "Supercalifragilistic", {120, 300}, 32);
+    EXPECT_LT(label->FinalFontSize(), 32);
+    EXPECT_GT(label->FinalFontSize(), 32 * 0.3f);
+    EXPECT_FALSE(label->SpillsOut(0));
+    // A sentence of short words wraps at its full size instead.
+    label->SetText("A warm soup for a cold day");
+    EXPECT_FLOAT_EQ(label->FinalFontSize(), 32);
+    EXPECT_FALSE(label->SpillsOut(0));
+    // A word too long even at the smallest size stops there, and is seen to run out.
+    label->SetText("Supercalifragilisticexpialidocious");
+    label->SetSize(60, 300);
+    EXPECT_FLOAT_EQ(label->FinalFontSize(), 32 * 0.3f);
+    EXPECT_TRUE(label->SpillsOut(2));
+    // A label that grows down keeps its size, but a word cut in it still runs out sideways.
+    label->overflow = LabelOverflow::ResizeHeight;
+    label->SetText("Supercalifragilistic");
+    EXPECT_TRUE(label->SpillsOut(2));
+    label->SetText("a b");
+    EXPECT_FALSE(label->SpillsOut(2));
 }
 
 // Each slot leads with its own face and falls back through the others, so a language's texts
