@@ -269,6 +269,11 @@ bool EveryScreen(PlayDriver& driver, const PlayLine& line, std::string& error) {
         error = "every-screen takes nothing";
         return false;
     }
+    // The town itself first, with nothing open over it.
+    if (std::string cut = CutLabels(); !cut.empty()) {
+        error = "the town: cut off: " + cut;
+        return false;
+    }
     int opened = 0, tabs = 0;
     std::string waiting;
     double slowestMs = 0;
