@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Template.h"
+#include "engine/navigation/NavMeshSourceTag.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ModelRenderer.h"
@@ -41,6 +42,10 @@ constexpr const char* TapBoxName = "collider";
 const Vec3 TapBoxSize(0.9f, 0.8f, 0.9f);
 constexpr int SmallTapBoxWork = 46;
 constexpr float SmallTapBoxScale = 0.85f;
+// The lamp stands in the gap beside its place, where the cats' ways cross: its post and the lantern
+// hanging from it are kept out of their walking ground, so that a cat goes round the lamp instead of
+// through it. Taller than a cat climbs.
+const Vec3 LampPostBox(0.36f, 2.0f, 0.36f);
 
 // A cat loaded from the save is somewhere in its run of cycles before a delivery.
 constexpr int LoadedCyclesBelow = 5;
@@ -102,6 +107,10 @@ void AddTapBox(const Work& work, GameObject& place) {
     auto* collider = box->AddComponent<BoxCollider>();
     collider->size = TapBoxSize;
     collider->center = Vec3(0, TapBoxSize.y * 0.5f, 0);
+}
+
+void AddLampPost(GameObject& torch) {
+    torch.AddComponent<NavMeshSourceTag>()->box = LampPostBox;
 }
 
 bool NeedsCatForProducts(const Work& work) {
@@ -232,6 +241,7 @@ void WorkRegistry::BuildPlace(Work& work) {
     AddTapBox(work, *place);
     AddSoundSource(work, *place);
     work._torch = Ref<GameObject>(place->FindDeep(TorchName));
+    if (work._torch) AddLampPost(*work._torch);
     SetFlagRender(work);
     if (GameObject* target = place->FindDeep("targetObj")) {
         work._targetObj = Ref<GameObject>(target);

@@ -34,7 +34,7 @@ std::vector<NavMeshBuildSource> NavMeshSourceTag::Collect() {
     std::vector<NavMeshBuildSource> sources;
     // A marked object without a box is walked on as it is drawn: its own mesh, by its pose.
     for (NavMeshSourceTag* tag : Tags()) {
-        if (tag->GetComponent<BoxCollider>()) continue;
+        if (tag->GetComponent<BoxCollider>() || tag->HasBox()) continue;
         auto* drawn = tag->GetComponent<MeshRenderer>();
         const Mesh* mesh = drawn ? drawn->mesh().get() : nullptr;
         if (!mesh || mesh->TriangleCount() == 0) continue;
@@ -50,11 +50,11 @@ std::vector<NavMeshBuildSource> NavMeshSourceTag::Collect() {
     }
     for (NavMeshSourceTag* tag : Tags()) {
         auto* box = tag->GetComponent<BoxCollider>();
-        if (!box || !box->enabled()) continue;
+        if (box ? !box->enabled() : !tag->HasBox()) continue;
         NavMeshBuildSource source;
         source.shape = NavMeshBuildSource::Shape::Box;
         source.transform = tag->transform().localToWorld();
-        source.size = box->size;
+        source.size = box ? box->size : tag->box;
         source.area = tag->area;
         sources.push_back(std::move(source));
     }

@@ -223,5 +223,26 @@ TEST_F(NavigationTest, AMarkedObjectWithoutABoxIsWalkedOnAsItIsDrawn) {
     EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, hit, 0.1f));
 }
 
+TEST_F(NavigationTest, APostMarkedWithABoxIsWalkedRound) {
+    // A lamp post on a clearing, with no collider, only its box: a cat crossing the clearing straight
+    // at it goes round it.
+    Ground("ground", {0, -0.1f, 0}, {10, 0.2f, 10});
+    GameObject* post = GameObject::Create("post");
+    post->AddComponent<NavMeshSourceTag>()->box = {0.36f, 2, 0.36f};
+    ASSERT_TRUE(
+        NavMeshBuilder::UpdateNavMeshData(data_, StageSettings(), NavMeshSourceTag::Collect(), Volume));
+    NavMeshAgent* cat = Agent({-3, 0, 0.05f});
+    const Vec3 goal{3, 0, 0.05f};
+    Frames(1);
+    ASSERT_TRUE(cat->SetDestination(goal));
+    float nearest = 10;
+    for (int frames = 0; frames < 300 && Across(cat->transform().position(), goal) > 0.01f; ++frames) {
+        Frames(1);
+        nearest = std::min(nearest, Across(cat->transform().position(), Vec3(0)));
+    }
+    EXPECT_LT(Across(cat->transform().position(), goal), 0.01f);
+    EXPECT_GT(nearest, 0.4f); // the post's half width and the cat's radius, less a voxel
+}
+
 } // namespace
 } // namespace mb::test
