@@ -174,9 +174,12 @@ void StageGuides::ShowNewbieGuide(BigNumber nextCost, const Entity_Work::Param* 
             SetText(*progress, ProgressText,
                     Format("{0} / {1}", numbers.GetStringNumber(gold, PlainNumber), cost));
             if (GameObject* hint = progress->TryGetChild(UnitHint)) {
-                const bool shown = nextCost._e >= UnitHintFrom && nextCost._e <= UnitHintTo;
+                // A cost may come unnormalised (12 at 10^3): its letter follows the normalised exponent.
+                const int e = BigNumber::Normalize(nextCost, false)._e;
+                const bool shown = e >= UnitHintFrom && e <= UnitHintTo;
                 hint->SetActive(shown);
-                if (shown) SetText(*hint, 0, Format("1000{0} = 1{1}", "", numbers.GetCurrencyUnit(GoldUnit)));
+                if (Label* label = hint->GetComponent<Label>(); shown && label)
+                    label->SetText(Format("1000{0} = 1{1}", "", numbers.GetCurrencyUnit(GoldUnit)));
             }
         }
         if (icon) icon->SetSprite("icon_gold_s");
