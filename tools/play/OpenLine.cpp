@@ -2,7 +2,8 @@
 // arguments a player would most likely bring (the first work place and its cat, the first tab,
 // the running event), and fails when the screen does not come up. `every-screen` opens each screen
 // in turn, and each of its tabs, and closes it again, failing on one whose label is cut off; a
-// screen whose opener still waits for its pieces is counted and passed over.
+// screen whose opener still waits for its pieces is counted and passed over. The HUD's event box,
+// which is no screen, is unfolded and looked at the same way; the quick menu is a screen of its own.
 #include "PlayDriver.h"
 #include "StageCats.h"
 #include "economy/Work.h"
@@ -14,6 +15,7 @@
 #include "platform/WorkerThread.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/UI_Tabs.h"
+#include "ui/hud/UI_Stage.h"
 
 #include <chrono>
 #include <cstdio>
@@ -259,6 +261,19 @@ double TimeFirstOpening(PlayDriver& driver, const std::function<void()>& open) {
     return ms + MsSince(started);
 }
 
+// The event box unfolded over the town, as its button leaves it; the box is folded away again.
+// Empty when no label in it is cut off (or there is no HUD to unfold it from).
+std::string CutInEventBox(PlayDriver& driver) {
+    UI_Stage* hud = UI_Stage::Instance();
+    if (!hud) return {};
+    if (!hud->eventBoxOn) hud->OpenEventBox();
+    driver.Advance(SettleSeconds);
+    std::string cut = CutLabels();
+    if (UI_Stage* still = UI_Stage::Instance()) still->CloseEventBox();
+    driver.Advance(SettleSeconds);
+    return cut;
+}
+
 void CloseEverything(PlayDriver& driver) {
     UI_Control::Instance().CloseAllUI();
     driver.Advance(SettleSeconds);
@@ -272,6 +287,10 @@ bool EveryScreen(PlayDriver& driver, const PlayLine& line, std::string& error) {
     // The town itself first, with nothing open over it.
     if (std::string cut = CutLabels(); !cut.empty()) {
         error = "the town: cut off: " + cut;
+        return false;
+    }
+    if (std::string cut = CutInEventBox(driver); !cut.empty()) {
+        error = "the event box: cut off: " + cut;
         return false;
     }
     int opened = 0, tabs = 0;
