@@ -10,9 +10,11 @@ hours away), and killed with SIGKILL at a random moment. Then:
   copy set aside as damaged;
 - little is lost: while tapping, the saved copy is at most two seconds older than the kill; asleep,
   holding or just back from an absence, at most one world step. A copy older than that is no loss
-  when the game had nothing unsaved: the game is stopped (SIGSTOP) at the moment of the kill, and
-  then, before the SIGKILL, it goes on for two seconds with no input; a game that writes nothing
-  new meanwhile held nothing unsaved, however long ago the player's taps last changed the town.
+  when the game had nothing unsaved: the town may have gone unchanged for seconds. To tell, the game
+  is stopped (SIGSTOP) at the moment of the kill and then asked to close (SIGTERM, as a desktop
+  closes it), which ends the frame it was in and writes whatever is unsaved; a closing copy equal to
+  the one on disk at the kill means the kill lost nothing, however long ago the town last changed.
+  Letting the game run on for seconds instead would count the world's later changes as lost.
 
     kill_at_random.py MOSSBROOK MOSSBROOK_PLAY [--rounds N] [--seed S]
 """
@@ -184,14 +186,19 @@ def play_until_kill(game, folder, display, mode, delay, log):
     watch.finish()
     watch.note()
     at_kill = list(watch.seen)
-    wrote_on = None
+    unsaved = None
     if mode != "start" and age(at_kill, killed) > TAPPING_LOSS_S:
-        wrote_on = settle(process, watch)
-    process.send_signal(signal.SIGKILL)
-    process.wait()
+        # What the kill leaves is kept aside and put back once the game has closed on the folder.
+        at_kill_folder = shutil.copytree(folder, folder + "-at-kill")
+        unsaved = close_and_compare(process, watch, log)
+        shutil.rmtree(folder)
+        os.rename(at_kill_folder, folder)
+    else:
+        process.send_signal(signal.SIGKILL)
+        process.wait()
     if mode == "hold":
         xdotool(display, "mouseup", "1")
-    return killed, at_kill, wrote_on
+    return killed, at_kill, unsaved
 
 
 def age(seen, killed):
@@ -199,29 +206,32 @@ def age(seen, killed):
     return max(0.0, killed - seen[-1][1] - POLL_SLACK_S) if seen else 0.0
 
 
-def settle(process, watch):
-    """Lets the stopped game go on with no input for as long as a tap may be lost; answers whether
-    it wrote a new copy meanwhile: it held something unsaved when it was stopped, or the world
-    changed since, which counts as lost all the same."""
+def close_and_compare(process, watch, log):
+    """Asks the stopped game to close and lets it go on until it has: it ends the frame the kill
+    stopped and writes whatever it held unsaved. Answers whether that closing copy differs from the
+    last one on disk at the kill, that is whether the kill lost anything."""
     last = watch.seen[-1][0] if watch.seen else None
+    process.send_signal(signal.SIGTERM)
     process.send_signal(signal.SIGCONT)
-    end = time.monotonic() + TAPPING_LOSS_S
-    while time.monotonic() < end:
-        time.sleep(POLL_S)
-        watch.note()
-    return bool(watch.seen) and watch.seen[-1][0] != last
+    try:
+        process.wait(timeout=CHECK_TIMEOUT_S)
+    except subprocess.TimeoutExpired:
+        give_up(process, log, "the game did not close when asked to")
+    watch.note()
+    return watch.seen[-1][0] != last if watch.seen else False
 
 
-def judge(mode, delay, killed, seen, wrote_on, from_template):
+def judge(mode, delay, killed, seen, unsaved, from_template):
     """The seconds lost and a complaint, or none, from the copies the watch saw until the kill and
-    whether the game, let go on, wrote another. Only copies this run wrote count: until the first of
-    them the game was still starting and nothing could be lost."""
+    whether the game held anything unsaved then (unknown when the copy was young enough). Only
+    copies this run wrote count: until the first of them the game was still starting and nothing
+    could be lost."""
     written = seen[1:] if from_template else seen
     if not written:
         if mode in ("sleep", "hold"):
             return 0.0, f"nothing was saved in {delay:.1f} s of play"
         return 0.0, None
-    loss = age(written, killed) if wrote_on is not False else 0.0
+    loss = age(written, killed) if unsaved is not False else 0.0
     bound = TAPPING_LOSS_S if mode == "tap" else WORLD_STEP_S + TAPPING_LOSS_S
     if mode != "start" and loss > bound:
         return loss, f"{loss:.2f} s lost, more than {bound:.1f} s"
@@ -266,8 +276,8 @@ def main():
             shortest = SLEEP_AFTER_S if mode in ("sleep", "hold") else 0.2
             delay = random.uniform(shortest, MODES[mode])
             with open(os.path.join(folder, "game.log"), "w+") as log:
-                killed, seen, wrote_on = play_until_kill(args.game, folder, display, mode, delay, log)
-            loss, complaint = judge(mode, delay, killed, seen, wrote_on, not fresh)
+                killed, seen, unsaved = play_until_kill(args.game, folder, display, mode, delay, log)
+            loss, complaint = judge(mode, delay, killed, seen, unsaved, not fresh)
             too_late = complaint is not None and "lost" in complaint
             stats, why = stage_stats(args.driver, folder)
             if stats is None:
@@ -282,8 +292,8 @@ def main():
             losses.setdefault(mode, []).append(loss)
             if too_late:
                 late.append(f"{where}: {complaint}")
-            unsaved = f" (its copy {age(seen, killed):.2f} s old, nothing unsaved)" if wrote_on is False else ""
-            print(f"{where}: {loss:.2f} s lost{unsaved}", flush=True)
+            quiet = f" (its copy {age(seen, killed):.2f} s old, nothing unsaved)" if unsaved is False else ""
+            print(f"{where}: {loss:.2f} s lost{quiet}", flush=True)
             shutil.rmtree(folder, ignore_errors=True)
         for mode, values in sorted(losses.items()):
             print(f"{mode}: {len(values)} kills, at most {max(values):.2f} s lost")
