@@ -215,7 +215,7 @@ void StageBuilding::AnnounceBuilt(const Work& work) {
     if (work.Index() == TreeRow) hud->NewbieGuideOn();
     if (work.Index() == BoardRow) {
         hud->ShowSpecialOrder();
-        hud->NewbieGuideOff();
+        hud->NewbieGuideDone();
     }
     // PENDING(UI_Stage.CheckCatTowerEnter): the furniture shop marks the cat-tower button.
     (void)FurnitureShop;

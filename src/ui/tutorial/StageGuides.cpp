@@ -155,6 +155,11 @@ void StageGuides::NewbieGuideOff() {
     if (GameObject* button = set_newbieButton.TryGet()) button->SetActive(true);
 }
 
+void StageGuides::NewbieGuideDone() {
+    NewbieGuideOff();
+    if (GameObject* button = set_newbieButton.TryGet()) button->SetActive(false);
+}
+
 void StageGuides::ShowNewbieGuide(BigNumber nextCost, const Entity_Work::Param* nextAsset) {
     if (!newbieGuideOn) return;
     GameObject* panel = NewbiePanel();

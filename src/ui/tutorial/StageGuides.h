@@ -40,6 +40,9 @@ public:
 
     void NewbieGuideOn();
     void NewbieGuideOff();
+    // The guide's time is over (the order board is built): off, with no button to bring it back
+    // over the special order that takes its place, as on a later start.
+    void NewbieGuideDone();
     void ShowNewbieGuide(BigNumber nextCost, const Entity_Work::Param* nextAsset);
     bool IsNewbieGuideOn() const { return newbieGuideOn; }
 
