@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Model.h"
+#include "engine/render/Renderer.h"
 #include "flow/Control.h"
 #include "flow/GameManager.h"
 #include "flow/SoundManager.h"
@@ -70,6 +71,19 @@ void HideChild(GameObject& root, std::string_view name) {
     if (GameObject* child = root.FindDeep(name)) child->SetActive(false);
 }
 
+// The point over a cell at the height of the tallest shown part of what stands there, so that the
+// preview's two buttons stand above a tall place (a shelf, a tent) rather than over its face.
+Vec3 AboveTallest(const GameObject* standing, Vec3 cellCentre) {
+    if (!standing) return cellCentre;
+    float top = cellCentre.y;
+    for (MeshRenderer* renderer : standing->GetComponentsInChildren<MeshRenderer>(false)) {
+        Vec3 low, high;
+        renderer->WorldBounds(low, high);
+        top = std::max(top, high.y);
+    }
+    return {cellCentre.x, top, cellCentre.z};
+}
+
 } // namespace
 
 std::vector<Vector2Int> StageBuilding::ShowGridOn() {
@@ -118,7 +132,7 @@ void StageBuilding::ReadyAddWork(const Entity_Work::Param& workAsset) {
     const Entity_Work::Param* row = &workAsset;
     if (UI_Stage* hud = Hud())
         hud->ShowSubMenuOn(
-            at,
+            AboveTallest(tempTrans.TryGet(), at),
             [row] {
                 StageBuilding& stage = StageBuilding::Instance();
                 if (stage.AddWork(*row, stage.tempRoundPos))
@@ -152,7 +166,7 @@ void StageBuilding::RefreshTempWork(Vector2Int pos) {
     if (!preview) return;
     tempRoundPos = pos;
     preview->SetPosition(StageField::CellCentre(pos));
-    if (UI_Stage* hud = Hud()) hud->UpdateSubMenuPos(StageField::CellCentre(pos));
+    if (UI_Stage* hud = Hud()) hud->UpdateSubMenuPos(AboveTallest(preview, StageField::CellCentre(pos)));
 }
 
 void StageBuilding::CancelReadyBuild() {
@@ -308,7 +322,7 @@ void StageBuilding::ReadyRebuildWork(const std::shared_ptr<Work>& work) {
     hud->ShowMoveModeOffButton(false);
     std::weak_ptr<Work> held = work;
     hud->ShowSubMenuOn(
-        at,
+        AboveTallest(tempTrans.TryGet(), at),
         [held] {
             std::shared_ptr<Work> stored = held.lock();
             StageBuilding& stage = StageBuilding::Instance();
