@@ -114,13 +114,12 @@ void CopyAccessory(const Unit& unit, SampleBody& body) {
 
 } // namespace
 
-SampleBody SampleBodies::CreateSampleBody(bool isKitty, const std::string& name, bool inHolder) {
+SampleBody SampleBodies::MakeStillBody(bool isKitty, const std::string& name) {
     SampleBody body;
     CatBody::Look bare;
     bare.coat = CatLooks::DefaultCoat;
     GameObject* root = CatBody::Make(isKitty, bare, CatLooks::OpenEyes(0));
     root->SetName(name);
-    if (inHolder) root->SetParent(d_sampleBody.TryGet(), false);
     root->SetLocalPosition(Vec3(0));
     root->SetLocalRotation(Quat(1, 0, 0, 0));
     auto* anim = root->AddComponent<Animator>();
@@ -140,6 +139,17 @@ SampleBody SampleBodies::CreateSampleBody(bool isKitty, const std::string& name,
     }
     body._handR = Ref<GameObject>(CatBones::GetRightHand(*root, isKitty));
     body._targetObj = Ref<GameObject>(CatBones::GetObjectParent(*root));
+    return body;
+}
+
+SampleBody SampleBodies::CreateSampleBody(bool isKitty, const std::string& name, bool inHolder) {
+    SampleBody body = MakeStillBody(isKitty, name);
+    GameObject* root = body._body.TryGet();
+    if (inHolder) {
+        root->SetParent(d_sampleBody.TryGet(), false);
+        root->SetLocalPosition(Vec3(0));
+        root->SetLocalRotation(Quat(1, 0, 0, 0));
+    }
     auto* motion = root->AddComponent<SampleMotion>();
     body._motionScript = Ref<SampleMotion>(motion);
     // Handed over not yet blinking: the mouth moves from now on, the eyes once it is dressed.

@@ -36,6 +36,9 @@ public:
     // Makes the four bodies and parks them; once a scene, before anything else here.
     void ReadySampleCat();
     bool IsReady() const { return bool(sampleBody_Cat._body); }
+    // A fifth body for a picture of the world (the facility's copy of a place), kept by its caller:
+    // posed by its animator alone, with no looks round or blinks, until it is destroyed.
+    static SampleBody MakeStillBody(bool isKitty, const std::string& name);
     // Copies of the screen bodies' records.
     SampleBody GetSampleBody() const { return sampleBody_Cat; }
     SampleBody GetSampleBody(bool isKitty) const { return isKitty ? sampleBody_Kitty : sampleBody_Cat; }

@@ -1,6 +1,14 @@
 #include "stage/PlaceCopies.h"
 
+#include "cats/CatBody.h"
+#include "cats/CatLooks.h"
+#include "cats/CatPets.h"
+#include "cats/SampleBodies.h"
+#include "cats/WorkPlaceInfo.h"
+#include "economy/Unit.h"
 #include "economy/Work.h"
+#include "economy/WorkTypes.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -46,6 +54,14 @@ constexpr int CopyPlate = -1;
 // The screen shows the copy as made for it: no ambient light of the world.
 constexpr const char* AmbientFactor = "_AmbientFactor";
 constexpr int BasicLook = 0;
+constexpr const char* CatPoint = "unitPos";
+constexpr const char* CopyCatName = "d_Cat";
+constexpr size_t OpenEyes = 0;
+
+// The works whose own cat stays at the place: cooks and the works that make what they need.
+bool KeepsItsCat(const Work& work) {
+    return work.Type() == WorkType::Cook || work.Type() == WorkType::Material;
+}
 
 std::shared_ptr<Material> ScreenMaterial(const std::shared_ptr<Material>& world) {
     if (!world) return nullptr;
@@ -170,6 +186,7 @@ void PlaceCopies::SetD_Place(int workId) {
     ThemeSprites(*work, *place);
     CopyLamp(*work, *place);
     CopySign(*work, *place);
+    CopyCat(*work, *place);
     root.SetLayerRecursively(CopyLayer);
 }
 
@@ -200,6 +217,61 @@ void PlaceCopies::CopySign(const Work& work, GameObject& place) {
     model->variables = level;
     model->Show();
     SettingMaterial(model->gameObject());
+}
+
+// The cat that works the place sits or stands at its point in the copy, dressed as it is and at its
+// work, as the town shows it; a kitten's house and the places cats only visit show none.
+void PlaceCopies::CopyCat(const Work& work, GameObject& place) {
+    ReturnTool();
+    Unit* unit = work._unit.get();
+    GameObject* point = place.FindDeep(CatPoint);
+    const bool shown = unit && unit->_body && !unit->IsKitty() && KeepsItsCat(work) && point &&
+                       SampleBodies::Exists() && SampleBodies::Instance().IsReady();
+    if (!shown) {
+        if (GameObject* body = _d_Cat._body.TryGet()) body->SetActive(false);
+        return;
+    }
+    if (!_d_Cat._body) _d_Cat = SampleBodies::MakeStillBody(false, CopyCatName);
+    GameObject& body = *_d_Cat._body;
+    body.SetActive(true);
+    body.SetParent(point, false);
+    body.SetLocalPosition(Vec3(0));
+    body.SetLocalRotation(Quat(1, 0, 0, 0));
+    body.SetLocalScale(unit->_body->localScale());
+    SampleBodies::Instance().RefreshSampleCat(*unit, _d_Cat, true);
+    // Friends and rides do not walk beside the town's cats yet: the picture leaves them out too.
+    if (GameObject* pet = _d_Cat._petTrans.TryGet()) pet->SetActive(false);
+    if (GameObject* ride = _d_Cat._acceTrans.TryGet(); CatPets::IsOwnObject(ride)) ride->SetActive(false);
+    // Copied from the cat as it is this moment, the eyes may be mid-blink: the picture's are open.
+    if (_d_Cat._eyeMat && !_d_Cat._eyeTex[OpenEyes].empty())
+        CatBody::ShowEyeTile(*_d_Cat._eyeMat, CatLooks::OpenEyes(0), _d_Cat._eyeTex[OpenEyes]);
+    if (_d_Cat._anim && work._asset) _d_Cat._anim->Play(work._asset->workAnim);
+    HoldTool(work, place);
+}
+
+// While the town's cat holds the place's tool, the copy's cat holds the copy's.
+void PlaceCopies::HoldTool(const Work& work, GameObject& place) {
+    auto* info = place.GetComponentInChildren<WorkPlaceInfo>(true);
+    GameObject* tool = info ? info->tool.TryGet() : nullptr;
+    GameObject* own = work._info ? work._info->tool.TryGet() : nullptr;
+    GameObject* hand = work._unit ? work._unit->_rightHand.TryGet() : nullptr;
+    GameObject* paw = _d_Cat._handR.TryGet();
+    if (!tool || !own || !hand || !paw || own->parent() != hand) return;
+    tool->SetParent(paw, false);
+    tool->SetLocalPosition(Vec3(0));
+    tool->SetLocalRotation(Quat(1, 0, 0, 0));
+    _toolOf = Ref<WorkPlaceInfo>(info);
+}
+
+// The tool the copy's cat held goes back to its own copy before the cat moves on.
+void PlaceCopies::ReturnTool() {
+    WorkPlaceInfo* info = _toolOf.TryGet();
+    _toolOf = {};
+    GameObject* tool = info ? info->tool.TryGet() : nullptr;
+    if (!tool) return;
+    tool->SetParent(info->toolParent.TryGet(), false);
+    tool->SetLocalPosition(info->toolPos);
+    tool->SetLocalRotation(info->toolRot);
 }
 
 void PlaceCopies::SettingMaterial(GameObject& trans) {

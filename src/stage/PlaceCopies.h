@@ -1,4 +1,5 @@
 #pragma once
+#include "cats/SampleBody.h"
 #include "engine/core/MethodGroup.h"
 #include "engine/core/Ref.h"
 
@@ -10,11 +11,12 @@ namespace mb {
 class GameObject;
 class Material;
 class Work;
+class WorkPlaceInfo;
 
 // The copy of a place a screen shows: the facility's picture of the chosen work, standing on its own
-// floor tile with a little floor and edge round it, its lamp, its sign at its level and its equipped
-// looks. The copy lives on a layer of its own, which only the screen's camera draws; place and tile
-// copies are kept, one per sheet index and tile, and switched on and off.
+// floor tile with a little floor and edge round it, its lamp, its sign at its level, its equipped
+// looks and the cat that works it. The copy lives on a layer of its own, which only the screen's camera
+// draws; place and tile copies are kept, one per sheet index and tile, and switched on and off.
 class PlaceCopies : public MethodGroup<PlaceCopies> {
 public:
     static constexpr int CopyLayer = 9;
@@ -35,11 +37,18 @@ private:
     void LayTiles();
     void CopyLamp(const Work& work, GameObject& place);
     void CopySign(const Work& work, GameObject& place);
+    void CopyCat(const Work& work, GameObject& place);
+    void HoldTool(const Work& work, GameObject& place);
+    void ReturnTool();
 
     Ref<GameObject> _d_Place;
     std::weak_ptr<Work> _d_PlaceWork;
     std::map<int, Ref<GameObject>> _dic_UIPlace, _dic_Ground;
     int _lastTexWorkId = -1, _lastSignIndex = -1, _lastTorchIndex = -1;
+    // The copy's cat, dressed afresh each time the copy is shown.
+    SampleBody _d_Cat;
+    // The copy whose tool the copy's cat holds.
+    Ref<WorkPlaceInfo> _toolOf;
     std::shared_ptr<Material> _ui_Ground_Base_Material, _ui_Ground_Base2_Material, _ui_Ground_Out_Material;
 };
 
