@@ -37,7 +37,8 @@ const RegisterComponent<UI_EventBeginner> registration("UI_EventBeginner",
 
 constexpr const char* TopTemplate = "UI/Event/top_event{0}_Dravell";
 constexpr const char* TitleFormat = "{0} {1}";
-constexpr const char* PassTitle = "[c][00ffff][sup]{0}[/sup][-][/c]";
+// The week stands on the cream panel: in the blue of the reward toasts, as cyan is lost there.
+constexpr const char* PassTitle = "[c][5599cc][sup]{0}[/sup][-][/c]";
 constexpr const char* OneReward = "{0}\n[c][5599cc]{1}[-][/c]";
 constexpr const char* PassRewards = "{0}\n[c][5599cc]{1}\n{2}[-][/c]";
 constexpr const char* ClosedDay = "[sup]{0}[/sup]";
