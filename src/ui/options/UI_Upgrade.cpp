@@ -1,5 +1,7 @@
 #include "ui/options/UI_Upgrade.h"
 
+#include <algorithm>
+
 #include "cats/SampleBodies.h"
 #include "economy/Costs.h"
 #include "economy/Currencies.h"
@@ -109,18 +111,22 @@ void UI_Upgrade::ShowUI() {
     const int level = targetWork->_data->_level;
     FoodMarket& market = FoodMarket::Instance();
     NumberTexts& numbers = NumberTexts::Instance();
+    // The button buys as many levels at once as the gold allows, so the next amount and the price
+    // are those of that whole step, not of one level.
+    const Costs::UpgradeStep step = Costs::Instance().CanUpgradeLevel(*targetWork);
+    const int nextLevel = level + std::max(step.levels, 1);
     std::string prefix, info, now, next;
     if (row.type == WorkType::Cook || row.type == WorkType::Material) {
         const Unit* cat = targetWork->_unit.get();
         now = numbers.GetStringNumber(market.GetMaterialAmount(row, level, cat), 0);
-        next = numbers.GetStringNumber(market.GetMaterialAmount(row, level + 1, cat), 0);
+        next = numbers.GetStringNumber(market.GetMaterialAmount(row, nextLevel, cat), 0);
         prefix = "+ gold ";
         const int food = FoodMarket::WorkToFood(targetWork->_data->_targetWorkIndex);
         info = Localization::Format("info_getGrade",
                                     Format(FoodMarkup, Localization::Get("foodType" + std::to_string(food))));
     } else if (row.type == WorkType::Rest) {
         now = numbers.GetStringNumber(market.GetEnergyAmount(row, level, false), 0);
-        next = numbers.GetStringNumber(market.GetEnergyAmount(row, level + 1, false), 0);
+        next = numbers.GetStringNumber(market.GetEnergyAmount(row, nextLevel, false), 0);
         prefix = "+ energy ";
         info = Localization::Get("info_getEnergy");
     }
@@ -132,7 +138,7 @@ void UI_Upgrade::ShowUI() {
     if (Label* text = lb_info.TryGet()) text->SetText(info);
     if (level < MaxLevel) {
         if (Label* shown = lb_numNext.TryGet()) shown->SetText(prefix + next);
-        const BigNumber cost = Costs::Instance().GetWorkUpgradeCost(row, level);
+        const BigNumber& cost = step.price;
         Label* price = lb_cost.TryGet();
         if (price) price->SetText(numbers.GetStringNumber(cost, 1));
         const bool affordable = Currencies::Instance().GetGold() >= cost;
