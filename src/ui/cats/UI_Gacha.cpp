@@ -67,7 +67,7 @@ constexpr float SummarySpan = 160;
 constexpr float SummaryStep = 0.2f;
 constexpr int PlayPointBoxEvent = 9;
 // The screen cat stands beside the box, turned a little towards it.
-constexpr Vec3 CatAt{280, -280, 100};
+constexpr Vec3 CatAt{250, -280, 100};
 constexpr float CatTurn = 150, CatFade = 0.2f;
 
 template <class T>
