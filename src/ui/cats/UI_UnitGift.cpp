@@ -121,9 +121,10 @@ void UI_UnitGift::OnStartUI() {
         for (int i = 0; i < box->childCount(); ++i)
             box->GetChild(i)->SetActive(true);
     const std::string& name = targetUnit->_data->_name;
-    SetText(lb_title, name.empty() ? ""
-                                   : Localization::Format("title_catGift",
-                                                          Format(NameBrackets, CatNames::AsText(name))));
+    // A cat with no name yet gives as "your cat", as the gift guide says, so the ribbon is never blank.
+    SetText(lb_title, Localization::Format("title_catGift",
+                                           name.empty() ? Localization::Get("cat")
+                                                        : Format(NameBrackets, CatNames::AsText(name))));
     SampleBodies& bodies = SampleBodies::Instance();
     bodies.ReadySampleCat();
     bodies.SetSampleBodyParent(cat_spot.TryGet());
