@@ -16,7 +16,7 @@ hours away), and killed with SIGKILL at a random moment. Then:
   the one on disk at the kill means the kill lost nothing, however long ago the town last changed.
   Letting the game run on for seconds instead would count the world's later changes as lost.
 
-    kill_at_random.py MOSSBROOK MOSSBROOK_PLAY [--rounds N] [--seed S]
+    kill_at_random.py MOSSBROOK MOSSBROOK_PLAY [--rounds N] [--seed S] [--modes M,..] [--tapping-loss S]
 """
 import argparse
 import datetime
@@ -152,7 +152,7 @@ def give_up(process, log, why):
     fail(f"{why}:\n{log.read()[-2000:]}")
 
 
-def play_until_kill(game, folder, display, mode, delay, log):
+def play_until_kill(game, folder, display, mode, delay, log, tapping_loss):
     """Starts the game, plays the mode and kills it after delay seconds of play; answers the moment
     of the kill and the backup watch."""
     env = {**os.environ, "DISPLAY": display, "SDL_AUDIODRIVER": "dummy"}
@@ -187,7 +187,7 @@ def play_until_kill(game, folder, display, mode, delay, log):
     watch.note()
     at_kill = list(watch.seen)
     unsaved = None
-    if mode != "start" and age(at_kill, killed) > TAPPING_LOSS_S:
+    if mode != "start" and age(at_kill, killed) > tapping_loss:
         # What the kill leaves is kept aside and put back once the game has closed on the folder.
         at_kill_folder = shutil.copytree(folder, folder + "-at-kill")
         unsaved = close_and_compare(process, watch, log)
@@ -221,7 +221,7 @@ def close_and_compare(process, watch, log):
     return watch.seen[-1][0] != last if watch.seen else False
 
 
-def judge(mode, delay, killed, seen, unsaved, from_template):
+def judge(mode, delay, killed, seen, unsaved, from_template, tapping_loss):
     """The seconds lost and a complaint, or none, from the copies the watch saw until the kill and
     whether the game held anything unsaved then (unknown when the copy was young enough). Only
     copies this run wrote count: until the first of them the game was still starting and nothing
@@ -232,7 +232,7 @@ def judge(mode, delay, killed, seen, unsaved, from_template):
             return 0.0, f"nothing was saved in {delay:.1f} s of play"
         return 0.0, None
     loss = age(written, killed) if unsaved is not False else 0.0
-    bound = TAPPING_LOSS_S if mode == "tap" else WORLD_STEP_S + TAPPING_LOSS_S
+    bound = tapping_loss if mode == "tap" else WORLD_STEP_S + tapping_loss
     if mode != "start" and loss > bound:
         return loss, f"{loss:.2f} s lost, more than {bound:.1f} s"
     return loss, None
@@ -245,6 +245,9 @@ def main():
     parser.add_argument("--rounds", type=int, default=200)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--modes", default=",".join(MODES))
+    # A sanitizer build draws its frames several times slower than the game players run.
+    parser.add_argument("--tapping-loss", type=float, default=TAPPING_LOSS_S,
+                        help="seconds a kill while tapping may lose")
     args = parser.parse_args()
     random.seed(args.seed)
     modes = args.modes.split(",")
@@ -276,8 +279,9 @@ def main():
             shortest = SLEEP_AFTER_S if mode in ("sleep", "hold") else 0.2
             delay = random.uniform(shortest, MODES[mode])
             with open(os.path.join(folder, "game.log"), "w+") as log:
-                killed, seen, unsaved = play_until_kill(args.game, folder, display, mode, delay, log)
-            loss, complaint = judge(mode, delay, killed, seen, unsaved, not fresh)
+                killed, seen, unsaved = play_until_kill(args.game, folder, display, mode, delay, log,
+                                                        args.tapping_loss)
+            loss, complaint = judge(mode, delay, killed, seen, unsaved, not fresh, args.tapping_loss)
             too_late = complaint is not None and "lost" in complaint
             stats, why = stage_stats(args.driver, folder)
             if stats is None:
