@@ -251,6 +251,15 @@ void StageSideButtons::HideFrogIcon() {
     ShowColumnIcon(Btn_Frog_Name, false);
 }
 
+void StageSideButtons::GotoFrog() {
+    Spawn* stage = Spawn::Instance();
+    GameObject* frog = stage ? stage->GetFrogTrans() : nullptr;
+    Control* control = Control::Find();
+    if (!frog || !control) return;
+    if (control->lookAtMode) control->LookAtModeOff();
+    control->SetTargetCamPos(frog->position());
+}
+
 void StageSideButtons::GotoButterfly() {
     Spawn* stage = Spawn::Instance();
     GameObject* butterfly = stage ? stage->GetButterflyTrans() : nullptr;

@@ -60,6 +60,8 @@ public:
     // The rain visitor's icon (its kind, eNpcType, picks nothing yet: the frog is the one visitor).
     void ShowFrogIcon(int npcType);
     void HideFrogIcon();
+    // The visitor icon's tap: the camera goes to the rain visitor.
+    void GotoFrog();
     // The kitten houses whose kitten is back from its trip, in the stage's order.
     static std::vector<std::shared_ptr<Work>> GetCompleteTripWorks();
     void CheckTripBtn();

@@ -45,6 +45,7 @@ const RegisterComponent<UI_Stage>
                               {"OnButton_WorkLevelUp", &UI_Stage::OnButton_WorkLevelUp},
                               {"OnButton_WorkUniqueActionPlus", &UI_Stage::OnButton_WorkUniqueActionPlus},
                               {"OnRecommendTap", &UI_Stage::OnRecommendTap},
+                              {"GotoFrog", &UI_Stage::GotoFrog},
                               {"UIOn_SpecialOrder", &UI_Stage::UIOn_SpecialOrder},
                               {"OpenEventBox", &UI_Stage::OpenEventBox},
                               {"GotoScreenshotMission", &UI_Stage::GotoScreenshotMission},
