@@ -3,7 +3,8 @@
 // the running event), and fails when the screen does not come up. `every-screen` opens each screen
 // in turn, and each of its tabs, and closes it again, failing on one whose label is cut off; a
 // screen whose opener still waits for its pieces is counted and passed over. The HUD's event box,
-// which is no screen, is unfolded and looked at the same way; the quick menu is a screen of its own.
+// which is no screen, is unfolded and looked at the same way, and so is the menu over each place,
+// with the camera brought to it; the quick menu is a screen of its own.
 #include "PlayDriver.h"
 #include "StageCats.h"
 #include "economy/Work.h"
@@ -12,7 +13,9 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTree.h"
+#include "flow/Control.h"
 #include "platform/WorkerThread.h"
+#include "stage/Spawn.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/UI_Tabs.h"
 #include "ui/hud/UI_Stage.h"
@@ -274,6 +277,30 @@ std::string CutInEventBox(PlayDriver& driver) {
     return cut;
 }
 
+// How long the camera is given to reach a place before its menu is looked at.
+constexpr double CameraSeconds = 1;
+
+// The menu over every place on the stage in turn, the camera brought to the place first; the
+// first place whose menu has a label cut off, as "place ROW: ..."; empty when none has.
+std::string CutInPlaceMenus(PlayDriver& driver) {
+    Spawn* spawn = Spawn::Instance();
+    if (!spawn) return {};
+    for (const std::shared_ptr<Work>& work : spawn->Works()) {
+        GameObject* place = work ? work->_place.TryGet() : nullptr;
+        if (!place) continue;
+        if (Control* control = Control::Find()) control->SetTargetCamPos(place->position());
+        driver.Advance(CameraSeconds);
+        UI_Stage* hud = UI_Stage::Instance();
+        if (!hud) return {};
+        hud->ShowWorkMenuOn(work);
+        driver.Advance(PlayDriver::Step);
+        std::string cut = CutLabels();
+        if (UI_Stage* still = UI_Stage::Instance()) still->ShowSubMenuOff(false);
+        if (!cut.empty()) return Format("place {0}: {1}", work->Index(), cut);
+    }
+    return {};
+}
+
 void CloseEverything(PlayDriver& driver) {
     UI_Control::Instance().CloseAllUI();
     driver.Advance(SettleSeconds);
@@ -291,6 +318,10 @@ bool EveryScreen(PlayDriver& driver, const PlayLine& line, std::string& error) {
     }
     if (std::string cut = CutInEventBox(driver); !cut.empty()) {
         error = "the event box: cut off: " + cut;
+        return false;
+    }
+    if (std::string cut = CutInPlaceMenus(driver); !cut.empty()) {
+        error = "a place's menu: cut off: " + cut;
         return false;
     }
     int opened = 0, tabs = 0;
