@@ -130,8 +130,15 @@ TEST_F(PlacesTest, EverySkinLampAndFestivalPlaceIsDrawn) {
     AssetManager& sheets = AssetManager::Instance();
     for (const auto* row : sheets.asset_WorkSkin.list)
         ExpectModel("work skin", row->resName);
-    for (const auto* row : sheets.asset_TimerSkin.list)
+    for (const auto* row : sheets.asset_TimerSkin.list) {
         ExpectModel("timer skin", row->resName);
+        // A cook's clock shows how far the dish has come by turning its hand.
+        auto timer = Models::Get(row->resName);
+        ASSERT_TRUE(timer) << row->resName;
+        EXPECT_TRUE(std::any_of(timer->bones.begin(), timer->bones.end(),
+                                [](const Model::Bone& bone) { return bone.name == "hand"; }))
+            << row->resName << " has no hand to turn";
+    }
     for (const auto* row : sheets.asset_SignSkin.list)
         ExpectModel("sign skin", row->resName);
     for (const auto* row : sheets.asset_BalloonSkin.list)

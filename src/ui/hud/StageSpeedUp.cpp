@@ -8,7 +8,6 @@
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
-#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -42,6 +41,9 @@ constexpr const char* EnergyTemplate = "UI/Stage/EnergyIcon";
 constexpr const char* WorldIconsHolder = "set_worldIcons";
 constexpr const char* AmountTemplate = "UI/Stage/FloatingAmount";
 constexpr const char* AddCatTemplate = "UI/Stage/AddCatIcon";
+// The bone of a timer's model that turns as a dish cooks.
+constexpr const char* TimerHand = "hand";
+constexpr float FullTurn = 360;
 // The label colours of an offer the player can or cannot pay for.
 
 Label* LabelOn(GameObject* object) {
@@ -167,25 +169,26 @@ void StageSpeedUp::SetWorkTimeUI(Work& work) {
     HudOf(*this).StartCoroutine(WorkTimer(work.weak_from_this()), "UI_Stage.WorkTimer");
 }
 
-// The face waits on frame 0 for the gap, then runs through the frames over the rest of the cycle.
+// The hand waits at the top for the gap, then steps round over the rest of the cycle.
 int StageSpeedUp::TimerFrame(double elapsed, double cycle) {
     const double share = std::max((elapsed - TimerGap) / (cycle - TimerGap), 0.0);
-    return math::ToInt(share * TimerTex_Matrix);
+    return math::ToInt(share * TimerSteps);
 }
 
-Vec2 StageSpeedUp::TimerOffset(int frame) {
-    return {float(frame % TimerTex_Column) * TimerTex_Width,
-            TimerTex_HeightPos - float(frame / TimerTex_Column) * TimerTex_Height};
+float StageSpeedUp::TimerAngle(int frame) {
+    // The camera sees the dial from behind its axis, so a positive turn reads as clockwise.
+    return FullTurn * float(frame % TimerSteps) / float(TimerSteps);
 }
 
+// Every shown timer of the place turns its hand, the bone of that name in the timer's model.
 Routine StageSpeedUp::WorkTimer(std::weak_ptr<Work> weak) {
-    std::vector<Ref<MeshRenderer>> faces;
+    std::vector<Ref<GameObject>> hands;
     if (std::shared_ptr<Work> work = weak.lock())
         if (GameObject* place = work->_place.TryGet())
             for (MeshRenderer* renderer : place->GetComponentsInChildren<MeshRenderer>(false))
                 if (renderer->enabled() && renderer->gameObject().GetName().rfind("timer", 0) == 0)
-                    faces.push_back(renderer);
-    if (faces.empty()) co_return;
+                    if (GameObject* hand = renderer->gameObject().FindDeep(TimerHand)) hands.push_back(hand);
+    if (hands.empty()) co_return;
     int lastFrame = -1;
     static const WaitSeconds step{TimerStep};
     while (true) {
@@ -198,9 +201,8 @@ Routine StageSpeedUp::WorkTimer(std::weak_ptr<Work> weak) {
         const double elapsed = (UnbiasedTime::Instance().Now() - work->_data->_lastTargetTime).TotalSeconds();
         const int frame = TimerFrame(elapsed, cycle);
         if (frame != lastFrame) {
-            for (Ref<MeshRenderer>& face : faces)
-                if (MeshRenderer* shown = face.TryGet())
-                    shown->material().SetTextureOffset(TimerOffset(frame));
+            for (Ref<GameObject>& hand : hands)
+                if (GameObject* shown = hand.TryGet()) shown->SetLocalEulerAngles({0, 0, TimerAngle(frame)});
             lastFrame = frame;
         }
         work.reset();

@@ -108,16 +108,17 @@ TEST_F(StageOffersTest, AnEnergyIconPaysOnceByItselfOrOnATap) {
 
 namespace {
 
-// A 62-second cycle: the face waits on frame 0 for two seconds, is half way at 32 seconds, and the
-// frames run row by row from the top left.
-TEST(WorkTimerTest, TheClockFaceRunsThroughItsFramesOverTheCycle) {
+// A 62-second cycle: the hand waits at the top for two seconds, is half way round at 32 seconds,
+// and turns clockwise as the camera sees it (a positive turn about the dial's axis).
+TEST(WorkTimerTest, TheClockHandGoesOnceRoundOverTheCycle) {
     EXPECT_EQ(StageSpeedUp::TimerFrame(1, 62), 0);
     EXPECT_EQ(StageSpeedUp::TimerFrame(2, 62), 0);
     EXPECT_EQ(StageSpeedUp::TimerFrame(32, 62), 32);
     EXPECT_EQ(StageSpeedUp::TimerFrame(63, 62), 65); // past the end: not capped
-    EXPECT_EQ(StageSpeedUp::TimerOffset(0), Vec2(0, 0.875f));
-    EXPECT_EQ(StageSpeedUp::TimerOffset(32), Vec2(0, 0.375f));
-    EXPECT_EQ(StageSpeedUp::TimerOffset(9), Vec2(0.125f, 0.75f));
+    EXPECT_FLOAT_EQ(StageSpeedUp::TimerAngle(0), 0);
+    EXPECT_FLOAT_EQ(StageSpeedUp::TimerAngle(16), 90);
+    EXPECT_FLOAT_EQ(StageSpeedUp::TimerAngle(32), 180);
+    EXPECT_FLOAT_EQ(StageSpeedUp::TimerAngle(65), StageSpeedUp::TimerAngle(1)); // a late cycle starts again
 }
 
 } // namespace
