@@ -224,6 +224,10 @@ GameObject* StageSpeedUp::TakeFrom(std::vector<Ref<GameObject>>& spare, const ch
     return Templates::Instantiate(path, holder ? holder : &hud);
 }
 
+void StageSpeedUp::ShowWorldIcons(bool on) {
+    if (GameObject* holder = HudOf(*this).gameObject().Find(WorldIconsHolder)) holder->SetActive(on);
+}
+
 void StageSpeedUp::ShowEnergyIcon(Vec3 pos, BigNumber number, std::function<void()> collect) {
     GameObject* icon = TakeFrom(spareEnergy, EnergyTemplate);
     if (!icon) return;

@@ -49,6 +49,10 @@ public:
     // Pays every energy icon still waiting, as the stage is left.
     void CollectPendingEnergy();
 
+    // The icons that follow world points (energy, amounts, add-cat) stand over the stage alone: they
+    // hide while a screen or a mode covers it, and come back with the rest of the HUD.
+    void ShowWorldIcons(bool on);
+
     void ShowAddUnitIcon(Work& work);
     void UpdateAddUnitIcon(Work& work);
     void RemoveAddUnitIcon(Work& work);

@@ -158,6 +158,7 @@ void UI_Stage::OnAnyOpenChanged(bool anyOpen) {
 
 void UI_Stage::MainUIOff(bool off, bool topBarOff) {
     UI_MainRoot::MainUIOff(off, topBarOff);
+    ShowWorldIcons(!off);
     if (off) {
         ShowGuideOff();
         ShowSubMenuOff(false);
