@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Widget.h"
 
+#include <algorithm>
+
 namespace mb {
 namespace {
 const RegisterComponent<Anchor> registration("Anchor", {{"Apply", &Anchor::Apply}});
@@ -14,6 +16,7 @@ void Anchor::Apply() {
     Widget* parentWidget = parent ? parent->GetComponent<Widget>() : nullptr;
     if (canvas || !parentWidget) {
         Vec2 size = Canvas::Size();
+        if (designWidth) size.x = std::min(size.x, Canvas::DesignWidth);
         Vec3 low(-size.x * 0.5f, -size.y * 0.5f, 0), high(size.x * 0.5f, size.y * 0.5f, 0);
         if (parent) {
             low = parent->InverseTransformPoint(low);

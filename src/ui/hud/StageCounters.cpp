@@ -192,7 +192,8 @@ void StageCounters::ShowFullMoneyUI(bool on) {
     UI_Stage& hud = HudOf(*this);
     if (Label* coin = hud.num_coin.TryGet()) coin->gameObject().parent()->SetActive(on);
     const int columns = on ? 5 : 4;
-    const int available = int(Canvas::Size().x) - ReservedWidth;
+    // The row spans the design's width, as the HUD's side columns under its ends do on a wider canvas.
+    const int available = int(std::min(Canvas::Size().x, Canvas::DesignWidth)) - ReservedWidth;
     int spacing = CounterSpacing;
     if (available < columns * spacing) spacing = available / columns;
     const Ref<Label>* row[] = {&num_gold, &num_energy, &hud.num_coin, &hud.num_gem, &hud.num_point};

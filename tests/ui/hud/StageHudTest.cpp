@@ -10,7 +10,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/device/DataFolder.h"
+#include "engine/render/Graphics.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/AssetManager.h"
@@ -250,4 +252,43 @@ TEST_F(StageHudTest, TheTitlePlateIsAsWideAsItsWords) {
     EXPECT_LE(plate->width, 340.0f) << "as narrow as the quest board's own sign";
     hud.ShowTitleOn("LONG", "A title far longer than any plate", 700, false);
     EXPECT_FLOAT_EQ(plate->width, UI_MainRoot::MaxTitleWidth);
+}
+
+// The cat counter stands under the gold counter's left end and the options button under the play
+// points' right end as they do on the design's shape, on every window shape, the row of five over a
+// screen included.
+TEST_F(StageHudTest, TheSideColumnsStandUnderTheEndsOfTheCounterRow) {
+    constexpr float Near = 1;
+    UI_Stage& hud = OpenHud();
+    auto bounds = [](const Ref<Label>& counter) {
+        return counter->gameObject().parent()->GetComponent<Sprite>()->WorldBounds();
+    };
+    auto insets = [&](bool fullRow) {
+        hud.ShowFullMoneyUI(fullRow);
+        Seconds(0);
+        const Rect option = hud.bt_option->GetComponent<Sprite>()->WorldBounds();
+        return Vec2{bounds(hud.num_unit).x - bounds(hud.num_gold).x,
+                    option.xMax() - bounds(hud.num_point).xMax()};
+    };
+    struct Screen {
+        int width, height;
+    } const design{540, 960}, screens[] = {{450, 1000}, {600, 720}, {768, 1024}};
+    // The window's size, which the canvas takes from the screen at the start of each frame.
+    auto shape = [](Screen screen) {
+        Graphics::SetScreenSize(screen.width, screen.height);
+        Canvas::SetScreen(screen.width, screen.height);
+    };
+    for (bool fullRow : {false, true}) {
+        shape(design);
+        const Vec2 atDesign = insets(fullRow);
+        for (Screen screen : screens) {
+            shape(screen);
+            const Vec2 inset = insets(fullRow);
+            const std::string where = std::to_string(screen.width) + "x" + std::to_string(screen.height) +
+                                      (fullRow ? " with coins" : "");
+            EXPECT_NEAR(inset.x, atDesign.x, Near) << where;
+            EXPECT_NEAR(inset.y, atDesign.y, Near) << where;
+        }
+    }
+    shape(design);
 }
