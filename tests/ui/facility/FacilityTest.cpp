@@ -2,7 +2,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
+#include "engine/widgets/Label.h"
 #include "foundation/AssetManager.h"
+#include "foundation/Localization.h"
 #include "ui/facility/UI_Facility.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/UI_Tabs.h"
@@ -42,4 +44,24 @@ TEST_F(Facility, AWorkWithoutALevelTabShowsNoLevelView) {
     facility->ShowUI(false);
     EXPECT_FALSE(level->activeSelf());
     EXPECT_FALSE(facility->_mainTabs->gameObject().TryGetChild(0)->activeSelf());
+}
+
+// A kitchen's level view names the dish kind it raises with the very word of that kind's recipe
+// tab, so that the player finds the tab the line speaks of.
+TEST_F(Facility, TheEffectLineNamesTheDishKindAsItsRecipeTabDoes) {
+    struct Kitchen {
+        int work, kind;
+    };
+    constexpr Kitchen kitchens[] = {{0, 0}, {7, 1}, {17, 2}};
+    for (const Kitchen& kitchen : kitchens) {
+        std::shared_ptr<Work> work = WorkOfRow(kitchen.work, kitchen.work + 1);
+        work->_data->_targetWorkIndex = kitchen.work;
+        UI_Control::Instance().UIOn_Facility(work, -1);
+        GameObject* screen = UI_Control::Instance().GetScriptObj(eGUISetID::Facility);
+        ASSERT_NE(screen, nullptr);
+        const std::string line = screen->GetComponent<UI_Facility>()->_workEffectText->text;
+        const std::string tab = Localization::Get("tab_food" + std::to_string(kitchen.kind));
+        EXPECT_NE(line.find("]" + tab + "["), std::string::npos) << line << " / tab " << tab;
+        UI_Control::Instance().CloseUI(eGUISetID::Facility);
+    }
 }
