@@ -152,8 +152,8 @@ TEST_F(RewardIconsTest, EveryRewardHasItsTextsAndAPicture) {
     }
 }
 
-// The rows that have no reward type of their own still have their pictures: dishes, skills, and
-// the room textures of floors and walls.
+// The rows that have no reward type of their own still have their pictures: dishes, skills, the
+// room textures of floors and walls, and the event box's icon of each short event.
 TEST_F(RewardIconsTest, EveryDishSkillAndCoveringHasItsPicture) {
     SpriteAtlas* food = SpriteAtlas::Get("atlas_food");
     SpriteAtlas* skills = SpriteAtlas::Get("skills");
@@ -162,6 +162,10 @@ TEST_F(RewardIconsTest, EveryDishSkillAndCoveringHasItsPicture) {
         EXPECT_TRUE(food->Find(row->resName)) << row->resName;
     for (const auto* row : assets().asset_ability.list)
         EXPECT_TRUE(skills->Find("skill" + std::to_string(row->index))) << row->index;
+    SpriteAtlas* icons = SpriteAtlas::Get("atlas_ui1");
+    ASSERT_TRUE(icons);
+    for (const auto* row : assets().asset_instantEvent.list)
+        EXPECT_TRUE(icons->Find("icon_" + row->resName)) << row->resName;
     constexpr int Floor = 1, Wall = 2;
     for (const auto* row : assets().asset_furniture.list)
         if (row->type == Floor || row->type == Wall)
