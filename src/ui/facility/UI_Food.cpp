@@ -45,8 +45,7 @@ constexpr int GoldUnit = 1, EnergyUnit = 2;
 constexpr int TitleY = 700;
 constexpr float BounceDelay = 0.2f;
 constexpr const char* FoodAtlas = "atlas_food";
-// The dish kind stands out by its colour alone.
-constexpr const char* PriceColour = "[c][825959]{0}[-][/c]";
+constexpr const char* PriceColour = "<[c][825959]{0}[-][/c]>";
 // The juice glass stands a little higher in its frame than the bowls.
 constexpr Vec3 BowlAt{0, 8, 0}, GlassAt{0, 18, 0};
 constexpr int JuiceType = 1;
