@@ -36,6 +36,8 @@ namespace mb {
 namespace {
 
 constexpr float CellSize = 1.5f;
+// A cat this close to its work's cat point stands there: it is put on the point, not walked to it.
+constexpr float AtWorkWithin = 0.02f;
 constexpr float RunFade = 0.1f, WorkFade = 0.2f, ReloadFade = 0.5f;
 constexpr float ArriveSpeed = 2, ArriveTurn = 20, WalkTurn = 20;
 constexpr float RideSpeed = 1;
@@ -312,6 +314,13 @@ Routine CatWork::CheckStart_Coroutine(std::shared_ptr<Work> work) {
         co_await HouseCheck;
         DataManager::Instance().UpdateWorkTime(*work);
     }
+}
+
+bool CatWork::IsAtWork(const Unit& unit) {
+    std::shared_ptr<Work> work = unit._work.lock();
+    const GameObject* point = work && work->_info ? work->_info->bodyPoint.TryGet() : nullptr;
+    const GameObject* body = unit._body.TryGet();
+    return point && body && math::Distance(body->position(), point->position()) < AtWorkWithin;
 }
 
 } // namespace mb

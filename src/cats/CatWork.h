@@ -31,6 +31,8 @@ public:
     static Routine CheckStart_Coroutine(std::shared_ptr<Work> work);
     // Works whose events bend the cat's spine.
     static bool BendsSpine(int workIndex);
+    // The cat stands at its work's cat point: not on its way, carrying, resting elsewhere or gone.
+    static bool IsAtWork(const Unit& unit);
 };
 
 } // namespace mb

@@ -3,6 +3,7 @@
 #include "cats/CatBody.h"
 #include "cats/CatLooks.h"
 #include "cats/CatPets.h"
+#include "cats/CatWork.h"
 #include "cats/SampleBodies.h"
 #include "cats/WorkPlaceInfo.h"
 #include "economy/Unit.h"
@@ -219,18 +220,37 @@ void PlaceCopies::CopySign(const Work& work, GameObject& place) {
     SettingMaterial(model->gameObject());
 }
 
+// The copy shows the place's cat while the town's stands at its point: not while it is on its way,
+// carrying its product off or resting elsewhere. A kitten's house and the places cats only visit show
+// none.
+bool PlaceCopies::ShowsCat(const Work& work, GameObject& place) const {
+    const Unit* unit = work._unit.get();
+    return unit && unit->_body && !unit->IsKitty() && KeepsItsCat(work) && CatWork::IsAtWork(*unit) &&
+           place.FindDeep(CatPoint) && SampleBodies::Exists() && SampleBodies::Instance().IsReady();
+}
+
+void PlaceCopies::FollowCat() {
+    GameObject* root = _d_Place.TryGet();
+    std::shared_ptr<Work> work = _d_PlaceWork.lock();
+    if (!root || !root->activeSelf() || !work) return;
+    auto shown = _dic_UIPlace.find(work->Index());
+    GameObject* place = shown != _dic_UIPlace.end() ? shown->second.TryGet() : nullptr;
+    if (!place || ShowsCat(*work, *place) == _catShown) return;
+    CopyCat(*work, *place);
+    if (GameObject* body = _d_Cat._body.TryGet()) body->SetLayerRecursively(CopyLayer);
+}
+
 // The cat that works the place sits or stands at its point in the copy, dressed as it is and at its
-// work, as the town shows it; a kitten's house and the places cats only visit show none.
+// work, as the town shows it.
 void PlaceCopies::CopyCat(const Work& work, GameObject& place) {
     ReturnTool();
-    Unit* unit = work._unit.get();
-    GameObject* point = place.FindDeep(CatPoint);
-    const bool shown = unit && unit->_body && !unit->IsKitty() && KeepsItsCat(work) && point &&
-                       SampleBodies::Exists() && SampleBodies::Instance().IsReady();
-    if (!shown) {
+    _catShown = ShowsCat(work, place);
+    if (!_catShown) {
         if (GameObject* body = _d_Cat._body.TryGet()) body->SetActive(false);
         return;
     }
+    Unit* unit = work._unit.get();
+    GameObject* point = place.FindDeep(CatPoint);
     if (!_d_Cat._body) _d_Cat = SampleBodies::MakeStillBody(false, CopyCatName);
     GameObject& body = *_d_Cat._body;
     body.SetActive(true);

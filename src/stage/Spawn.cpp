@@ -43,6 +43,7 @@ void Spawn::Awake() {
 
 void Spawn::LateUpdate() {
     DataManager::Instance().SaveActionFrame(true);
+    FollowCat();
 }
 
 void Spawn::OnDestroy() {

@@ -6,7 +6,7 @@
 //   dishes N [S]             runs until N more dishes have joined the shelf.
 #include "PlayDriver.h"
 #include "cats/CatLooks.h"
-#include "cats/WorkPlaceInfo.h"
+#include "cats/CatWork.h"
 #include "economy/StagePort.h"
 #include "economy/Unit.h"
 #include "economy/Work.h"
@@ -23,8 +23,6 @@ namespace mb {
 namespace {
 
 constexpr double DefaultSeconds = 30;
-// Standing at the cat point means within this distance of it.
-constexpr float AtWorkWithin = 0.02f;
 
 // STATE may name alternatives, "put|put2".
 bool OneOf(const std::string& state, const std::string& alternatives) {
@@ -82,12 +80,6 @@ bool ReadCount(const std::string& text, double& out) {
     return ec == std::errc() && end == text.data() + text.size() && out >= 0;
 }
 
-bool AtWork(const Unit& unit) {
-    std::shared_ptr<Work> work = unit._work.lock();
-    const GameObject* point = work && work->_info ? work->_info->bodyPoint.TryGet() : nullptr;
-    return point && unit._body && math::Distance(unit._body->position(), point->position()) < AtWorkWithin;
-}
-
 // The eye layer shows the closed-eye tile.
 bool EyesShut(const Unit& unit) {
     if (!unit._matEye) return false;
@@ -99,8 +91,8 @@ bool EyesShut(const Unit& unit) {
 bool Is(const Unit& unit, const std::string& what) {
     if (!unit._body) return false;
     if (what == "blink") return EyesShut(unit);
-    if (what == "at-work") return AtWork(unit);
-    return what == "away" && !AtWork(unit);
+    if (what == "at-work") return CatWork::IsAtWork(unit);
+    return what == "away" && !CatWork::IsAtWork(unit);
 }
 
 bool Cat(PlayDriver& driver, const PlayLine& line, std::string& error) {
