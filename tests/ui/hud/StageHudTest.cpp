@@ -241,6 +241,27 @@ TEST_F(StageHudTest, ADotGoesEvenWhileItsButtonIsHidden) {
     EXPECT_TRUE(dot->activeSelf()) << "and comes back when called for";
 }
 
+// The icons of the event box overlap (a caption reaches under the next row, a dot past its own
+// circle), so every icon's dot is drawn above every picture, plate and caption of the box, at its
+// icon's top right.
+TEST_F(StageHudTest, EventBoxDotsAreDrawnAboveEveryIcon) {
+    UI_Stage& hud = OpenHud();
+    GameObject* bundle = hud.set_eventBundle.TryGet();
+    ASSERT_NE(bundle, nullptr);
+    int highest = 0;
+    for (const Widget* piece : bundle->GetComponentsInChildren<Widget>(true))
+        if (piece->gameObject().GetName() != "dotMark") highest = std::max(highest, piece->depth);
+    for (int i = 0; i < bundle->childCount(); ++i) {
+        GameObject* icon = bundle->GetChild(i);
+        hud.SetDotMark(*icon, true, 0, 0);
+        GameObject* dot = hud.DotOf(*icon);
+        ASSERT_NE(dot, nullptr) << icon->GetName();
+        EXPECT_GT(dot->GetComponent<Sprite>()->depth, highest) << icon->GetName();
+        EXPECT_GT(dot->localPosition().x, 0) << icon->GetName();
+        EXPECT_GT(dot->localPosition().y, 0) << icon->GetName();
+    }
+}
+
 // The HUD's title plate is as wide as its words and a margin, so that a window's own title sign
 // over it hides it whole; a long title keeps the widest plate.
 TEST_F(StageHudTest, TheTitlePlateIsAsWideAsItsWords) {
