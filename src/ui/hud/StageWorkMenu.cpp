@@ -152,10 +152,12 @@ void StageWorkMenu::ShowWorkMenuOn(const std::shared_ptr<Work>& work) {
     if (GameObject* second = MenuButton(1)) second->SetActive(ShowSecondButton(*work, *second));
     if (GameObject* third = MenuButton(2)) third->SetActive(ShowThirdButton(*work, *third));
     LayOutButtons(*group);
+    // Shown before it is placed: it steps aside from the HUD's buttons by what it shows, so that
+    // its buttons stand where they stay from the first frame and a tap then lands on them.
     GameObject& menu = *hud.set_subMenu.Get();
+    menu.SetActive(true);
     if (GameObject* place = work->_place.TryGet())
         if (auto* follow = menu.GetComponent<UIFollowTarget>()) follow->SetTargetPos(place->position());
-    menu.SetActive(true);
     SoundManager::Instance().AudioPlay("show", 0);
 }
 

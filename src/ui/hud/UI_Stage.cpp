@@ -241,8 +241,10 @@ void UI_Stage::ShowSubMenuOn(Vec3 worldPos, std::function<void()> callBack1,
             {float(shown - 1) * SubMenuSpacing * -0.5f + float(k++) * SubMenuSpacing, 0, 0});
     }
     if (CheckTutorial(TUTORIAL::Build)) ShowGuideOn(pair->TryGetChild(0), 0, false);
-    UpdateSubMenuPos(worldPos);
+    // Shown before it is placed, as the work menu is, so that it stands clear of the HUD's buttons
+    // from its first frame.
     menu.SetActive(true);
+    UpdateSubMenuPos(worldPos);
 }
 
 void UI_Stage::UpdateSubMenuPos(Vec3 worldPos) {
