@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/AssetManager.h"
@@ -13,6 +14,9 @@
 #include "state/DataManager.h"
 #include "ui/framework/GuiHelpers.h"
 #include "ui/framework/UI_Control.h"
+#include "ui/hud/UI_MainRoot.h"
+
+#include <cmath>
 
 namespace mb {
 namespace {
@@ -73,6 +77,28 @@ void OnlyHandler(GameObject& popup, const char* button, void (CommonPopupManager
     b->onClick.Add([handler] { (CommonPopupManager::Instance().*handler)(); });
 }
 
+bool IsToast(ePopupType type) {
+    return type == ePopupType::TOAST || type == ePopupType::TOAST_MANUAL || type == ePopupType::TOAST_PRICE ||
+           type == ePopupType::TOAST_RESIZE;
+}
+
+// Half the height of a toast's pill, the sprite on its child "bg".
+float HalfHeight(GameObject& popup) {
+    GameObject* bg = popup.Find("bg");
+    auto* pill = bg ? bg->GetComponent<Sprite>() : nullptr;
+    return pill ? pill->height * 0.5f : 0.0f;
+}
+
+// The HUD's banner, which stands at the foot too while a screen is open, gives way to a toast
+// that would cover it or be covered by it: the newer notice is the one to read.
+void BannerGivesWay(float toastY, float toastHalfHeight) {
+    constexpr float BannerHalfHeight = 48;
+    UI_MainRoot* hud = UI_MainRoot::Instance();
+    GameObject* banner = hud ? hud->set_msg.TryGet() : nullptr;
+    if (!banner || !banner->activeSelf()) return;
+    if (std::abs(banner->position().y - toastY) < BannerHalfHeight + toastHalfHeight) hud->ShowMsgOff();
+}
+
 void BlurWhenNoScreen(bool on) {
     if (UI_Control::Instance().GetOpenUICount() == 0) GuiHelpers::Instance().SetCameraBlur(on);
 }
@@ -115,6 +141,7 @@ GameObject* CommonPopupManager::PopupObject(ePopupType type) {
     popup->SetActive(false);
     Wire(*popup, type);
     dicPopupTrans[int(type)] = popup;
+    homes[int(type)] = popup->localPosition();
     return popup;
 }
 
@@ -212,7 +239,21 @@ void CommonPopupManager::Fill(GameObject& popup, const Request& request) {
 
 void CommonPopupManager::Show(GameObject& popup, ePopupType type) {
     if (type != ePopupType::SHOWITEM_MINI) BlurWhenNoScreen(true);
+    if (IsToast(type)) PlaceToast(popup, type);
     popup.SetActive(true);
+}
+
+// Over the stage a toast keeps its template's place, above the menu buttons. A screen's window
+// reaches down that far (the levels a player lacks gold for, a list's rows), so while one is open
+// the toast stands at the canvas's foot instead, below the windows.
+void CommonPopupManager::PlaceToast(GameObject& popup, ePopupType type) {
+    Vec3 at = homes[int(type)];
+    if (UI_Control::Instance().GetOpenUICount() > 0) {
+        const float half = HalfHeight(popup);
+        at.y = -Canvas::Size().y * 0.5f + ToastFootMargin + half;
+        BannerGivesWay(at.y, half);
+    }
+    popup.SetLocalPosition(at);
 }
 
 void CommonPopupManager::StartPhotoPopup(Callback yes, Callback no, const Texture*, const Texture*) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "ui/framework/ePopupType.h"
 
@@ -56,6 +57,8 @@ public:
     void Purchase();
 
     static constexpr float ToastSeconds = 3.0f;
+    // How far above the canvas's bottom edge a toast's lower edge stands while a screen is open.
+    static constexpr float ToastFootMargin = 16.0f;
 
 protected:
     void Awake() override;
@@ -66,10 +69,13 @@ private:
     void Wire(GameObject& popup, ePopupType type);
     void Fill(GameObject& popup, const Request& request);
     void Show(GameObject& popup, ePopupType type);
+    void PlaceToast(GameObject& popup, ePopupType type);
     bool Refuses(ePopupType requested) const;
     Routine ClosePopupDelay(WaitSeconds wait);
 
     std::map<int, Ref<GameObject>> dicPopupTrans;
+    // Where each kind's template puts it, for the toasts that move while a screen is open.
+    std::map<int, Vec3> homes;
     ePopupType cur_type = ePopupType::NONE;
     ePopupType last_type = ePopupType::NONE;
     Callback yesCallback;

@@ -235,7 +235,10 @@ void StageCounters::ShowMessageText(const std::string& txt, bool ef, int posY) {
 int StageCounters::ShowMsgPosY(int posY) {
     if (posY != -1) return posY;
     if (UI_Control::Instance().GetOpenUICount() == 0) return DefaultMsgY;
-    return int(-Canvas::Size().y * 0.5f) + CoveredMsgAboveBottom;
+    // The foot is the canvas's; the banner's heights are above its holder.
+    GameObject* banner = HudOf(*this).set_msg.TryGet();
+    const float origin = banner && banner->parent() ? banner->parent()->localPosition().y : 0.0f;
+    return int(-Canvas::Size().y * 0.5f - origin) + CoveredMsgAboveBottom;
 }
 
 void StageCounters::ShowLongMessageText(const std::string& txt, bool ef, int posY) {

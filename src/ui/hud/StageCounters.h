@@ -20,9 +20,9 @@ class MoneyBurst;
 // the quick menu's dot.
 class StageCounters : public MethodGroup<StageCounters> {
 public:
-    // The banner's own place when none is asked for: over the field, below the counters and buttons
-    // of the top corners; while a screen covers the stage, at the foot of the canvas, clear of the
-    // screen's title.
+    // The banner's own place when none is asked for: over the field, below the counters, the buttons
+    // of the top corners and the special order panel; while a screen covers the stage, at the foot
+    // of the canvas, clear of the screen's title. Heights are above the banner's origin.
     static constexpr int DefaultMsgY = 600;
     static constexpr int CoveredMsgAboveBottom = 90;
     // The counters' row: at most this far apart, and the room kept free beside it.
@@ -47,7 +47,7 @@ public:
     void ShowFullMoneyUI(bool on);
 
     // Where a banner asked for at posY stands; -1 is the banner's own place.
-    static int ShowMsgPosY(int posY);
+    int ShowMsgPosY(int posY);
     void ShowMessageText(const std::string& txt, bool ef, int posY);
     void ShowLongMessageText(const std::string& txt, bool ef, int posY);
     void ShowMsgWithMoney(const std::string& msg, const std::string& moneyText, int posY);

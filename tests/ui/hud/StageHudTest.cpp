@@ -21,6 +21,7 @@
 #include "foundation/Singleton.h"
 #include "foundation/defShopIndex.h"
 #include "state/DataManager.h"
+#include "ui/framework/CommonPopupManager.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/hud/UI_Stage.h"
 
@@ -312,4 +313,61 @@ TEST_F(StageHudTest, TheSideColumnsStandUnderTheEndsOfTheCounterRow) {
         }
     }
     shape(design);
+}
+
+// Passing messages stand where they hide nothing the player needs. Over the stage the banner, at
+// its own height and at those of the quick upgrade and the photo mission, passes below the special
+// order panel under the cat counter, on every screen shape the game is tried on. While a screen
+// is open every kind of toast stands at the canvas's foot, below the facility's level boxes and
+// its upgrade button, and the banner shown there gives way to it.
+TEST_F(StageHudTest, MessagesKeepClearOfWhatTheyWouldCover) {
+    UI_Stage& hud = OpenHud();
+    auto bounds = [](GameObject& root, const char* path) {
+        GameObject* part = root.Find(path);
+        EXPECT_NE(part, nullptr) << path;
+        return part ? part->GetComponent<Widget>()->WorldBounds() : Rect{};
+    };
+    auto apart = [](Rect a, Rect b) { return a.yMax() <= b.y || b.yMax() <= a.y; };
+    GameObject& main = *hud.set_mainUI.Get();
+    main.Find("recommend/orders/set_specialOrder")->SetActive(true);
+    struct Screen {
+        int width, height;
+    } const screens[] = {{540, 960}, {450, 1050}, {768, 1024}};
+    for (Screen screen : screens) {
+        Graphics::SetScreenSize(screen.width, screen.height);
+        Seconds(0);
+        for (int height : {-1, 600, 500}) {
+            hud.ShowMsg("Soup Pot went from lv. 1 to lv. 101!", false, height);
+            Seconds(0);
+            EXPECT_TRUE(apart(bounds(*hud.set_msg.Get(), "back"),
+                              bounds(main, "recommend/orders/set_specialOrder/back")))
+                << screen.width << "x" << screen.height << " at " << height;
+        }
+    }
+    Graphics::SetScreenSize(540, 960);
+    Seconds(0);
+
+    GameObject* facility = Templates::Instantiate("UI/Facility/set_facility");
+    ASSERT_NE(facility, nullptr);
+    UI_Control::Instance().UIOn_ByID(eGUISetID::Quit, eTwinUI_Type::Scale, eGUILayer::Main1,
+                                     "UI/set_progressPopUp", false);
+    Seconds(0);
+    ASSERT_GT(UI_Control::Instance().GetOpenUICount(), 0);
+    const Rect boxes = bounds(*facility, "window/panel_level/current/box");
+    const Rect button = bounds(*facility, "window/panel_level/bt_upgrade");
+    const float bottom = -Canvas::Size().y * 0.5f;
+    CommonPopupManager& popups = CommonPopupManager::Instance();
+    for (ePopupType kind : {ePopupType::TOAST, ePopupType::TOAST_PRICE, ePopupType::TOAST_RESIZE}) {
+        hud.ShowMsg("Soup Pot went from lv. 1 to lv. 101!", false, -1);
+        popups.StartPopup(kind, "Not enough gold");
+        Seconds(0);
+        const Rect toast = bounds(*popups.OpenPopup(), "bg");
+        EXPECT_TRUE(apart(toast, boxes)) << int(kind);
+        EXPECT_TRUE(apart(toast, button)) << int(kind);
+        EXPECT_GE(toast.y, bottom) << int(kind);
+        EXPECT_FALSE(hud.set_msg->activeSelf()) << int(kind);
+        popups.ClosePopup();
+    }
+    UI_Control::Instance().CloseAllUI();
+    UI_Control::Delete();
 }
