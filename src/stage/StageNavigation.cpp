@@ -2,11 +2,13 @@
 
 #include "engine/core/Faults.h"
 #include "engine/navigation/NavMeshBuilder.h"
+#include "engine/navigation/NavMeshModifierVolume.h"
 #include "engine/navigation/NavMeshSourceTag.h"
 #include "stage/StageField.h"
 #include "state/DataManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace mb {
 namespace {
@@ -33,9 +35,19 @@ Bounds FieldBounds() {
     return Bounds{{0, 0, 0}, {size, BakeHeight, size}};
 }
 
+// The floor tiles and the posts standing on them, and the ground of the places.
+std::vector<NavMeshBuildSource> Sources() {
+    std::vector<NavMeshBuildSource> sources = NavMeshSourceTag::Collect();
+    std::vector<NavMeshBuildSource> volumes = NavMeshModifierVolume::Collect();
+    sources.insert(sources.end(), std::make_move_iterator(volumes.begin()),
+                   std::make_move_iterator(volumes.end()));
+    return sources;
+}
+
 } // namespace
 
 void StageNavigation::RefreshNavMesh() {
+    NavMesh::SetAreaCost(PlaceArea, PlaceAreaCost);
     if (!added_) {
         instance_ = NavMesh::AddNavMeshData(data_);
         added_ = true;
@@ -43,13 +55,11 @@ void StageNavigation::RefreshNavMesh() {
     // The first bake is waited for: no cat walks before the field is walkable. Every later one runs
     // in the background, so the frame that rebuilt the field does not wait for it.
     if (baked_) {
-        bake_ = NavMeshBuilder::UpdateNavMeshDataAsync(data_, StageSettings(), NavMeshSourceTag::Collect(),
-                                                       FieldBounds());
+        bake_ = NavMeshBuilder::UpdateNavMeshDataAsync(data_, StageSettings(), Sources(), FieldBounds());
         return;
     }
     baked_ = true;
-    if (!NavMeshBuilder::UpdateNavMeshData(data_, StageSettings(), NavMeshSourceTag::Collect(),
-                                           FieldBounds()))
+    if (!NavMeshBuilder::UpdateNavMeshData(data_, StageSettings(), Sources(), FieldBounds()))
         Faults::Report("navigation", "main", "the field could not be baked");
 }
 

@@ -10,6 +10,10 @@ namespace mb {
 // every rebuild of the ground.
 class StageNavigation : public MethodGroup<StageNavigation> {
 public:
+    // The ground a place stands on: a route crosses it only where going round costs more.
+    static constexpr int PlaceArea = 1;
+    static constexpr float PlaceAreaCost = 4;
+
     // Bakes the field: the stage's first bake at once, later ones in the background.
     void RefreshNavMesh();
     void RemoveNavMesh();

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Template.h"
+#include "engine/navigation/NavMeshModifierVolume.h"
 #include "engine/navigation/NavMeshSourceTag.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
@@ -24,6 +25,7 @@
 #include "foundation/UnbiasedTime.h"
 #include "stage/Carrier.h"
 #include "stage/StageField.h"
+#include "stage/StageNavigation.h"
 #include "stage/WorkWorker.h"
 #include "stage/living/KittyPlay.h"
 #include "stage/living/Neighbours.h"
@@ -46,6 +48,8 @@ constexpr float SmallTapBoxScale = 0.85f;
 // hanging from it are kept out of their walking ground, so that a cat goes round the lamp instead of
 // through it. Taller than a cat climbs.
 const Vec3 LampPostBox(0.36f, 2.0f, 0.36f);
+// Reaches well above and below the ground the place stands on.
+constexpr float PlaceGroundHeight = 2;
 
 // A cat loaded from the save is somewhere in its run of cycles before a delivery.
 constexpr int LoadedCyclesBelow = 5;
@@ -107,6 +111,11 @@ void AddTapBox(const Work& work, GameObject& place) {
     auto* collider = box->AddComponent<BoxCollider>();
     collider->size = TapBoxSize;
     collider->center = Vec3(0, TapBoxSize.y * 0.5f, 0);
+    // The same square of ground is the place's own: walkers crossing the town keep to the paths
+    // between the places rather than through what stands on them.
+    auto* ground = box->AddComponent<NavMeshModifierVolume>();
+    ground->size = Vec3(TapBoxSize.x, PlaceGroundHeight, TapBoxSize.z);
+    ground->area = StageNavigation::PlaceArea;
 }
 
 void AddLampPost(GameObject& torch) {

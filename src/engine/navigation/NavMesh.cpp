@@ -10,6 +10,11 @@ namespace {
 
 struct State {
     std::map<NavMesh::Instance, NavMeshData> instances;
+    NavMeshBaked::AreaCosts costs = [] {
+        NavMeshBaked::AreaCosts costs;
+        costs.fill(1);
+        return costs;
+    }();
     NavMesh::Instance last = 0;
     uint64_t version = 1;
 };
@@ -90,12 +95,21 @@ bool NavMesh::CalculatePath(Vec3 from, Vec3 to, NavMeshPath& path, float snapDis
         }
     }
     bool partial = false;
-    if (!best || !best->FindPath(from, to, Extents(snapDistance), path.corners_, partial)) {
+    if (!best || !best->FindPath(from, to, Extents(snapDistance), S().costs, path.corners_, partial)) {
         path.corners_.clear();
         return false;
     }
     path.status_ = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
     return true;
+}
+
+void NavMesh::SetAreaCost(int area, float cost) {
+    (void)resetHook;
+    if (area >= 0 && area < NavMeshAreas::Count) S().costs[size_t(area)] = cost;
+}
+
+float NavMesh::GetAreaCost(int area) {
+    return area >= 0 && area < NavMeshAreas::Count ? S().costs[size_t(area)] : 1.0f;
 }
 
 float NavMeshPath::Length() const {

@@ -28,6 +28,9 @@ public:
     // that cannot reach the end ends where it gets nearest, as a partial path.
     static bool CalculatePath(Vec3 from, Vec3 to, NavMeshPath& path,
                               float snapDistance = DefaultSnapDistance);
+    // A route weighs the length it runs over an area by the area's cost (1 until set).
+    static void SetAreaCost(int area, float cost);
+    static float GetAreaCost(int area);
     // Grows whenever any registered mesh changes or an instance comes or goes.
     static uint64_t Version();
     // Called by the builder when data changed in place.

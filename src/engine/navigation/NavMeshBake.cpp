@@ -6,7 +6,9 @@
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
+#include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace mb {
 namespace {
@@ -51,6 +53,7 @@ void AddTriangle(Soup& soup, Vec3 a, Vec3 b, Vec3 c, bool mirrored) {
 Soup Triangulate(const std::vector<NavMeshBuildSource>& sources) {
     Soup soup;
     for (const NavMeshBuildSource& source : sources) {
+        if (source.shape == NavMeshBuildSource::Shape::Volume) continue;
         auto world = [&](Vec3 local) { return Vec3(source.transform * Vec4(local, 1)); };
         bool mirrored = glm::determinant(Mat4(source.transform)) < 0;
         if (source.shape == NavMeshBuildSource::Shape::Box) {
@@ -115,8 +118,33 @@ rcConfig ConfigOf(const NavMeshBuildSettings& s, Bounds bounds) {
     return c;
 }
 
+// The walkable ground inside each volume takes the volume's area: the ground under the volume's bottom
+// face, placed by its pose, from the volume's lowest corner to its highest.
+void MarkVolumes(rcContext& context, const std::vector<NavMeshBuildSource>& sources,
+                 rcCompactHeightfield& compact) {
+    constexpr float Corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (const NavMeshBuildSource& source : sources) {
+        if (source.shape != NavMeshBuildSource::Shape::Volume || source.area == NavMeshAreas::Walkable)
+            continue;
+        auto world = [&](float x, float y, float z) {
+            return Vec3(source.transform * Vec4(source.size * 0.5f * Vec3(x, y, z), 1));
+        };
+        float footprint[4 * 3];
+        float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+        for (int i = 0; i < 4; ++i) {
+            const Vec3 bottom = world(Corners[i][0], -1, Corners[i][1]);
+            const Vec3 top = world(Corners[i][0], 1, Corners[i][1]);
+            std::memcpy(&footprint[i * 3], &bottom.x, sizeof(float) * 3);
+            low = std::min({low, bottom.y, top.y});
+            high = std::max({high, bottom.y, top.y});
+        }
+        rcMarkConvexPolyArea(&context, footprint, 4, low, high, NavMeshBaked::MeshArea(source.area), compact);
+    }
+}
+
 // One tile's mesh data for Detour, or empty when nothing walkable lies in it.
-std::vector<unsigned char> BuildTile(const Soup& soup, rcConfig c, int tx, int ty) {
+std::vector<unsigned char> BuildTile(const Soup& soup, const std::vector<NavMeshBuildSource>& sources,
+                                     rcConfig c, int tx, int ty) {
     float tileWorld = float(c.tileSize) * c.cs, pad = float(c.borderSize) * c.cs;
     c.bmin[0] += float(tx) * tileWorld - pad;
     c.bmin[2] += float(ty) * tileWorld - pad;
@@ -147,6 +175,7 @@ std::vector<unsigned char> BuildTile(const Soup& soup, rcConfig c, int tx, int t
     if (!rcBuildCompactHeightfield(&b.context, c.walkableHeight, c.walkableClimb, *b.solid, *b.compact))
         return {};
     if (!rcErodeWalkableArea(&b.context, c.walkableRadius, *b.compact)) return {};
+    MarkVolumes(b.context, sources, *b.compact);
     if (!rcBuildDistanceField(&b.context, *b.compact)) return {};
     if (!rcBuildRegions(&b.context, *b.compact, c.borderSize, c.minRegionArea, c.mergeRegionArea)) return {};
     b.contours = rcAllocContourSet();
@@ -161,7 +190,7 @@ std::vector<unsigned char> BuildTile(const Soup& soup, rcConfig c, int tx, int t
         return {};
     if (b.polys->npolys == 0) return {};
     for (int i = 0; i < b.polys->npolys; ++i)
-        if (b.polys->areas[i] == RC_WALKABLE_AREA) b.polys->flags[i] = WalkableFlag;
+        if (b.polys->areas[i] != RC_NULL_AREA) b.polys->flags[i] = WalkableFlag;
 
     dtNavMeshCreateParams p{};
     p.verts = b.polys->verts;
@@ -225,7 +254,7 @@ std::shared_ptr<NavMeshBaked> NavMeshBaked::Bake(const NavMeshBuildSettings& set
     for (int ty = 0; ty < tilesY; ++ty)
         for (int tx = 0; tx < tilesX; ++tx) {
             if (cancelled) return nullptr;
-            std::vector<unsigned char> tile = BuildTile(soup, config, tx, ty);
+            std::vector<unsigned char> tile = BuildTile(soup, sources, config, tx, ty);
             if (tile.empty()) continue;
             auto* data = static_cast<unsigned char*>(dtAlloc(int(tile.size()), DT_ALLOC_PERM));
             std::memcpy(data, tile.data(), tile.size());
@@ -234,6 +263,11 @@ std::shared_ptr<NavMeshBaked> NavMeshBaked::Bake(const NavMeshBuildSettings& set
         }
     if (dtStatusFailed(baked->query_->init(baked->mesh_, MaxSearchNodes))) return nullptr;
     return baked;
+}
+
+unsigned char NavMeshBaked::MeshArea(int area) {
+    // Walkable ground keeps the mesh's own walkable id; the others are numbered below it.
+    return area == NavMeshAreas::Walkable ? RC_WALKABLE_AREA : (unsigned char)(area);
 }
 
 NavMeshBaked::~NavMeshBaked() {

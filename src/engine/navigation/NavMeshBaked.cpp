@@ -23,9 +23,11 @@ bool NavMeshBaked::Nearest(Vec3 point, Vec3 extents, Vec3& nearest) const {
     return true;
 }
 
-bool NavMeshBaked::FindPath(Vec3 start, Vec3 end, Vec3 extents, std::vector<Vec3>& corners,
-                            bool& partial) const {
+bool NavMeshBaked::FindPath(Vec3 start, Vec3 end, Vec3 extents, const AreaCosts& costs,
+                            std::vector<Vec3>& corners, bool& partial) const {
     dtQueryFilter filter;
+    for (int area = 0; area < NavMeshAreas::Count; ++area)
+        filter.setAreaCost(MeshArea(area), costs[size_t(area)]);
     dtPolyRef from = 0, to = 0;
     Vec3 a, b;
     if (dtStatusFailed(query_->findNearestPoly(F(start), F(extents), &filter, &from, &a.x)) || !from)

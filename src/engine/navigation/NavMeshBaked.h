@@ -3,6 +3,7 @@
 #include "engine/navigation/NavMeshBuildSettings.h"
 #include "engine/physics/Bounds.h"
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <vector>
@@ -18,6 +19,7 @@ class NavMeshPath;
 // another thread can hand it over whole.
 class NavMeshBaked {
 public:
+    using AreaCosts = std::array<float, NavMeshAreas::Count>;
     ~NavMeshBaked();
 
     // Bakes from sources inside bounds; stops early, returning null, once cancelled turns true.
@@ -27,11 +29,16 @@ public:
 
     // The nearest point on the mesh within a box of half size extents around point.
     bool Nearest(Vec3 point, Vec3 extents, Vec3& nearest) const;
-    // Corners from start to end (both snapped within extents); false when either is off the mesh.
-    bool FindPath(Vec3 start, Vec3 end, Vec3 extents, std::vector<Vec3>& corners, bool& partial) const;
+    // Corners from start to end (both snapped within extents), the cheapest route by the areas' costs;
+    // false when either is off the mesh.
+    bool FindPath(Vec3 start, Vec3 end, Vec3 extents, const AreaCosts& costs, std::vector<Vec3>& corners,
+                  bool& partial) const;
     // Every walkable triangle, three corners each.
     std::vector<Vec3> Triangles() const;
     int PolygonCount() const;
+
+    // The id the mesh gives an area of ours.
+    static unsigned char MeshArea(int area);
 
 private:
     NavMeshBaked() = default;

@@ -16,13 +16,21 @@ struct NavMeshBuildSettings {
     float minRegionArea = 2.0f;
 };
 
-// One piece of walkable (or blocking) geometry handed to a bake.
+// The areas a walkable surface may be given. Walkable ground is area 0; an area's cost
+// (NavMesh::SetAreaCost) multiplies the length of a route across it.
+struct NavMeshAreas {
+    static constexpr int Walkable = 0;
+    static constexpr int Count = 32;
+};
+
+// One piece of walkable (or blocking) geometry handed to a bake, or a volume that gives the walkable
+// ground inside it its area.
 struct NavMeshBuildSource {
-    enum class Shape { Box, Mesh };
+    enum class Shape { Box, Mesh, Volume };
     Shape shape = Shape::Box;
     // Places the shape in the world.
     Mat4 transform{1};
-    // Box: its size, centred on the transform's origin.
+    // Box and volume: its size, centred on the transform's origin.
     Vec3 size{1};
     // Mesh: triangles in the shape's own frame.
     std::vector<Vec3> vertices;

@@ -2,6 +2,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshBuilder.h"
+#include "engine/navigation/NavMeshModifierVolume.h"
 #include "engine/navigation/NavMeshSourceTag.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Mesh.h"
@@ -242,6 +243,47 @@ TEST_F(NavigationTest, APostMarkedWithABoxIsWalkedRound) {
     }
     EXPECT_LT(Across(cat->transform().position(), goal), 0.01f);
     EXPECT_GT(nearest, 0.4f); // the post's half width and the cat's radius, less a voxel
+}
+
+TEST_F(NavigationTest, ARouteGoesRoundCostlierGroundUnlessThereIsNoWayRound) {
+    // A clearing with a patch of costlier ground on the way from one side to the other: a square in the
+    // middle, or a band right across.
+    struct Case {
+        const char* what;
+        Vec3 patch;
+        float cost;
+        bool crosses;
+    };
+    const Case cases[] = {
+        {"a square of plain cost", {2, 2, 2}, 1, true},
+        {"a costlier square", {2, 2, 2}, 4, false},
+        {"a costlier band", {2, 2, 10}, 4, true},
+    };
+    Ground("ground", {0, -0.1f, 0}, {10, 0.2f, 10});
+    GameObject* patch = GameObject::Create("patch");
+    auto* volume = patch->AddComponent<NavMeshModifierVolume>();
+    constexpr int Patch = 1;
+    volume->area = Patch;
+    for (const Case& c : cases) {
+        volume->size = c.patch;
+        NavMesh::SetAreaCost(Patch, c.cost);
+        std::vector<NavMeshBuildSource> sources = NavMeshSourceTag::Collect();
+        for (NavMeshBuildSource& v : NavMeshModifierVolume::Collect())
+            sources.push_back(std::move(v));
+        ASSERT_TRUE(NavMeshBuilder::UpdateNavMeshData(data_, StageSettings(), sources, Volume)) << c.what;
+        NavMeshPath path;
+        ASSERT_TRUE(NavMesh::CalculatePath({-3, 0, 0.05f}, {3, 0, 0.05f}, path)) << c.what;
+        EXPECT_EQ(path.status(), NavMeshPathStatus::PathComplete) << c.what;
+        // Steps along the route, inside the patch by more than a voxel.
+        bool crossed = false;
+        const std::vector<Vec3>& corners = path.corners();
+        for (size_t i = 1; i < corners.size(); ++i)
+            for (float t = 0; t <= 1; t += 0.05f) {
+                const Vec3 at = glm::mix(corners[i - 1], corners[i], t);
+                crossed |= std::abs(at.x) < c.patch.x / 2 - 0.05f && std::abs(at.z) < c.patch.z / 2 - 0.05f;
+            }
+        EXPECT_EQ(crossed, c.crosses) << c.what;
+    }
 }
 
 } // namespace
