@@ -1,4 +1,5 @@
 #include "HudFixture.h"
+#include "collections/Missions.h"
 #include "economy/Currencies.h"
 #include "economy/FlowPort.h"
 #include "economy/FoodMarket.h"
@@ -58,6 +59,10 @@ protected:
     }
     static float X(UI_Stage& hud, int position) { return hud.IconAt(position)->localPosition().x; }
     static size_t Shelf() { return DataManager::Instance().mGameData.ltFoodData.size(); }
+    // The day's "sell dishes" count, which only the player's own sales (and the mole's) advance.
+    static int DishesSoldToday() {
+        return DataManager::Instance().GetMissionData(defMissionIndex::SellFood)[1];
+    }
 
     Work work;
 };
@@ -108,6 +113,7 @@ TEST_F(StageHudTest, ANinthDishSellsTheLeftmostOnceAtTheSalePrice) {
 
     Seconds(StageFoodIcons::SaleShowSeconds + 0.1);
     EXPECT_EQ(Gold(), BigNumber::Normalize(before + leftmost, true));
+    EXPECT_EQ(DishesSoldToday(), 0) << "a dish that sold itself is no sale of the player's";
     EXPECT_EQ(Shelf(), 8u);
     ASSERT_EQ(hud.IconCount(), 8);
     EXPECT_EQ(hud.SaleIndex(), -1);
@@ -136,6 +142,7 @@ TEST_F(StageHudTest, TheMoleCarriesTheSurplusDishOffAtItsFullPrice) {
 
     Seconds(StageFoodIcons::SaleShowSeconds + 0.1);
     EXPECT_EQ(Gold(), BigNumber::Normalize(before + Amount(SoupPrice), true));
+    EXPECT_EQ(DishesSoldToday(), 1) << "the mole sells for the player";
     EXPECT_EQ(hud.IconCount(), 8);
     EXPECT_FALSE(mole->activeSelf());
     // The next surplus dish takes the same mole from the pool; no other icon carries one.
