@@ -283,43 +283,62 @@ void Control::Tap() {
         MoveModeTap(cell, work);
         return;
     }
+    if (work) {
+        TapWork(work);
+        return;
+    }
     // The rain visitor's cell opens its screen.
-    if (cell && !moveMode && stage && stage->IsSpawnFrogArea(*cell)) {
+    if (cell && stage && stage->IsSpawnFrogArea(*cell)) {
         UI_Control::Instance().UIOn_Frog();
-        return;
-    }
-    // A place still waiting for its cat gets one; a trip house waits for its kitten.
-    if (work && work->_asset && work->_asset->is_needUnit() && !work->HasUnit() &&
-        work->Type() != WorkType::KittyHouse) {
-        stage->AddUnit(work);
-        return;
-    }
-    if (work && !moveMode) {
-        if (work->HasUnit()) GreetFromWork(*work->_unit);
-        if (hud) hud->ShowWorkMenuOn(work);
         return;
     }
     CancelSelect(false);
 }
 
-void Control::MoveModeTap(std::optional<Vector2Int> cell, const std::shared_ptr<Work>& work) {
+// Outside move mode a tapped place is chosen and wears the ring while its menu shows; a tap
+// elsewhere, a drag or a second tap on it lets it go.
+void Control::TapWork(const std::shared_ptr<Work>& work) {
+    SelectWork(work);
+    Spawn* stage = Spawn::Instance();
     UI_Stage* hud = UI_Stage::Instance();
+    // A place still waiting for its cat gets one; a trip house waits for its kitten.
+    if (work->_asset && work->_asset->is_needUnit() && !work->HasUnit() &&
+        work->Type() != WorkType::KittyHouse) {
+        if (stage) stage->AddUnit(work);
+    } else {
+        if (work->HasUnit()) GreetFromWork(*work->_unit);
+        if (hud) hud->ShowWorkMenuOn(work);
+    }
+    lookAtMode = false;
+    if (stage) stage->BirdMoveTargetPos(work, true);
+}
+
+void Control::SelectWork(const std::shared_ptr<Work>& work) {
+    selectWork = work;
+    if (GameObject* place = work->_place.TryGet()) SetCursorOn(place->position());
+}
+
+void Control::MoveModeTap(std::optional<Vector2Int> cell, const std::shared_ptr<Work>& work) {
     Spawn* stage = Spawn::Instance();
     if (!cell || !stage) {
         CancelSelect(false);
         return;
     }
     if (!work) {
-        if (hud) hud->HideKeepButton();
+        if (UI_Stage* hud = UI_Stage::Instance()) hud->HideKeepButton();
         if (!selectWork) return;
         stage->MoveWork(selectWork, *cell);
-        if (selectWork->_place) SetCursorOn(selectWork->_place->position());
+        SelectWork(selectWork);
         return;
     }
-    selectWork = work;
-    GameObject* place = work->_place.TryGet();
-    if (place) SetCursorOn(place->position());
+    ChooseToMove(work);
+}
+
+void Control::ChooseToMove(const std::shared_ptr<Work>& work) {
+    SelectWork(work);
+    UI_Stage* hud = UI_Stage::Instance();
     if (!hud) return;
+    GameObject* place = work->_place.TryGet();
     // Cook works and kitten houses never go into the storage.
     if (work->Type() == WorkType::Cook || work->Type() == WorkType::KittyHouse || !place)
         hud->HideKeepButton();

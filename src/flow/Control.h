@@ -66,7 +66,7 @@ public:
     void SetCursorOff();
     // The move mode's keep button: asks, then puts the chosen place into the facility storage.
     void KeepBuild();
-    // The place chosen in move mode, or none.
+    // The place last tapped, whose ring shows and which a tap on a free cell moves in move mode; or none.
     std::shared_ptr<Work> selectWork;
     // The cats' voices, heard at their own volume, not the effects'.
     void SetCatVolume(float volume);
@@ -98,6 +98,13 @@ private:
     void Tap();
     // Move mode: a tap on a place chooses it, a tap on a free cell moves the chosen place there.
     void MoveModeTap(std::optional<Vector2Int> cell, const std::shared_ptr<Work>& work);
+    // Chooses the place to move and shows its keep button when it may go into the storage.
+    void ChooseToMove(const std::shared_ptr<Work>& work);
+    // A tap on a place outside move mode: it is chosen, and its cat greets the player and its menu
+    // opens, or a cat comes to a place waiting for one; the bird flies over to it.
+    void TapWork(const std::shared_ptr<Work>& work);
+    // The place chosen wears the ring round its mat.
+    void SelectWork(const std::shared_ptr<Work>& work);
     // A tapped place's cat looks up at the player and meows.
     void GreetFromWork(const Unit& cat);
     std::optional<Vector2Int> TappedCell() const;
