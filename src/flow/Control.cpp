@@ -327,8 +327,10 @@ void Control::MoveModeTap(std::optional<Vector2Int> cell, const std::shared_ptr<
     if (!work) {
         if (UI_Stage* hud = UI_Stage::Instance()) hud->HideKeepButton();
         if (!selectWork) return;
-        stage->MoveWork(selectWork, *cell);
-        SelectWork(selectWork);
+        // The moved place stays chosen: its ring and its keep button come along to the new cell.
+        const std::shared_ptr<Work> moved = selectWork;
+        stage->MoveWork(moved, *cell);
+        ChooseToMove(moved);
         return;
     }
     ChooseToMove(work);
