@@ -28,6 +28,7 @@
 #include "ui/hud/UIFollowTarget.h"
 #include "ui/hud/UI_Stage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mb {
@@ -42,12 +43,24 @@ enum PriceChild { PriceCaption = 0, PriceAmount = 1 };
 constexpr int TicketDigit = 1000000;
 constexpr int MusicCats = 5, ThemeCats = 6;
 constexpr float LevelIconSize = 112, SkinIconSize = 84;
+// The level's tag is as wide as its number with this much sand either side, and never narrower
+// than a round tag or wider than its button.
+constexpr float LevelTagMargin = 16, LevelTagLeast = 52, LevelTagMost = 124;
 constexpr int CriticalAdsNumber = 5, RecipeUpAdsNumber = 6;
 
 template <class T>
 T* PartOf(GameObject& button, int child) {
     GameObject* at = button.TryGetChild(child);
     return at ? at->GetComponentInChildren<T>(true) : nullptr;
+}
+
+// Sizes the tag under a level label (its first child) to the number just written.
+void FitLevelTag(Label& label) {
+    GameObject* tag = label.gameObject().TryGetChild(0);
+    auto* sprite = tag ? tag->GetComponent<Sprite>() : nullptr;
+    if (!sprite) return;
+    const float width = label.printedSize().x + 2 * LevelTagMargin;
+    sprite->SetSize(std::clamp(width, LevelTagLeast, LevelTagMost), sprite->height);
 }
 
 void ShowPart(GameObject& button, int child, bool on) {
@@ -190,14 +203,17 @@ bool StageWorkMenu::ShowSecondButton(Work& work, GameObject& button) {
     auto* label = PartOf<Label>(button, SecondLabel);
     if (levels) {
         SetIcon(button, SecondIcon, "hud", "icon_lv1");
-        if (label)
+        if (label) {
             label->SetText(Localization::Change_ThousandSeparator(work._data ? work._data->_level : 0));
+            FitLevelTag(*label);
+        }
         if (icon) icon->SetSize(LevelIconSize, LevelIconSize);
     } else {
         SetIcon(button, SecondIcon, "item", "skin1");
         if (label) label->SetText("");
         if (icon) icon->SetSize(SkinIconSize, SkinIconSize);
     }
+    ShowPart(button, SecondLabel, levels);
     ++shownButtons;
     return true;
 }

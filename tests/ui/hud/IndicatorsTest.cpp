@@ -206,4 +206,31 @@ TEST_F(IndicatorsTest, TheKittenHousesButtonShowsTheTripGaugeThenItsReward) {
               Localization::Get("missionReward"));
 }
 
+// The level button's number hangs on a tag as wide as the number, below the arrow; a skin button
+// (the kitten house's) shows no tag at all.
+TEST_F(IndicatorsTest, TheLevelButtonsNumberSitsOnATagSizedToIt) {
+    constexpr int SoupPot = 0, KittenHouse = 402, Second = 1, Number = 0, Icon = 1;
+    std::shared_ptr<Work> pot = stage.Add(SoupPot), house = stage.Add(KittenHouse);
+    UI_Stage& hud = OpenHud();
+    GameObject* button = hud.MenuButton(Second);
+    ASSERT_NE(button, nullptr);
+    GameObject& number = *button->GetChild(Number);
+    const Sprite& tag = *number.GetChild(0)->GetComponent<Sprite>();
+    hud.ShowWorkMenuOn(pot);
+    ASSERT_TRUE(number.activeSelf());
+    EXPECT_EQ(number.GetComponent<Label>()->Text(), "1");
+    // The arrow fills the icon down to its lowest quarter.
+    GameObject& icon = *button->GetChild(Icon);
+    EXPECT_LT(number.localPosition().y + tag.height / 2,
+              icon.localPosition().y - icon.GetComponent<Sprite>()->height / 4);
+    const float narrow = tag.width;
+    hud.ShowWorkMenuOn(house);
+    EXPECT_FALSE(number.activeSelf());
+    pot->_data->_level = 12345;
+    hud.ShowWorkMenuOn(pot);
+    ASSERT_TRUE(number.activeSelf());
+    EXPECT_GT(tag.width, narrow);
+    EXPECT_LE(number.GetComponent<Label>()->printedSize().x, tag.width);
+}
+
 } // namespace
