@@ -51,6 +51,14 @@ void StageMoveMode::WireBar() {
     }
 }
 
+// The keep button over a place near the top of the view would cover the bar's title; it goes
+// below the place instead.
+void StageMoveMode::KeepOffTitle() {
+    GameObject* keep = BarButton(KeepButton);
+    auto* follow = keep ? keep->GetComponent<UIFollowTarget>() : nullptr;
+    if (follow) follow->keepOff = HudOf(*this).set_title;
+}
+
 void StageMoveMode::MoveModeOn() {
     UI_Stage& hud = HudOf(*this);
     if (Control* control = Control::Find()) control->MoveModeOn();
@@ -60,6 +68,7 @@ void StageMoveMode::MoveModeOn() {
         set_moveMode = Templates::Instantiate(BarTemplate, &UI_Control::UIRoot());
         if (!set_moveMode) return;
         WireBar();
+        KeepOffTitle();
         if (GameObject* sizeTool = BarButton(ForestSizeButton)) sizeTool->SetActive(false);
     }
     set_moveMode->SetActive(true);

@@ -36,6 +36,7 @@ public:
 private:
     GameObject* BarButton(int child) const;
     void WireBar();
+    void KeepOffTitle();
     static bool HasStorage();
 };
 

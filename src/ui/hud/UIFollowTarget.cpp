@@ -84,6 +84,7 @@ void UIFollowTarget::Apply() {
         at.x = std::clamp(at.x, -half.x + edgeLow.x, std::max(half.x - edgeHigh.x, -half.x + edgeLow.x));
         at.y = std::clamp(at.y, -half.y + edgeLow.y, std::max(half.y - edgeHigh.y, -half.y + edgeLow.y));
     }
+    DropClearOf(at);
     // What slides keeps clear of the buttons by sliding; the rest steps aside whole.
     if (!slide) at.x = ClearOfButtons(at);
     const Vec3 now = gameObject().position();
@@ -121,6 +122,19 @@ void UIFollowTarget::StandBeside(GameObject& turned, int side) {
     turned.SetLocalPosition(side == 0 ? *overPoint : Vec3{reach * float(side), 0, overPoint->z});
     turned.SetLocalEulerAngles({0, 0, turn});
     if (GameObject* kept = upright.TryGet()) kept->SetLocalEulerAngles({0, 0, -turn});
+}
+
+void UIFollowTarget::DropClearOf(Vec2 at) {
+    GameObject* dropped = drop.TryGet();
+    if (!dropped) return;
+    if (!abovePoint) abovePoint = dropped->localPosition();
+    dropped->SetLocalPosition(*abovePoint);
+    const GameObject* kept = keepOff.TryGet();
+    if (!kept || !kept->activeInHierarchy()) return;
+    const std::optional<Rect> off = ShownBounds(*kept);
+    const std::optional<Rect> mine = CarriedAt(at);
+    if (off && mine && Overlap(*mine, *off))
+        dropped->SetLocalPosition({abovePoint->x, -abovePoint->y, abovePoint->z});
 }
 
 std::vector<Rect> UIFollowTarget::ButtonsToKeepClear() const {

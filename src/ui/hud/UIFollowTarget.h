@@ -39,9 +39,13 @@ public:
     Ref<GameObject> beside;
     Ref<GameObject> upright;
     static constexpr float KeepClearGap = 14;
+    // When set, an object (a title) whose shown widgets the `drop` child keeps off: while over the
+    // point it would meet them, it stands as far below the point as its template has it above.
+    Ref<GameObject> keepOff;
+    Ref<GameObject> drop;
     MB_FIELDS(UIFollowTarget, MB_FIELD(edgeLow), MB_FIELD(edgeHigh), MB_FIELD(slide), MB_FIELD(tail),
               MB_FIELD(slideMargin), MB_FIELD(tailInset), MB_FIELD(keepClear), MB_FIELD(beside),
-              MB_FIELD(upright))
+              MB_FIELD(upright), MB_FIELD(keepOff), MB_FIELD(drop))
 
     void SetTargetPos(Vec3 world);
     void SetTarget(Ref<GameObject> followed);
@@ -66,6 +70,8 @@ private:
     // The beside child over the point, as its template has it, or turned beside it on one side
     // (-1 left, 1 right).
     void StandBeside(GameObject& turned, int side);
+    // Drops the drop child below the point when over it it would meet keepOff's widgets.
+    void DropClearOf(Vec2 at);
     // The rectangles of keepClear's shown buttons, in canvas units.
     std::vector<Rect> ButtonsToKeepClear() const;
     // How far along x a rectangle steps beside each of them it meets, on the side towards the
@@ -80,6 +86,8 @@ private:
     Ref<GameObject> target;
     // Where the beside child stands over the point, as first found.
     std::optional<Vec3> overPoint;
+    // Where the drop child stands above the point, as first found.
+    std::optional<Vec3> abovePoint;
     // Whether it shows; unknown until a point is first placed.
     std::optional<bool> visible;
 };

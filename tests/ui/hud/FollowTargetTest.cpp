@@ -217,3 +217,32 @@ TEST_F(EngineTest, ABubbleUnderAButtonTurnsBesideItsPointWithItsIconUpright) {
     EXPECT_NEAR(body->localEulerAngles().z, 0, Near);
     EXPECT_NEAR(icon->localEulerAngles().z, 0, Near);
 }
+
+// A keep button over a place near the top of the view would cover the title above it: it stands as
+// far below the place instead, and above it again once the place is lower or the title gone.
+TEST_F(EngineTest, AButtonThatWouldMeetTheTitleDropsBelowItsPoint) {
+    constexpr float Raise = 150, Near = 0.5f;
+    UIFollowTarget* follow = Follower();
+    GameObject* button = GameObject::Create("button", &follow->gameObject());
+    button->SetLocalPosition({0, Raise, 0});
+    button->AddComponent<ColorBox>()->height = 128;
+    GameObject* title = GameObject::Create("title");
+    title->SetLocalPosition({0, 400, 0});
+    title->AddComponent<ColorBox>()->height = 144;
+    follow->keepOff = title;
+    follow->drop = button;
+    const float perUnit = UIFollowTarget::WorldToCanvas({0, 1, 0})->y;
+
+    struct Case {
+        float pointY;
+        bool titleShown;
+        float buttonY;
+    } cases[] = {
+        {0, true, Raise}, {200, true, -Raise}, {300, true, -Raise}, {200, false, Raise}, {0, true, Raise}};
+    for (const Case& c : cases) {
+        title->SetActive(c.titleShown);
+        follow->SetTargetPos({0, c.pointY / perUnit, 0});
+        Frames(1);
+        EXPECT_NEAR(button->position().y - c.pointY, c.buttonY, Near) << c.pointY << " " << c.titleShown;
+    }
+}
