@@ -122,6 +122,14 @@ void CommonPopupManager::Awake() {
     GameObject::DontDestroyOnLoad(&gameObject());
 }
 
+void CommonPopupManager::OnEnable() {
+    UI_Control::Instance().AnyOpenChanged().Add(this, &CommonPopupManager::OnAnyOpenChanged);
+}
+
+void CommonPopupManager::OnDisable() {
+    UI_Control::Instance().AnyOpenChanged().Remove(this, &CommonPopupManager::OnAnyOpenChanged);
+}
+
 void CommonPopupManager::OnDestroy() {
     if (cached.TryGet() == this) cached.Reset();
 }
@@ -239,21 +247,27 @@ void CommonPopupManager::Fill(GameObject& popup, const Request& request) {
 
 void CommonPopupManager::Show(GameObject& popup, ePopupType type) {
     if (type != ePopupType::SHOWITEM_MINI) BlurWhenNoScreen(true);
-    if (IsToast(type)) PlaceToast(popup, type);
+    if (IsToast(type)) PlaceToast(popup, type, UI_Control::Instance().GetOpenUICount() > 0);
     popup.SetActive(true);
 }
 
 // Over the stage a toast keeps its template's place, above the menu buttons. A screen's window
 // reaches down that far (the levels a player lacks gold for, a list's rows), so while one is open
 // the toast stands at the canvas's foot instead, below the windows.
-void CommonPopupManager::PlaceToast(GameObject& popup, ePopupType type) {
+void CommonPopupManager::PlaceToast(GameObject& popup, ePopupType type, bool screenOpen) {
     Vec3 at = homes[int(type)];
-    if (UI_Control::Instance().GetOpenUICount() > 0) {
+    if (screenOpen) {
         const float half = HalfHeight(popup);
         at.y = -Canvas::Size().y * 0.5f + ToastFootMargin + half;
         BannerGivesWay(at.y, half);
     }
     popup.SetLocalPosition(at);
+}
+
+// The change is told before the screen counts as open, and after the last one no longer does.
+void CommonPopupManager::OnAnyOpenChanged(bool anyOpen) {
+    if (!IsToast(cur_type)) return;
+    if (GameObject* popup = OpenPopup()) PlaceToast(*popup, cur_type, anyOpen);
 }
 
 void CommonPopupManager::StartPhotoPopup(Callback yes, Callback no, const Texture*, const Texture*) {

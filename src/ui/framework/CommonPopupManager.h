@@ -62,6 +62,8 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -69,7 +71,9 @@ private:
     void Wire(GameObject& popup, ePopupType type);
     void Fill(GameObject& popup, const Request& request);
     void Show(GameObject& popup, ePopupType type);
-    void PlaceToast(GameObject& popup, ePopupType type);
+    void PlaceToast(GameObject& popup, ePopupType type, bool screenOpen);
+    // A toast up when the first screen opens or the last closes moves with the change.
+    void OnAnyOpenChanged(bool anyOpen);
     bool Refuses(ePopupType requested) const;
     Routine ClosePopupDelay(WaitSeconds wait);
 

@@ -378,3 +378,27 @@ TEST_F(StageHudTest, MessagesKeepClearOfWhatTheyWouldCover) {
     UI_Control::Instance().CloseAllUI();
     UI_Control::Delete();
 }
+
+// A toast up when a screen opens goes down to the canvas's foot with it, and back over the menu
+// buttons when the last screen closes, rather than staying where it covers what the change shows.
+// The change is told as the stage's scene tells it.
+TEST_F(StageHudTest, AToastMovesWhenAScreenOpensOrCloses) {
+    OpenHud();
+    CommonPopupManager& popups = CommonPopupManager::Instance();
+    Callbacks<bool>& anyOpen = UI_Control::Instance().AnyOpenChanged();
+    for (ePopupType kind : {ePopupType::TOAST, ePopupType::TOAST_PRICE, ePopupType::TOAST_RESIZE}) {
+        popups.StartPopup(kind, "Not enough gold");
+        Seconds(0);
+        GameObject& toast = *popups.OpenPopup();
+        const float overStage = toast.localPosition().y;
+        anyOpen.Invoke(true);
+        Seconds(0);
+        const float bg = toast.Find("bg")->GetComponent<Widget>()->WorldBounds().y;
+        EXPECT_NEAR(bg, -Canvas::Size().y * 0.5f + CommonPopupManager::ToastFootMargin, 0.5f) << int(kind);
+        anyOpen.Invoke(false);
+        Seconds(0);
+        EXPECT_EQ(toast.localPosition().y, overStage) << int(kind);
+        popups.ClosePopup();
+    }
+    UI_Control::Delete();
+}
