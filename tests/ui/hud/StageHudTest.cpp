@@ -326,7 +326,7 @@ TEST_F(StageHudTest, TheSideColumnsStandUnderTheEndsOfTheCounterRow) {
 // its own height and at those of the quick upgrade and the photo mission, passes below the special
 // order panel under the cat counter, on every screen shape the game is tried on. While a screen
 // is open every kind of toast stands at the canvas's foot, below the facility's level boxes and
-// its upgrade button, and the banner shown there gives way to it.
+// its upgrade button and the recipes' bottom panel, and the banner shown there gives way to it.
 TEST_F(StageHudTest, MessagesKeepClearOfWhatTheyWouldCover) {
     UI_Stage& hud = OpenHud();
     auto bounds = [](GameObject& root, const char* path) {
@@ -360,8 +360,11 @@ TEST_F(StageHudTest, MessagesKeepClearOfWhatTheyWouldCover) {
                                      "UI/set_progressPopUp", false);
     Seconds(0);
     ASSERT_GT(UI_Control::Instance().GetOpenUICount(), 0);
+    GameObject* recipes = Templates::Instantiate("UI/Stage/set_food");
+    ASSERT_NE(recipes, nullptr);
     const Rect boxes = bounds(*facility, "window/panel_level/current/box");
     const Rect button = bounds(*facility, "window/panel_level/bt_upgrade");
+    const Rect cheapest = bounds(*recipes, "window/set_recommend");
     const float bottom = -Canvas::Size().y * 0.5f;
     CommonPopupManager& popups = CommonPopupManager::Instance();
     for (ePopupType kind : {ePopupType::TOAST, ePopupType::TOAST_PRICE, ePopupType::TOAST_RESIZE}) {
@@ -371,6 +374,7 @@ TEST_F(StageHudTest, MessagesKeepClearOfWhatTheyWouldCover) {
         const Rect toast = bounds(*popups.OpenPopup(), "bg");
         EXPECT_TRUE(apart(toast, boxes)) << int(kind);
         EXPECT_TRUE(apart(toast, button)) << int(kind);
+        EXPECT_TRUE(apart(toast, cheapest)) << int(kind);
         EXPECT_GE(toast.y, bottom) << int(kind);
         EXPECT_FALSE(hud.set_msg->activeSelf()) << int(kind);
         popups.ClosePopup();
