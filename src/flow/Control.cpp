@@ -298,14 +298,16 @@ void Control::Tap() {
 // Outside move mode a tapped place is chosen and wears the ring while its menu shows; a tap
 // elsewhere, a drag or a second tap on it lets it go.
 void Control::TapWork(const std::shared_ptr<Work>& work) {
-    SelectWork(work);
     Spawn* stage = Spawn::Instance();
     UI_Stage* hud = UI_Stage::Instance();
-    // A place still waiting for its cat gets one; a trip house waits for its kitten.
+    // A place still waiting for its cat gets one; a trip house waits for its kitten. No menu shows
+    // then, so the place is not chosen and wears no ring once its cat has come.
     if (work->_asset && work->_asset->is_needUnit() && !work->HasUnit() &&
         work->Type() != WorkType::KittyHouse) {
+        CancelSelect(false);
         if (stage) stage->AddUnit(work);
     } else {
+        SelectWork(work);
         if (work->HasUnit()) GreetFromWork(*work->_unit);
         if (hud) hud->ShowWorkMenuOn(work);
     }
