@@ -1,7 +1,11 @@
 // The driver's count of the scenes' objects, to find what a stretch of play leaves behind:
 //   objects mark        notes which objects the scenes hold, by path;
 //   objects new         prints what was added and what went since the mark;
-//   objects within N    fails, with that list, when they hold more than N objects beyond the mark.
+//   objects within N    fails, with that list, when they hold more than N objects beyond the mark;
+//   objects within N besides PATH...
+//                       leaves out what came or went at and below each PATH, wherever it stands: a pool,
+//                       which grows to the most it has shown at once, and may still reach a new most on a
+//                       late day.
 // A group of objects added together is listed once, by its topmost object, with its size.
 #include "PlayDriver.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +13,8 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace mb {
 namespace {
@@ -64,24 +70,36 @@ std::string ListChanges(const PathCounts& before, const PathCounts& after) {
     return list.empty() ? "\n  nothing" : list;
 }
 
-long Total(const PathCounts& counts) {
+// A pool's objects also travel: a product puff rides in a cat's basket between the pool and a
+// place, so a pool's path counts wherever it stands in the tree.
+bool Below(const std::string& path, const std::vector<std::string>& pools) {
+    const std::string framed = "/" + path + "/";
+    for (const std::string& pool : pools)
+        if (framed.find("/" + pool + "/") != std::string::npos) return true;
+    return false;
+}
+
+long Total(const PathCounts& counts, const std::vector<std::string>& pools = {}) {
     long total = 0;
     for (const auto& [path, count] : counts)
-        total += count;
+        if (!Below(path, pools)) total += count;
     return total;
 }
 
 bool ObjectsLine(PlayDriver&, const PlayLine& line, std::string& error) {
     const bool mark = line.args.size() == 1 && line.args[0] == "mark";
     const bool list = line.args.size() == 1 && line.args[0] == "new";
-    const std::string* limit = line.args.size() == 2 && line.args[0] == "within" ? &line.args[1] : nullptr;
+    const bool besides = line.args.size() > 3 && line.args[2] == "besides";
+    const std::string* limit =
+        (line.args.size() == 2 || besides) && line.args[0] == "within" ? &line.args[1] : nullptr;
+    const std::vector<std::string> pools(besides ? line.args.begin() + 3 : line.args.end(), line.args.end());
     size_t margin = 0;
     if (limit) {
         auto [end, bad] = std::from_chars(limit->data(), limit->data() + limit->size(), margin);
         if (bad != std::errc() || end != limit->data() + limit->size()) limit = nullptr;
     }
     if (!mark && !list && !limit) {
-        error = "objects takes mark, new, or within N";
+        error = "objects takes mark, new, or within N [besides PATH...]";
         return false;
     }
     if (mark) {
@@ -93,7 +111,7 @@ bool ObjectsLine(PlayDriver&, const PlayLine& line, std::string& error) {
         return false;
     }
     const PathCounts now = CountPaths();
-    const long more = Total(now) - Total(*marked);
+    const long more = Total(now, pools) - Total(*marked, pools);
     if (list) {
         std::printf("objects: %ld at the mark, %ld now%s\n", Total(*marked), Total(now),
                     ListChanges(*marked, now).c_str());
@@ -102,7 +120,8 @@ bool ObjectsLine(PlayDriver&, const PlayLine& line, std::string& error) {
     }
     if (more <= long(margin)) return true;
     error = "the scenes hold " + std::to_string(Total(now)) + " objects, " + std::to_string(more) +
-            " more than at the mark:" + ListChanges(*marked, now);
+            " more than at the mark" + std::string(pools.empty() ? "" : " outside the pools named") + ":" +
+            ListChanges(*marked, now);
     return false;
 }
 
