@@ -15,6 +15,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/UiModels.h"
 #include "foundation/AssetManager.h"
 #include "foundation/ResourceManager.h"
 #include "foundation/TimedActions.h"
@@ -167,6 +168,8 @@ void SampleBodies::ReadySampleCat() {
     sampleBody_Kitty = CreateSampleBody(true, "SampleBody_Kitty", true);
     portraitBody_Kitty = CreateSampleBody(true, "TextureBody_Kitty", false);
     holder->SetLayerRecursively(Canvas::UiLayer);
+    // Screens show their cat large, where stair-stepped edges would stand out beside the stage's.
+    UiModels::SmoothEdges(*holder);
     SetSampleBody_Active(false);
     Park();
     for (SampleBody* portrait : {&portraitBody_Cat, &portraitBody_Kitty}) {

@@ -28,6 +28,8 @@ struct State {
     std::vector<std::pair<std::string, SceneRenderer::Drawer>> drawers;
     std::unique_ptr<ShaderProgram> surface, ground, post;
     std::unique_ptr<RenderTarget> scene, resolved, groundMap;
+    // A model's box drawn smoothed over a plain target: multisampled, and its resolved copy.
+    std::unique_ptr<RenderTarget> boxSmooth, boxPlain;
     Mesh groundMarks, halos, screenQuad;
 };
 
@@ -259,6 +261,31 @@ void DrawHalos(Camera& camera, const Mat4& viewProj) {
     SceneRenderer::DrawSoftDiscs(halos, viewProj, true);
 }
 
+void CopyBox(GLuint from, int fromX, int fromY, GLuint to, int toX, int toY, int width, int height) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(fromX, fromY, fromX + width, fromY + height, toX, toY, toX + width, toY + height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+// Lays a plain picture over the whole bound target texel for texel (a multisampled target cannot
+// be blitted into).
+void CopyPicture(const RenderTarget& picture) {
+    State& s = S();
+    if (!s.post->Use()) return;
+    const GLboolean blending = glIsEnabled(GL_BLEND), depthTest = glIsEnabled(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, picture.ColorTexture());
+    s.post->SetInt("uPicture", 0);
+    s.post->Set("uTint", Vec4(1));
+    s.post->Set("uContrast", 1.0f);
+    s.screenQuad.Draw();
+    if (blending) glEnable(GL_BLEND);
+    if (depthTest) glEnable(GL_DEPTH_TEST);
+}
+
 void ScenePass() {
     std::vector<Camera*> cameras = Camera::AllByDepth();
     if (cameras.empty()) return;
@@ -293,6 +320,8 @@ struct Registration {
             s.scene.reset();
             s.resolved.reset();
             s.groundMap.reset();
+            s.boxSmooth.reset();
+            s.boxPlain.reset();
         });
     }
 } registration;
@@ -323,6 +352,25 @@ void SceneRenderer::DrawCamera(Camera& camera) {
     for (auto& [name, drawer] : drawers)
         drawer(camera, viewProj);
     DrawHalos(camera, viewProj);
+    glViewport(box[0], box[1], box[2], box[3]);
+}
+
+void SceneRenderer::DrawCameraSmoothed(Camera& camera, int x, int y, int width, int height) {
+    State& s = S();
+    GLint framebuffer = 0, box[4] = {};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_VIEWPORT, box);
+    EnsureTarget(s.boxSmooth, width, height, SceneRenderer::Samples);
+    EnsureTarget(s.boxPlain, width, height, 1);
+    glDisable(GL_SCISSOR_TEST);
+    CopyBox(GLuint(framebuffer), x, y, s.boxPlain->Framebuffer(), 0, 0, width, height);
+    // What lies under the box goes in first, so that the edges and see-through parts blend over it.
+    s.boxSmooth->Bind();
+    CopyPicture(*s.boxPlain);
+    DrawCamera(camera);
+    s.boxSmooth->BlitTo(*s.boxPlain, false);
+    CopyBox(s.boxPlain->Framebuffer(), 0, 0, GLuint(framebuffer), x, y, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(framebuffer));
     glViewport(box[0], box[1], box[2], box[3]);
 }
 

@@ -18,6 +18,11 @@ public:
     static constexpr int Samples = 4;
     // Draws what the camera sees into the bound target (used by the pass and by tools).
     static void DrawCamera(Camera& camera);
+    // Draws what the camera sees over a box of the bound target's pixels, its edges smoothed as
+    // the scene's are though the target itself is plain: the box's picture is laid into a small
+    // multisampled target, the camera draws over it there, and the resolved box goes back. The
+    // camera's view must be the box alone (its viewport the box's size from the bottom left).
+    static void DrawCameraSmoothed(Camera& camera, int x, int y, int width, int height);
 
     // Later folders draw their own things in each camera after its meshes (particles, trails).
     using Drawer = std::function<void(Camera& camera, const Mat4& viewProjection)>;

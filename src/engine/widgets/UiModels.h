@@ -18,6 +18,10 @@ public:
     static bool IsModelRoot(const GameObject& object);
     // Queues the drawing of the model under root at this point of the mesh.
     static void Insert(UiMesh& mesh, GameObject& root, float outline);
+    // The model under root is drawn from now on with its edges smoothed like the stage's, at the
+    // cost of a small multisampled picture of its box each frame: for the few models that stand
+    // large on screens.
+    static void SmoothEdges(GameObject& root);
 };
 
 } // namespace mb

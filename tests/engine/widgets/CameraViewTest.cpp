@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "engine/widgets/ModelSlot.h"
+#include "engine/widgets/UiModels.h"
 #include "engine/widgets/WidgetTree.h"
 
 using namespace mb;
@@ -108,5 +109,61 @@ TEST_F(WidgetTest, ModelsAreSortedWithTheirPanels) {
     EXPECT_NE(drawnAtCentre(true), coverOnly) << "now the model's panel is deeper";
     // The model is drawn with no widget of its own; a widget beside it is still found shown.
     EXPECT_TRUE(WidgetTree::IsShown(*screen->GetChild(0)));
+    EXPECT_EQ(Faults::Count(), 0u) << (Faults::Count() ? Faults::Describe(Faults::Entries()[0]) : "");
+}
+
+// A model asked to have smooth edges is drawn through a small multisampled picture of its box: its
+// outline blends into the card behind, while its inside and everything beyond its box stay as
+// they were drawn before.
+TEST_F(WidgetTest, SmoothedModelBlendsOnlyItsEdges) {
+    GameObject* screen = Object("screen");
+    screen->AddComponent<Panel>();
+    AddSprite(Object("card", screen), "box", {700, 700});
+    GameObject* holder = Object("obj", screen);
+    holder->SetLayer(Canvas::UiLayer);
+    GameObject* place = Models::Instantiate("soup", {}, holder, 2.5f);
+    ASSERT_TRUE(place);
+    place->SetLocalPosition({0, -150, 0});
+    place->SetLocalScale(Vec3(420));
+    place->SetLocalEulerAngles({-30, 45, 0});
+    place->SetLayerRecursively(Canvas::UiLayer);
+    auto frame = [](const std::string& name) {
+        Frames();
+        Picture(name);
+        return Graphics::ReadFrame();
+    };
+    holder->SetActive(false);
+    const std::vector<uint8_t> bare = frame("model-hidden.png");
+    holder->SetActive(true);
+    const std::vector<uint8_t> stepped = frame("model-stepped.png");
+    UiModels::SmoothEdges(*holder);
+    const std::vector<uint8_t> smooth = frame("model-smoothed.png");
+    ASSERT_EQ(smooth.size(), stepped.size());
+    auto differ = [](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int x, int y) {
+        const size_t at = (size_t(y) * Width + size_t(x)) * 4;
+        return a[at] != b[at] || a[at + 1] != b[at + 1] || a[at + 2] != b[at + 2];
+    };
+    // Whether the model covers a pixel within one of this one.
+    auto nearModel = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx >= 0 && ny >= 0 && nx < Width && ny < Height && differ(stepped, bare, nx, ny))
+                    return true;
+            }
+        return false;
+    };
+    size_t covered = 0, changed = 0, astray = 0;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
+            if (differ(stepped, bare, x, y)) ++covered;
+            if (!differ(smooth, stepped, x, y)) continue;
+            ++changed;
+            if (!nearModel(x, y)) ++astray;
+        }
+    EXPECT_GT(covered, 10000u);
+    EXPECT_GT(changed, 0u) << "the edges blend";
+    EXPECT_LT(changed, covered / 4) << "the inside is drawn as before";
+    EXPECT_EQ(astray, 0u) << "nothing away from the model changes";
     EXPECT_EQ(Faults::Count(), 0u) << (Faults::Count() ? Faults::Describe(Faults::Entries()[0]) : "");
 }
