@@ -154,7 +154,8 @@ void Draw(const Ref<GameObject>& root, float outline) {
     Relayer(*object, saved);
     // A window's models stand in its light, not in the forest's night behind it.
     const Daylight light;
-    if (IsSmoothed(*object))
+    // Particles fly past the meshes' boxes, so a model that holds some is drawn straight.
+    if (IsSmoothed(*object) && object->GetComponentsInChildren<ParticleSystem>().empty())
         DrawSmoothed(*object, *camera);
     else
         SceneRenderer::DrawCamera(*camera);
