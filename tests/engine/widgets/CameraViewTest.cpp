@@ -76,22 +76,34 @@ uint32_t PixelAt(Vec2 point) {
     return uint32_t(frame[at]) << 16 | uint32_t(frame[at + 1]) << 8 | frame[at + 2];
 }
 
+// A screen with a card and, on the interface layer before it, the soup pot turned to the viewer.
+// Make gives the pot's holder, or null when the model could not be made.
+struct SoupOnACard : WidgetTest {
+    static GameObject* Make(GameObject*& screen) {
+        screen = Object("screen");
+        screen->AddComponent<Panel>();
+        AddSprite(Object("card", screen), "box", {700, 700});
+        GameObject* holder = Object("obj", screen);
+        holder->SetLayer(Canvas::UiLayer);
+        GameObject* place = Models::Instantiate("soup", {}, holder, 2.5f);
+        if (!place) return nullptr;
+        place->SetLocalPosition({0, -150, 0});
+        place->SetLocalScale(Vec3(420));
+        place->SetLocalEulerAngles({-30, 45, 0});
+        place->SetLayerRecursively(Canvas::UiLayer);
+        return holder;
+    }
+};
+
 } // namespace
 
 // A model needs no slot: put on the interface layer under any widget, it is sorted with its
 // panel, so a screen of a higher depth covers it and one of a lower depth lies under it.
 TEST_F(WidgetTest, ModelsAreSortedWithTheirPanels) {
-    GameObject* screen = Object("screen");
-    auto* panel = screen->AddComponent<Panel>();
-    AddSprite(Object("card", screen), "box", {700, 700});
-    GameObject* holder = Object("obj", screen);
-    holder->SetLayer(Canvas::UiLayer);
-    GameObject* place = Models::Instantiate("soup", {}, holder, 2.5f);
-    ASSERT_TRUE(place);
-    place->SetLocalPosition({0, -150, 0});
-    place->SetLocalScale(Vec3(420));
-    place->SetLocalEulerAngles({-30, 45, 0});
-    place->SetLayerRecursively(Canvas::UiLayer);
+    GameObject* screen = nullptr;
+    GameObject* holder = SoupOnACard::Make(screen);
+    ASSERT_TRUE(holder);
+    auto* panel = screen->GetComponent<Panel>();
     GameObject* cover = Object("cover");
     cover->AddComponent<Panel>()->depth = 5;
     AddSprite(Object("box", cover), "box", {260, 260});
@@ -116,17 +128,9 @@ TEST_F(WidgetTest, ModelsAreSortedWithTheirPanels) {
 // outline blends into the card behind, while its inside and everything beyond its box stay as
 // they were drawn before.
 TEST_F(WidgetTest, SmoothedModelBlendsOnlyItsEdges) {
-    GameObject* screen = Object("screen");
-    screen->AddComponent<Panel>();
-    AddSprite(Object("card", screen), "box", {700, 700});
-    GameObject* holder = Object("obj", screen);
-    holder->SetLayer(Canvas::UiLayer);
-    GameObject* place = Models::Instantiate("soup", {}, holder, 2.5f);
-    ASSERT_TRUE(place);
-    place->SetLocalPosition({0, -150, 0});
-    place->SetLocalScale(Vec3(420));
-    place->SetLocalEulerAngles({-30, 45, 0});
-    place->SetLayerRecursively(Canvas::UiLayer);
+    GameObject* screen = nullptr;
+    GameObject* holder = SoupOnACard::Make(screen);
+    ASSERT_TRUE(holder);
     auto frame = [](const std::string& name) {
         Frames();
         Picture(name);
