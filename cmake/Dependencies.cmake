@@ -42,5 +42,9 @@ target_link_libraries(mb_recast INTERFACE ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
 target_link_libraries(mb_deps INTERFACE PkgConfig::SQLITE3 PkgConfig::CURL PkgConfig::SDL2_MIXER
     OpenSSL::Crypto Threads::Threads mb_recast)
 
+# The claw crane's flat physics; its headers are included by the physics folder's sources alone.
+find_library(BOX2D_LIBRARY box2d REQUIRED)
+target_link_libraries(mb_deps INTERFACE ${BOX2D_LIBRARY})
+
 # Tests only: a real web server on a loopback port.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

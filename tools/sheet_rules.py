@@ -444,7 +444,7 @@ def tower_and_travel(s):
     for p in props:
         if p["shopScale"] == 0 or p["costType"] not in (3, 4, 6):
             yield "TowerProp", f"prop {p['index']}: a scale and a cost in gems, coins or play points"
-        if p["forceEdge"] == 1 and p["type"] == 3 and min(p["objectSize_X"], p["objectSize_Z"]) != 1:
+        if p["forceEdge"] == 1 and p["type"] == 3 and min(p["objectSize_X"], p["objectSize_Y"]) != 1:
             yield "TowerProp", f"prop {p['index']}: an edge prop needs one side of one cell"
     info = s["TowerInfo"]
     for t in (1, 2, 3):
@@ -531,7 +531,8 @@ def texts(s, keys):
         wanted += [f"skin{kind}_{part}_{r['index']}" for r in s[sheet] for part in ("name", "info")]
     for i in s["TravelItem"]:
         wanted += [f"title_travelItem{i['index']}", f"info_travelItem{i['index']}"]
-    wanted += [d["displayName"] for d in s["TravelDestination"]]
+    # A destination's displayName is shown as it is written; its name in the lists is a text.
+    wanted += [f"title_{d['resName']}" for d in s["TravelDestination"]]
     wanted += [f"title_eventPlace{p['index']}" for p in s["EventPlace"]]
     for a in s["Ability"]:
         wanted += [a["name"], a["category"], a["description"]]

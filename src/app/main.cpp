@@ -1,5 +1,6 @@
 // The shipped program: parses the options, opens the window and runs the game until it closes.
 #include "app/Game.h"
+#include "app/QuietTerminal.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Color.h"
 #include "engine/device/Application.h"
@@ -87,7 +88,11 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", options.dataDir, "Folder for the saved town and settings");
     app.add_option("--server", options.server, "Address of a game server (default: the built-in one)");
     app.add_flag("--tester", options.tester, "Allow the tester panel");
+    bool verbose = false;
+    app.add_flag("--verbose", verbose,
+                 "Also print the engine's information lines and the sound system's own");
     CLI11_PARSE(app, argc, argv);
+    QuietTerminal::Apply(verbose);
     if (version) {
         std::printf("mossbrook %s\n", MB_VERSION);
         return 0;

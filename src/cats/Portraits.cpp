@@ -34,6 +34,14 @@ const struct ForgetLoneGroups {
     }
 } forget;
 
+// The portrait bodies are shared by every request: one cat at a time is dressed and rendered,
+// and a request made while another cat is in the studio waits for its turn, so each picture shows
+// its own cat. The turn ends with its routine, however that ends.
+struct StudioTurn {
+    std::shared_ptr<bool> busy;
+    ~StudioTurn() { *busy = false; }
+};
+
 std::shared_ptr<Unit> FindUnit(int index) {
     UnitFactory* factory = UnitFactory::Current();
     if (!factory) return nullptr;
@@ -55,8 +63,13 @@ void Portraits::GetPortrait(int index, TextureWidget* widget) {
 }
 
 Routine Portraits::GetPortrait_Coroutine(int index, Ref<TextureWidget> widget) {
+    std::shared_ptr<bool> busy = Instance().studioBusy_;
+    while (*busy)
+        co_await WaitFrame{};
     std::shared_ptr<Unit> unit = FindUnit(index);
     if (!unit) co_return;
+    *busy = true;
+    StudioTurn turn{busy};
     SampleBodies& bodies = SampleBodies::Instance();
     bodies.ReadySampleCat();
     bodies.RefreshSampleCat(*unit, false, true);

@@ -36,6 +36,8 @@ public:
 
 private:
     std::map<int, std::shared_ptr<UiTexture>> dic_portrait;
+    // Set while a cat is dressed in the portrait body and waits for its picture.
+    std::shared_ptr<bool> studioBusy_ = std::make_shared<bool>(false);
 };
 
 } // namespace mb

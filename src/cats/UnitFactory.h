@@ -2,6 +2,7 @@
 #include "cats/CatEquipment.h"
 #include "cats/CatWork.h"
 #include "cats/KittyRoutines.h"
+#include "cats/TowerCats.h"
 #include "economy/Unit.h"
 #include "economy/Work.h"
 #include "engine/core/Component.h"
@@ -18,7 +19,11 @@ class Animator;
 // record itself) or makes one, builds its body from the cat or kitten model by its type's shape,
 // coat, eyes, translucency and glow, gives it a shadow, blinking and its equipment, and sends it
 // to its work or house. Its work routines, equipment and kitten routines are its groups.
-class UnitFactory : public Component, public CatWork, public CatEquipment, public KittyRoutines {
+class UnitFactory : public Component,
+                    public CatWork,
+                    public CatEquipment,
+                    public KittyRoutines,
+                    public TowerCats {
 public:
     static constexpr const char* CatNameFormat = "Cat_{0:D2}";
     static constexpr const char* KittyNameFormat = "Kitty_{0:D2}";

@@ -11,8 +11,6 @@
 #include "foundation/defRewardType.h"
 #include "foundation/defShopIndex.h"
 #include "state/DataManager.h"
-#include "state/LocalSave.h"
-#include "state/SaveKey.h"
 
 namespace mb {
 namespace {
@@ -143,7 +141,7 @@ void SeasonEvents::InitSeasonEvent_All(bool save) {
     season._index = 0;
     season._type = 0;
     season._isAlreadyCatGift = false;
-    LocalSave::SetBool(SaveKey::Guide_SeasonEvent, false);
+    GameExtensions::SetSeasonEventGuideView(false);
     RemoveMailSeasonEventItem();
     InitSeasonEvent_Goods(false);
     InitSeasonEvent_Rewards(false);

@@ -247,7 +247,10 @@ RewardTitles::Icon RewardTitles::GetRewardIcon(int type, int value, bool forceNu
                 icon = {"atlas_Prop", "", ""};
             break;
         case defRewardType::EVENTITEM:
-            icon = {"atlas_ui1", "icon_" + dm.seasonEventName, Counted(value)};
+            // Between festivals the treats show as the festival dish's wrapped sweet.
+            icon = dm.seasonEventName.empty()
+                       ? Icon{"atlas_food", "event_treat", Counted(value)}
+                       : Icon{"atlas_ui1", "icon_" + dm.seasonEventName, Counted(value)};
             break;
         default:
             if (type >= 1501 && type <= 1507)

@@ -19,7 +19,7 @@ bool GameFlowLink::IsPressOn() const {
 }
 
 bool GameFlowLink::IsSleepMode(bool isStageScene) const {
-    // PENDING(SpawnTower): the tower's world owner answers for its own sleep.
+    // The tower runs no world clock of its own, so it never sleeps.
     if (!isStageScene) return false;
     return WorldClock::Exists() && WorldClock::Instance().HasClockHost() &&
            WorldClock::Instance().IsSleepMode();

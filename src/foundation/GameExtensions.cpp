@@ -2,8 +2,10 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/widgets/Label.h"
 #include "foundation/AssetManager.h"
 #include "foundation/Constants.h"
+#include "foundation/LocalSettingsPort.h"
 #include "foundation/Localization.h"
 #include "foundation/PopupPort.h"
 #include "foundation/RandomHelpers.h"
@@ -16,6 +18,8 @@
 
 namespace mb {
 namespace {
+
+constexpr const char* SeasonEventGuideKey = "seasonEventGuide";
 
 struct Range {
     int first, last, moneyType; // moneyType -1: the reward type itself
@@ -302,6 +306,27 @@ DateTime GameExtensions::GetNextTime(DateTime startTime, DateTime curTime, int a
 DateTime GameExtensions::GetTomorrowTime() {
     DateTime now = UnbiasedTime::Instance().Now();
     return GetNextTime(now, now, 1);
+}
+
+void GameExtensions::SetCatTowerTitleDravellVersion(GameObject* tr_setTitle) {
+    GameObject* first = tr_setTitle ? tr_setTitle->TryGetChild(0) : nullptr;
+    GameObject* second = tr_setTitle ? tr_setTitle->TryGetChild(1) : nullptr;
+    if (!first || !second) return;
+    Label* title = first->GetComponentInChildren<Label>(true);
+    Label* subtitle = second->GetComponentInChildren<Label>(true);
+    if (title) title->key.clear();
+    if (!subtitle || subtitle->key.empty()) return;
+    if (title) title->SetText(Localization::Get(subtitle->key));
+    subtitle->SetText("");
+    subtitle->key.clear();
+}
+
+bool GameExtensions::GetSeasonEventGuideView() {
+    return LocalSettingsPort::Current().GetBool(SeasonEventGuideKey, false);
+}
+
+void GameExtensions::SetSeasonEventGuideView(bool view) {
+    LocalSettingsPort::Current().SetBool(SeasonEventGuideKey, view);
 }
 
 } // namespace mb

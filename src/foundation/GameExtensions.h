@@ -44,6 +44,9 @@ public:
 
     // Shows that a currency is short; a price toast carrying costText when viewCost.
     static void GetShortGoodsPopup(int moneyType, bool viewCost, const std::string& costText);
+    // A tower screen's title block of two labels (title, subtitle) shows only the subtitle's text,
+    // in the title's style; the subtitle goes empty.
+    static void SetCatTowerTitleDravellVersion(GameObject* tr_setTitle);
 
     static std::string MonthText(int month);
     static std::string LanguageKey(int languageIndex);
@@ -83,6 +86,11 @@ public:
     // second stays on it.
     static DateTime GetNextTime(DateTime startTime, DateTime curTime, int addDay);
     static DateTime GetTomorrowTime();
+
+    // Whether the running season's guide was seen: false until its first visit, and again from
+    // the start of each new season.
+    static bool GetSeasonEventGuideView();
+    static void SetSeasonEventGuideView(bool view);
 
 private:
     static constexpr int EventPlace = 108;

@@ -181,6 +181,10 @@ struct defMailType {
     static constexpr int Fishing = 11;
     static constexpr int OfferWallReward = 100;
     static constexpr int PushEvent = 999;
+    // A kind the mailbox can name and show.
+    static constexpr bool IsKnown(int type) {
+        return (type >= None && type <= Fishing) || type == OfferWallReward || type == PushEvent;
+    }
 };
 
 // Forest themes.

@@ -65,9 +65,21 @@ void LocalServer::SetReply(std::string name, std::string body, long status) {
     replies_[std::move(name)] = {std::move(body), status};
 }
 
+namespace {
+
+// Kept across restarts of the game in one process, as a real server outlives the app.
+std::shared_ptr<LocalServer> builtIn;
+
+} // namespace
+
 void LocalServer::MountBuiltIn(bool tester) {
-    LocalServer server(tester);
-    Http::Mount(Address, [server](const HttpRequest& request) { return server.Answer(request); });
+    if (!builtIn || builtIn->tester_ != tester) builtIn = std::make_shared<LocalServer>(tester);
+    std::shared_ptr<LocalServer> server = builtIn;
+    Http::Mount(Address, [server](const HttpRequest& request) { return server->Answer(request); });
+}
+
+LocalServer* LocalServer::BuiltIn() {
+    return builtIn.get();
 }
 
 } // namespace mb

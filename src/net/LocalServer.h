@@ -2,6 +2,7 @@
 #include "engine/device/Http.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ public:
 
     // Mounts a stand-in on Address for the whole run.
     static void MountBuiltIn(bool tester);
+    // The mounted stand-in, whose replies a script may choose; null before the first mount.
+    static LocalServer* BuiltIn();
 
 private:
     struct Reply {

@@ -85,6 +85,8 @@ std::string ServerManager::GetServerUrl() const {
 bool ServerManager::SetServerUrl(const std::string& url) {
     // A reply names the test server; only a web address may become the base of every later request.
     if (!StartsWithNoCase(url, "http://") && !StartsWithNoCase(url, "https://")) return false;
+    // A game that speaks https to its server never moves to plain http on a reply's word.
+    if (StartsWithNoCase(GetServerUrl(), "https://") && !StartsWithNoCase(url, "https://")) return false;
     m_serverUrl = url;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/device/Codec.h"
+#include "engine/device/ShallowJson.h"
 
 #include <charconv>
 #include <limits>
@@ -16,8 +17,8 @@ struct ServerReply::Value {
 namespace {
 
 // Replies nest only a level or two; a deeper one is no reply of ours and is refused before it can
-// exhaust the stack.
-constexpr int MaxDepth = 64;
+// exhaust the stack, as deep as any file the game reads.
+constexpr int MaxDepth = ShallowJson::MaxDepth;
 
 const nlohmann::json* Find(const nlohmann::json& object, std::string_view key) {
     if (!object.is_object()) return nullptr;

@@ -5,8 +5,10 @@
 #include "engine/device/Links.h"
 #include "engine/device/Preferences.h"
 #include "engine/device/Settings.h"
+#include "flow/GameManager.h"
 #include "flow/SceneFlow.h"
 #include "foundation/Debug.h"
+#include "foundation/Ids.h"
 #include "foundation/Localization.h"
 #include "foundation/defRewardType.h"
 #include "net/PrivateRewards.h"
@@ -15,6 +17,7 @@
 #include "state/DataManager.h"
 #include "ui/framework/CommonPopupManager.h"
 #include "ui/hud/UI_Stage.h"
+#include "ui/server/UI_Update.h"
 
 #include <algorithm>
 #include <charconv>
@@ -84,8 +87,8 @@ void ServerManager::OnCheckNotice(EJsonResult result, const std::string& min_ver
                                   bool needBackPeriodicWhenLogin) {
     int app = VersionValue(MB_VERSION);
     if (app < VersionValue(min_ver)) {
-        // PENDING(UI_Update): GameManager::ResourcesLoadGUI("UI/set_updateForce") shows the forced
-        // update, which opens the store and quits; the chain stops here.
+        // The forced update opens the store and quits; the chain stops here.
+        GameManager::Instance().ResourcesLoadGUI(UI_Update::TemplatePath);
         return;
     }
     if (app < VersionValue(recommend_ver)) {
@@ -136,6 +139,15 @@ void ServerManager::Receive_Access_Reward(const std::vector<AccessReward>& acces
     for (const AccessReward& reward : accessRewards) {
         if (reward.count <= 0) continue;
         std::string title = data.GetRewardTitle(reward.index, reward.count, true).first;
+        // A mail of a kind the mailbox cannot name, or a reward no sheet knows, could never be
+        // shown or claimed: it is left out.
+        if (title.empty() || !defMailType::IsKnown(reward.type)) {
+            Debug::LogWarning(
+                fmt::format("access reward {} names no known reward (mail type {}, reward type {}, "
+                            "value {}); it is left out",
+                            reward.id, reward.type, reward.index, reward.count));
+            continue;
+        }
         data.AddMail(reward.type, reward.index, reward.count, title, true);
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/Http.h"
 #include "platform/DvLog.h"
 
 namespace mb::dravell {
@@ -62,7 +63,8 @@ void DravellDeepLinkHandler::OnDestroy() {
 
 void DravellDeepLinkHandler::onDeepLinkActivated(std::string url) {
     deeplinkURL = std::move(url);
-    DvLog::Log("deeplinkURL = " + deeplinkURL);
+    // A link may carry a token in its query: the log has its scheme, host and path alone.
+    DvLog::Log("deeplinkURL = " + Http::ForLog(deeplinkURL));
 }
 
 } // namespace mb::dravell

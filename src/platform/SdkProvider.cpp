@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
 #include "platform/DravellEventSenderImpl.h"
 #include "platform/DvLog.h"
@@ -95,8 +96,19 @@ void SdkProvider::Awake() {
 }
 
 void SdkProvider::OnDvEvent(const std::string& eventMessage) {
-    DvLog::Log("SdkBridge OnDvEvent eventId=" + DravellEventSenderImpl::EventIdOf(eventMessage));
-    DravellEventSenderImpl::AddDravellEvent(eventMessage);
+    ReceiveEvent(eventMessage);
+}
+
+void SdkProvider::ReceiveEvent(const std::string& eventMessage) {
+    std::string eventId = DravellEventSenderImpl::EventIdOf(eventMessage);
+    DvLog::Log("SdkBridge OnDvEvent eventId=" + eventId);
+    // The platform's text is read here, on whatever thread sent it: a malformed one is a fault,
+    // never an exception thrown back into the platform.
+    try {
+        DravellEventSenderImpl::AddDravellEvent(eventMessage);
+    } catch (const std::exception& error) {
+        Faults::Report("platform event", eventId, error.what());
+    }
 }
 
 void SdkProvider::PumpFrame() {

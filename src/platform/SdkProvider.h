@@ -27,6 +27,9 @@ public:
 
     // A platform message addressed to the provider's object.
     void OnDvEvent(const std::string& eventMessage);
+    // What OnDvEvent does with the platform's text, from any thread: the event is queued for the
+    // next frame, or, when the text is no event, reported as a fault and dropped.
+    static void ReceiveEvent(const std::string& eventMessage);
 
     // Runs once a frame on the main thread: the response queue, then the event pump.
     static void PumpFrame();

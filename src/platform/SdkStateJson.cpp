@@ -1,5 +1,7 @@
 #include "platform/DravellSdkTypes.h"
 
+#include "engine/device/ShallowJson.h"
+
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -39,16 +41,30 @@ DravellProfile ReadProfile(const json& object) {
             Text(object, "playerId")};
 }
 
+// Text from the platform is anyone's: one nested past any event of ours is refused, as is one
+// that is no JSON, with why.
+json ParseEventText(const std::string& text, std::string_view what) {
+    JsonProblem problem;
+    std::optional<json> parsed = ShallowJson::Parse(text, problem);
+    if (!parsed) throw std::invalid_argument(problem.Describe(what));
+    return std::move(*parsed);
+}
+
+// Text that is not UTF-8 is written with replacement characters rather than refused.
+std::string Dump(const json& object) {
+    return object.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 } // namespace
 
 std::string SdkStateJson::Write(const DravellSdkState& state) {
     json object = {{"currentProfile", WriteProfile(state.currentProfile)},
                    {"previousProfile", WriteProfile(state.previousProfile)}};
-    return object.dump();
+    return Dump(object);
 }
 
 DravellSdkState SdkStateJson::Read(const std::string& text) {
-    json object = json::parse(text);
+    json object = ParseEventText(text, "the user state");
     if (!object.is_object()) object = json::object();
     DravellSdkState state{ReadProfile(Object(object, "currentProfile")),
                           ReadProfile(Object(object, "previousProfile"))};
@@ -62,13 +78,13 @@ void SdkStateJson::FixEmptyObjects(DravellSdkState& state) {
 }
 
 std::pair<std::string, std::string> SdkStateJson::ReadEvent(const std::string& text) {
-    json object = json::parse(text);
+    json object = ParseEventText(text, "the platform event");
     if (!object.is_object()) throw std::invalid_argument("a platform event is a JSON object");
     return {Text(object, "eventId"), Text(object, "eventMsg")};
 }
 
 std::string SdkStateJson::WriteEvent(const std::string& eventId, const std::string& eventMsg) {
-    return json{{"eventId", eventId}, {"eventMsg", eventMsg}}.dump();
+    return Dump(json{{"eventId", eventId}, {"eventMsg", eventMsg}});
 }
 
 std::string SdkStateJson::EventIdOf(const std::string& text) {

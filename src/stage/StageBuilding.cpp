@@ -231,8 +231,7 @@ void StageBuilding::AnnounceBuilt(const Work& work) {
         hud->ShowSpecialOrder();
         hud->NewbieGuideDone();
     }
-    // PENDING(UI_Stage.CheckCatTowerEnter): the furniture shop marks the cat-tower button.
-    (void)FurnitureShop;
+    if (work.Index() == FurnitureShop) hud->CheckCatTowerEnter();
 }
 
 Routine StageBuilding::PopUp(Ref<GameObject> place) {
@@ -280,8 +279,12 @@ void StageBuilding::RefreshField(bool showGrid) {
 }
 
 void StageBuilding::MoveWork(const std::shared_ptr<Work>& work, Vector2Int cell) {
+    if (PlaceWorkAt(work, cell)) RefreshField(true);
+}
+
+bool StageBuilding::PlaceWorkAt(const std::shared_ptr<Work>& work, Vector2Int cell) {
     GameObject* place = work ? work->_place.TryGet() : nullptr;
-    if (!place || !work->_data || work->_data->isStoredAtFacilityStorage()) return;
+    if (!place || !work->_data || work->_data->isStoredAtFacilityStorage()) return false;
     DataManager::Instance().SetWorkPosition(*work, cell.x, cell.y);
     place->SetPosition(StageField::CellCentre(cell));
     std::shared_ptr<Unit> unit = work->_unit;
@@ -294,7 +297,33 @@ void StageBuilding::MoveWork(const std::shared_ptr<Work>& work, Vector2Int cell)
         if (staysAtWork) SeatAtWork(*work, *body);
         if (unit->_return_ing) OrvetCoroutine::Start(KittyPlay::ResetUnitPos(unit), "Spawn.ResetUnitPos");
     }
-    RefreshField(true);
+    return true;
+}
+
+bool StageBuilding::Gather_WorkPlace() {
+    const std::vector<Vector2Int>& field = DataManager::Instance().GetFieldData(false);
+    const auto onField = [&field](Vector2Int cell) {
+        return std::find(field.begin(), field.end(), cell) != field.end();
+    };
+    std::vector<std::shared_ptr<Work>> outside;
+    std::vector<Vector2Int> taken;
+    for (const std::shared_ptr<Work>& work : WorkRegistry::Instance().works) {
+        if (!work || !work->_data || work->_data->isStoredAtFacilityStorage()) continue;
+        if (onField(work->_data->_pos))
+            taken.push_back(work->_data->_pos);
+        else
+            outside.push_back(work);
+    }
+    size_t next = 0;
+    for (const std::shared_ptr<Work>& work : outside) {
+        while (next < field.size() && std::find(taken.begin(), taken.end(), field[next]) != taken.end())
+            ++next;
+        if (next == field.size()) return false;
+        taken.push_back(field[next]);
+        PlaceWorkAt(work, field[next]);
+    }
+    DataManager::Instance().SaveWorkData();
+    return true;
 }
 
 void StageBuilding::SeatAtWork(const Work& work, GameObject& body) {

@@ -35,6 +35,9 @@ public:
     void RefreshField(bool showGrid);
     // Move mode: a placed work goes to a free cell, its cat with it, and the free cells show again.
     void MoveWork(const std::shared_ptr<Work>& work, Vector2Int cell);
+    // After the field changed size: works on a cell of the field stay, those left outside it
+    // move to its free cells in order; false when the field is too small to hold them all.
+    bool Gather_WorkPlace();
     // Removes a work for good: its routine, its place in the rest queue, its cat's body, its record.
     void RemoveWork(const std::shared_ptr<Work>& work);
     void RemoveWork(int assetIndex);
@@ -54,6 +57,8 @@ private:
     // The grid, the start cell, the camera and build mode: the steps every preview starts with.
     bool BeginPreview();
     bool Pay(const Entity_Work::Param& asset, BigNumber cost) const;
+    // Stands the work and its cat on the cell; false for a work not on the stage.
+    bool PlaceWorkAt(const std::shared_ptr<Work>& work, Vector2Int cell);
     void AnnounceBuilt(const Work& work);
     // Puts a cat's body where its work holds it: its ride point or the place for a ride, else its seat.
     static void SeatAtWork(const Work& work, GameObject& body);

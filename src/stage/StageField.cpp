@@ -107,22 +107,25 @@ bool Contains(const std::vector<Vector2Int>& cells, Vector2Int cell) {
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
 
-// The floor tile and its quarter turns for a cell, by the work standing on it.
-std::pair<int, int> TileOf(Vector2Int cell) {
+} // namespace
+
+std::pair<int, int> StageField::TileOf(Vector2Int cell) {
     const int s = std::abs(cell.x + 2 * cell.y);
     const int turns = s % StageField::Sides;
     std::shared_ptr<Work> work = WorkRegistry::Instance().FindWork(cell);
     if (!work || !work->_asset) return {s % PlainTiles, turns};
     // A festival square lies on the floor of the event place its record names.
-    if (work->Index() == defWorkIndex::EventPlace || work->Index() == defWorkIndex::EventPlace2)
+    // Without a decor it keeps the cell's turn, whatever its floor. Other works lie on their own
+    // floor (a skin may bring its own), turned only when it is a plain one.
+    const bool festival =
+        work->Index() == defWorkIndex::EventPlace || work->Index() == defWorkIndex::EventPlace2;
+    if (festival)
         if (const Entity_EventPlace::Param* decor =
                 AssetManager::Instance().asset_eventPlace.list.Find(work->_data->_currentValue))
             return {decor->baseTile, 0};
-    const int tile = work->_asset->baseTile;
-    return {tile, tile <= LastTurnedTile ? turns : 0};
+    const int tile = work->BaseTile();
+    return {tile, festival || tile <= LastTurnedTile ? turns : 0};
 }
-
-} // namespace
 
 Vector2Int StageField::CellOf(Vec3 world) {
     return Vector2Int(math::RoundToInt(world.x / CellSize), math::RoundToInt(world.z / CellSize));

@@ -29,6 +29,8 @@ public:
 
     static Vec3 CellCentre(Vector2Int cell) { return Vec3(CellSize * cell.x, 0, CellSize * cell.y); }
     static Vector2Int CellOf(Vec3 world);
+    // The floor tile and its quarter turns for a cell, by the work standing on it.
+    static std::pair<int, int> TileOf(Vector2Int cell);
     static void GetAroundArea(Vector2Int center, std::array<Vector2Int, Neighbours>& outArea);
     static void GetAroundArea_Perpendicular(Vector2Int center, std::array<Vector2Int, Sides>& outArea);
     static bool IsContinuousNumber(int a, int b) { return b == a + 1 || a == (b + 1) % Sides; }

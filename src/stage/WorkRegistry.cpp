@@ -21,6 +21,7 @@
 #include "flow/GameManager.h"
 #include "flow/StageNight.h"
 #include "flow/WorldClock.h"
+#include "foundation/Ids.h"
 #include "foundation/OrvetCoroutine.h"
 #include "foundation/UnbiasedTime.h"
 #include "stage/Carrier.h"
@@ -216,6 +217,7 @@ std::shared_ptr<Work> WorkRegistry::LoadWorkByData(const std::shared_ptr<WorkDat
         return work;
     }
     BuildPlace(*work);
+    LodgeCats(*work);
     // Rest places and the places that work on their own sound while they stand; the others once
     // their cat starts working.
     const int type = work->Type();
@@ -260,6 +262,26 @@ void WorkRegistry::BuildPlace(Work& work) {
     work._particle = ParticleOf(*place, NameOf(OwnParticles, index, PlainParticle));
     work._extra_Particle = ParticleOf(*place, NameOf(ExtraParticles, index, nullptr));
     work._extra_Particle2 = ParticleOf(*place, NameOf(SecondExtraParticles, index, nullptr));
+    AddEventPlace(work);
+}
+
+void WorkRegistry::AddEventPlace(Work& work) {
+    GameObject* place = work._place.TryGet();
+    GameObject* spot = place ? place->Find("eventPlace") : nullptr;
+    if (!spot || !work._data) return;
+    for (int i = spot->childCount() - 1; i >= 0; --i)
+        GameObject::Destroy(spot->GetChild(i));
+    const std::string decor = Format("Places/eventPlace{0}", work._data->_currentValue);
+    const bool chosen = work._data->_currentValue > 0 && Templates::Exists(decor);
+    if (chosen) Templates::Instantiate(decor, spot);
+    if (GameObject* plain = place->Find("model")) plain->SetActive(!chosen);
+}
+
+void WorkRegistry::LodgeCats(const Work& work) {
+    if (work.Index() != defWorkIndex::UnitStorage || !unitFactory) return;
+    // The lodge's cats have no place to work at, and so no body until a screen shows them.
+    for (const std::shared_ptr<UnitData>& record : DataManager::Instance().mGameData.ltUnitData)
+        if (record->_workId == work._data->_id) unitFactory->SetUnit(record, nullptr, false);
 }
 
 void WorkRegistry::Staff(const std::shared_ptr<Work>& work, bool unitAdd) {
@@ -329,6 +351,16 @@ void WorkRegistry::AddUnit(const std::shared_ptr<Work>& work) {
     // Every cat but the very first is greeted by its reveal; it waits outside the field until it closes.
     if (unit && !firstUnit) UI_Control::Instance().UIOn_ShowCat(unit);
     CheckAfterUnitAdd(firstUnit);
+}
+
+void WorkRegistry::AddUnitFromUnitStorage() {
+    std::shared_ptr<Work> lodge = FindWork(defWorkIndex::UnitStorage);
+    if (!lodge || !lodge->_data || !unitFactory) return;
+    DataManager& dm = DataManager::Instance();
+    std::shared_ptr<UnitData> record = dm.AddUnitData(dm.GetRandomBodyType(-1), lodge->_data->_id, false);
+    std::shared_ptr<Unit> unit = record ? unitFactory->SetUnit(record, nullptr, true) : nullptr;
+    if (unit) UI_Control::Instance().UIOn_ShowCat(unit);
+    CheckAfterUnitAdd(false);
 }
 
 void WorkRegistry::CheckAfterUnitAdd(bool firstUnit) {

@@ -28,6 +28,8 @@ public:
     std::shared_ptr<Work> LoadWorkByData(const std::shared_ptr<WorkData>& data, bool unitAdd, bool onlyData);
     // A new cat for a work that needs one.
     void AddUnit(const std::shared_ptr<Work>& work);
+    // A new cat of a random breed for the cat lodge, greeted by its reveal; nothing without a lodge.
+    void AddUnitFromUnitStorage();
     // The HUD's count and the saving that follow a new cat.
     void CheckAfterUnitAdd(bool firstUnit);
     // Points each material work at the cook work its cat carries to.
@@ -67,6 +69,9 @@ public:
     Ref<UnitFactory> unitFactory;
     Ref<ParticleSystem> pt_upgrade;
 
+    // The festival place chosen for a festival stage stands on it in place of the plain stage.
+    void AddEventPlace(Work& work);
+
 protected:
     void ResetWorks() {
         works.clear();
@@ -79,6 +84,8 @@ private:
 
     std::shared_ptr<Work> Register(const std::shared_ptr<WorkData>& data);
     void BuildPlace(Work& work);
+    // The cats of the cat lodge get units of their own, with no work and no body.
+    void LodgeCats(const Work& work);
     void Staff(const std::shared_ptr<Work>& work, bool unitAdd);
     // A kitten house's kitten: its saved record, or a new one.
     void StaffKitten(const std::shared_ptr<Work>& work, bool unitAdd);

@@ -61,13 +61,14 @@ void WorkWorker::Reset(const std::shared_ptr<Work>& work) {
     Check_ChangeSprite(-1);
 }
 
-int WorkWorker::WorkSkinIndex() {
+int WorkWorker::WorkSkinIndex(const GameObject* shownOn) {
     std::shared_ptr<Work> work = Bound();
     if (!work || !work->_asset || !work->_data) return NotListed;
     if (work->IsEventWork()) {
-        // A festival place shows its stages in turn; the highest stage is its last look.
-        GameObject* place = work->_place.TryGet();
-        GameObject* looks = place ? place->FindDeep(SkinGroup) : nullptr;
+        // A festival place shows its stages in turn; the highest stage is its last look. A stored
+        // work has no place of its own, so the copy it is shown on counts its looks.
+        const GameObject* place = shownOn ? shownOn : work->_place.TryGet();
+        const GameObject* looks = place ? place->FindDeep(SkinGroup) : nullptr;
         const int last = looks ? looks->childCount() - 1 : work->_asset->maxValue;
         return std::clamp(work->EquipedEventSkin() - 1, 0, std::max(last, 0));
     }
@@ -217,7 +218,7 @@ GameObject* WorkWorker::LayLamp(GameObject& holder, const std::string& path, boo
 }
 
 void WorkWorker::Display_UI_EquipedWorkSkin(GameObject& copy) {
-    ShowLook(copy, SkinGroup, WorkSkinIndex());
+    ShowLook(copy, SkinGroup, WorkSkinIndex(&copy));
 }
 
 void WorkWorker::Display_UI_EquipedTimerSkin(GameObject& copy) {

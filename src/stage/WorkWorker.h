@@ -47,8 +47,9 @@ public:
     // The theme's pictures on the place; -1 is the current theme.
     void Check_ChangeSprite(int curThemeType);
 
-    // Positions of the equipped skins in the row's lists; -1 when not listed.
-    int WorkSkinIndex();
+    // Positions of the equipped skins in the row's lists; -1 when not listed. A festival stage is
+    // bounded by the looks of the place it is shown on: the work's own, or a copy's.
+    int WorkSkinIndex(const GameObject* shownOn = nullptr);
     int SignSkinIndex() const;
     int TimerSkinIndex();
     WorkSFXOnOffState SFXOnOffState() const;

@@ -48,6 +48,7 @@
 #include "economy/SpecialOrder.h"
 #include "foundation/Singleton.h"
 #include "state/KeyWriters.h"
+#include "state/LocalSettingsLink.h"
 #include "state/NumberTextsLink.h"
 #include "state/PlayerState.h"
 #include "state/SaveFlush.h"
@@ -120,6 +121,7 @@ public:
 
 private:
     NumberTextsLink numberTexts_;
+    LocalSettingsLink localSettings_;
 };
 
 } // namespace mb

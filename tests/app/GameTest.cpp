@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -85,9 +86,56 @@ TEST_F(GameTest, UnreadablePreferencesAreSetAsideAndTheGameStarts) {
     Preferences::SetInt("started", 1);
     EXPECT_EQ(Content::ReadFile(Preferences::SetAsidePath()).value_or(""), garbage);
     EXPECT_EQ(Faults::Count(), 0u) << Faults::Describe(Faults::Entries().front());
+    // The log says what became of the file, and nothing of the town, which the cloud's copy may
+    // still bring back.
+    std::string reports = Content::ReadFile(folder_ + "/crash-reports.log").value_or("");
+    EXPECT_NE(reports.find("it is kept as " + Preferences::SetAsidePath()), std::string::npos) << reports;
+    EXPECT_NE(reports.find("a new preferences file is begun"), std::string::npos) << reports;
+    EXPECT_EQ(reports.find("afresh"), std::string::npos) << reports;
     Game::Close();
 
     ASSERT_TRUE(Game::Boot(options_));
     EXPECT_EQ(Preferences::GetInt("started"), 1);
     EXPECT_TRUE(Preferences::SetAsidePath().empty());
+}
+
+TEST_F(GameTest, TheDataFolderAndItsFilesAreThePlayersAlone) {
+    options_.dataDir = folder_ + "/new/mossbrook";
+    ASSERT_TRUE(Game::Boot(options_));
+    Game::Frame(1.0 / 30, false);
+    Preferences::SetInt("started", 1);
+    Game::Close();
+    struct stat info{};
+    ASSERT_EQ(stat(options_.dataDir.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(options_.dataDir)) {
+        if (!entry.is_regular_file()) continue;
+        ++files;
+        ASSERT_EQ(stat(entry.path().c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 077, 0u) << entry.path();
+    }
+    EXPECT_GE(files, 3);
+}
+
+TEST_F(GameTest, ToolsLeaveNoTemporaryFolderBehind) {
+    const std::string temporary = folder_ + "/tmp";
+    std::filesystem::create_directories(temporary);
+    const std::string seeds = folder_ + "/seeds";
+    const std::string env = "TMPDIR=" + temporary + " ";
+    const std::string script = folder_ + "/wait.play";
+    std::ofstream(script) << "wait 1\n";
+    const std::string runs[] = {
+        env + BuildFolder() + "/mossbrook-play " + script,
+        env + BuildFolder() + "/mossbrook-fuzz-settings --seed " + seeds,
+        env + BuildFolder() + "/mossbrook-fuzz-profile --seed " + seeds,
+        env + BuildFolder() + "/mossbrook-fuzz-events " + seeds + "/first-run",
+        env + BuildFolder() + "/mossbrook-fuzz-replies " + seeds + "/first-launch",
+        env + BuildFolder() + "/mossbrook-fuzz-slot " + seeds + "/first-run",
+    };
+    for (const std::string& run : runs) {
+        ProgramRun ran = RunProgram(run);
+        EXPECT_EQ(ran.exitCode, 0) << run << "\n" << ran.output.substr(0, 2000);
+        EXPECT_TRUE(std::filesystem::is_empty(temporary)) << run;
+    }
 }

@@ -62,6 +62,32 @@ TEST_F(PortraitsTest, TwentyPortraitsAskedInTurnAreTwentyDifferentCats) {
     EXPECT_EQ(again->texture(), portraits().Cached(1));
 }
 
+// Two cats asked for in the same frame, before either is cached: each picture is of its own cat,
+// the same as when it is asked for alone.
+TEST_F(PortraitsTest, TwoCatsAskedInOneFrameEachGetTheirOwnPicture) {
+    std::shared_ptr<Unit> first = factory->SetUnit(Record(Ginger, 1));
+    factory->SetUnit(Record(Ginger + 2, 2));
+    CatEquipment::ChangeEquip(*first, ChefHat, false);
+    GameObject* sheet = GameObject::Create("sheet");
+    auto* alone = Frame(sheet, 0);
+    portraits().GetPortrait(1, alone);
+    Frames(2);
+    const std::vector<uint8_t> own = PixelsOf(*alone);
+    ASSERT_FALSE(own.empty());
+    portraits().RemovePortrait(*first);
+
+    auto* one = Frame(sheet, 1);
+    auto* two = Frame(sheet, 2);
+    portraits().GetPortrait(1, one);
+    portraits().GetPortrait(2, two);
+    Frames(4);
+    ASSERT_TRUE(one->texture() && two->texture());
+    EXPECT_EQ(PixelsOf(*one), own) << "the first cat keeps its own picture";
+    EXPECT_NE(PixelsOf(*two), own);
+    EXPECT_EQ(one->texture(), portraits().Cached(1));
+    EXPECT_EQ(two->texture(), portraits().Cached(2));
+}
+
 // A change of hat changes the field cat, the screen cat and the portrait.
 TEST_F(PortraitsTest, AChangeOfHatChangesTheFieldCatTheScreenCatAndThePortrait) {
     std::shared_ptr<Unit> unit = factory->SetUnit(Record(Ginger, 1));

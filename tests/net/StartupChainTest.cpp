@@ -1,5 +1,7 @@
 #include "ServerFixture.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/device/Application.h"
 #include "engine/device/Preferences.h"
 #include "flow/SceneFlow.h"
 #include "foundation/defRewardType.h"
@@ -86,6 +88,15 @@ TEST_F(StartupChainTest, AnAppOlderThanTheLeastVersionStopsTheChain) {
     server_.SetFields("request_info", R"("ver":{"min_ver":"999.0.0","recommend_ver":"999.0.0"})");
     RunChain();
     EXPECT_EQ(server_.Names(), (std::vector<std::string>{"request_info"}));
+    // The forced update's gauge fills in about three seconds and the app asks to end.
+    ASSERT_NE(GameObject::FindInScenes("set_updateForce"), nullptr);
+    EXPECT_FALSE(Application::QuitRequested());
+    for (int frame = 0; frame < 90; ++frame)
+        Engine::Frame(1.0 / 30.0, false);
+    EXPECT_FALSE(Application::QuitRequested());
+    for (int frame = 0; frame < 20; ++frame)
+        Engine::Frame(1.0 / 30.0, false);
+    EXPECT_TRUE(Application::QuitRequested());
     // A version of two parts counts as none and never forces an update.
     EXPECT_EQ(ServerManager::VersionValue("1.2"), 0);
     EXPECT_EQ(ServerManager::VersionValue("1.2.3"), 1002003);
@@ -124,4 +135,28 @@ TEST_F(StartupChainTest, TheTesterCheckSwitchesTheTesterModeBothWays) {
     EXPECT_TRUE(completed);
     EXPECT_EQ(server().uType, 0);
     EXPECT_EQ(Preferences::GetInt("IsTesUser"), 0);
+}
+
+TEST_F(StartupChainTest, AnAccessRewardOfNoKnownKindIsLeftOutAndTheRestArrive) {
+    server_.SetFields("access_reward", R"("user_no":17,"access_reward":[)"
+                                       R"({"id":"1","type":"1","index":"3","count":"50"},)"
+                                       R"({"id":"2","type":"9999","index":"3","count":"5"},)"
+                                       R"({"id":"3","type":"1","index":"987654","count":"5"}])");
+    RunChain();
+    ASSERT_EQ(game().ltMailData.size(), 1u);
+    EXPECT_EQ(game().ltMailData[0]->_rewardType, defRewardType::GEM);
+    EXPECT_EQ(game().ltMailData[0]->_rewardValue, 50);
+    EXPECT_EQ(server_.Names(), (std::vector<std::string>{"request_info", "access_reward", "user_info"}));
+}
+
+TEST_F(StartupChainTest, AGameOnHttpsNeverMovesToPlainHttpOnAReply) {
+    const std::string previous = ServerManager::SERVER_IP();
+    ServerManager::SetBuiltInUrl("https://game.example/");
+    EXPECT_FALSE(server().SetServerUrl("http://test.example/"));
+    EXPECT_FALSE(server().SetServerUrl("ftp://test.example/"));
+    EXPECT_EQ(server().GetServerUrl(), "https://game.example/");
+    EXPECT_TRUE(server().SetServerUrl("https://test.example/"));
+    EXPECT_FALSE(server().SetServerUrl("http://test.example/"));
+    EXPECT_EQ(server().GetServerUrl(), "https://test.example/");
+    ServerManager::SetBuiltInUrl(previous);
 }

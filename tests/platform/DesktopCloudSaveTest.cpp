@@ -1,6 +1,9 @@
 #include "PlatformFixture.h"
+#include "engine/device/SaveTrouble.h"
 #include "platform/DravellCloudSave.h"
 #include "platform/desktop/DesktopCloudSaveApi.h"
+#include "platform/desktop/DesktopProfile.h"
+#include "support/FailingDisk.h"
 
 #include <fstream>
 #include <sys/stat.h>
@@ -159,6 +162,55 @@ TEST_F(DesktopCloudSave, TestsCanStageAnErrorForTheNextCall) {
     EXPECT_EQ(Read("GameData"), BytesOf("kept"));
     EXPECT_EQ(DravellCloudSave::DeleteSlot("GameData").Wait().status, CloudSaveStatus::Ok);
     EXPECT_EQ(Read("GameData"), std::nullopt);
+}
+
+TEST_F(DesktopCloudSave, AProfileNoLaunchWroteIsSetAsideAndANewOneBegun) {
+    const size_t deep = 200000;
+    const std::string profiles[] = {
+        R"({"playerId": "K2Q4M7Z9T1B3C5D7E9F0G2H4J6", "locale": )" + std::string(deep, '[') +
+            std::string(deep, ']') + "}",
+        R"({"playerId": "K2Q4M7Z9T1B3C5D7E9F0G2H4J6", "locale": {"language": {"deep": ["en"]}}})",
+        R"({"playerId": "K2Q4M7Z9T1B3C5D7E9F0G2H4J6", "handle": 7})",
+        R"({"playerId": ["K2Q4M7Z9T1B3C5D7E9F0G2H4J6"]})",
+    };
+    int run = 0;
+    for (const std::string& text : profiles) {
+        ++run;
+        Engine::Reset();
+        std::filesystem::create_directories(Folder());
+        const std::string path = Folder() + "/" + DesktopProfile::FileName;
+        std::ofstream(path) << text;
+        auto player = DravellPlayerIdentity::GetCurrentPlayer();
+        ASSERT_TRUE(player.has_value());
+        EXPECT_NE(player->playerId, "K2Q4M7Z9T1B3C5D7E9F0G2H4J6");
+        ASSERT_EQ(Faults::Count(), 1u) << text.substr(0, 80);
+        std::string aside = path + ".unreadable" + (run > 1 ? "-" + std::to_string(run) : "");
+        EXPECT_NE(Faults::Entries()[0].message.find("kept as " + aside), std::string::npos)
+            << Faults::Entries()[0].message;
+        EXPECT_TRUE(std::filesystem::exists(aside));
+        Faults::Clear();
+        // The next launch reads the profile this one began.
+        Engine::Reset();
+        EXPECT_EQ(DravellPlayerIdentity::GetCurrentPlayer()->playerId, player->playerId);
+        EXPECT_EQ(Faults::Count(), 0u);
+    }
+}
+
+TEST_F(DesktopCloudSave, AReadOnlyPlayerFolderTellsThatTheCloudCopyCannotBeWritten) {
+    ASSERT_EQ(Save("GameData", "old and whole").status, CloudSaveStatus::Ok);
+    ReadOnlyMount readOnly(Desktop().CloudFolder());
+    if (!readOnly.mounted()) GTEST_SKIP() << "no folder can be made read-only here";
+    EXPECT_EQ(Save("GameData", "new").status, CloudSaveStatus::ErrorIO);
+    EXPECT_TRUE(SaveTrouble::IsFailing(SaveTrouble::Place::Cloud));
+    auto notice = SaveTrouble::TakeUntold();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->place, SaveTrouble::Place::Cloud);
+    EXPECT_EQ(notice->cause, SaveTrouble::Cause::ReadOnly);
+    EXPECT_EQ(Read("GameData"), BytesOf("old and whole"));
+    readOnly.Release();
+    EXPECT_EQ(Save("GameData", "new").status, CloudSaveStatus::Ok);
+    EXPECT_FALSE(SaveTrouble::IsFailing(SaveTrouble::Place::Cloud));
+    EXPECT_EQ(Read("GameData"), BytesOf("new"));
 }
 
 TEST_F(DesktopCloudSave, TheIdentityOfTheOnePlayerIsFoundAndNoOtherIs) {

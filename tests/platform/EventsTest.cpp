@@ -190,7 +190,57 @@ TEST_F(PlatformEvents, AProviderInTheFirstSceneRecordsTheMainThread) {
 namespace mb::dravell {
 namespace {
 
+TEST_F(PlatformEvents, AMalformedEventFromThePlatformIsAFaultAndThoseAfterItArrive) {
+    SdkProvider::Prefer(SdkKind::Dummy);
+    RecordingReceiver receiver;
+    Event::RegisterEventReceiver(&receiver);
+    SdkProvider::GetSdk();
+    RunFrames();
+    receiver.heard.clear();
+    const size_t deep = 200000;
+    const std::string texts[] = {
+        "{not json",
+        "[\"onDravellUiVisible\"]",
+        std::string(deep, '[') + std::string(deep, ']'),
+        // A user state whose own text nests past any of ours.
+        EventJson(Event::ON_USER_STATE_CHANGE,
+                  "{\"currentProfile\":" + std::string(deep, '[') + std::string(deep, ']') + "}"),
+        EventJson(Event::ON_USER_STATE_CHANGE, "{\"currentProfile\": {\"playerId\": "),
+    };
+    for (const std::string& text : texts) {
+        Faults::Clear();
+        EXPECT_NO_THROW(SdkProvider::ReceiveEvent(text)) << text.substr(0, 60);
+        RunFrames();
+        EXPECT_EQ(Faults::Count(), 1u) << text.substr(0, 60);
+        EXPECT_TRUE(receiver.heard.empty()) << text.substr(0, 60);
+    }
+    Faults::Clear();
+    SdkProvider::ReceiveEvent(EventJson(Event::ON_DRAVELL_UI_HIDDEN));
+    RunFrames();
+    ASSERT_EQ(receiver.heard.size(), 1u);
+    EXPECT_EQ(receiver.heard[0].kind, "hidden");
+}
+
+TEST_F(PlatformEvents, TextThatIsNoUtf8IsWrittenWithReplacementCharacters) {
+    DravellProfile latin = Profile("P1");
+    latin.gamerProfileId = "Jos\xe9";
+    std::string text;
+    EXPECT_NO_THROW(text = UserState(latin, std::nullopt));
+    DravellSdkState state = SdkStateJson::Read(SdkStateJson::ReadEvent(text).second);
+    ASSERT_TRUE(state.currentProfile);
+    EXPECT_EQ(state.currentProfile->gamerProfileId, "Jos\xef\xbf\xbd");
+}
+
 using DeepLinks = PlatformTest;
+
+TEST_F(DeepLinks, ALinkIsLoggedWithoutItsQuery) {
+    GameObject* object = GameObject::Create("links");
+    auto* holder = object->AddComponent<DravellDeepLinkHandler>();
+    DravellDeepLinkHandler::DeepLinkActivated().Invoke("mossbrook://gift/7?token=s3cr3t");
+    EXPECT_EQ(holder->deeplinkURL, "mossbrook://gift/7?token=s3cr3t");
+    EXPECT_EQ(log.CountContaining("s3cr3t"), 0u);
+    EXPECT_EQ(log.CountContaining("mossbrook://gift/7"), 1u);
+}
 
 TEST_F(DeepLinks, TheFirstHolderKeepsTheLinkAndALaterOneRemovesItself) {
     GameObject* first = GameObject::Create("links");

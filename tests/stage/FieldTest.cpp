@@ -1,7 +1,13 @@
-// The field read from its drawing, and the pieces that close the ground off round it.
+// The field read from its drawing, the pieces that close the ground off round it, and the floor of
+// each cell.
+#include "engine/core/Engine.h"
 #include "engine/core/Faults.h"
+#include "foundation/Ids.h"
+#include "foundation/sheets/Entity_WorkSkin.h"
 #include "stage/FieldMap.h"
 #include "stage/StageField.h"
+#include "stage/WorkRegistry.h"
+#include "state/DataManager.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +80,46 @@ TEST(StageField, CellsAndWorldPoints) {
     EXPECT_TRUE(StageField::IsContinuousNumber(0, 3));
     EXPECT_TRUE(StageField::IsContinuousNumber(1, 2));
     EXPECT_FALSE(StageField::IsContinuousNumber(0, 2));
+}
+
+// A cell's floor: plain ground by the cell's parity, else the work's own floor, which a skin may
+// replace; plain floors keep the cell's turn, and so does a festival square without its decor.
+TEST(StageField, TheFloorUnderAWorkComesFromTheWorkAndItsSkin) {
+    constexpr int PlainFloor = 1, FancyFloor = 9, SkinFloor = 12, OwnSkin = 5;
+    WorkRegistry registry;
+    auto add = [&](const Entity_Work::Param& row, Vector2Int cell, int skin) {
+        auto work = std::make_shared<Work>();
+        work->_asset = &row;
+        work->_data = std::make_shared<WorkData>();
+        work->_data->_assetIndex = row.index;
+        work->_data->_pos = cell;
+        work->_data->EquipedWorkSkin = skin;
+        registry.works.push_back(work);
+        return work;
+    };
+    Entity_Work::Param square, pot, oven;
+    square.index = defWorkIndex::EventPlace;
+    square.baseTile = FancyFloor;
+    pot.index = 0;
+    pot.baseTile = PlainFloor;
+    pot.existWorkSkins = {0, OwnSkin};
+    oven.index = 7;
+    oven.baseTile = FancyFloor;
+    Entity_WorkSkin::Param ownFloor;
+    ownFloor.index = OwnSkin;
+    ownFloor.BaseTile = SkinFloor;
+    DataManager::Instance().mGameData.ownWorkSkins = {0, OwnSkin};
+    add(square, {1, 1}, 0);
+    add(pot, {2, 0}, OwnSkin)->_w_Skin_Asset = &ownFloor;
+    add(oven, {0, 1}, 0);
+    const struct {
+        Vector2Int cell;
+        std::pair<int, int> floor;
+    } cases[] = {
+        {{1, 0}, {1, 1}}, {{1, 1}, {FancyFloor, 3}}, {{2, 0}, {SkinFloor, 0}}, {{0, 1}, {FancyFloor, 0}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(StageField::TileOf(c.cell), c.floor) << c.cell.x << "," << c.cell.y;
+    Engine::Reset();
 }
 
 } // namespace

@@ -29,12 +29,28 @@ TEST_F(TravelPhotoTest, TheBackdropShowsExactlyWhereTheKeyColourWas) {
                                          0,  255, 255, 255}; // the key again
     const std::vector<uint8_t> backdrop = {10, 20, 30, 255, 40,  50,  60,  255,
                                            70, 80, 90, 255, 100, 110, 120, 255};
-    std::shared_ptr<Texture> merged =
-        KittyTravel::MergeTexture(*Texture::FromPixels(2, 2, render), *Texture::FromPixels(2, 2, backdrop));
+    std::shared_ptr<Texture> merged = KittyTravel::MergeTexture(*Texture::FromPixels(2, 2, render),
+                                                                Texture::FromPixels(2, 2, backdrop).get());
     const std::vector<uint8_t> expected = {10, 20,  30,  255, 1,   255, 255, 255,
                                            90, 160, 170, 255, 100, 110, 120, 255};
     EXPECT_EQ(merged->Pixels(), expected);
     EXPECT_EQ(merged->width(), 2);
+}
+
+// A destination without its backdrop keeps the render as it is, and a backdrop narrower and lower than
+// the render fills the key colour only where it reaches, pixel for pixel (its rows are shorter).
+TEST_F(TravelPhotoTest, AMissingOrSmallBackdropLeavesTheRenderWhereItDoesNotReach) {
+    const std::vector<uint8_t> key = {0, 255, 255, 255};
+    std::vector<uint8_t> render;
+    for (int i = 0; i < 4; ++i)
+        render.insert(render.end(), key.begin(), key.end());
+    std::shared_ptr<Texture> kitten = Texture::FromPixels(2, 2, render);
+    EXPECT_EQ(KittyTravel::MergeTexture(*kitten, nullptr)->Pixels(), render);
+    const std::vector<uint8_t> oneDot = {7, 8, 9, 255};
+    std::vector<uint8_t> expected = render;
+    std::copy(oneDot.begin(), oneDot.end(), expected.begin());
+    EXPECT_EQ(KittyTravel::MergeTexture(*kitten, Texture::FromPixels(1, 1, oneDot).get())->Pixels(),
+              expected);
 }
 
 // Only a kitten house with a trip on its counter whose return time has been cleared is back; a trip

@@ -167,6 +167,20 @@ TEST_F(WorkWorkerTest, AFestivalPlaceShowsTheStageItHasReachedAndNoSkin) {
     EXPECT_EQ(Shown(*stall), 3);
 }
 
+// A stored festival place has no place of its own: the copy it is shown on (the take-out preview)
+// shows the stage it was stored at, counted among the copy's looks.
+TEST_F(WorkWorkerTest, AStoredFestivalPlaceShowsItsStageOnACopy) {
+    std::shared_ptr<Work> stall = Placed(Festival);
+    stall->_data->_level = 3;
+    stall->Worker->Reset(stall);
+    ASSERT_TRUE(stall->Worker->EquipEventWorkSkin(3));
+    GameObject::Destroy(stall->_place.TryGet());
+    stall->_place = {};
+    auto copy = Placed(Festival);
+    stall->Worker->Display_UI_EquipedWorkSkin(*copy->_place);
+    EXPECT_EQ(Shown(*copy), 2);
+}
+
 TEST_F(WorkWorkerTest, ATimerSkinMovesTheBirdsPerchAndTheBasicOneMovesItBack) {
     Game().ownTimerSkins = {0, 2};
     std::shared_ptr<Work> soup = Placed(Soup);

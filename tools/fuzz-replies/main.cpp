@@ -6,6 +6,7 @@
 #include "engine/core/Faults.h"
 #include "engine/device/DataFolder.h"
 #include "engine/device/Http.h"
+#include "engine/device/TemporaryFolder.h"
 #include "net/LocalServer.h"
 #include "net/ServerManager.h"
 #include "state/DataManager.h"
@@ -27,7 +28,9 @@ constexpr const char* Base = "http://fuzz.invalid/";
 constexpr const char* ReplyUrl = "http://fuzz.invalid//source/fuzz.php/";
 
 bool SetUpOnce() {
-    DataFolder::Set((std::filesystem::temp_directory_path() / "mossbrook-fuzz-replies").string());
+    // A folder of this run's own, removed when the process ends.
+    static const TemporaryFolder folder("mossbrook-fuzz-replies");
+    DataFolder::Set(folder.Path());
     for (const char* prefix : {"http", "HTTP", "Http"})
         Http::Mount(prefix, [](const HttpRequest&) { return mb::HttpResponse{}; });
     ServerManager::SetBuiltInUrl(Base);

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Faults.h"
 #include "engine/device/DataFolder.h"
+#include "engine/device/TemporaryFolder.h"
 #include "state/CloudData.h"
 #include "state/DataManager.h"
 #include "state/SaveChoice.h"
@@ -23,7 +24,9 @@ namespace {
 void LoadAsACopy(const Bytes& bytes);
 
 bool SetUpOnce() {
-    DataFolder::Set((std::filesystem::temp_directory_path() / "mossbrook-fuzz-slot").string());
+    // A folder of this run's own, removed when the process ends.
+    static const TemporaryFolder folder("mossbrook-fuzz-slot");
+    DataFolder::Set(folder.Path());
     // Load a town once so the sheets are read, then let the engine forget everything before the
     // process ends, while what the sheets lean on still stands.
     LoadAsACopy(DravellSlotData().MakeSlotDataToByte(DateTime{1}));

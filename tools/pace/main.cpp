@@ -4,6 +4,7 @@
 // driver) at the driver's starting date, where the run ends.
 #include "PaceLog.h"
 #include "PacePlayer.h"
+#include "PaceSeasons.h"
 #include "PaceTown.h"
 
 #include "app/GameOptions.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/device/DataFolder.h"
 #include "engine/device/Preferences.h"
+#include "engine/device/TemporaryFolder.h"
 #include "foundation/UnbiasedTime.h"
 #include "platform/desktop/DravellSdkDesktopImpl.h"
 #include "state/CloudData.h"
@@ -23,6 +25,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 using namespace mb;
@@ -35,6 +38,9 @@ constexpr double VisitSeconds = 10 * 60;
 constexpr double VisitStartHours[] = {6, 11, 23 + 50.0 / 60};
 constexpr int MostLoadFrames = 600;
 constexpr double FrameSeconds = 1.0 / 30.0;
+// The calendar year the seasons are played through.
+constexpr const char* SeasonYearStart = "2027-01-01T00:00:00Z";
+constexpr int SeasonYearDays = 367;
 
 // The game as the saving rules see it: in the forest, awake.
 struct InTheForest : GameFlowPort {
@@ -64,7 +70,7 @@ void LeaveTown() {
         RunFrames(1);
 }
 
-void PlayDays(PacePlayer& player, int days, DateTime start, bool trace) {
+void PlayDays(PacePlayer& player, int days, DateTime start, bool trace, PaceSeasons* seasons) {
     player.Play(FirstSessionSeconds);
     if (trace) std::printf("%s\n", player.Trace(0).c_str());
     for (int day = 1; day <= days; ++day) {
@@ -73,6 +79,7 @@ void PlayDays(PacePlayer& player, int days, DateTime start, bool trace) {
             DateTime visit = mark.AddSeconds(hours * 3600);
             player.Away((visit - UnbiasedTime::Instance().Now()).TotalSeconds());
             player.Play(VisitSeconds);
+            if (seasons) seasons->Visit();
         }
         if (trace) std::printf("%s\n", player.Trace(day).c_str());
     }
@@ -85,18 +92,29 @@ int main(int argc, char** argv) {
     int days = 120;
     std::string dataDir;
     bool trace = false;
+    bool seasons = false;
     app.add_option("--days", days, "Days to play after the first half hour")->check(CLI::Range(1, 3650));
     app.add_option("--data-dir", dataDir, "Leave the town in this data folder");
     app.add_flag("--trace", trace, "A line a day: places, forest, gold, incomes, levels");
+    app.add_flag("--seasons", seasons,
+                 "Plays on through a calendar year of seasons after the days and prints when each is done");
     CLI11_PARSE(app, argc, argv);
 
     const auto wallStart = std::chrono::steady_clock::now();
-    const DateTime end = *DateTime::ParseIso(HeadlessStartDate);
+    // With the seasons the run goes on through the driver's year, after the days that grow the town.
+    const DateTime end =
+        seasons ? *DateTime::ParseIso(SeasonYearStart) : *DateTime::ParseIso(HeadlessStartDate);
     // The last visit ends on the driver's date.
     const DateTime start = end.AddSeconds(-double(days) * 86400);
-    std::filesystem::path folder = dataDir.empty() ? std::filesystem::temp_directory_path() / "mossbrook-pace"
-                                                   : std::filesystem::path(dataDir);
-    if (dataDir.empty()) std::filesystem::remove_all(folder);
+    // Without a folder named, the town is played in one of this run's own, gone at the end.
+    std::optional<TemporaryFolder> fresh;
+    if (dataDir.empty()) fresh.emplace("mossbrook-pace");
+    std::filesystem::path folder =
+        fresh ? std::filesystem::path(fresh->Path()) : std::filesystem::path(dataDir);
+    if (folder.empty()) {
+        std::fprintf(stderr, "mossbrook-pace: cannot make a temporary data folder\n");
+        return 1;
+    }
     DataFolder::Set(folder.string());
     auto owned = std::make_unique<VirtualClock>(start);
     VirtualClock& clock = *owned;
@@ -117,9 +135,12 @@ int main(int argc, char** argv) {
         town.Open();
         PaceLog log(UnbiasedTime::Instance().Now());
         PacePlayer player(town, log, clock);
-        PlayDays(player, days, UnbiasedTime::Instance().Now(), trace);
+        PlayDays(player, days, UnbiasedTime::Instance().Now(), trace, nullptr);
+        PaceSeasons year(town);
+        if (seasons) PlayDays(player, SeasonYearDays, UnbiasedTime::Instance().Now(), false, &year);
         double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         std::printf("%s", log.Table(days, wall).c_str());
+        if (seasons) std::printf("\n%s", year.Table().c_str());
         if (!dataDir.empty()) LeaveTown();
         for (const Faults::Entry& entry : Faults::Entries()) {
             std::fprintf(stderr, "fault: %s\n", Faults::Describe(entry).c_str());

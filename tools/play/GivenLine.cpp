@@ -16,6 +16,7 @@
 #include "collections/Units.h"
 #include "economy/Currencies.h"
 #include "economy/Purchases.h"
+#include "economy/Rewards.h"
 #include "economy/WorkTypes.h"
 #include "engine/core/Content.h"
 #include "engine/core/Scene.h"
@@ -195,6 +196,16 @@ bool AddGems(std::istringstream& words, std::string& error) {
     return true;
 }
 
+bool AddCoins(std::istringstream& words, std::string& error) {
+    int coins = 0;
+    if (!(words >> coins) || coins < 0) {
+        error = "coins takes a count";
+        return false;
+    }
+    Currencies::Instance().AddCoin(coins, true);
+    return true;
+}
+
 // A row and a count of copies, 1 when not given.
 bool RowAndCount(std::istringstream& words, const char* verb, int& row, int& count, std::string& error) {
     count = 1;
@@ -264,6 +275,20 @@ bool AddBought(std::istringstream& words, std::string& error) {
     return true;
 }
 
+// A reward as the rules grant it, straight into the stock (coins, travel points, time tickets, change
+// tickets, travel items, type-change items), N times. The rules answer true only for some kinds, so
+// the answer is not a test.
+bool AddReward(std::istringstream& words, std::string& error) {
+    int type = 0, value = 0, count = 1;
+    if (!(words >> type >> value) || ((words >> std::ws, !words.eof()) && (!(words >> count) || count < 1))) {
+        error = "reward takes a reward type, a value and a count";
+        return false;
+    }
+    for (int i = 0; i < count; ++i)
+        Rewards::Instance().GetReward(type, value, false, "", false, false);
+    return true;
+}
+
 // A special guest the player owns, switched on.
 bool AddGuest(std::istringstream& words, std::string& error) {
     int index = -1;
@@ -305,10 +330,12 @@ bool Given(PlayDriver& driver, const PlayLine& line, std::string& error) {
                   : verb == "forest"    ? SetForest(words, error)
                   : verb == "points"    ? AddPoints(words, error)
                   : verb == "gems"      ? AddGems(words, error)
+                  : verb == "coins"     ? AddCoins(words, error)
                   : verb == "fish"      ? AddFish(words, error)
                   : verb == "furniture" ? AddFurniture(words, error)
                   : verb == "bought"    ? AddBought(words, error)
                   : verb == "guest"     ? AddGuest(words, error)
+                  : verb == "reward"    ? AddReward(words, error)
                                         : false;
         if (!ok) {
             if (error.empty()) error = "unknown town line " + verb;

@@ -8,12 +8,14 @@
 #include "PlayDriver.h"
 #include "StageCats.h"
 #include "economy/Work.h"
+#include "economy/WorkTypes.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTree.h"
 #include "flow/Control.h"
+#include "foundation/AssetManager.h"
 #include "platform/WorkerThread.h"
 #include "stage/Spawn.h"
 #include "ui/framework/UI_Control.h"
@@ -28,8 +30,36 @@
 namespace mb {
 namespace {
 
-const std::map<eGUISetID, std::function<void()>>& Openers() {
-    static const std::map<eGUISetID, std::function<void()>> openers = {
+// The first kitten house standing on the stage, or the first work place when there is none.
+std::shared_ptr<Work> KittenHouse() {
+    if (Spawn* spawn = Spawn::Instance())
+        for (const std::shared_ptr<Work>& work : spawn->Works())
+            if (work && work->Type() == WorkType::KittyHouse && work->_place) return work;
+    return StageCats::FirstWork();
+}
+
+// The destinations of the first kind, as the album hands them to its list.
+std::vector<const Entity_TravelDestination::Param*> FirstKindOfDestinations() {
+    return AssetManager::Instance().asset_TravelDestination.list.Where(
+        [](const Entity_TravelDestination::Param& row) { return row.type == 0; });
+}
+
+using OpenerMap = std::map<eGUISetID, std::function<void()>>;
+
+// Each limited event's popup opens under the screen number its row gives it.
+OpenerMap WithInstanceEvents(OpenerMap openers) {
+    for (const auto* row : AssetManager::Instance().asset_instantEvent.list.Rows()) {
+        const int index = row->index, uiIndex = row->uiIndex;
+        const std::string resName = row->resName;
+        openers[eGUISetID(uiIndex)] = [index, uiIndex, resName] {
+            UI_Control::Instance().UIOn_InstanceEvent(index, uiIndex, resName);
+        };
+    }
+    return openers;
+}
+
+const OpenerMap& Openers() {
+    static const OpenerMap openers = WithInstanceEvents({
         {eGUISetID::UnitInfo, [] { UI_Control::Instance().UIOn_UnitInfo(StageCats::FirstCat()); }},
         {eGUISetID::Recipe, [] { UI_Control::Instance().UIOn_Recipe(-1); }},
         {eGUISetID::Build, [] { UI_Control::Instance().UIOn_Build(); }},
@@ -58,7 +88,11 @@ const std::map<eGUISetID, std::function<void()>>& Openers() {
              UI_Control::Instance().UIOn_MiniPopUP("icons", "icon_gem", "Gems", "A handful of gems.", "x 3",
                                                    0, false);
          }},
-        {eGUISetID::PurchaseConfirm, [] { UI_Control::Instance().UIOn_PurchaseConfirm(0, {}, {}, {}, {}); }},
+        {eGUISetID::PurchaseConfirm,
+         [] {
+             UI_Control::Instance().UIOn_PurchaseConfirm(AssetManager::Instance().asset_shop.list.Find(6),
+                                                         [] {}, {});
+         }},
         {eGUISetID::Notice, [] { UI_Control::Instance().UIOn_Notice(); }},
         {eGUISetID::TicketAds, [] { UI_Control::Instance().UIOn_TicketAds(); }},
         {eGUISetID::SelectBgm, [] { UI_Control::Instance().UIOn_SelectBgm(); }},
@@ -99,15 +133,15 @@ const std::map<eGUISetID, std::function<void()>>& Openers() {
         {eGUISetID::ChangeForestSize, [] { UI_Control::Instance().UIOn_ChangeForestSize(); }},
         {eGUISetID::Capture, [] { UI_Control::Instance().UIOn_Capture(nullptr); }},
         {eGUISetID::Gacha, [] { UI_Control::Instance().UIOn_Gacha(); }},
-        {eGUISetID::Shop, [] { UI_Control::Instance().UIOn_Shop(-1, 0, false); }},
+        {eGUISetID::Shop, [] { UI_Control::Instance().UIOn_Shop(0, 0, true); }},
         {eGUISetID::MailAni, [] { UI_Control::Instance().UIOn_MailAni({}); }},
-        {eGUISetID::CuriosShop, [] { UI_Control::Instance().UIOn_CuriosShop(-1, 0, false); }},
+        {eGUISetID::CuriosShop, [] { UI_Control::Instance().UIOn_CuriosShop(0, 0, true); }},
         {eGUISetID::ShopAds, [] { UI_Control::Instance().UIOn_ShopAds(); }},
         {eGUISetID::ButterflyShop,
          [] { UI_Control::Instance().UIOn_ButterflyShop(false, Travel_ItemType{}); }},
-        {eGUISetID::Kitty_Home, [] { UI_Control::Instance().UIOn_KittyHouse(StageCats::FirstWork(), -1); }},
+        {eGUISetID::Kitty_Home, [] { UI_Control::Instance().UIOn_KittyHouse(KittenHouse(), -1); }},
         {eGUISetID::Select_TravelDest,
-         [] { UI_Control::Instance().UIOn_SelectTravelDestType({}, {}, 0, 0); }},
+         [] { UI_Control::Instance().UIOn_SelectTravelDestType({}, FirstKindOfDestinations(), 0, 0); }},
         {eGUISetID::Recommend_Reward, [] { UI_Control::Instance().UIOn_RecommendRewardPopup(); }},
         {eGUISetID::Emoticon_Reward, [] { UI_Control::Instance().UIOn_EmoticonRewardPopup(); }},
         {eGUISetID::FurnitureList, [] { UI_Control::Instance().UIOn_FurnitureList(false, {}, {}); }},
@@ -118,8 +152,14 @@ const std::map<eGUISetID, std::function<void()>>& Openers() {
          [] { UI_Control::Instance().UIOn_CatTower_PropPurchase(nullptr); }},
         {eGUISetID::CatTower_PropStorage, [] { UI_Control::Instance().UIOn_CatTower_PropStorage(); }},
         {eGUISetID::CatTower_ExpandTower, [] { UI_Control::Instance().UIOn_CatTower_ExpandTower(); }},
-        {eGUISetID::LTV_PackagePopup, [] { UI_Control::Instance().UIOn_LTV_PackagePopup(nullptr); }},
-        {eGUISetID::LTV_NodePopup, [] { UI_Control::Instance().UIOn_LTV_NodePopup(nullptr); }},
+        {eGUISetID::LTV_PackagePopup,
+         [] {
+             UI_Control::Instance().UIOn_LTV_PackagePopup(AssetManager::Instance().asset_shop.list.Find(121));
+         }},
+        {eGUISetID::LTV_NodePopup,
+         [] {
+             UI_Control::Instance().UIOn_LTV_NodePopup(AssetManager::Instance().asset_shop.list.Find(129));
+         }},
         {eGUISetID::EventDailySeason, [] { UI_Control::Instance().UIOn_EventDailySeason(); }},
         {eGUISetID::Quit, [] { UI_Control::Instance().UIOn_Quit(); }},
         {eGUISetID::EventBeginner, [] { UI_Control::Instance().UIOn_EventBeginner(); }},
@@ -169,7 +209,7 @@ const std::map<eGUISetID, std::function<void()>>& Openers() {
          [] { UI_Control::Instance().UIOn_SeasonEventGuide_MissionShop(-1, false); }},
         {eGUISetID::EventGuide_MissionShop,
          [] { UI_Control::Instance().UIOn_SeasonEventGuide_MissionShop(-1, true); }},
-    };
+    });
     return openers;
 }
 

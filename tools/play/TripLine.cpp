@@ -5,7 +5,9 @@
 //                    home and composes the photo; fails when the kitten (or the friend it wears) is
 //                    not back at its house or the photo is missing, shows its key colour anywhere or
 //                    no backdrop; saves the photo to F. ROW names the photo's row of
-//                    TravelPictureInfo (its pose, zoom and place) instead of the one drawn at random.
+//                    TravelPictureInfo (its pose, zoom and place) instead of the one drawn at random;
+//   trip at D F [ROW] a photo of that kitten at destination D (kept in the album when it has none
+//                    there), composed as the album shows it and saved to F, failing as collect does.
 #include "PlayDriver.h"
 #include "collections/KittenTrips.h"
 #include "economy/StagePort.h"
@@ -94,6 +96,25 @@ bool Send(std::string& error) {
     return error.empty();
 }
 
+// Renders the photo as the album shows it, the kitten over its destination's backdrop, and saves it.
+bool ComposeAndSave(PlayDriver& driver, const std::shared_ptr<TravelPhotoData>& photo,
+                    const std::string& file, std::string& error) {
+    RoutineHandle composing =
+        OrvetCoroutine::Start(KittyTravel::Set_SrcDest_Texture(photo, false, 0), "photo");
+    driver.RunUntil([&] { return !Routines::IsRunning(composing); }, PhotoWithin);
+    std::shared_ptr<Texture> kitten = KittyTravel::Instance().Get_SrcDest_Texture();
+    std::shared_ptr<Texture> picture =
+        kitten ? KittyTravel::Compose(*kitten, photo->_travelDestination) : nullptr;
+    if (!picture) {
+        error = "the photo was not composed";
+        return false;
+    }
+    if (!Png::Write(file, picture->width(), picture->height(), picture->Pixels(), error)) return false;
+    if (ShowsKey(*picture)) error = "the photo shows its key colour";
+    if (MostlyOneColour(*picture)) error = "the photo shows no backdrop behind the kitten";
+    return error.empty();
+}
+
 bool Collect(PlayDriver& driver, const std::string& file, std::optional<int> row, std::string& error) {
     std::shared_ptr<Work> house = KittyHouse();
     if (!house || !driver.RunUntil([&] { return KittyTravel::MatchCompleteWork(*house); }, BackWithin)) {
@@ -122,32 +143,50 @@ bool Collect(PlayDriver& driver, const std::string& file, std::optional<int> row
         error = "the kitten's friend did not come home with it";
         return false;
     }
-    RoutineHandle composing =
-        OrvetCoroutine::Start(KittyTravel::Set_SrcDest_Texture(photo, false, 0), "photo");
-    driver.RunUntil([&] { return !Routines::IsRunning(composing); }, PhotoWithin);
-    std::shared_ptr<Texture> picture = travel.Get_SrcDest_Texture();
-    if (!picture) {
-        error = "the photo was not composed";
+    return ComposeAndSave(driver, photo, file, error);
+}
+
+// A photo of the first house's kitten at a destination, kept in the album when the kitten has none
+// there yet; ROW picks its pose instead of one of the destination's own.
+bool PhotoAt(PlayDriver& driver, int destination, const std::string& file, std::optional<int> row,
+             std::string& error) {
+    std::shared_ptr<Work> house = KittyHouse();
+    const UnitData* kitten = house && house->_unit ? house->_unit->_data.get() : nullptr;
+    std::shared_ptr<TravelPhotoData> photo =
+        kitten ? DataManager::Instance().AddTravelPhotoData(kitten, destination, 0) : nullptr;
+    if (!photo) {
+        error = "no kitten at a house, or no destination " + std::to_string(destination);
         return false;
     }
-    if (!Png::Write(file, picture->width(), picture->height(), picture->Pixels(), error)) return false;
-    if (ShowsKey(*picture)) error = "the photo shows its key colour";
-    if (MostlyOneColour(*picture)) error = "the photo shows no backdrop behind the kitten";
-    return error.empty();
+    if (row) {
+        if (!AssetManager::Instance().asset_TravelPictureInfo.list.Find(*row)) {
+            error = "no photo row " + std::to_string(*row);
+            return false;
+        }
+        photo->_posIndex = *row;
+    }
+    return ComposeAndSave(driver, photo, file, error);
+}
+
+std::optional<int> Number(const std::string& word) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc() || end != word.data() + word.size()) return std::nullopt;
+    return value;
 }
 
 bool TripLine(PlayDriver& driver, const PlayLine& line, std::string& error) {
-    if (line.args.size() == 1 && line.args[0] == "send") return Send(error);
-    if (line.args.size() == 2 && line.args[0] == "collect")
-        return Collect(driver, line.args[1], std::nullopt, error);
-    int row = 0;
-    if (line.args.size() == 3 && line.args[0] == "collect") {
-        const std::string& word = line.args[2];
-        auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), row);
-        if (ec == std::errc() && end == word.data() + word.size())
-            return Collect(driver, line.args[1], row, error);
-    }
-    error = "trip takes send, or collect FILE [ROW]";
+    const std::vector<std::string>& a = line.args;
+    if (a.size() == 1 && a[0] == "send") return Send(error);
+    if (a.size() == 2 && a[0] == "collect") return Collect(driver, a[1], std::nullopt, error);
+    if (a.size() == 3 && a[0] == "collect")
+        if (std::optional<int> row = Number(a[2])) return Collect(driver, a[1], row, error);
+    if ((a.size() == 3 || a.size() == 4) && a[0] == "at")
+        if (std::optional<int> destination = Number(a[1])) {
+            std::optional<int> row = a.size() == 4 ? Number(a[3]) : std::nullopt;
+            if (a.size() == 3 || row) return PhotoAt(driver, *destination, a[2], row, error);
+        }
+    error = "trip takes send, collect FILE [ROW], or at DESTINATION FILE [ROW]";
     return false;
 }
 

@@ -2,23 +2,19 @@
 #include "PlayDriver.h"
 
 #include "engine/core/Content.h"
+#include "engine/device/TemporaryFolder.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 using namespace mb;
 
 namespace {
-
-std::string FreshFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "mossbrook-play-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return "mossbrook-play-data";
-    return pattern;
-}
 
 bool ParseSize(const std::string& text, int& width, int& height) {
     return std::sscanf(text.c_str(), "%dx%d", &width, &height) == 2 && width > 0 && height > 0;
@@ -47,7 +43,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "mossbrook-play: --date takes 2027-01-31T12:00:00Z\n");
         return 2;
     }
-    if (settings.game.dataDir.empty()) settings.game.dataDir = FreshFolder();
+    // Without a folder named, the run plays in one of its own, gone when the run ends.
+    std::optional<TemporaryFolder> fresh;
+    if (settings.game.dataDir.empty()) {
+        fresh.emplace("mossbrook-play");
+        if (fresh->Path().empty()) {
+            std::fprintf(stderr, "mossbrook-play: cannot make a temporary data folder\n");
+            return 2;
+        }
+        settings.game.dataDir = fresh->Path();
+    }
     // A script's saved photos stay in its data folder, never among the player's own pictures.
     setenv("XDG_PICTURES_DIR", (std::filesystem::path(settings.game.dataDir) / "pictures").c_str(), 1);
     std::ostringstream text;

@@ -13,6 +13,7 @@ bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
+        if (written == 0) errno = ENOSPC;
         if (written <= 0) return false;
         bytes.remove_prefix(size_t(written));
     }
@@ -29,19 +30,30 @@ void SyncFolderOf(const std::string& path) {
 
 } // namespace
 
-bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::string& error) {
+bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::string& error, unsigned mode) {
     std::string temporary = path + ".tmp" + std::to_string(::getpid());
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode_t(mode));
     if (fd < 0) {
-        error = temporary + ": " + std::strerror(errno);
+        int cause = errno;
+        error = temporary + ": " + std::strerror(cause);
+        errno = cause;
         return false;
     }
     bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    int saved = errno;
-    ::close(fd);
-    if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = path + ": " + std::strerror(written ? errno : saved);
+    int cause = errno;
+    // A full disk may only say so when the file is closed.
+    if (::close(fd) != 0 && written) {
+        written = false;
+        cause = errno;
+    }
+    if (written && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        written = false;
+        cause = errno;
+    }
+    if (!written) {
         ::unlink(temporary.c_str());
+        error = path + ": " + std::strerror(cause);
+        errno = cause;
         return false;
     }
     SyncFolderOf(path);

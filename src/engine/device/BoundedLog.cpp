@@ -6,8 +6,9 @@
 #include "engine/device/DataFolder.h"
 
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
+#include <unistd.h>
 
 namespace mb {
 
@@ -21,10 +22,14 @@ std::string BoundedLog::Read() const {
 
 void BoundedLog::Append(std::string_view line) const {
     std::string path = Path();
-    {
-        std::ofstream out(path, std::ios::app | std::ios::binary);
-        out << Clock::Current().UtcNow().ToIso() << ' ' << line << '\n';
-    }
+    std::string entry = Clock::Current().UtcNow().ToIso() + ' ' + std::string(line) + '\n';
+    // The logs speak of the player's own play: theirs alone to read. A disk that refuses the line
+    // loses only the line.
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    bool written = ::write(fd, entry.data(), entry.size()) == ssize_t(entry.size());
+    ::close(fd);
+    if (!written) return;
     std::error_code error;
     if (std::filesystem::file_size(path, error) > limit_ && !error) Trim(path);
 }

@@ -39,10 +39,12 @@ const std::string& DataFolder::Path() {
     return Slot();
 }
 
+// The save is the player's own: a folder the game makes is theirs alone to enter.
 void DataFolder::Set(std::string path) {
     Slot() = std::move(path);
     std::error_code error;
-    std::filesystem::create_directories(Slot(), error);
+    if (std::filesystem::create_directories(Slot(), error))
+        std::filesystem::permissions(Slot(), std::filesystem::perms::owner_all, error);
 }
 
 std::string DataFolder::File(const std::string& name) {
@@ -52,7 +54,7 @@ std::string DataFolder::File(const std::string& name) {
 bool DataFolder::Lock(std::string& error) {
     if (lockFd >= 0) return true;
     std::string path = File(LockFileName);
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
         error = "cannot open " + path + ": " + std::strerror(errno);
         return false;

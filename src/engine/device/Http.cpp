@@ -23,6 +23,9 @@ struct Transfer {
     HttpResponse response;
     Http::Done done;
     bool tooLarge = false;
+    // Redirects followed so far, and where the first request went.
+    long redirects = 0;
+    std::string firstUrl;
     ~Transfer() {
         if (easy) curl_easy_cleanup(easy);
         curl_slist_free_all(headers);
@@ -77,9 +80,8 @@ void Configure(Transfer& t) {
     CURL* e = t.easy;
     curl_easy_setopt(e, CURLOPT_URL, t.request.url.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, AllowedProtocols);
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, AllowedProtocols);
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, MaxRedirects);
+    // Redirects are followed by the game itself, which checks each (FollowRedirect).
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
@@ -135,8 +137,75 @@ void Deliver(Transfer& t) {
     try {
         t.done(t.response);
     } catch (const std::exception& error) {
-        Faults::Report("http", t.request.url, error.what());
+        Faults::Report("http", Http::ForLog(t.request.url), error.what());
     }
+}
+
+// An address's parts as curl reads them; each empty when absent or when the address is no address.
+struct AddressParts {
+    std::string scheme, host, port, path;
+    // The port the address reaches, its scheme's own when it names none.
+    std::string Reached() const { return !port.empty() ? port : scheme == "https" ? "443" : "80"; }
+    bool OnDefaultPort() const { return Reached() == (scheme == "https" ? "443" : "80"); }
+};
+
+AddressParts PartsOf(std::string_view url) {
+    AddressParts parts;
+    CURLU* handle = curl_url();
+    if (!handle) return parts;
+    if (curl_url_set(handle, CURLUPART_URL, std::string(url).c_str(), CURLU_NON_SUPPORT_SCHEME) ==
+        CURLUE_OK) {
+        auto take = [&](CURLUPart part, std::string& into, unsigned flags) {
+            char* text = nullptr;
+            if (curl_url_get(handle, part, &text, flags) == CURLUE_OK && text) into = text;
+            curl_free(text);
+        };
+        take(CURLUPART_SCHEME, parts.scheme, 0);
+        take(CURLUPART_HOST, parts.host, 0);
+        take(CURLUPART_PORT, parts.port, 0);
+        take(CURLUPART_PATH, parts.path, 0);
+    }
+    curl_url_cleanup(handle);
+    return parts;
+}
+
+bool IsRedirect(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// A redirect the checks allow becomes the next request of the same transfer; false when the
+// answer stands as it is (no redirect, or one refused, which fails the request).
+bool FollowRedirect(Transfer& t, CURLM* multi) {
+    char* location = nullptr;
+    if (t.response.outcome != Outcome::Ok || !IsRedirect(t.response.status) ||
+        curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location) != CURLE_OK || !location)
+        return false;
+    std::string target = location;
+    if (t.redirects >= MaxRedirects) {
+        t.response = {
+            Outcome::Failed, t.response.status, {}, fmt::format("more than {} redirects", MaxRedirects)};
+        return false;
+    }
+    if (std::string refusal = Http::RedirectRefusal(t.firstUrl, t.request.url, target); !refusal.empty()) {
+        t.response = {Outcome::Failed, t.response.status, {}, refusal + " was not followed"};
+        return false;
+    }
+    // Only a 307 or 308 asks for the same request again; the others are answered with a get.
+    if (t.response.status != 307 && t.response.status != 308 && t.request.method != "GET") {
+        t.request.method = "GET";
+        t.request.body.clear();
+        t.request.contentType.clear();
+    }
+    t.request.url = target;
+    ++t.redirects;
+    t.response = {};
+    t.tooLarge = false;
+    curl_easy_reset(t.easy);
+    curl_slist_free_all(t.headers);
+    t.headers = nullptr;
+    Configure(t);
+    curl_multi_add_handle(multi, t.easy);
+    return true;
 }
 
 // An in-process handler answers at once; its reply is handed over with the network's.
@@ -179,6 +248,7 @@ void Http::Send(HttpRequest request, Done done) {
         S().ready.push_back(std::move(t));
         return;
     }
+    t->firstUrl = t->request.url;
     t->easy = curl_easy_init();
     Configure(*t);
     curl_multi_add_handle(Multi(), t->easy);
@@ -245,6 +315,7 @@ void Http::Poll() {
             if (it == s.running.end()) continue;
             Finish(*it->second, message->data.result);
             curl_multi_remove_handle(s.multi, message->easy_handle);
+            if (FollowRedirect(*it->second, s.multi)) continue;
             finished.push_back(std::move(it->second));
             s.running.erase(it);
         }
@@ -252,6 +323,23 @@ void Http::Poll() {
     // Answers are handed over last: a handler may send the next request from inside its answer.
     for (auto& t : finished)
         Deliver(*t);
+}
+
+std::string Http::RedirectRefusal(std::string_view first, std::string_view from, std::string_view to) {
+    AddressParts start = PartsOf(first), here = PartsOf(from), there = PartsOf(to);
+    if (there.scheme != "http" && there.scheme != "https") return "a redirect to " + ForLog(to);
+    if (start.scheme == "https" && there.scheme != "https") return "a redirect from https to " + ForLog(to);
+    // The same host: on the same port, or moving between the default ports of http and https.
+    bool samePort = there.Reached() == here.Reached() || (there.OnDefaultPort() && here.OnDefaultPort());
+    if (there.host != here.host || !samePort) return "a redirect to another host, " + ForLog(to);
+    return {};
+}
+
+std::string Http::ForLog(std::string_view url) {
+    AddressParts parts = PartsOf(url);
+    if (parts.scheme.empty() || parts.host.empty()) return "(an address that cannot be read)";
+    std::string port = parts.port.empty() ? "" : ":" + parts.port;
+    return parts.scheme + "://" + parts.host + port + parts.path;
 }
 
 size_t Http::InFlight() {

@@ -33,9 +33,11 @@ struct HttpResponse {
 };
 
 // Web calls. A request runs in the background and its answer arrives on the main thread, in the frame's
-// input phase (or in Poll). Only http and https are spoken, certificates are verified, redirects are
-// followed, and every call has a time-out and a size cap. An in-process handler mounted on an address
-// prefix answers in place of a server, so the built-in game server needs no socket.
+// input phase (or in Poll). Only http and https are spoken, certificates are verified, and every call
+// has a time-out and a size cap. Redirects are followed only on the same host and never from https
+// to plain http; a 307 or 308 re-sends the body there, any other turns a post into a bodiless get. An
+// in-process handler mounted on an address prefix answers in place of a server, so the built-in game server
+// needs no socket.
 class Http {
 public:
     using Done = std::function<void(const HttpResponse&)>;
@@ -59,6 +61,12 @@ public:
     static void CancelAll();
     // The body of a form post.
     static std::string FormBody(const std::vector<std::pair<std::string, std::string>>& fields);
+    // An address as logs may show it: scheme, host, port and path, never a user, a password, a
+    // query or a fragment.
+    static std::string ForLog(std::string_view url);
+    // Why a request that began at first and stands at from may not follow a redirect to to;
+    // empty when it may.
+    static std::string RedirectRefusal(std::string_view first, std::string_view from, std::string_view to);
 };
 
 } // namespace mb

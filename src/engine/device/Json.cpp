@@ -31,19 +31,27 @@ JsonProblem Json::Check(std::string_view text) {
         // The library's message starts with its own code and position; the part after them says why.
         if (auto colon = reason.find(": "); colon != std::string::npos) reason = reason.substr(colon + 2);
         return At(text, error.byte, reason);
+    } catch (const nlohmann::json::exception& error) {
+        // A number too large for any value the game keeps: well formed, but no file of ours.
+        std::string reason = error.what();
+        if (auto bracket = reason.find("] "); bracket != std::string::npos)
+            reason = reason.substr(bracket + 2);
+        return At(text, 0, reason);
     }
     return {};
 }
 
+// Text from outside (a folder's name, a reply) may be no UTF-8: its bad bytes are written as
+// replacement characters, never refused.
 std::string Json::Quote(std::string_view text) {
-    return nlohmann::json(std::string(text)).dump();
+    return nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string Json::ObjectOfTexts(const std::vector<std::pair<std::string, std::string>>& fields) {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
     for (const auto& [name, value] : fields)
         object[name] = value;
-    return object.dump();
+    return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 } // namespace mb

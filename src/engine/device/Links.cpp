@@ -32,11 +32,18 @@ bool HasScheme(std::string_view url, std::string_view scheme) {
 }
 
 // Some openers stay until the page is closed, so the game never waits for one: a thread of its own
-// reaps it.
+// reaps it. The opener gets standard input, output and error and no other file of the game's: a
+// descriptor some library left open across programs would hand it the save, a lock or a socket.
 bool Spawn(const std::string& url) {
+    constexpr int FirstOwnDescriptor = 3;
     pid_t child = 0;
     char* argv[] = {opener.data(), const_cast<char*>(url.c_str()), nullptr};
-    if (posix_spawnp(&child, opener.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclosefrom_np(&actions, FirstOwnDescriptor);
+    int failed = posix_spawnp(&child, opener.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) return false;
     std::thread([child] {
         int status = 0;
         waitpid(child, &status, 0);

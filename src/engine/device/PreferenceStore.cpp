@@ -1,6 +1,9 @@
 #include "engine/device/PreferenceStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace mb {
 namespace {
@@ -40,13 +43,41 @@ bool PreferenceStore::Execute(const char* sql, std::string& error) {
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
     error = message ? message : sqlite3_errmsg(db_);
     sqlite3_free(message);
+    NoteFailure();
     return false;
+}
+
+void PreferenceStore::NoteFailure() {
+    int code = sqlite3_errcode(db_);
+    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) damaged_ = true;
+    switch (code) {
+    case SQLITE_READONLY:
+        cause_ = SaveTrouble::Cause::ReadOnly;
+        break;
+    case SQLITE_FULL:
+        cause_ = SaveTrouble::Cause::Full;
+        break;
+    default:
+        cause_ = SaveTrouble::FromErrno(sqlite3_system_errno(db_));
+        break;
+    }
+}
+
+bool PreferenceStore::IsStillAtItsPath() const {
+    struct stat info{};
+    return db_ && ::stat(path_.c_str(), &info) == 0 && info.st_dev == device_ && info.st_ino == inode_;
 }
 
 bool PreferenceStore::ReadAll(Values& values, std::string& error) {
     Statement check(db_, Check);
-    if (!check.handle || sqlite3_step(check.handle) != SQLITE_ROW || std::string(check.Column(0)) != "ok") {
+    if (!check.handle || sqlite3_step(check.handle) != SQLITE_ROW) {
         error = sqlite3_errmsg(db_);
+        NoteFailure();
+        return false;
+    }
+    if (std::string(check.Column(0)) != "ok") {
+        error = "it fails its check: " + std::string(check.Column(0));
+        damaged_ = true;
         return false;
     }
     Statement select(db_, SelectAll);
@@ -61,6 +92,7 @@ bool PreferenceStore::ReadAll(Values& values, std::string& error) {
         const char* text = select.Column(2);
         if (!key || !text || !KnownKind(kind)) {
             error = "a row of an unknown kind";
+            damaged_ = true;
             return false;
         }
         // By length, not to the first zero byte: a saved game may hold any bytes.
@@ -73,23 +105,37 @@ bool PreferenceStore::ReadAll(Values& values, std::string& error) {
 bool PreferenceStore::Open(const std::string& path, Values& values, std::string& error) {
     Close();
     values.clear();
+    damaged_ = false;
+    // A new file is the player's alone to read, and so are the companions SQLite makes beside it.
+    if (int made = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); made >= 0)
+        ::close(made);
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         error = db_ ? sqlite3_errmsg(db_) : "cannot open";
+        if (db_) NoteFailure();
         Close();
         return false;
     }
     sqlite3_busy_timeout(db_, BusyMilliseconds);
-    if (!Execute(Setup, error) || !ReadAll(values, error)) {
+    struct stat info{};
+    if (!Execute(Setup, error) || !ReadAll(values, error) || ::stat(path.c_str(), &info) != 0) {
         Close();
         values.clear();
         return false;
     }
+    path_ = path;
+    device_ = info.st_dev;
+    inode_ = info.st_ino;
     return true;
 }
 
 bool PreferenceStore::Write(bool clearFirst, const Changes& changes, std::string& error) {
-    if (!db_ || !Execute("BEGIN IMMEDIATE;", error)) return false;
+    if (!db_) {
+        error = "the file is not open";
+        cause_ = SaveTrouble::Cause::Missing;
+        return false;
+    }
+    if (!Execute("BEGIN IMMEDIATE;", error)) return false;
     bool ok = !clearFirst || Execute(RemoveAll, error);
     Statement upsert(db_, Upsert), remove(db_, Remove);
     for (auto it = changes.begin(); ok && it != changes.end(); ++it) {
@@ -101,14 +147,40 @@ bool PreferenceStore::Write(bool clearFirst, const Changes& changes, std::string
             statement.Bind(3, it->second->text);
         }
         ok = sqlite3_step(statement.handle) == SQLITE_DONE;
-        if (!ok) error = sqlite3_errmsg(db_);
+        if (!ok) {
+            error = sqlite3_errmsg(db_);
+            NoteFailure();
+        }
     }
     std::string ignored;
     if (!ok) {
+        SaveTrouble::Cause cause = cause_;
         Execute("ROLLBACK;", ignored);
+        cause_ = cause;
         return false;
     }
     return Execute("COMMIT;", error);
+}
+
+bool PreferenceStore::ReadOnly(const std::string& path, Values& values, std::string& error) {
+    // An immutable file needs no companions; characters a file address gives meaning to are escaped.
+    std::string address = "file:";
+    for (char c : path)
+        address += c == '%'   ? std::string("%25")
+                   : c == '?' ? std::string("%3f")
+                   : c == '#' ? std::string("%23")
+                              : std::string(1, c);
+    address += "?immutable=1";
+    PreferenceStore reader;
+    int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX;
+    if (sqlite3_open_v2(address.c_str(), &reader.db_, flags, nullptr) != SQLITE_OK) {
+        error = reader.db_ ? sqlite3_errmsg(reader.db_) : "cannot open";
+        return false;
+    }
+    values.clear();
+    if (reader.ReadAll(values, error)) return true;
+    values.clear();
+    return false;
 }
 
 void PreferenceStore::Close() {

@@ -16,9 +16,16 @@ public:
     // backup, made at most once a second, skips it (HandOverNow): a killed game loses at most that
     // second, the frame that made the backup and the write.
     static constexpr double WriteInterval = 0.5;
+    // A write the disk refused is tried again after twice the pause before it, up to this.
+    static constexpr double LongestRetryPause = 30;
+    // Closing waits this long at most for the last write: the game is gone within two seconds of
+    // being asked to close, whatever the disk does.
+    static constexpr double LongestCloseWait = 1.2;
 
     // Reads every value. A file that cannot be read is kept aside under a new name, never overwritten,
-    // and the game starts with no preferences.
+    // and a new file is begun. A disk that refuses to write (read-only, full, the file gone) never
+    // stops the game: it plays on from memory, the writer tries again after growing pauses, a file
+    // that went is made again whole, and SaveTrouble tells the player.
     static void Open();
     // Writes whatever is pending and closes the file.
     static void Close();
@@ -40,8 +47,9 @@ public:
     static void HandOver();
     // HandOver, and the writer starts on it at once rather than after its interval.
     static void HandOverNow();
-    // Waits until every change so far is on disk, ignoring the interval (closing, and tests).
-    static void Flush();
+    // Waits until every change so far is on disk, ignoring the interval (tests and tools); false
+    // when the disk refused them (they stay pending).
+    static bool Flush();
     // Where the last unreadable file was put; empty when none was.
     static const std::string& SetAsidePath();
 };

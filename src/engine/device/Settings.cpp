@@ -6,9 +6,10 @@
 #include "engine/device/AtomicFile.h"
 #include "engine/device/DataFolder.h"
 #include "engine/device/Json.h"
+#include "engine/device/ShallowJson.h"
 
+#include <fmt/format.h>
 #include <map>
-#include <nlohmann/json.hpp>
 
 namespace mb {
 namespace {
@@ -22,13 +23,22 @@ std::map<std::string, std::string, std::less<>>& Values() {
 
 const bool resetHook = (Engine::OnReset([] { Settings::Reset(); }), true);
 
+// A setting is a text, a number or a switch; a list, an object or null is no setting of ours and
+// is left out, with a fault naming it.
 void Fill(const nlohmann::json& root, const std::string& path) {
     if (!root.is_object()) {
         Faults::Report("settings", path + ":1", "the settings file must hold one JSON object");
         return;
     }
-    for (const auto& [key, value] : root.items())
-        Values()[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    for (const auto& [key, value] : root.items()) {
+        if (value.is_string())
+            Values()[key] = value.get<std::string>();
+        else if (value.is_number() || value.is_boolean())
+            Values()[key] = value.dump();
+        else
+            Faults::Report("settings", path,
+                           fmt::format("{} is not a text, a number or a switch", Json::Quote(key)));
+    }
 }
 
 } // namespace
@@ -43,12 +53,18 @@ void Settings::Load() {
         if (!AtomicFile::Write(path, EmptySettings, error)) Faults::Report("settings", path, error);
         return;
     }
-    JsonProblem problem = Json::Check(*text);
-    if (!problem.reason.empty()) {
+    LoadText(*text, path);
+}
+
+void Settings::LoadText(std::string_view text, const std::string& path) {
+    Values().clear();
+    JsonProblem problem;
+    auto root = ShallowJson::Parse(text, problem);
+    if (!root) {
         Faults::Report("settings", fmt::format("{}:{}", path, problem.line), problem.reason);
         return;
     }
-    Fill(nlohmann::json::parse(*text), path);
+    Fill(*root, path);
 }
 
 std::string Settings::Text(std::string_view key) {

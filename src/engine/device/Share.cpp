@@ -39,7 +39,7 @@ std::string Share::Picture(std::string_view png, std::string_view name) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     std::string path = folder + "/" + SafeName(name) + ".png", error;
-    if (!AtomicFile::Write(path, png, error)) {
+    if (!AtomicFile::Write(path, png, error, AtomicFile::SharedMode)) {
         Faults::Report("share", path, error);
         return {};
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Color.h"
+#include "engine/core/Math.h"
 
 namespace mb {
 
@@ -9,6 +10,8 @@ namespace mb {
 class Daylight {
 public:
     explicit Daylight(Color ambient = Color::White());
+    // Also turns the sun so that a camera of that rotation sees its models lit as the stage's are.
+    Daylight(Color ambient, Quat cameraRotation);
     ~Daylight();
     Daylight(const Daylight&) = delete;
     Daylight& operator=(const Daylight&) = delete;
@@ -16,6 +19,7 @@ public:
 private:
     Color ambient_;
     float night_;
+    Vec3 sun_;
 };
 
 } // namespace mb

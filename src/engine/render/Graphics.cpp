@@ -4,6 +4,7 @@
 #include "engine/core/Faults.h"
 #include "engine/core/Stats.h"
 #include "engine/device/Window.h"
+#include "engine/render/FrameSteps.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderTarget.h"
 
@@ -114,8 +115,10 @@ void Graphics::OverrideScreenSize(int width, int height) {
 RenderTarget& Graphics::Output() {
     FollowWindow();
     auto& output = S().output;
-    if (!output || !output->Fits(S().width, S().height, 1))
-        output = std::make_unique<RenderTarget>(S().width, S().height, 1);
+    // The window and the shots show no alpha: the frame is opaque.
+    constexpr auto Opaque = RenderTarget::Cover::Opaque;
+    if (!output || !output->Fits(S().width, S().height, 1, Opaque))
+        output = std::make_unique<RenderTarget>(S().width, S().height, 1, Opaque);
     return *output;
 }
 
@@ -127,13 +130,16 @@ bool Graphics::DrawFrame() {
         return false;
     }
     S().counting = {};
+    FrameSteps::BeginFrame();
     RenderTarget& output = Output();
     output.Clear(0, 0, 0, 1);
+    FrameSteps::End("clear");
     // Passes may add or remove passes; run a copy.
     std::vector<NamedPass> passes = S().passes;
     for (const NamedPass& pass : passes) {
         pass.run();
         output.Bind();
+        FrameSteps::End(pass.name.c_str());
     }
     if (Window::IsOpen() && !Window::IsHidden()) {
         output.BlitToScreen(Window::Width(), Window::Height());
@@ -142,6 +148,7 @@ bool Graphics::DrawFrame() {
         // so that its drawing does not run on into whatever GL call comes next (a portrait, a shot).
         glFinish();
     }
+    FrameSteps::End("present");
     Stats::LastDraw() = S().counting;
     return true;
 }

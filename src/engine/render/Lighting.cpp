@@ -7,6 +7,7 @@ namespace {
 
 Color ambientColor = Color::White();
 float nightAmount = 0;
+Vec3 sun = math::Normalized(Lighting::StageSun);
 
 struct ResetHook {
     ResetHook() { Engine::OnReset(Lighting::Reset); }
@@ -15,7 +16,16 @@ struct ResetHook {
 } // namespace
 
 Vec3 Lighting::sunDirection() {
-    return math::Normalized(Vec3(-0.01f, 0.72f, 0.69f));
+    return sun;
+}
+
+void Lighting::SetSunDirection(Vec3 direction) {
+    sun = math::Normalized(direction);
+}
+
+Vec3 Lighting::SunSeenFrom(Quat cameraRotation) {
+    const Quat stage = math::Euler(StageCameraAngles);
+    return math::Normalized(cameraRotation * (math::Inverse(stage) * StageSun));
 }
 
 Color Lighting::ambient() {
@@ -37,6 +47,7 @@ void Lighting::SetNight(float amount) {
 void Lighting::Reset() {
     ambientColor = Color::White();
     nightAmount = 0;
+    sun = math::Normalized(StageSun);
 }
 
 } // namespace mb

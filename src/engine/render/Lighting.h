@@ -9,6 +9,12 @@ namespace mb {
 class Lighting {
 public:
     static Vec3 sunDirection();
+    // A picture drawn by a camera that does not stand where the stage's does turns the sun with
+    // it, so that its models are lit from the same side of the picture as the stage's.
+    static void SetSunDirection(Vec3 direction);
+    // The sun as a camera of that rotation must have it to light its picture as the stage camera
+    // lights the stage.
+    static Vec3 SunSeenFrom(Quat cameraRotation);
     static Color ambient();
     static void SetAmbient(Color color);
     static float night();
@@ -16,6 +22,9 @@ public:
     static void Reset();
 
     // The look's fixed tints.
+    static constexpr Vec3 StageSun{-0.01f, 0.72f, 0.69f};
+    // The stage camera's look down and turn, in degrees.
+    static constexpr Vec3 StageCameraAngles{30, 135, 0};
     static constexpr Vec3 NightTint{0.33f, 0.43f, 0.70f};
     static constexpr Vec3 LampTint{1.16f, 0.90f, 0.68f};
     static constexpr Vec3 ShadowTint{0.70f, 0.79f, 0.82f};

@@ -14,7 +14,8 @@ namespace {
 const RegisterComponent<LineRenderer> lineRegistration("LineRenderer");
 const RegisterComponent<TrailRenderer> trailRegistration("TrailRenderer");
 
-// The band lives in a child renderer at the world's origin, since its points are world points.
+// The band lives in a child renderer at the world's origin, since its points are world points; it
+// stands on its line's layer, so the cameras that see the line see the band.
 std::shared_ptr<Mesh> BandOf(GameObject& owner) {
     GameObject* band = owner.Find("band");
     if (!band) {
@@ -25,6 +26,7 @@ std::shared_ptr<Mesh> BandOf(GameObject& owner) {
         renderer->SetSharedMaterial(material);
         renderer->SetMesh(std::make_shared<Mesh>());
     }
+    band->SetLayer(owner.layer());
     band->SetPosition(Vec3(0));
     band->SetRotation(Quat(1, 0, 0, 0));
     band->SetLocalScale(Vec3(1) / glm::max(owner.lossyScale(), Vec3(1e-6f)));

@@ -12,6 +12,8 @@ in vec4 aInk;
 in vec4 aParams;
 in vec2 aUv;
 uniform mat4 uModel;
+// The model's matrix for normals, for a draw without bones.
+uniform mat3 uTurn;
 uniform mat4 uViewProj;
 uniform mat4 uBones[32];
 uniform vec3 uCameraForward;
@@ -28,12 +30,19 @@ out vec4 vInk;
 out vec2 vUv;
 out vec3 vSurface;
 void main() {
+#ifdef BONED
     mat4 place = uModel * uBones[int(aParams.w + 0.5)];
     mat3 turn = transpose(inverse(mat3(place)));
+#else
+    mat4 place = uModel;
+    mat3 turn = uTurn;
+#endif
     vec4 world = place * vec4(aPosition + aNormal * uFat, 1.0);
+#ifdef SWAYING
     // Grass leans with height and waves rise and fall, each by its own place in the world.
     world.x += uGrass * aPosition.y * sin(uTime * 2.1 + world.x * 3.0 + world.z * 2.0);
     world.y += uWaves * sin(uTime * 1.6 + world.x * 4.0 + world.z * 3.0);
+#endif
     float show = aParams.z;
     bool hidden = (show > 0.5 && show < 1.5 && uNight > 0.5) || (show > 1.5 && uNight < 0.5);
     bool hull = dot(aHull, aHull) > 0.25;
@@ -75,6 +84,8 @@ uniform vec4 uRim;
 uniform float uSlice;
 uniform vec2 uScroll;
 uniform vec4 uTexturePlace;
+// The tile atlas's places are measured against its most rows: this scales them to the rows it has.
+uniform vec2 uAtlasScale;
 uniform float uWorldMap;
 uniform float uTime;
 uniform vec3 uAmbient;
@@ -94,16 +105,22 @@ void main() {
     vec4 base = vColor;
     // World-mapped surfaces (marked with a uv of -2) take the material's picture laid over the
     // ground, so the floor's tiles show one picture without seams; without one, their own colour.
-    if (vUv.x < -1.5) {
-        if (uWorldMap > 0.0) base = texture(uAtlas, vWorld.xz * uWorldMap);
-    } else if (vUv.x >= 0.0) {
-        base = texture(uAtlas, vUv * uTexturePlace.zw + uTexturePlace.xy + uScroll * uTime);
-    }
+#ifdef WORLD_MAPPED
+    if (vUv.x < -1.5) base = texture(uAtlas, vWorld.xz * uWorldMap);
+#endif
+#ifdef TEXTURED
+    if (vUv.x >= 0.0)
+        base = texture(uAtlas, (vUv * uTexturePlace.zw + uTexturePlace.xy + uScroll * uTime) * uAtlasScale);
+#endif
     base *= uColor;
-    if (uSlice > 0.0 && Noise(floor(vWorld.xz * 60.0) + floor(vWorld.y * 60.0)) < uSlice) discard;
+#ifdef SLICED
+    if (Noise(floor(vWorld.xz * 60.0) + floor(vWorld.y * 60.0)) < uSlice) discard;
+#endif
     vec3 a = base.rgb;
+#ifdef GLOWING
+    vec3 c = a;
+#else
     vec3 c;
-    bool glow = vSurface.y > 0.5 || uGlow > 0.5;
     if (vInk.a > 0.5) {
         c = mix(0.55 * a * a, vInk.rgb, 0.62);
     } else {
@@ -113,17 +130,22 @@ void main() {
         c = mix(shade, a, smoothstep(0.10, 0.28, d));
         c += (1.0 - a) * vec3(0.20, 0.17, 0.06) * smoothstep(0.80, 0.88, d);
         c = mix(c, a, vSurface.x);
+#ifdef RIMMED
         // Clamped: pow of a hair below zero is undefined, and a face turned straight at the camera gets there.
         float facing = clamp(1.0 - dot(n, -uCameraForward), 0.0, 1.0);
         c += uRim.rgb * pow(facing, 3.0) * uRim.a;
+#endif
         c = mix(c, c * uAmbient, uAmbientFactor);
     }
-    if (glow) c = a;
-    if (!glow) {
+    // Corners that glow ignore the light, and the shadows and pools on the ground.
+    if (vSurface.y > 0.5) {
+        c = a;
+    } else {
         vec4 g = uViewProj * vec4(vWorld.x, 0.0, vWorld.z, 1.0);
         vec4 map = texture(uGround, g.xy / g.w * 0.5 + 0.5);
         float low = 1.0 - smoothstep(0.0, 0.1, vWorld.y);
         c *= mix(vec3(1.0), uShadowTint, map.a * low);
+#ifdef LAMPLIT
         // Cubed, so a pool fades quickly past its middle and a town of many lamps keeps its night
         // between them.
         vec3 pool = map.rgb * map.rgb * map.rgb * (1.0 - smoothstep(0.5, 1.4, vWorld.y));
@@ -131,7 +153,9 @@ void main() {
         c *= mix(night, uLampTint, pool * uNightAmount);
         // A little warmth added as well, so that lamplight reads orange on green.
         c += pool * uNightAmount * vec3(0.12, 0.05, 0.0);
+#endif
     }
+#endif
     outColor = vec4(c, base.a * uAlpha);
 }
 )";
@@ -190,6 +214,31 @@ void main() {
     vec3 c = texture(uPicture, vUv).rgb * uTint.rgb;
     c = (c - 0.5) * uContrast + 0.5;
     outColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
+)";
+
+const char* const BareVertex = R"(#version 300 es
+precision highp float;
+in vec3 aPosition;
+in vec3 aHull;
+in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+out vec4 vColor;
+void main() {
+    vColor = aColor;
+    // The outline hull lies on the surface when not pushed out; it is left out.
+    bool hull = dot(aHull, aHull) > 0.25;
+    gl_Position = hull ? vec4(2.0, 2.0, 2.0, 1.0) : uViewProj * uModel * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const BareFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+out vec4 outColor;
+void main() {
+    outColor = vColor;
 }
 )";
 

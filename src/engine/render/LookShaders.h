@@ -4,7 +4,11 @@ namespace mb {
 
 // The GLSL of the look. One program serves every shader name of the game's materials: it reads
 // the properties it knows (outline, _Fat, _SliceAmount, alpha, glow, rim, UV scroll, grass, waves,
-// _AmbientFactor) and leaves the rest at rest.
+// _AmbientFactor) and leaves the rest at rest. The surface's program is built in variants: each
+// part that only some draws use stands under its own name (TEXTURED, WORLD_MAPPED, SLICED, RIMMED,
+// GLOWING, LAMPLIT in the fragments; BONED, SWAYING in the corners), defined where the draw needs it. A part
+// left out would have changed nothing in the picture; the software renderer runs every branch for every
+// pixel.
 namespace look_glsl {
 extern const char* const SurfaceVertex;
 extern const char* const SurfaceFragment;
@@ -14,6 +18,9 @@ extern const char* const GroundFragment;
 // The main camera's tint and contrast over the whole picture.
 extern const char* const PostVertex;
 extern const char* const PostFragment;
+// The benchmarks' bare reference: each corner placed by its object, in its own colour.
+extern const char* const BareVertex;
+extern const char* const BareFragment;
 } // namespace look_glsl
 
 } // namespace mb

@@ -160,6 +160,24 @@ std::shared_ptr<Mesh> Mesh::Combine(const std::vector<Part>& parts) {
     return out;
 }
 
+namespace {
+// The look's marks in a corner's atlas place: at or past zero a tile, below -1.5 the world map.
+template <typename Corner>
+Mesh::Carries CarriedBy(const std::vector<Corner>& corners) {
+    Mesh::Carries carries;
+    for (const Corner& corner : corners) {
+        carries.textured = carries.textured || corner.uv.x >= 0;
+        carries.worldMapped = carries.worldMapped || corner.uv.x < -1.5f;
+    }
+    return carries;
+}
+} // namespace
+
+Mesh::Carries Mesh::Carried() {
+    if (dirty_ || !Graphics::IsCurrent(generation_)) Upload();
+    return carries_;
+}
+
 void Mesh::Upload() {
     if (Graphics::IsCurrent(generation_)) ReadBack();
     if (!Graphics::IsCurrent(generation_)) {
@@ -174,6 +192,7 @@ void Mesh::Upload() {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    carries_ = settled_ ? CarriedBy(packed_) : CarriedBy(vertices_);
     if (settled_) {
         PackedVertex::BindLayout();
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(packed_.size() * sizeof(PackedVertex)), packed_.data(),

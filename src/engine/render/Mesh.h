@@ -75,6 +75,14 @@ public:
     // Counts the edits, so that what was worked out from the corners knows when it is stale.
     unsigned revision() const { return revision_; }
 
+    // What the corners carry, so that a draw's program leaves out what none of them uses: a place
+    // in the tile atlas, or the world-mapped mark. Brings the GPU copy up to date first.
+    struct Carries {
+        bool textured = false;
+        bool worldMapped = false;
+    };
+    Carries Carried();
+
 private:
     friend class GpuOnlySet<Mesh>;
     void Upload();
@@ -98,6 +106,7 @@ private:
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
     unsigned generation_ = 0;
     unsigned revision_ = 0;
+    Carries carries_;
     mutable bool dirty_ = true;
 };
 

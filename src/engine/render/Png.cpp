@@ -1,6 +1,11 @@
 #include "engine/render/Png.h"
 
+#include "engine/core/Content.h"
+
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
@@ -22,6 +27,29 @@ std::vector<uint8_t> FlipRows(int width, int height, const uint8_t* rgba) {
     for (int y = 0; y < height; ++y)
         std::copy_n(rgba + row * size_t(height - 1 - y), row, flipped.data() + row * size_t(y));
     return flipped;
+}
+
+constexpr uint8_t PngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr uint8_t JpegSignature[] = {0xff, 0xd8, 0xff};
+
+template <class Signature>
+bool StartsWith(const std::vector<uint8_t>& bytes, const Signature& signature) {
+    return bytes.size() >= std::size(signature) &&
+           std::equal(std::begin(signature), std::end(signature), bytes.begin());
+}
+
+// Decodes a picture whose kind was checked, as long as no side passes the limit.
+bool DecodeChecked(const std::vector<uint8_t>& bytes, int& width, int& height, std::vector<uint8_t>& rgba) {
+    if (bytes.size() > size_t(INT32_MAX)) return false;
+    int channels = 0;
+    const auto* data = bytes.data();
+    if (!stbi_info_from_memory(data, int(bytes.size()), &width, &height, &channels)) return false;
+    if (width <= 0 || height <= 0 || width > Png::MaxDecodeSide || height > Png::MaxDecodeSide) return false;
+    stbi_uc* pixels = stbi_load_from_memory(data, int(bytes.size()), &width, &height, &channels, Channels);
+    if (!pixels) return false;
+    rgba = FlipRows(width, height, pixels);
+    stbi_image_free(pixels);
+    return true;
 }
 
 } // namespace
@@ -50,13 +78,18 @@ bool Png::Write(const std::string& path, int width, int height, const std::vecto
     return true;
 }
 
+// A file in the user's cache may be anything: only a PNG reaches the decoder, which would read
+// any image format it knows.
 bool Png::Read(const std::string& path, int& width, int& height, std::vector<uint8_t>& rgba) {
-    int channels = 0;
-    stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, Channels);
-    if (!pixels) return false;
-    rgba = FlipRows(width, height, pixels);
-    stbi_image_free(pixels);
-    return true;
+    auto text = Content::ReadFile(path);
+    if (!text) return false;
+    std::vector<uint8_t> bytes(text->begin(), text->end());
+    return StartsWith(bytes, PngSignature) && DecodeChecked(bytes, width, height, rgba);
+}
+
+bool Png::Decode(const std::vector<uint8_t>& bytes, int& width, int& height, std::vector<uint8_t>& rgba) {
+    if (!StartsWith(bytes, PngSignature) && !StartsWith(bytes, JpegSignature)) return false;
+    return DecodeChecked(bytes, width, height, rgba);
 }
 
 } // namespace mb

@@ -6,20 +6,23 @@
 
 namespace mb {
 
-RenderTarget::RenderTarget(int width, int height, int samples)
-    : width_(width), height_(height), samples_(samples < 1 ? 1 : samples) {
+RenderTarget::RenderTarget(int width, int height, int samples, Cover cover)
+    : width_(width), height_(height), samples_(samples < 1 ? 1 : samples), cover_(cover) {
     generation_ = Graphics::ContextGeneration();
+    const bool opaque = cover == Cover::Opaque;
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     if (samples_ > 1) {
         glGenRenderbuffers(1, &colorBuffer_);
         glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, width_, height_);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, opaque ? GL_RGB8 : GL_RGBA8, width_,
+                                         height_);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer_);
     } else {
         glGenTextures(1, &colorTexture_);
         glBindTexture(GL_TEXTURE_2D, colorTexture_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, opaque ? GL_RGB8 : GL_RGBA8, width_, height_, 0,
+                     opaque ? GL_RGB : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -77,8 +80,9 @@ std::vector<uint8_t> RenderTarget::ReadPixels() const {
     return pixels;
 }
 
-bool RenderTarget::Fits(int width, int height, int samples) const {
-    return width_ == width && height_ == height && samples_ == samples && Graphics::IsCurrent(generation_);
+bool RenderTarget::Fits(int width, int height, int samples, Cover cover) const {
+    return width_ == width && height_ == height && samples_ == samples && cover_ == cover &&
+           Graphics::IsCurrent(generation_);
 }
 
 } // namespace mb

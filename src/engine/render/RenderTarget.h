@@ -6,10 +6,12 @@ namespace mb {
 
 // An off-screen picture to draw into: colour and depth, optionally multisampled. A plain target
 // (one sample) can be sampled as a texture and read back exactly: with no smoothing a key colour
-// comes back as it was drawn. A multisampled one is resolved into a plain one.
+// comes back as it was drawn. A multisampled one is resolved into a plain one. An opaque target
+// keeps no alpha (it reads back as fully covered), and resolves only into another opaque one.
 class RenderTarget {
 public:
-    RenderTarget(int width, int height, int samples = 1);
+    enum class Cover { Alpha, Opaque };
+    RenderTarget(int width, int height, int samples = 1, Cover cover = Cover::Alpha);
     ~RenderTarget();
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
@@ -29,10 +31,11 @@ public:
     // The colour as a GL texture (plain targets only) for sampling in a later pass.
     unsigned ColorTexture() const { return colorTexture_; }
     unsigned Framebuffer() const { return framebuffer_; }
-    bool Fits(int width, int height, int samples) const;
+    bool Fits(int width, int height, int samples, Cover cover = Cover::Alpha) const;
 
 private:
     int width_, height_, samples_;
+    Cover cover_;
     unsigned framebuffer_ = 0, colorTexture_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;
     unsigned generation_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameSteps.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/LookShaders.h"
@@ -17,6 +18,7 @@
 
 #include <GLES3/gl3.h>
 #include <algorithm>
+#include <map>
 
 namespace mb {
 namespace {
@@ -24,9 +26,36 @@ namespace {
 constexpr int MaxBones = 32;
 constexpr GLint AtlasUnit = 0, GroundUnit = 1;
 
+// The parts of the surface program a draw needs; see LookShaders.h.
+enum SurfacePart : unsigned {
+    Textured = 1,
+    WorldMapped = 2,
+    Sliced = 4,
+    Rimmed = 8,
+    Glowing = 16,
+    Lamplit = 32,
+    Boned = 64,
+    Swaying = 128,
+};
+constexpr std::pair<SurfacePart, const char*> SurfacePartNames[] = {
+    {Textured, "TEXTURED"}, {WorldMapped, "WORLD_MAPPED"}, {Sliced, "SLICED"}, {Rimmed, "RIMMED"},
+    {Glowing, "GLOWING"},   {Lamplit, "LAMPLIT"},          {Boned, "BONED"},   {Swaying, "SWAYING"},
+};
+
+// A variant of the surface program and the frame it last took the frame's own settings in.
+struct SurfaceVariant {
+    std::unique_ptr<ShaderProgram> program;
+    unsigned framesSet = ~0u;
+};
+
 struct State {
     std::vector<std::pair<std::string, SceneRenderer::Drawer>> drawers;
-    std::unique_ptr<ShaderProgram> surface, ground, post;
+    std::map<unsigned, SurfaceVariant> surfaces;
+    // Counts the cameras' draws, so that each variant takes the camera's settings once a draw.
+    unsigned cameraDraws = 0;
+    // The scene pass's cameras time their steps; a camera drawn for the interface counts in its pass.
+    bool inScenePass = false;
+    std::unique_ptr<ShaderProgram> ground, post, bare;
     std::unique_ptr<RenderTarget> scene, resolved, groundMap;
     // A model's box drawn smoothed over a plain target: multisampled, and its resolved copy.
     std::unique_ptr<RenderTarget> boxSmooth, boxPlain;
@@ -35,13 +64,13 @@ struct State {
 
 State& S() {
     static State state;
-    if (!state.surface) {
-        state.surface = std::make_unique<ShaderProgram>("look surface", look_glsl::SurfaceVertex,
-                                                        look_glsl::SurfaceFragment);
+    if (!state.ground) {
         state.ground = std::make_unique<ShaderProgram>("look ground", look_glsl::GroundVertex,
                                                        look_glsl::GroundFragment);
         state.post =
             std::make_unique<ShaderProgram>("look post", look_glsl::PostVertex, look_glsl::PostFragment);
+        state.bare =
+            std::make_unique<ShaderProgram>("look bare", look_glsl::BareVertex, look_glsl::BareFragment);
         for (Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)})
             state.screenQuad.Vertices().push_back({.position = Vec3(corner, 0)});
         state.screenQuad.Indices() = {0, 1, 2, 0, 2, 3};
@@ -50,9 +79,10 @@ State& S() {
     return state;
 }
 
-void EnsureTarget(std::unique_ptr<RenderTarget>& target, int width, int height, int samples) {
-    if (!target || !target->Fits(width, height, samples))
-        target = std::make_unique<RenderTarget>(width, height, samples);
+void EnsureTarget(std::unique_ptr<RenderTarget>& target, int width, int height, int samples,
+                  RenderTarget::Cover cover = RenderTarget::Cover::Alpha) {
+    if (!target || !target->Fits(width, height, samples, cover))
+        target = std::make_unique<RenderTarget>(width, height, samples, cover);
 }
 
 // A flat quad on the ground (or facing the camera) whose corners carry -1..1 coordinates.
@@ -99,7 +129,8 @@ std::vector<Drawn> Gather(Camera& camera) {
 void DrawGroundMap(Camera& camera, const Mat4& viewProj, int width, int height) {
     State& s = S();
     EnsureTarget(s.groundMap, std::max(1, width / 2), std::max(1, height / 2), 1);
-    s.groundMap->Clear(0, 0, 0, 0);
+    // Its marks are drawn with no depth test: only the colour starts afresh.
+    s.groundMap->Clear(0, 0, 0, 0, true, false);
     Mesh& marks = s.groundMarks;
     marks.Vertices().clear();
     marks.Indices().clear();
@@ -160,14 +191,47 @@ void ApplyMaterial(ShaderProgram& p, const Material* m) {
     p.Set("uWorldMap", picture ? f("_WorldMap", 0) : 0.0f);
 }
 
-void DrawRenderers(Camera& camera, const Mat4& viewProj) {
-    State& s = S();
-    ShaderProgram& p = *s.surface;
-    if (!p.Use()) return;
-    glActiveTexture(GL_TEXTURE0 + AtlasUnit);
-    glBindTexture(GL_TEXTURE_2D, TileAtlas::texture()->GlId());
-    glActiveTexture(GL_TEXTURE0 + GroundUnit);
-    glBindTexture(GL_TEXTURE_2D, s.groundMap->ColorTexture());
+// Grass and waves move their corners each frame.
+bool Sways(const Material* m) {
+    return m && (m->GetFloat("_Grass", 0) != 0 || m->GetFloat("_Waves", 0) != 0);
+}
+
+// The parts of the surface program that change the picture of this mesh in this material.
+unsigned PartsFor(const MeshRenderer& renderer, const Material* m, Mesh& mesh) {
+    auto f = [&](const char* name) { return m ? m->GetFloat(name, 0) : 0.0f; };
+    const Mesh::Carries carries = mesh.Carried();
+    unsigned parts = 0;
+    if (carries.textured) parts |= Textured;
+    if (carries.worldMapped && m && m->GetTexture("_MainTex") && f("_WorldMap") > 0) parts |= WorldMapped;
+    if (f("_SliceAmount") > 0) parts |= Sliced;
+    if (f("_Rim") != 0) parts |= Rimmed;
+    if (f("_Glow") > 0.5f) parts |= Glowing;
+    if (Lighting::night() > 0) parts |= Lamplit;
+    if (!renderer.bones().empty()) parts |= Boned;
+    if (Sways(m)) parts |= Swaying;
+    return parts;
+}
+
+SurfaceVariant& Surface(unsigned parts) {
+    SurfaceVariant& variant = S().surfaces[parts];
+    if (!variant.program) {
+        std::string defines, name = "look surface";
+        for (auto [part, define] : SurfacePartNames)
+            if (parts & part) {
+                defines += std::string("#define ") + define + "\n";
+                name += std::string(" ") + define;
+            }
+        // The defines go below the version line, which must come first.
+        std::string vertex = look_glsl::SurfaceVertex, fragment = look_glsl::SurfaceFragment;
+        vertex.insert(vertex.find('\n') + 1, defines);
+        fragment.insert(fragment.find('\n') + 1, defines);
+        variant.program = std::make_unique<ShaderProgram>(name, vertex, fragment);
+    }
+    return variant;
+}
+
+// What stays the same over a camera's draw: its view, the light and the night.
+void SetCameraSettings(ShaderProgram& p, Camera& camera, const Mat4& viewProj) {
     p.SetInt("uAtlas", AtlasUnit);
     p.SetInt("uGround", GroundUnit);
     p.Set("uViewProj", viewProj);
@@ -183,6 +247,26 @@ void DrawRenderers(Camera& camera, const Mat4& viewProj) {
     p.Set("uShadowTint", Lighting::ShadowTint);
     Color ambient = Lighting::ambient();
     p.Set("uAmbient", Vec3(ambient.r, ambient.g, ambient.b));
+}
+
+// Makes the variant current, with the camera's settings when it has not had them in this draw.
+ShaderProgram* UseSurface(unsigned parts, Camera& camera, const Mat4& viewProj) {
+    SurfaceVariant& variant = Surface(parts);
+    if (!variant.program->Use()) return nullptr;
+    if (variant.framesSet != S().cameraDraws) {
+        SetCameraSettings(*variant.program, camera, viewProj);
+        variant.framesSet = S().cameraDraws;
+    }
+    return variant.program.get();
+}
+
+void DrawRenderers(Camera& camera, const Mat4& viewProj) {
+    State& s = S();
+    ++s.cameraDraws;
+    glActiveTexture(GL_TEXTURE0 + AtlasUnit);
+    glBindTexture(GL_TEXTURE_2D, TileAtlas::texture()->GlId());
+    glActiveTexture(GL_TEXTURE0 + GroundUnit);
+    glBindTexture(GL_TEXTURE_2D, s.groundMap->ColorTexture());
     float pixelsPerUnit = camera.PixelRect().w / (2 * camera.orthographicSize);
     const Vec3 forward = camera.transform().forward();
     glEnable(GL_DEPTH_TEST);
@@ -190,6 +274,10 @@ void DrawRenderers(Camera& camera, const Mat4& viewProj) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     for (const Drawn& d : Gather(camera)) {
+        Mesh& mesh = d.renderer->MeshAt(pixelsPerUnit);
+        ShaderProgram* program = UseSurface(PartsFor(*d.renderer, d.material, mesh), camera, viewProj);
+        if (!program) continue;
+        ShaderProgram& p = *program;
         bool transparent = d.queue >= Material::TransparentQueue;
         if (transparent) {
             glEnable(GL_BLEND);
@@ -199,21 +287,24 @@ void DrawRenderers(Camera& camera, const Mat4& viewProj) {
         const Mat4& model = d.renderer->transform().localToWorld();
         // A mirrored object turns its faces inside out; its front is then the other winding.
         glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
-        std::vector<Mat4> bones = d.renderer->BoneMatrices();
-        bones.resize(std::min<size_t>(bones.size(), MaxBones));
         p.Set("uModel", model);
-        p.SetMatrices("uBones", bones.data(), int(bones.size()));
+        if (d.renderer->bones().empty()) {
+            p.Set("uTurn", glm::transpose(glm::inverse(glm::mat3(model))));
+        } else {
+            std::vector<Mat4> bones = d.renderer->BoneMatrices();
+            bones.resize(std::min<size_t>(bones.size(), MaxBones));
+            p.SetMatrices("uBones", bones.data(), int(bones.size()));
+        }
         p.Set("uTintShare", d.renderer->tintShare);
         ApplyMaterial(p, d.material);
         // A material's own picture stands in for the tile atlas (sprites, snapshots).
         auto picture = d.material ? d.material->GetTexture("_MainTex") : nullptr;
         glActiveTexture(GL_TEXTURE0 + AtlasUnit);
         glBindTexture(GL_TEXTURE_2D, picture ? picture->GlId() : TileAtlas::texture()->GlId());
-        Mesh& mesh = d.renderer->MeshAt(pixelsPerUnit);
+        p.Set("uAtlasScale", Vec2(1, picture ? 1 : 1 / TileAtlas::HeightShare()));
         // Grass and waves move their corners each frame: which way their triangles face is not
         // known before the draw.
-        const bool swaying =
-            d.material && (d.material->GetFloat("_Grass", 0) != 0 || d.material->GetFloat("_Waves", 0) != 0);
+        const bool swaying = Sways(d.material);
         auto draw = [&] {
             if (swaying)
                 mesh.Draw();
@@ -261,6 +352,10 @@ void DrawHalos(Camera& camera, const Mat4& viewProj) {
     SceneRenderer::DrawSoftDiscs(halos, viewProj, true);
 }
 
+void EndStep(const char* step) {
+    if (S().inScenePass) FrameSteps::End(step);
+}
+
 void CopyBox(GLuint from, int fromX, int fromY, GLuint to, int toX, int toY, int width, int height) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
@@ -291,15 +386,32 @@ void ScenePass() {
     if (cameras.empty()) return;
     State& s = S();
     int width = Graphics::ScreenWidth(), height = Graphics::ScreenHeight();
-    EnsureTarget(s.scene, width, height, SceneRenderer::Samples);
-    EnsureTarget(s.resolved, width, height, 1);
-    s.scene->Clear(0, 0, 0, 1);
+    // The scene's picture is opaque, like the frame it goes into: what is drawn last leaves no
+    // alpha of its own for the window to show.
+    constexpr auto Opaque = RenderTarget::Cover::Opaque;
+    EnsureTarget(s.scene, width, height, SceneRenderer::Samples, Opaque);
+    // The first camera's own clear lays its background over the whole picture, or the picture
+    // starts black.
+    const Camera& first = *cameras.front();
+    if (first.clear != int(Camera::Clear::Solid) || first.viewport != Vec4(0, 0, 1, 1))
+        s.scene->Clear(0, 0, 0, 1);
+    s.inScenePass = true;
     for (Camera* camera : cameras) {
         s.scene->Bind();
         SceneRenderer::DrawCamera(*camera);
     }
-    s.scene->BlitTo(*s.resolved, false);
+    s.inScenePass = false;
     Camera* main = Camera::main();
+    // With nothing to tint, the resolve lays the picture straight into the output.
+    if (!main || (main->tint == Color::White() && main->contrast == 1)) {
+        s.resolved.reset();
+        s.scene->BlitTo(Graphics::Output(), false);
+        FrameSteps::End("scene resolve");
+        return;
+    }
+    EnsureTarget(s.resolved, width, height, 1, Opaque);
+    s.scene->BlitTo(*s.resolved, false);
+    FrameSteps::End("scene resolve");
     Graphics::Output().Bind();
     if (!s.post->Use()) return;
     glDisable(GL_DEPTH_TEST);
@@ -310,6 +422,7 @@ void ScenePass() {
     s.post->Set("uTint", Vec4(tint.r, tint.g, tint.b, 1));
     s.post->Set("uContrast", main ? main->contrast : 1.0f);
     s.screenQuad.Draw();
+    FrameSteps::End("scene tint");
 }
 
 struct Registration {
@@ -335,11 +448,13 @@ void SceneRenderer::DrawCamera(Camera& camera) {
     Vec4 rect = camera.PixelRect();
     Mat4 viewProj = camera.viewProjection();
     DrawGroundMap(camera, viewProj, int(rect.z), int(rect.w));
+    EndStep("scene ground map");
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(framebuffer));
     glViewport(GLint(rect.x), GLint(rect.y), GLsizei(rect.z), GLsizei(rect.w));
     glEnable(GL_SCISSOR_TEST);
     glScissor(GLint(rect.x), GLint(rect.y), GLsizei(rect.z), GLsizei(rect.w));
     glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     // The background darkens with the night like everything else.
     Vec3 bg = Vec3(camera.background.r, camera.background.g, camera.background.b) *
               glm::mix(Vec3(1), Lighting::NightTint, Lighting::night());
@@ -348,10 +463,13 @@ void SceneRenderer::DrawCamera(Camera& camera) {
     if (camera.clear == int(Camera::Clear::Depth)) glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
     DrawRenderers(camera, viewProj);
+    EndStep("scene meshes");
     auto drawers = S().drawers;
     for (auto& [name, drawer] : drawers)
         drawer(camera, viewProj);
+    EndStep("scene particles");
     DrawHalos(camera, viewProj);
+    EndStep("scene halos");
     glViewport(box[0], box[1], box[2], box[3]);
 }
 
@@ -372,6 +490,33 @@ void SceneRenderer::DrawCameraSmoothed(Camera& camera, int x, int y, int width, 
     CopyBox(s.boxPlain->Framebuffer(), 0, 0, GLuint(framebuffer), x, y, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(framebuffer));
     glViewport(box[0], box[1], box[2], box[3]);
+}
+
+int SceneRenderer::DrawBare(Camera& camera, const Pick& include) {
+    State& s = S();
+    if (!s.bare->Use()) return 0;
+    const Vec4 rect = camera.PixelRect();
+    glViewport(GLint(rect.x), GLint(rect.y), GLsizei(rect.z), GLsizei(rect.w));
+    s.bare->Set("uViewProj", camera.viewProjection());
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    const float pixelsPerUnit = rect.w / (2 * camera.orthographicSize);
+    int triangles = 0;
+    for (MeshRenderer* renderer : MeshRenderer::All()) {
+        if (!renderer->SeenBy(camera) || !include(*renderer)) continue;
+        const Mat4& model = renderer->transform().localToWorld();
+        glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
+        s.bare->Set("uModel", model);
+        Mesh& mesh = renderer->MeshAt(pixelsPerUnit);
+        mesh.Draw();
+        triangles += mesh.TriangleCount();
+    }
+    glFrontFace(GL_CCW);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    return triangles;
 }
 
 void SceneRenderer::AddDrawer(std::string name, Drawer drawer) {

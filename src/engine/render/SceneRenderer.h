@@ -8,11 +8,12 @@ namespace mb {
 
 class Camera;
 class Mesh;
+class MeshRenderer;
 
 // The scene pass of each drawn frame. For every camera by depth: the half-resolution ground map of
 // blob shadows and lamp pools, then its renderers by queue (each mesh carries its outline hull),
-// then lamp halos at night. The picture is drawn 4x multisampled, resolved, and laid into the
-// frame's output through the main camera's tint and contrast.
+// then lamp halos at night. The picture is drawn 4x multisampled and resolved into the frame's
+// output; a main camera with a tint or contrast has it resolved apart and laid in through them.
 class SceneRenderer {
 public:
     static constexpr int Samples = 4;
@@ -23,6 +24,12 @@ public:
     // multisampled target, the camera draws over it there, and the resolved box goes back. The
     // camera's view must be the box alone (its viewport the box's size from the bottom left).
     static void DrawCameraSmoothed(Camera& camera, int x, int y, int width, int height);
+
+    // The least drawing of what the camera sees, against which benchmarks set the scene's: into the
+    // bound target, the meshes `include` picks, each as it stands (no bones, no outline) in its
+    // corners' own colour, with no shadow, light, tint or smoothing. Answers the triangles sent.
+    using Pick = std::function<bool(const MeshRenderer& renderer)>;
+    static int DrawBare(Camera& camera, const Pick& include);
 
     // Later folders draw their own things in each camera after its meshes (particles, trails).
     using Drawer = std::function<void(Camera& camera, const Mat4& viewProjection)>;

@@ -104,6 +104,9 @@ void ShaderProgram::Set(const std::string& name, Vec4 value) {
 void ShaderProgram::Set(const std::string& name, const Mat4& value) {
     glUniformMatrix4fv(Uniform(name), 1, GL_FALSE, glm::value_ptr(value));
 }
+void ShaderProgram::Set(const std::string& name, const glm::mat3& value) {
+    glUniformMatrix3fv(Uniform(name), 1, GL_FALSE, glm::value_ptr(value));
+}
 void ShaderProgram::SetInt(const std::string& name, int value) {
     glUniform1i(Uniform(name), value);
 }

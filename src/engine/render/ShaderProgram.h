@@ -24,6 +24,7 @@ public:
     void Set(const std::string& name, Vec3 value);
     void Set(const std::string& name, Vec4 value);
     void Set(const std::string& name, const Mat4& value);
+    void Set(const std::string& name, const glm::mat3& value);
     void SetInt(const std::string& name, int value);
     void SetMatrices(const std::string& name, const Mat4* values, int count);
 

@@ -13,9 +13,11 @@
 namespace mb {
 namespace {
 
-constexpr int AtlasSize = TileAtlas::TileSize * TileAtlas::Columns;
+constexpr int AtlasWidth = TileAtlas::TileSize * TileAtlas::Columns;
+constexpr int AtlasHeight = TileAtlas::TileSize * TileAtlas::Rows;
+constexpr int StartHeight = TileAtlas::TileSize * TileAtlas::StartRows;
 // Keeps smoothing from reaching into the neighbouring tile.
-constexpr float Inset = 1.5f / float(AtlasSize);
+constexpr Vec2 Inset(1.5f / float(AtlasWidth), 1.5f / float(AtlasHeight));
 
 struct State {
     std::shared_ptr<Texture> atlas;
@@ -23,6 +25,7 @@ struct State {
     // Slots given back, taken again before a new one.
     std::vector<int> freed;
     int next = 0;
+    int rows = TileAtlas::StartRows;
 };
 
 State& S() {
@@ -32,7 +35,7 @@ State& S() {
 
 int SlotOf(Vec4 place) {
     const int column = int(place.x * float(TileAtlas::Columns));
-    const int row = int(place.y * float(TileAtlas::Columns));
+    const int row = int(place.y * float(TileAtlas::Rows));
     return row * TileAtlas::Columns + column;
 }
 
@@ -69,11 +72,25 @@ std::shared_ptr<Texture> LoadTile(const std::string& name) {
     return Texture::FromSvgFile(path, TileAtlas::TileSize, TileAtlas::TileSize);
 }
 
+// The atlas with all its rows, the tiles laid so far where they were.
+void Grow() {
+    State& s = S();
+    std::vector<uint8_t> pixels = s.atlas->Pixels();
+    // Rows run bottom-up: the new ones go on top, past the old.
+    pixels.resize(size_t(AtlasWidth) * size_t(AtlasHeight) * 4, 0);
+    s.atlas = Texture::FromPixels(AtlasWidth, AtlasHeight, std::move(pixels));
+    s.rows = TileAtlas::Rows;
+}
+
 } // namespace
+
+float TileAtlas::HeightShare() {
+    return float(S().rows) / float(Rows);
+}
 
 std::shared_ptr<Texture> TileAtlas::texture() {
     if (!S().atlas) {
-        S().atlas = std::make_shared<Texture>(AtlasSize, AtlasSize);
+        S().atlas = std::make_shared<Texture>(AtlasWidth, StartHeight);
         // Slot 0 stays plain white: the blank tile.
         Place("");
     }
@@ -88,10 +105,11 @@ Vec4 TileAtlas::Place(const std::string& name) {
     if (!S().freed.empty()) {
         slot = S().freed.back();
         S().freed.pop_back();
-    } else if (slot >= Columns * Columns) {
+    } else if (slot >= Columns * Rows) {
         Faults::Report("tile", name, "the tile atlas is full");
         return S().places[""];
     } else {
+        if (slot >= Columns * S().rows) Grow();
         ++S().next;
     }
     // A slot taken again starts clear, so a see-through tile shows nothing of the one before.
@@ -104,10 +122,10 @@ Vec4 TileAtlas::Place(const std::string& name) {
     }
     S().atlas->Write((slot % Columns) * TileSize, (slot / Columns) * TileSize, TileSize, TileSize,
                      pixels.data());
-    float u0 = float((slot % Columns) * TileSize) / float(AtlasSize);
-    float v0 = float((slot / Columns) * TileSize) / float(AtlasSize);
-    float size = float(TileSize) / float(AtlasSize);
-    Vec4 place(u0 + Inset, v0 + Inset, u0 + size - Inset, v0 + size - Inset);
+    const float u0 = float((slot % Columns) * TileSize) / float(AtlasWidth);
+    const float v0 = float((slot / Columns) * TileSize) / float(AtlasHeight);
+    const Vec2 size(float(TileSize) / float(AtlasWidth), float(TileSize) / float(AtlasHeight));
+    Vec4 place(u0 + Inset.x, v0 + Inset.y, u0 + size.x - Inset.x, v0 + size.y - Inset.y);
     S().places[name] = place;
     return place;
 }

@@ -15,11 +15,18 @@ class TileAtlas {
 public:
     static constexpr int TileSize = 128;
     static constexpr int Columns = 16;
+    // The atlas starts with this many rows and grows to the most once they are full: room for
+    // every coat of a town that owns them all, each with its face, back, tail and a garment or two,
+    // beside the places' tiles and signs. Places are measured against the most rows.
+    static constexpr int StartRows = 16;
+    static constexpr int Rows = 24;
 
-    // The tile's place in the atlas as (u0, v0, u1, v1); a missing tile is a fault and gives the
-    // blank tile.
+    // The tile's place in the atlas as (u0, v0, u1, v1), v measured against the most rows; a
+    // missing tile is a fault and gives the blank tile.
     static Vec4 Place(const std::string& name);
     static std::shared_ptr<Texture> texture();
+    // The share of the most rows the atlas holds now: a place's v over it is the texture's.
+    static float HeightShare();
     // Gives a tile's slot back for another tile, once nothing drawn uses it (a sign's old number).
     static void Forget(const std::string& name);
     static void Reset();

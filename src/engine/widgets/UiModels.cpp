@@ -152,8 +152,9 @@ void Draw(const Ref<GameObject>& root, float outline) {
     camera->outlineWidth = outline;
     std::vector<std::pair<GameObject*, int>> saved;
     Relayer(*object, saved);
-    // A window's models stand in its light, not in the forest's night behind it.
-    const Daylight light;
+    // A window's models stand in its light, not in the forest's night behind it, lit from the side
+    // the stage's cats are although the canvas camera looks straight at them.
+    const Daylight light(Color::White(), camera->transform().rotation());
     // Particles fly past the meshes' boxes, so a model that holds some is drawn straight.
     if (IsSmoothed(*object) && object->GetComponentsInChildren<ParticleSystem>().empty())
         DrawSmoothed(*object, *camera);

@@ -1,6 +1,7 @@
 #include "engine/widgets/UiRenderer.h"
 
 #include "engine/core/Faults.h"
+#include "engine/render/FrameSteps.h"
 #include "engine/render/Graphics.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/UiMesh.h"
@@ -10,6 +11,8 @@
 #include "engine/widgets/WidgetTree.h"
 
 #include <GLES3/gl3.h>
+#include <algorithm>
+#include <array>
 #include <string>
 
 namespace mb {
@@ -38,8 +41,9 @@ void main() {
 )";
 
 // Eight sampler slots; the quad's slot picks one. Effects: 0 normal, 1 glyph, 2 grey, 3 bright,
-// 4 solid.
-constexpr const char* FragmentShader = R"(#version 300 es
+// 4 solid. SLOTS, defined before this, is how many slots the draw binds: the software renderer
+// samples every slot the program names for every pixel, so a draw of fewer names fewer.
+constexpr const char* FragmentShader = R"(
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
@@ -49,14 +53,28 @@ flat in vec2 vMode;
 uniform sampler2D uTex[8];
 out vec4 outColor;
 vec4 Sample(int slot) {
+#if SLOTS > 1
     if (slot == 0) return texture(uTex[0], vUv);
+#endif
+#if SLOTS > 2
     if (slot == 1) return texture(uTex[1], vUv);
+#endif
+#if SLOTS > 3
     if (slot == 2) return texture(uTex[2], vUv);
+#endif
+#if SLOTS > 4
     if (slot == 3) return texture(uTex[3], vUv);
+#endif
+#if SLOTS > 5
     if (slot == 4) return texture(uTex[4], vUv);
+#endif
+#if SLOTS > 6
     if (slot == 5) return texture(uTex[5], vUv);
+#endif
+#if SLOTS > 7
     if (slot == 6) return texture(uTex[6], vUv);
-    return texture(uTex[7], vUv);
+#endif
+    return texture(uTex[SLOTS - 1], vUv);
 }
 void main() {
     if (vCanvas.x < vClip.x || vCanvas.y < vClip.y || vCanvas.x > vClip.z || vCanvas.y > vClip.w) discard;
@@ -82,12 +100,17 @@ void main() {
 }
 )";
 
+// The widget program for a draw that binds this many texture slots (1 to 8).
+struct Program {
+    GLuint id = 0;
+    GLint halfSize = -1;
+};
+
 struct Gl {
     unsigned generation = ~0u;
-    GLuint program = 0;
+    std::array<Program, UiMesh::MaxTexturesPerDraw> programs{};
     GLuint vao = 0;
     GLuint buffer = 0;
-    GLint halfSize = -1;
     int lastDraws = 0;
 } gl;
 
@@ -101,6 +124,7 @@ const bool registration = [] {
         Canvas::SetScreen(Graphics::ScreenWidth(), Graphics::ScreenHeight());
         UiMesh& mesh = FrameMesh();
         UiRenderer::Build(mesh);
+        FrameSteps::End("interface build");
         UiRenderer::Draw(mesh);
     });
     return true;
@@ -120,31 +144,45 @@ GLuint Compile(GLenum kind, const char* source) {
     return shader;
 }
 
-bool Prepare() {
-    if (gl.program && Graphics::IsCurrent(gl.generation)) return true;
-    // A new context: what the old one held is gone with it.
-    gl = Gl{};
-    gl.generation = Graphics::ContextGeneration();
+GLuint Link(int slots) {
+    const std::string version = "#version 300 es\n#define SLOTS " + std::to_string(slots) + "\n";
     GLuint vs = Compile(GL_VERTEX_SHADER, VertexShader);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, FragmentShader);
-    gl.program = glCreateProgram();
-    glAttachShader(gl.program, vs);
-    glAttachShader(gl.program, fs);
-    glLinkProgram(gl.program);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, (version + FragmentShader).c_str());
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;
-    glGetProgramiv(gl.program, GL_LINK_STATUS, &ok);
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
     if (!ok) {
         Faults::Report("widgets", "UiRenderer", "the widget shader does not link");
-        glDeleteProgram(gl.program);
-        gl.program = 0;
-        return false;
+        glDeleteProgram(program);
+        return 0;
     }
-    glUseProgram(gl.program);
-    for (int i = 0; i < UiMesh::MaxTexturesPerDraw; ++i)
-        glUniform1i(glGetUniformLocation(gl.program, ("uTex[" + std::to_string(i) + "]").c_str()), i);
-    gl.halfSize = glGetUniformLocation(gl.program, "uHalfSize");
+    glUseProgram(program);
+    for (int i = 0; i < slots; ++i)
+        glUniform1i(glGetUniformLocation(program, ("uTex[" + std::to_string(i) + "]").c_str()), i);
+    return program;
+}
+
+// The program for a draw of that many slots, linked the first time it is needed.
+const Program* ProgramFor(int slots) {
+    Program& program = gl.programs[size_t(std::clamp(slots, 1, UiMesh::MaxTexturesPerDraw) - 1)];
+    if (!program.id) {
+        program.id = Link(std::clamp(slots, 1, UiMesh::MaxTexturesPerDraw));
+        if (!program.id) return nullptr;
+        program.halfSize = glGetUniformLocation(program.id, "uHalfSize");
+    }
+    return &program;
+}
+
+bool Prepare() {
+    if (gl.vao && Graphics::IsCurrent(gl.generation)) return true;
+    // A new context: what the old one held is gone with it.
+    gl = Gl{};
+    gl.generation = Graphics::ContextGeneration();
     glGenVertexArrays(1, &gl.vao);
     glGenBuffers(1, &gl.buffer);
     glBindVertexArray(gl.vao);
@@ -171,9 +209,6 @@ void Restore() {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(gl.program);
-    Vec2 half = Canvas::Size() * 0.5f;
-    glUniform2f(gl.halfSize, half.x, half.y);
     glBindVertexArray(gl.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gl.buffer);
 }
@@ -202,10 +237,17 @@ void UiRenderer::Draw(const UiMesh& mesh) {
                  mesh.Vertices().data(), GL_STREAM_DRAW);
     for (const UiMesh::Batch& batch : mesh.Batches()) {
         if (batch.before) {
+            FrameSteps::End("interface");
             batch.before();
+            FrameSteps::End("interface models");
             Restore();
         }
         if (batch.vertexCount == 0) continue;
+        const Program* program = ProgramFor(int(batch.textures.size()));
+        if (!program) continue;
+        glUseProgram(program->id);
+        const Vec2 half = Canvas::Size() * 0.5f;
+        glUniform2f(program->halfSize, half.x, half.y);
         for (size_t i = 0; i < batch.textures.size(); ++i) {
             glActiveTexture(GLenum(GL_TEXTURE0 + i));
             batch.textures[i]->Bind();

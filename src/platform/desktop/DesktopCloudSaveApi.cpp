@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopCloudSaveApi.h"
 
+#include "engine/device/SaveTrouble.h"
 #include "platform/DvLog.h"
 
 #include <mutex>
@@ -34,6 +35,12 @@ DecodedSlotAnswer Answer(CloudSaveStatus status, std::string description = {}) {
 DecodedSlotAnswer Failed(std::string description) {
     DvLog::Log("Desktop cloud save failed: " + description);
     return Answer(CloudSaveStatus::ErrorIO, std::move(description));
+}
+
+// A slot that could not be written: the player hears that the cloud copy is not kept.
+DecodedSlotAnswer WriteFailed(std::string description, int cause) {
+    SaveTrouble::Report(SaveTrouble::Place::Cloud, SaveTrouble::FromErrno(cause));
+    return Failed(std::move(description));
 }
 
 DecodedSlotAnswer UnusableId(const std::string& slotId) {
@@ -133,10 +140,11 @@ DecodedSlotAnswer DesktopCloudSaveApi::Save(const std::string& slotId, const Slo
     auto local = SlotFolder::FileNameOf(slotId, Copy::Local);
     if (!local) return UnusableId(slotId);
     std::string error;
-    if (!folder_.Prepare(error)) return Failed(error);
+    if (!folder_.Prepare(error)) return WriteFailed(error, errno);
     const Bytes empty;
     if (!SlotFile::Write(folder_.PathOf(*local), slotInfo.data ? *slotInfo.data : empty, error))
-        return Failed(error);
+        return WriteFailed(error, errno);
+    SaveTrouble::Clear(SaveTrouble::Place::Cloud);
     if (!folder_.HasRemote(slotId)) return Answer(CloudSaveStatus::Ok);
     // The device's copy is kept, and the player is asked which of the two wins.
     return ReadCopies(slotId);

@@ -3,11 +3,14 @@
 #include "engine/core/Faults.h"
 #include "engine/device/DataFolder.h"
 #include "engine/device/Json.h"
+#include "engine/device/SaveTrouble.h"
+#include "engine/device/ShallowJson.h"
 #include "engine/device/SystemInfo.h"
 #include "platform/desktop/SlotFile.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -49,43 +52,77 @@ std::string Text(const nlohmann::json& object, const char* key) {
     return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-bool Parse(const std::string& text, DesktopProfile& profile, std::string& error) {
-    nlohmann::json object;
-    try {
-        object = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error&) {
-        error = Json::Check(text).Describe(DesktopProfile::FileName);
+// Each key holds a text, and the locale an object of texts; anything else is no profile of ours.
+bool WellTyped(const nlohmann::json& object, std::string& error) {
+    for (const char* key : {"playerId", "gamerProfileId", "handle"}) {
+        auto it = object.find(key);
+        if (it != object.end() && !it->is_string()) error = fmt::format("{} is not a text", key);
+    }
+    auto locale = object.find("locale");
+    if (locale != object.end()) {
+        if (!locale->is_object())
+            error = "locale is not an object";
+        else
+            for (const auto& [key, value] : locale->items())
+                if (!value.is_string()) error = fmt::format("locale's {} is not a text", Json::Quote(key));
+    }
+    return error.empty();
+}
+
+} // namespace
+
+bool DesktopProfile::FromText(const std::string& text, DesktopProfile& profile, std::string& error) {
+    JsonProblem problem;
+    std::optional<nlohmann::json> parsed = ShallowJson::Parse(text, problem);
+    if (!parsed) {
+        error = problem.Describe(DesktopProfile::FileName);
         return false;
     }
+    const nlohmann::json& object = *parsed;
     if (!object.is_object() || Text(object, "playerId").empty()) {
         error = "no playerId";
         return false;
     }
+    if (!WellTyped(object, error)) return false;
     profile.playerId = Text(object, "playerId");
     profile.gamerProfileId = Text(object, "gamerProfileId");
     profile.handle = Text(object, "handle");
     if (profile.gamerProfileId.empty()) profile.gamerProfileId = profile.playerId;
-    nlohmann::json locale = object.value("locale", nlohmann::json::object());
-    if (locale.is_object())
-        profile.locale = {Text(locale, "language"), Text(locale, "country"), Text(locale, "variant")};
+    if (auto locale = object.find("locale"); locale != object.end())
+        profile.locale = {Text(*locale, "language"), Text(*locale, "country"), Text(*locale, "variant")};
     if (profile.locale.language.empty()) profile.locale = SystemLocale();
     return true;
 }
 
-std::string Write(const DesktopProfile& profile) {
-    nlohmann::ordered_json object = {{"playerId", profile.playerId},
-                                     {"gamerProfileId", profile.gamerProfileId},
-                                     {"handle", profile.handle},
-                                     {"locale",
-                                      {{"language", profile.locale.language},
-                                       {"country", profile.locale.country},
-                                       {"variant", profile.locale.variant}}}};
-    return object.dump(2) + "\n";
+std::string DesktopProfile::ToText() const {
+    nlohmann::ordered_json object = {
+        {"playerId", playerId},
+        {"gamerProfileId", gamerProfileId},
+        {"handle", handle},
+        {"locale",
+         {{"language", locale.language}, {"country", locale.country}, {"variant", locale.variant}}}};
+    // A user name need not be UTF-8: its bad bytes are written as replacement characters.
+    return object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-void SetAside(const std::string& path) {
-    std::error_code ignored;
-    std::filesystem::rename(path, path + SetAsideSuffix, ignored);
+namespace {
+
+// Moves an unreadable profile aside, never over one kept earlier; false when it could not be
+// moved, and then it is left as it is and nothing is written over it.
+bool SetAside(const std::string& path, const std::string& why) {
+    std::string aside = path + SetAsideSuffix;
+    for (int n = 2; std::filesystem::exists(aside); ++n)
+        aside = path + SetAsideSuffix + "-" + std::to_string(n);
+    std::error_code failed;
+    std::filesystem::rename(path, aside, failed);
+    if (failed) {
+        Faults::Report(
+            "profile", path,
+            fmt::format("{}; it could not be set aside ({}) and is left as it is", why, failed.message()));
+        return false;
+    }
+    Faults::Report("profile", path, fmt::format("{}; it is kept as {}", why, aside));
+    return true;
 }
 
 } // namespace
@@ -95,19 +132,22 @@ DesktopProfile DesktopProfile::LoadOrCreate() {
     std::optional<SlotFile::Bytes> bytes;
     std::string error;
     DesktopProfile profile;
+    bool writable = true;
     if (!SlotFile::Read(path, bytes, error)) {
-        Faults::Report("profile", path, error);
-        SetAside(path);
+        writable = SetAside(path, error);
     } else if (bytes) {
-        if (Parse(std::string(bytes->begin(), bytes->end()), profile, error)) return profile;
-        Faults::Report("profile", path, error);
-        SetAside(path);
+        if (FromText(std::string(bytes->begin(), bytes->end()), profile, error)) return profile;
+        writable = SetAside(path, error);
     }
     profile = {NewId(), "", Handle(), SystemLocale(), true};
     profile.gamerProfileId = profile.playerId;
-    std::string text = Write(profile);
-    if (!SlotFile::Write(path, SlotFile::Bytes(text.begin(), text.end()), error))
-        Faults::Report("profile", path, error);
+    std::string text = profile.ToText();
+    if (writable && SlotFile::Write(path, SlotFile::Bytes(text.begin(), text.end()), error)) return profile;
+    // A player no later start knows again: what is saved under this id would not be found.
+    SaveTrouble::Report(SaveTrouble::Place::Device,
+                        writable ? SaveTrouble::FromErrno(errno) : SaveTrouble::Cause::Other);
+    if (writable)
+        Faults::Report("profile", path, fmt::format("a new profile could not be written: {}", error));
     return profile;
 }
 

@@ -20,6 +20,10 @@ struct DesktopProfile {
     // Reads the profile of the data folder, or makes and stores a new one. A profile that cannot
     // be read is reported and set aside, never overwritten.
     static DesktopProfile LoadOrCreate();
+    // A profile from the file's text; false, with why, when it is no profile of ours: malformed,
+    // nested deeper than any of ours, without a player id, or with a key of the wrong type.
+    static bool FromText(const std::string& text, DesktopProfile& profile, std::string& error);
+    std::string ToText() const;
     DravellProfile ToPlatformProfile() const;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <fmt/format.h>
 #include <set>
@@ -75,6 +76,7 @@ bool SlotFolder::Prepare(std::string& error) const {
     std::filesystem::create_directories(folder_, failure);
     if (!failure && std::filesystem::is_directory(folder_, failure)) return true;
     error = "cannot make " + folder_ + (failure ? ": " + failure.message() : ": not a folder");
+    errno = failure ? failure.value() : ENOTDIR;
     return false;
 }
 

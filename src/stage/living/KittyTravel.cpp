@@ -11,6 +11,7 @@
 #include "economy/WorkTypes.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Model.h"
 #include "engine/render/Snapshot.h"
 #include "engine/render/Texture.h"
 #include "flow/PushAlarms.h"
@@ -185,32 +186,45 @@ void KittyTravel::Set_TravelPictureRender(const TravelPhotoData& data) {
     std::shared_ptr<Texture> kitten =
         Snapshot::Layer(SampleBodies::PortraitLayer, PictureWidth, PictureHeight, kittenFraming,
                         RenderTextureBgColor_Picture);
-    // The backdrop is drawn on its own, its ground where the kitten's feet are.
-    Snapshot::Framing backdropFraming = PhotoFraming(info->zoom, Vec3(0));
-    backdropFraming.smooth = true;
-    backdropFraming.yaw = BackdropYaw;
-    std::shared_ptr<Texture> backdrop =
-        Snapshot::Model(destination->resName, {}, PictureWidth, PictureHeight, backdropFraming);
-    sample = kitten && backdrop ? MergeTexture(*kitten, *backdrop) : kitten;
+    sample = kitten;
     SampleBody& body = SampleBodies::Instance().portraitBody_Kitty;
     if (body._petTrans) GameObject::Destroy(body._petTrans.TryGet());
     body._petTrans = {};
     if (GameObject* parked = body._body.TryGet()) parked->SetPosition(DEFINE::SAMPLEBODY_UNVISIBLE);
 }
 
-std::shared_ptr<Texture> KittyTravel::MergeTexture(const Texture& a, const Texture& b) {
+std::shared_ptr<Texture> KittyTravel::MergeTexture(const Texture& a, const Texture* b) {
     const std::vector<uint8_t>& front = a.Pixels();
-    const std::vector<uint8_t>& back = b.Pixels();
     std::vector<uint8_t> merged(front);
+    if (!b || b->Pixels().empty()) return Texture::FromPixels(a.width(), a.height(), std::move(merged));
+    const std::vector<uint8_t>& back = b->Pixels();
     const uint8_t key[] = {uint8_t(RenderTextureBgColor_Picture.r * 255 + 0.5f),
                            uint8_t(RenderTextureBgColor_Picture.g * 255 + 0.5f),
                            uint8_t(RenderTextureBgColor_Picture.b * 255 + 0.5f)};
-    // A smaller backdrop leaves the key colour where it does not reach.
-    const size_t reach = std::min(front.size(), back.size());
-    for (size_t at = 0; at + 3 < reach; at += 4)
-        if (front[at] == key[0] && front[at + 1] == key[1] && front[at + 2] == key[2])
-            std::copy_n(back.begin() + long(at), 4, merged.begin() + long(at));
+    const int width = std::min(a.width(), b->width()), height = std::min(a.height(), b->height());
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const size_t at = (size_t(y) * size_t(a.width()) + size_t(x)) * 4;
+            if (front[at] != key[0] || front[at + 1] != key[1] || front[at + 2] != key[2]) continue;
+            const size_t from = (size_t(y) * size_t(b->width()) + size_t(x)) * 4;
+            std::copy_n(back.begin() + long(from), 4, merged.begin() + long(at));
+        }
     return Texture::FromPixels(a.width(), a.height(), std::move(merged));
+}
+
+std::shared_ptr<Texture> KittyTravel::LoadBackdrop(const std::string& resName) {
+    if (resName.empty() || !Models::Exists(resName)) return nullptr;
+    // The backdrop is framed as the kitten is, its ground where the kitten's feet are.
+    Snapshot::Framing framing = PhotoFraming(1, Vec3(0));
+    framing.smooth = true;
+    framing.yaw = BackdropYaw;
+    return Snapshot::Model(resName, {}, PictureWidth, PictureHeight, framing);
+}
+
+std::shared_ptr<Texture> KittyTravel::Compose(const Texture& kitten, int destination) {
+    const Entity_TravelDestination::Param* row = Destination(destination);
+    std::shared_ptr<Texture> backdrop = row ? LoadBackdrop(row->resName) : nullptr;
+    return MergeTexture(kitten, backdrop.get());
 }
 
 } // namespace mb

@@ -15,7 +15,7 @@ struct TravelPhotoData;
 // The stage's half of a kitten's trip, a group of the stage's world owner: the kitten is hidden
 // while away and rebuilt at its house when the trip is collected; finished trips are found for the
 // HUD. Each trip's photo is the kitten's portrait body, dressed like the kitten and posed as the
-// photo says, rendered on a key colour under the destination's light, then laid over the
+// photo says, rendered on a key colour under the destination's light; the album lays it over the
 // destination's backdrop wherever the key colour shows.
 class KittyTravel : public MethodGroup<KittyTravel> {
 public:
@@ -37,8 +37,14 @@ public:
     void Set_TravelPictureSetting(const TravelPhotoData& data);
     void Set_TravelPictureRender(const TravelPhotoData& data);
     std::shared_ptr<Texture> Get_SrcDest_Texture() const { return sample; }
-    // a where it is not the key colour, else b: the size of a; b at least as large.
-    static std::shared_ptr<Texture> MergeTexture(const Texture& a, const Texture& b);
+    // a where it is not the key colour, else b at the same pixel: the size of a. Where b is missing
+    // or does not reach, a keeps its own pixel.
+    static std::shared_ptr<Texture> MergeTexture(const Texture& a, const Texture* b);
+    // A destination's backdrop ("TravelTex/" + its resName): its model drawn at the photo's size,
+    // readable; none when there is no such model.
+    static std::shared_ptr<Texture> LoadBackdrop(const std::string& resName);
+    // The photo as the album shows it: the kitten over its destination's backdrop.
+    static std::shared_ptr<Texture> Compose(const Texture& kitten, int destination);
 
     std::shared_ptr<Texture> sample;
 };

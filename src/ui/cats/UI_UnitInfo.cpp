@@ -20,6 +20,7 @@
 #include "foundation/Localization.h"
 #include "stage/WorkRegistry.h"
 #include "state/DataManager.h"
+#include "tower/SpawnTower.h"
 #include "ui/cats/CatNames.h"
 #include "ui/cats/CatSkillIcons.h"
 #include "ui/cats/CatTabs.h"
@@ -374,15 +375,31 @@ void UI_UnitInfo::GuideToTab(UI_Stage& hud) {
 void UI_UnitInfo::ChangeUnit(bool dirRight) {
     // Drags, mirrors and locks of this room are kept before another animal is shown.
     if (needSave) SaveUnitData();
+    if (SpawnTower* tower = SpawnTower::Instance(); tower && !isKitty) {
+        ChangeTowerCat(*tower, dirRight);
+        return;
+    }
     std::vector<std::shared_ptr<Unit>> list = SameKind(isKitty);
     if (list.empty()) return;
     auto at = std::find(list.begin(), list.end(), targetUnit);
     int position = at == list.end() ? 0 : int(at - list.begin());
     const int count = int(list.size());
     position = dirRight ? (position + 1) % count : (position + count - 1) % count;
-    // PENDING(Tower_Manager): in the tower the placeholder cat is re-dressed as the saved cat at that place
-    // (Tower_Manager.UnitFactory.Set_CatTowerDummyUnit).
     SetUnit(list[size_t(position)]);
+    OnStartUI();
+}
+
+// The tower shows its cats through its stand-in: it is dressed as the saved cat next in the list.
+void UI_UnitInfo::ChangeTowerCat(SpawnTower& tower, bool dirRight) {
+    const auto& cats = DataManager::Instance().mGameData.ltUnitData;
+    std::shared_ptr<Unit> stand = tower.DummyUnit();
+    if (cats.empty() || !stand || !tower.unitFactory) return;
+    auto at = std::find(cats.begin(), cats.end(), targetUnit ? targetUnit->_data : nullptr);
+    const int count = int(cats.size());
+    int position = at == cats.end() ? 0 : int(at - cats.begin());
+    position = dirRight ? (position + 1) % count : (position + count - 1) % count;
+    tower.unitFactory->Set_CatTowerDummyUnit(cats[size_t(position)], stand);
+    SetUnit(stand);
     OnStartUI();
 }
 

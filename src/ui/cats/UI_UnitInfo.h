@@ -15,6 +15,8 @@
 
 namespace mb {
 
+class SpawnTower;
+
 class InputField;
 class ParticleSystem;
 class TextureWidget;
@@ -110,6 +112,7 @@ public:
     void NextUnit() { ChangeUnit(true); }
     void PrevUnit() { ChangeUnit(false); }
     void ChangeUnit(bool dirRight);
+    void ChangeTowerCat(SpawnTower& tower, bool dirRight);
     // The message's shortcut: to the fishing pier or the claw crane.
     void OnShortcut();
     void UIOn_Units();

@@ -10,6 +10,7 @@
 #include "ui/cats/CatRows.h"
 #include "ui/cats/CatSkillIcons.h"
 #include "ui/cats/EquipIcons.h"
+#include "ui/cats/UI_Observatory.h"
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/GuiHelpers.h"
 #include "ui/framework/ListRows.h"
@@ -215,8 +216,11 @@ void UI_UnitsEquip::UIOn_SkillInfo() {
 
 void UI_UnitsEquip::SelectUnit() {
     std::shared_ptr<Unit> cat = PressedCat();
-    if (!cat || !UI_Control::Instance().GetScriptObj(eGUISetID::Observatory)) return;
-    // PENDING(UI_Observatory): the observatory takes the cat as its myUnit (UI_Observatory).
+    GameObject* screen = cat ? UI_Control::Instance().GetScriptObj(eGUISetID::Observatory) : nullptr;
+    // The observatory's pick: the list was opened from it, and hands it the cat.
+    auto* observatory = screen ? screen->GetComponent<UI_Observatory>() : nullptr;
+    if (!observatory) return;
+    observatory->myUnit = cat;
     UI_Control::Instance().CloseUI(eGUISetID::UnitsEquip);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/TextureWidget.h"
 #include "foundation/AssetManager.h"
 #include "foundation/Localization.h"
 #include "foundation/defShopIndex.h"
@@ -270,7 +271,19 @@ void CommonPopupManager::OnAnyOpenChanged(bool anyOpen) {
     if (GameObject* popup = OpenPopup()) PlaceToast(*popup, cur_type, anyOpen);
 }
 
-void CommonPopupManager::StartPhotoPopup(Callback yes, Callback no, const Texture*, const Texture*) {
+namespace {
+
+void ShowPhoto(GameObject& popup, const char* child, std::shared_ptr<UiTexture> picture) {
+    GameObject* frame = popup.Find(child);
+    GameObject* holder = frame ? frame->TryGetChild(0) : nullptr;
+    if (auto* widget = holder ? holder->GetComponent<TextureWidget>() : nullptr)
+        widget->SetTexture(std::move(picture));
+}
+
+} // namespace
+
+void CommonPopupManager::StartPhotoPopup(Callback yes, Callback no, std::shared_ptr<UiTexture> tex1,
+                                         std::shared_ptr<UiTexture> tex2) {
     Request request;
     request.type = ePopupType::PHOTO_AGREE;
     request.infoTxt = Localization::Get("msg_updatetravelAlbum");
@@ -279,8 +292,8 @@ void CommonPopupManager::StartPhotoPopup(Callback yes, Callback no, const Textur
     if (Refuses(request.type)) return;
     StartPopup(std::move(request));
     if (GameObject* popup = PopupObject(ePopupType::PHOTO_AGREE)) {
-        // PENDING(UI_KittyHome): "tex1" and "tex2" show the old and the new album page once the album renders
-        // them.
+        ShowPhoto(*popup, "tex1", std::move(tex1));
+        ShowPhoto(*popup, "tex2", std::move(tex2));
         SetText(*popup, "txt_pic1", Localization::Get("info_oldtravelAlbum"));
         SetText(*popup, "txt_pic2", Localization::Get("info_newtravelAlbum"));
         SetText(*popup, "txt_warning", Localization::Get("info_updatetravelAlbum"));
@@ -300,6 +313,11 @@ GameObject* CommonPopupManager::OpenPopup() const {
 
 bool CommonPopupManager::ClosePopup() {
     if (!IsOpenPopup()) return false;
+    if (cur_type == ePopupType::PHOTO_AGREE) {
+        GameObject& photo = *dicPopupTrans[int(cur_type)];
+        ShowPhoto(photo, "tex1", nullptr);
+        ShowPhoto(photo, "tex2", nullptr);
+    }
     dicPopupTrans[int(cur_type)]->SetActive(false);
     BlurWhenNoScreen(false);
     Routines::Stop(autoClose);

@@ -6,11 +6,12 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace mb {
 
-class Texture;
+class UiTexture;
 
 // Every transient message: toasts that vanish by themselves, confirmations, yes/no and price
 // questions, small item reveals. At most one is up. Callers pass texts already localised and up
@@ -34,7 +35,9 @@ public:
     };
     void StartPopup(Request request);
     void StartPopup(ePopupType type, std::string infoTxt, Callback yes = {}, Callback no = {});
-    void StartPhotoPopup(Callback yes, Callback no, const Texture* tex1, const Texture* tex2);
+    // The two album pages are held by the question while it shows, and let go when it closes.
+    void StartPhotoPopup(Callback yes, Callback no, std::shared_ptr<UiTexture> tex1,
+                         std::shared_ptr<UiTexture> tex2);
     bool ClosePopup();
     // Closing by the back key or by a tap outside the popup.
     bool ClosePopupNoInvoke();

@@ -21,6 +21,12 @@ T* PartOf(GameObject* parent, int child) {
     return at ? at->GetComponent<T>() : nullptr;
 }
 
+// The component T of an object that may be missing.
+template <class T>
+T* ComponentOf(GameObject* object) {
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
 // Shows or hides a part; nothing when it is gone.
 inline void Show(const Ref<GameObject>& object, bool on) {
     if (GameObject* part = object.TryGet()) part->SetActive(on);

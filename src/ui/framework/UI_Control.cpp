@@ -1,4 +1,5 @@
 #include "ui/framework/UI_Control.h"
+
 #include "engine/widgets/Canvas.h"
 
 #include "engine/core/Scene.h"
@@ -10,6 +11,7 @@
 #include "state/CloudData.h"
 #include "state/LocalSave.h"
 #include "state/SaveKey.h"
+#include "ui/cats/UI_Observatory.h"
 #include "ui/framework/GuiHelpers.h"
 #include "ui/framework/ScreenCatalogue.h"
 
@@ -77,8 +79,8 @@ void UI_Control::UIOn_Build_Event(const Entity_Work::Param* asset) {
         UIOn_EventBeginner();
     if (GameExtensions::IsEventWork(*asset)) {
         UIOn_SeasonEvent_EventWork(-1);
-        if (!LocalSave::GetBool(SaveKey::Guide_SeasonEvent, false)) UIOn_SeasonEventGuide_EventWork(-1);
-        LocalSave::SetBool(SaveKey::Guide_SeasonEvent, true);
+        if (!GameExtensions::GetSeasonEventGuideView()) UIOn_SeasonEventGuide_EventWork(-1);
+        GameExtensions::SetSeasonEventGuideView(true);
     }
 }
 
@@ -171,10 +173,11 @@ bool UI_Control::CloseUI(eGUISetID targetId, bool otherOpenUI) {
         if (e.get() == found) target = e;
     // Closing the options lets saving go on, which the save-slot choice held back.
     if (targetId == eGUISetID::Option) CloudData::s_IsForceNotSave = false;
-    if (targetId == eGUISetID::Observatory) {
-        // PENDING(UI_Observatory): the observatory refuses while its reveal shows
-        // (UI_Observatory::CloseAction).
-    }
+    if (targetId == eGUISetID::Observatory)
+        if (GameObject* script = target->transScript.TryGet())
+            if (auto* observatory = script->GetComponent<UI_Observatory>();
+                observatory && observatory->CloseAction())
+                return false;
     target->bOpenUI = false;
     std::erase(ltOpenUI, targetId);
     if (GameObject* script = target->transScript.TryGet(); script && !target->offFuncName.empty())

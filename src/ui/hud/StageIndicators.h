@@ -28,12 +28,14 @@ public:
     // Shows or hides the game's sign; its panel carries the fade. The name on it is the language's own.
     Panel* ShowLogo(bool on);
 
+    // Whether the player is one of the game's testers, whom the server marks so.
+    static bool IsTester();
+
     Ref<GameObject> bt_Tester, bt_notice, set_master, logo;
     // The beginner event is not shown by itself again today.
     bool dontShowTodayEvent = false;
 
 private:
-    static bool IsTester();
     int hiddenCount = 0;
 };
 

@@ -38,7 +38,8 @@ void StageMoveMode::WireBar() {
     const std::pair<int, void (StageMoveMode::*)()> clicks[] = {
         {KeepButton, &StageMoveMode::OnClickKeep},
         {CloseButton, &StageMoveMode::MoveModeOff},
-        {StorageButton, &StageMoveMode::UIOn_KeepBuild}};
+        {StorageButton, &StageMoveMode::UIOn_KeepBuild},
+        {ForestSizeButton, &StageMoveMode::UIOn_ChangeForestSize}};
     for (auto [child, click] : clicks) {
         GameObject* holder = BarButton(child);
         GameObject* first = holder ? holder->TryGetChild(0) : nullptr;
@@ -69,7 +70,8 @@ void StageMoveMode::MoveModeOn() {
         if (!set_moveMode) return;
         WireBar();
         KeepOffTitle();
-        if (GameObject* sizeTool = BarButton(ForestSizeButton)) sizeTool->SetActive(false);
+        // The forest-size tool is the testers' alone.
+        if (GameObject* sizeTool = BarButton(ForestSizeButton)) sizeTool->SetActive(UI_Stage::IsTester());
     }
     set_moveMode->SetActive(true);
     if (GameObject* keep = BarButton(KeepButton)) keep->SetActive(false);
@@ -77,6 +79,10 @@ void StageMoveMode::MoveModeOn() {
     // The title goes in as the line shown: a bar that is not fixed shows its second text.
     hud.ShowTitleOn("", Localization::Get("title_switch"), TitleY, false);
     ShowMoveModeOffButton(true);
+}
+
+void StageMoveMode::UIOn_ChangeForestSize() {
+    UI_Control::Instance().UIOn_ChangeForestSize();
 }
 
 void StageMoveMode::MoveModeOff() {

@@ -21,6 +21,8 @@ public:
 
     void MoveModeOn();
     void MoveModeOff();
+    // The testers' forest-size tool, from the bar's fourth button.
+    void UIOn_ChangeForestSize();
     // The close and storage buttons, hidden while a stored place is being put back.
     void ShowMoveModeOffButton(bool on);
     void ShowKeepButton(Ref<GameObject> trans);

@@ -81,6 +81,19 @@ void UI_Stage::UIOn_Collection() {
     Screens().UIOn_Collection();
 }
 
+// The Book button: the picture book, from which the collections open.
+void UI_Stage::UIOn_PictureBook() {
+    Screens().UIOn_PictureBook();
+}
+
+void UI_Stage::UIOn_Notice() {
+    Screens().UIOn_Notice();
+}
+
+void UI_Stage::UIOn_PlayGround() {
+    Screens().UIOn_PlayGround();
+}
+
 void UI_Stage::CloseQuickMenu() {
     if (Screens().IsOpenUI(eGUISetID::QuickMenu)) Screens().CloseUI(eGUISetID::QuickMenu);
 }

@@ -10,6 +10,7 @@
 #include "flow/Control.h"
 #include "foundation/Ids.h"
 #include "stage/Spawn.h"
+#include "state/PlayerState.h"
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/GuiHelpers.h"
 #include "ui/framework/UI_Control.h"
@@ -230,6 +231,12 @@ void StageSideButtons::ShowColumnIcon(const char* name, bool on) {
 
 bool StageSideButtons::CheckButterflyIcon() const {
     return ColumnIcon(Btn_Butterfly_Name) != nullptr;
+}
+
+void StageSideButtons::ShowPlayGroundIcon() {
+    GameObject* column = HudOf(*this).set_topSideIcons.TryGet();
+    if (!column || PlayerState::Instance().mGameData.ltUnitData.size() <= 1) return;
+    if (GameObject* first = column->TryGetChild(0)) first->SetActive(false);
 }
 
 void StageSideButtons::ShowButterflyIcon() {

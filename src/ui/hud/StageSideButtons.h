@@ -53,6 +53,9 @@ public:
     // Shows or hides the icon of a buff (defBuffIndex) in the buff row, made on first showing.
     void ShowBuffIcon(bool on, int buffIndex);
 
+    // Once the player owns more than one cat the banner panel's button, the column's first, goes.
+    void ShowPlayGroundIcon();
+
     bool CheckButterflyIcon() const;
     void ShowButterflyIcon();
     void HideButterflyIcon();

@@ -16,6 +16,7 @@
 #include "foundation/defMoneyType.h"
 #include "foundation/defShopIndex.h"
 #include "net/ServerManager.h"
+#include "net/ZelpProc.h"
 #include "stage/Spawn.h"
 #include "state/PlayerState.h"
 #include "ui/framework/UI_Control.h"
@@ -27,12 +28,16 @@ namespace {
 // What the HUD template's buttons name.
 const RegisterComponent<UI_Stage>
     registration("UI_Stage", {{"UIOn_Option", &UI_Stage::UIOn_Option},
+                              {"UIOn_CatTower", &UI_Stage::UIOn_CatTower},
                               {"UIOn_Shop", &UI_Stage::UIOn_Shop},
                               {"UIOn_Recipe", &UI_Stage::UIOn_Recipe},
                               {"UIOn_Build", &UI_Stage::UIOn_Build},
                               {"UIOn_Quest", &UI_Stage::UIOn_Quest},
                               {"UIOn_QuickMenu", &UI_Stage::UIOn_QuickMenu},
                               {"UIOn_Collection", &UI_Stage::UIOn_Collection},
+                              {"UIOn_PictureBook", &UI_Stage::UIOn_PictureBook},
+                              {"UIOn_Notice", &UI_Stage::UIOn_Notice},
+                              {"UIOn_PlayGround", &UI_Stage::UIOn_PlayGround},
                               {"UIOn_Bgm", &UI_Stage::UIOn_Bgm},
                               {"OnClick_Hidden", &UI_Stage::OnClick_Hidden},
                               {"UIOn_Theme", &UI_Stage::UIOn_Theme},
@@ -97,6 +102,7 @@ void UI_Stage::Awake() {
     InitGuides();
     InitRecommend();
     InitTrackIcons();
+    InitCatTower();
     InitPhotoMission();
 }
 
@@ -139,11 +145,14 @@ void UI_Stage::Start() {
     ShowSpecialOrder();
     CheckBoardAll();
     CheckTrackIcons();
+    CheckCatTowerEnter();
     // The newbie panel keeps a beginner company from the shady tree up to the notice board.
     const StagePort& stage = StagePort::Current();
     if (stage.HasWork(NewbieFromWork) && !stage.HasWork(StageRecommend::OrderBoard)) NewbieGuideOn();
     InitTutorial();
-    // The server's notices, rewards and block check, once a run; the tester check beside them.
+    // The publisher's other games at every entry; the server's notices, rewards and block check
+    // once a run, the tester check beside them.
+    ZelpProc::Instance().GetMoreGame();
     ServerManager::Instance().CheckNotice();
     ServerManager::Instance().CheckExistsTester(
         [] {
@@ -178,7 +187,7 @@ void UI_Stage::RecheckAfterScreens() {
     CheckWorks(true);
     CheckShop();
     CheckTrackIcons();
-    // PENDING(SpawnTower): CheckCatTowerEnter() marks the tower button (bt_catTower) once the tower is built.
+    CheckCatTowerEnter();
     if (workMenuOn && targetWork) ShowWorkMenuOn(targetWork);
     workMenuOn = false;
     CheckTutorialAll();

@@ -5,6 +5,7 @@
 #include "economy/HudPort.h"
 #include "engine/core/Color.h"
 #include "engine/core/DateTime.h"
+#include "ui/hud/StageCatTower.h"
 #include "ui/hud/StageCounters.h"
 #include "ui/hud/StageExpansion.h"
 #include "ui/hud/StageFoodIcons.h"
@@ -53,6 +54,7 @@ class UI_Stage : public UI_MainRoot,
                  public StageTrackIcons,
                  public StageEventBox,
                  public StagePhotoMission,
+                 public StageCatTower,
                  public HudPort,
                  public QuestPort,
                  public EventHudPort,
@@ -105,6 +107,9 @@ public:
     void UIOn_Quest();
     void UIOn_QuickMenu();
     void UIOn_Collection();
+    void UIOn_PictureBook();
+    void UIOn_Notice();
+    void UIOn_PlayGround();
     void OpenBuild();
     void OpenWorkAction(const std::shared_ptr<Work>& work);
     void OpenFunctionWork(const std::shared_ptr<Work>& work);

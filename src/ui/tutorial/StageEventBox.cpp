@@ -10,6 +10,7 @@
 #include "engine/widgets/Sprite.h"
 #include "flow/SoundManager.h"
 #include "foundation/AssetManager.h"
+#include "foundation/GameExtensions.h"
 #include "state/LocalSave.h"
 #include "state/PlayerState.h"
 #include "ui/framework/GuiHelpers.h"
@@ -21,7 +22,6 @@
 namespace mb {
 namespace {
 
-constexpr const char* SeasonGuideFlag = "seasonEventGuide";
 constexpr const char* EventPassGuideFlag = "eventPassGuide";
 constexpr const char* EventPassSeenToday = "_CheckEventPass";
 constexpr int Columns = 2;
@@ -336,7 +336,7 @@ void StageEventBox::EventIconDotMarkOff_EventPass() {
 void StageEventBox::UIOn_SeasonEvent() {
     const EventData& season = Season();
     UI_Control& ui = UI_Control::Instance();
-    const bool guided = LocalSave::GetBool(SeasonGuideFlag, false);
+    const bool guided = GameExtensions::GetSeasonEventGuideView();
     bool guideShown = false;
     auto guide = [&guideShown, guided](auto&& open) {
         if (guided) return;
@@ -411,7 +411,7 @@ void StageEventBox::UIOn_SeasonEvent() {
         }
     }
     }
-    if (guideShown) LocalSave::SetBool(SeasonGuideFlag, true);
+    if (guideShown) GameExtensions::SetSeasonEventGuideView(true);
 }
 
 void StageEventBox::UIOn_EventDaily_Season() {

@@ -67,9 +67,11 @@ void UI_Control::UIOn_Frog() {
 void UI_Frog::OnStartUI() {
     Spawn* stage = Spawn::Instance();
     npcType = stage ? stage->GetFrogType() : eNpcType::none;
+    // Opened with no visitor about (only the driver and the tester panel can), the frog's words and
+    // price still show, so the popup is never a blank window; its button then only closes it.
     if (npcType == eNpcType::snail)
         ShowSnailUI();
-    else if (npcType == eNpcType::frog)
+    else
         ShowFrogUI();
 }
 
@@ -98,6 +100,7 @@ void UI_Frog::SetAdsButton() {
 }
 
 void UI_Frog::GetRewrad() {
+    if (npcType == eNpcType::none) return OnCloseButton();
     if (!PlayPointChoice::Pay()) return;
     if (npcType == eNpcType::snail)
         RewardAds_EventItem();

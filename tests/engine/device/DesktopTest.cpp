@@ -1,7 +1,10 @@
 #include "DeviceFixture.h"
 #include "engine/core/Content.h"
+#include "engine/device/Analytics.h"
 #include "engine/device/Application.h"
 #include "engine/device/Clipboard.h"
+#include "engine/device/CrashReports.h"
+#include "engine/device/Json.h"
 #include "engine/device/Notifications.h"
 #include "engine/device/Share.h"
 #include "engine/device/SystemInfo.h"
@@ -39,6 +42,20 @@ TEST_F(DesktopTest, SharedPicturesStayInThePicturesFolder) {
     EXPECT_EQ(path, folder_ + "/Mossbrook/______town_shot_1.png");
     EXPECT_EQ(Content::ReadFile(path).value_or(""), "\x89PNG fake");
     unsetenv("XDG_PICTURES_DIR");
+}
+
+TEST_F(DesktopTest, TextThatIsNoUtf8ReachesTheLogsWithReplacementCharacters) {
+    // A data folder under a home whose name is Latin-1, not UTF-8.
+    const std::string latin = folder_ + "/Jos\xe9";
+    DataFolder::Set(latin);
+    EXPECT_NO_THROW(CrashReports::Record("save", "kept in " + latin + "/set-aside"));
+    EXPECT_NO_THROW(Analytics::Event("opened", {{"folder", latin}}));
+    for (const char* name : {CrashReports::LogName, Analytics::LogName}) {
+        std::string log = Content::ReadFile(latin + "/" + name).value_or("");
+        EXPECT_NE(log.find("Jos\xef\xbf\xbd"), std::string::npos) << name << ": " << log;
+        std::string json = log.substr(log.find(' ') + 1);
+        EXPECT_TRUE(Json::Check(json).reason.empty()) << name << ": " << json;
+    }
 }
 
 TEST_F(DesktopTest, TheLocaleReadsAsALanguageTag) {

@@ -1,6 +1,8 @@
 #include "engine/device/Http.h"
+#include "engine/core/Faults.h"
 #include "engine/device/FreeLoopbackPort.h"
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -50,6 +52,25 @@ protected:
         });
         server_.Get("/moved",
                     [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
+        server_.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("file:///etc/passwd");
+        });
+        // Where a redirected post lands says how it came: its method and body.
+        auto landing = [this](const httplib::Request& req, httplib::Response& res) {
+            ++landings_;
+            res.set_content(req.method + "|" + req.body, "text/plain");
+        };
+        server_.Get("/landing", landing);
+        server_.Post("/landing", landing);
+        for (int status : {302, 303, 307, 308})
+            server_.Post("/post-" + std::to_string(status),
+                         [status](const httplib::Request&, httplib::Response& res) {
+                             res.set_redirect("/landing", status);
+                         });
+        // The same machine under another name is another host.
+        server_.Post("/post-away", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("http://localhost:" + std::to_string(port_) + "/landing", 307);
+        });
         // One request per connection, so stopping never waits for an idle kept-alive one.
         server_.set_keep_alive_max_count(1);
         port_ = server_.bind_to_any_port(Loopback);
@@ -88,6 +109,7 @@ protected:
     httplib::Server server_;
     std::thread thread_;
     int port_ = 0;
+    std::atomic<int> landings_ = 0;
 };
 
 // A certificate no authority signed, for a server that should not be believed.
@@ -209,4 +231,87 @@ TEST_F(HttpTest, AServerWhoseCertificateNoOneSignedIsNotBelieved) {
     EXPECT_EQ(response.outcome, Outcome::Failed) << response.error;
     EXPECT_NE(response.error.find("certificate"), std::string::npos) << response.error;
     EXPECT_TRUE(response.body.empty());
+}
+
+TEST_F(HttpTest, ARedirectedPostKeepsItsBodyOnlyOnTheSameHostAndOnlyWhenAsked) {
+    struct Case {
+        const char* path;
+        bool succeeds;
+        const char* landed;
+    };
+    const Case cases[] = {
+        {"/post-307", true, "POST|receipt=R-1"},
+        {"/post-308", true, "POST|receipt=R-1"},
+        // The others ask for the page, not the post again.
+        {"/post-302", true, "GET|"},
+        {"/post-303", true, "GET|"},
+        {"/post-away", false, nullptr},
+    };
+    for (const Case& c : cases) {
+        landings_ = 0;
+        std::optional<HttpResponse> answer;
+        Http::PostForm(Url(c.path), {{"receipt", "R-1"}}, [&](const HttpResponse& r) { answer = r; });
+        HttpResponse response = Await(answer);
+        EXPECT_EQ(response.Succeeded(), c.succeeds) << c.path << ": " << response.error;
+        if (c.landed) {
+            EXPECT_EQ(response.body, c.landed) << c.path;
+        } else {
+            EXPECT_EQ(landings_, 0) << c.path << " reached another host";
+            EXPECT_NE(response.error.find("another host"), std::string::npos) << response.error;
+        }
+    }
+}
+
+TEST_F(HttpTest, RedirectsNeverLeaveHttpsNorTheHost) {
+    struct Case {
+        const char* first;
+        const char* to;
+        bool followed;
+    };
+    const Case cases[] = {
+        {"https://a.example/x", "https://a.example/y", true},
+        {"http://a.example/x", "https://a.example/y", true},
+        {"https://a.example/x", "http://a.example/y", false},
+        {"https://a.example/x", "https://b.example/y", false},
+        {"http://a.example:8080/x", "http://a.example:9090/y", false},
+        {"http://a.example/x", "file:///etc/passwd", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Http::RedirectRefusal(c.first, c.first, c.to).empty(), c.followed)
+            << c.first << " -> " << c.to;
+    // Once a request began on https, a later step may not drop it, even from a plain one.
+    EXPECT_FALSE(
+        Http::RedirectRefusal("https://a.example/", "http://a.example/", "http://a.example/y").empty());
+}
+
+TEST_F(HttpTest, LogsShowAnAddressWithoutItsSecrets) {
+    struct Case {
+        const char* url;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"https://cat:hunter2@server.example/game/source/x.php/?token=abc#top",
+         "https://server.example/game/source/x.php/"},
+        {"http://server.example:8080/a?b=c", "http://server.example:8080/a"},
+        {"mossbrook://open/shop?session=s3cr3t", "mossbrook://open/shop"},
+        {"not an address", "(an address that cannot be read)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Http::ForLog(c.url), c.logged) << c.url;
+
+    // A failing callback's fault names the address so.
+    const std::string server = "http://cat:hunter2@game.invalid/";
+    Http::Mount(server, [](const HttpRequest&) { return HttpResponse{Outcome::Ok, 200, "{}", {}}; });
+    Faults::Clear();
+    bool called = false;
+    Http::Get(server + "x?token=abc", [&](const HttpResponse&) {
+        called = true;
+        throw std::runtime_error("the callback failed");
+    });
+    Http::Poll();
+    Http::Unmount(server);
+    ASSERT_TRUE(called);
+    ASSERT_EQ(Faults::Count(), 1u);
+    EXPECT_EQ(Faults::Entries()[0].path, "http://game.invalid/x");
+    Faults::Clear();
 }

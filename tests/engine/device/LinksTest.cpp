@@ -6,6 +6,7 @@
 #include "engine/device/BoundedLog.h"
 
 #include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <thread>
 
@@ -49,6 +50,29 @@ TEST_F(LinksTest, TheOpenerGetsTheAddressAsItsOneArgument) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(Content::ReadFile(record).value_or(""), "1\n" + tricky);
     EXPECT_EQ(Links::Opened(), std::vector<std::string>{tricky});
+    Links::SetOpener(Links::DefaultOpener);
+    Links::Reset();
+}
+
+TEST_F(LinksTest, TheOpenerInheritsNoFileOfTheGames) {
+    std::string recorder = folder_ + "/opener", record = folder_ + "/record";
+    WriteFile("opener",
+              "#!/bin/sh\nls /proc/$$/fd > " + record + ".part && mv " + record + ".part " + record + "\n");
+    std::filesystem::permissions(recorder, std::filesystem::perms::owner_all);
+    // A file some library opened without closing it across programs, at a number no shell uses.
+    constexpr int Leaked = 42;
+    int opened = ::open((folder_ + "/save").c_str(), O_CREAT | O_RDWR, 0600);
+    ASSERT_EQ(::dup2(opened, Leaked), Leaked);
+    ::close(opened);
+    Links::SetOpener(recorder);
+    Application::SetHeadless(false);
+    EXPECT_TRUE(Links::Open("https://mossbrook.example/help"));
+    for (int i = 0; i < 500 && !std::filesystem::exists(record); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::string listed = "\n" + Content::ReadFile(record).value_or("");
+    EXPECT_NE(listed.find("\n2\n"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("\n42\n"), std::string::npos) << listed;
+    ::close(Leaked);
     Links::SetOpener(Links::DefaultOpener);
     Links::Reset();
 }

@@ -34,6 +34,8 @@ TEST_F(SettingsTest, AMalformedFileIsNamedWithItsLine) {
         {"{\"a\": 1,,}", 1},
         {"{\n\n\n", 4},
         {"[1, 2]", 1},
+        // Well formed, but a number past any the game could hold.
+        {"{\"server\": \"a\", \"n\": 8e7777777777}", 1},
     };
     for (const Case& c : cases) {
         Faults::Clear();
@@ -45,4 +47,28 @@ TEST_F(SettingsTest, AMalformedFileIsNamedWithItsLine) {
         EXPECT_FALSE(entry.message.empty());
         EXPECT_FALSE(Settings::Has("server"));
     }
+}
+
+TEST_F(SettingsTest, AFileNestedPastAnySettingsIsRefusedWithItsLine) {
+    const size_t depth = 200000;
+    std::string deep =
+        "{\"server\": \"a\",\n\"deep\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
+    WriteFile(Settings::FileName, deep);
+    Settings::Load();
+    ASSERT_EQ(Faults::Count(), 1u);
+    EXPECT_EQ(Faults::Entries().front().path, DataFolder::File(Settings::FileName) + ":2");
+    EXPECT_NE(Faults::Entries().front().message.find("nested"), std::string::npos);
+    EXPECT_FALSE(Settings::Has("server"));
+}
+
+TEST_F(SettingsTest, OnlyTextsNumbersAndSwitchesAreSettings) {
+    WriteFile(Settings::FileName,
+              R"({"server": "https://example.test/", "list": [1, 2], "object": {"a": "b"},)"
+              R"( "none": null, "retries": 3})");
+    Settings::Load();
+    EXPECT_EQ(Settings::Text("server"), "https://example.test/");
+    EXPECT_EQ(Settings::Text("retries"), "3");
+    for (const char* key : {"list", "object", "none"})
+        EXPECT_FALSE(Settings::Has(key)) << key;
+    EXPECT_EQ(Faults::Count(), 3u);
 }

@@ -1,4 +1,5 @@
 #include "engine/render/Texture.h"
+#include "engine/core/Content.h"
 #include "engine/core/Faults.h"
 #include "engine/device/Window.h"
 #include "engine/render/Graphics.h"
@@ -7,7 +8,9 @@
 #include "engine/render/TileAtlas.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace mb;
 
@@ -52,6 +55,36 @@ TEST(Png, WritesAndReadsBackTheSameRows) {
     EXPECT_EQ(back, pixels);
     std::filesystem::remove(path);
     EXPECT_FALSE(Png::Write("/no/such/folder/x.png", 2, 2, pixels, error));
+}
+
+TEST(Png, OnlyAPngOfAPicturesSizeIsDecoded) {
+    auto folder = std::filesystem::temp_directory_path() / ("mb-png-cache-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::string real = (folder / "real.png").string(), error;
+    ASSERT_TRUE(Png::Write(real, 2, 2, std::vector<uint8_t>(16, 200), error)) << error;
+    std::string png = *Content::ReadFile(real);
+    // A picture of another format under a PNG's name, as a hostile cache might hold.
+    std::string bmp("BM\x3a\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0"
+                    "\0\0\0\0\x04\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\xff\x00\x00\x00",
+                    58);
+    // A PNG whose header claims a side far past any picture of ours.
+    std::string huge = png;
+    huge.replace(16, 4, std::string("\x00\x01\x86\xa0", 4));
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool read;
+    };
+    const Case cases[] = {
+        {"png", png, true}, {"bmp", bmp, false}, {"huge", huge, false}, {"empty", "", false}};
+    for (const Case& c : cases) {
+        std::string path = (folder / (std::string(c.name) + ".png")).string();
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        int w = 0, h = 0;
+        std::vector<uint8_t> back;
+        EXPECT_EQ(Png::Read(path, w, h, back), c.read) << c.name;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(RenderTarget, PlainTargetGivesAKeyColourBackExactly) {
@@ -104,6 +137,39 @@ TEST(Texture, DrawnPixelsComeBackFromTheGpuThroughANewContext) {
     EXPECT_EQ(Faults::Count(), 0u);
 }
 
+// A town of every coat fills the first rows: the atlas grows, and the tiles laid before keep their
+// places and pixels, which the draw then finds at the taller texture's scale.
+TEST(TileAtlas, GrowsWhenItsFirstRowsAreFull) {
+    std::string error;
+    ASSERT_TRUE(Graphics::EnsureContext(error)) << error;
+    TileAtlas::Reset();
+    ASSERT_NE(TileAtlas::texture()->GlId(), 0u);
+    const Vec4 first = TileAtlas::Place("lv1");
+    auto row = [](Vec4 place) { return int(place.y * TileAtlas::Rows) * TileAtlas::TileSize; };
+    auto pixelsAt = [&](Vec4 place) {
+        const std::vector<uint8_t>& all = TileAtlas::texture()->Pixels();
+        // The tile's middle row, across the plate's number.
+        const size_t middle = size_t(row(place) + TileAtlas::TileSize / 2);
+        const size_t at = (middle * TileAtlas::Columns * TileAtlas::TileSize +
+                           size_t(place.x * TileAtlas::Columns) * TileAtlas::TileSize) *
+                          4;
+        return std::vector<uint8_t>(all.begin() + long(at), all.begin() + long(at) + TileAtlas::TileSize * 4);
+    };
+    const std::vector<uint8_t> before = pixelsAt(first);
+    ASSERT_NE(before, std::vector<uint8_t>(before.size(), 0));
+    EXPECT_FLOAT_EQ(TileAtlas::HeightShare(), float(TileAtlas::StartRows) / TileAtlas::Rows);
+    Vec4 last{};
+    for (int level = 2; level <= TileAtlas::Columns * TileAtlas::StartRows + 8; ++level)
+        last = TileAtlas::Place("lv" + std::to_string(level));
+    EXPECT_FLOAT_EQ(TileAtlas::HeightShare(), 1.0f);
+    EXPECT_GE(row(last), TileAtlas::StartRows * TileAtlas::TileSize);
+    EXPECT_EQ(TileAtlas::Place("lv1"), first);
+    EXPECT_EQ(pixelsAt(first), before);
+    EXPECT_EQ(TileAtlas::texture()->height(), TileAtlas::Rows * TileAtlas::TileSize);
+    EXPECT_EQ(Faults::Count(), 0u);
+    TileAtlas::Reset();
+}
+
 // A tile laid after the atlas was drawn goes to the GPU as one block, and a slot given back and
 // taken again shows the new tile alone, as a fresh slot would.
 TEST(TileAtlas, TilesLaidAfterTheFirstDrawAndSlotsTakenAgain) {
@@ -113,8 +179,7 @@ TEST(TileAtlas, TilesLaidAfterTheFirstDrawAndSlotsTakenAgain) {
     ASSERT_NE(TileAtlas::texture()->GlId(), 0u);
     auto slot = [](Vec4 place) {
         const int size = TileAtlas::TileSize, side = size * TileAtlas::Columns;
-        const int x0 = int(place.x * TileAtlas::Columns) * size,
-                  y0 = int(place.y * TileAtlas::Columns) * size;
+        const int x0 = int(place.x * TileAtlas::Columns) * size, y0 = int(place.y * TileAtlas::Rows) * size;
         const std::vector<uint8_t>& all = TileAtlas::texture()->Pixels();
         std::vector<uint8_t> pixels;
         for (int y = y0; y < y0 + size; ++y)

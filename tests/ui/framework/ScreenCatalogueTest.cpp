@@ -87,8 +87,8 @@ TEST_F(CatalogueTest, OpenersOpenTheirRowAndShareOneEntry) {
     auto* mini = ui.GetScriptObj(eGUISetID::MiniPopUP)->GetComponent<UI_MiniPopup>();
     EXPECT_TRUE(mini->tag_limited->activeSelf());
     // An opener of a screen not built yet opens nothing.
-    ui.UIOn_FishInven();
-    EXPECT_FALSE(ui.IsExist(eGUISetID::FishInven));
+    ui.UIOn_ShopAds();
+    EXPECT_FALSE(ui.IsExist(eGUISetID::ShopAds));
 }
 
 TEST(MiniPopupLayout, ByRewardKind) {

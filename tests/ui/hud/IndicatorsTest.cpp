@@ -76,8 +76,8 @@ TEST_F(IndicatorsTest, TheSideColumnIsMadeOnceAndStacksItsShownIcons) {
     std::vector<std::string> names;
     for (const auto& icon : column.Children())
         names.push_back(icon->GetName());
-    EXPECT_EQ(names, (std::vector<std::string>{"bt_frog", "bt_recommend", "bt_butterfly", "bt_penguin",
-                                               "bt_panda"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"bt_playGround", "bt_recommend", "bt_frog", "bt_butterfly",
+                                               "bt_penguin", "bt_panda"}));
     ASSERT_TRUE(hud.bt_trip);
     EXPECT_FALSE(hud.bt_trip->activeSelf());
     // The trip's button, when it shows, covers none of the side buttons round it.
@@ -98,7 +98,7 @@ TEST_F(IndicatorsTest, TheSideColumnIsMadeOnceAndStacksItsShownIcons) {
     }
     // The day's reset asks again and nothing changes.
     hud.InitSideButtons();
-    EXPECT_EQ(column.childCount(), 5);
+    EXPECT_EQ(column.childCount(), 6);
     EXPECT_EQ(column.localPosition(), hud.Default_LeftSideIconsPos + Vec3(0, UI_Stage::NoOrderRaise, 0));
     // Shown icons stack from the top, hidden ones leave no gap.
     hud.ShowButterflyIcon();

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""The real game killed at random moments: under Xvfb the program is started on a town, played (taps
-all over the window, a held press, nothing at all until the world sleeps, or the first seconds after
-hours away), and killed with SIGKILL at a random moment. Then:
+"""The real game killed at random moments: under Xvfb the program is started on a town (the prepared
+`full`, or a new one), played as a monkey plays (taps all over the window, a held press, nothing at
+all until the world sleeps, or the first seconds after hours away), and killed with SIGKILL at a
+random moment. Then:
 
 - the town loads: the play driver opens the stage on the same folder with no fault, and a prepared
   town still has all its places and cats;
@@ -17,6 +18,9 @@ hours away), and killed with SIGKILL at a random moment. Then:
   Letting the game run on for seconds instead would count the world's later changes as lost.
 
     kill_at_random.py MOSSBROOK MOSSBROOK_PLAY [--rounds N] [--seed S] [--modes M,..] [--tapping-loss S]
+
+`./check` runs a short run of it (tests/CMakeLists.txt); the long runs and their figures are in
+docs/performance.md.
 """
 import argparse
 import datetime
@@ -33,7 +37,7 @@ import tempfile
 import threading
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "window"))
 from sell_and_reopen import WINDOW_SIZE, start_xvfb, xdotool  # noqa: E402
 
 # Seconds of real time. Tapping loses at most what the backup's once-a-second policy and the frame
@@ -63,6 +67,9 @@ MODES = {
 }
 # Out of 200 rounds: most are taps, the long ones fewer.
 MODE_WEIGHTS = {"tap": 10, "start": 3, "hold": 2, "sleep": 2, "absence": 3}
+# Rounds that start a new town rather than the prepared one, in the modes that can.
+NEW_TOWN_SHARE = 0.4
+NEW_TOWN_MODES = ("tap", "start")
 
 
 def fail(why):
@@ -242,7 +249,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("game")
     parser.add_argument("driver")
-    parser.add_argument("--rounds", type=int, default=200)
+    parser.add_argument("--rounds", type=int, default=1000)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--modes", default=",".join(MODES))
     # A sanitizer build draws its frames several times slower than the game players run.
@@ -271,7 +278,7 @@ def main():
         for number in range(1, args.rounds + 1):
             mode = random.choices(modes, [MODE_WEIGHTS[m] for m in modes])[0]
             folder = os.path.join(root, f"round{number}")
-            fresh = mode == "start" and random.random() < 0.5
+            fresh = mode in NEW_TOWN_MODES and random.random() < NEW_TOWN_SHARE
             if fresh:
                 os.makedirs(folder)
             else:
@@ -293,7 +300,7 @@ def main():
             where = f"round {number} ({mode}{', new town' if fresh else ''}, killed after {delay:.2f} s)"
             if complaint and not too_late:
                 fail(f"{where}: {complaint} (folder {folder})")
-            losses.setdefault(mode, []).append(loss)
+            losses.setdefault(f"{mode}{' (new town)' if fresh else ''}", []).append(loss)
             if too_late:
                 late.append(f"{where}: {complaint}")
             quiet = f" (its copy {age(seen, killed):.2f} s old, nothing unsaved)" if unsaved is False else ""

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace mb {
+
+// A season's guide page: pictures and words laid out on its template, and a close button that
+// hands back to the season's screen waiting behind it.
+class UI_GuideSeasonEvent2 : public Component {
+public:
+    Ref<GameObject> myTransform;
+
+    void OnStartUI() {}
+    void OnCloseUI() {}
+    void OnCloseButton();
+
+protected:
+    void Awake() override;
+};
+
+} // namespace mb

@@ -1,0 +1,30 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Ref.h"
+#include "foundation/sheets/Entity_TowerProp.h"
+
+namespace mb {
+
+class Label;
+class Sprite;
+
+// The popup that buys one piece of a tower prop for its price: its picture, name and price.
+class UI_PropPurchase : public Component {
+public:
+    Ref<Label> _nameText, _priceText;
+    Ref<Sprite> _picture;
+    MB_FIELDS(UI_PropPurchase, MB_FIELD(_nameText), MB_FIELD(_priceText), MB_FIELD(_picture))
+
+    static constexpr const char* BoughtFormat = "{0}\n\n[c][5599cc]{1}[-][/c]";
+
+    const Entity_TowerProp::Param* _target = nullptr;
+
+    void OnStartUI();
+    void OnCloseUI() {}
+    void Buy();
+    void Cancel();
+    void SetTargetData(const Entity_TowerProp::Param* asset) { _target = asset; }
+};
+
+} // namespace mb

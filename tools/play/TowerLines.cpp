@@ -1,0 +1,283 @@
+// The driver's `tower ...` lines, which play the cat tower through its real input where the tower
+// has it, and do as its screens would where they are not the tower room's own:
+//   tower buy PROP            pays the prop's price and adds a piece to the stock, as the catalogue does
+//   tower place PROP          takes a piece out of storage onto its plane, as the storage screen does
+//   tower drag X Y            presses the prop being arranged and drags it to the screen point over
+//                             cell (X, Y) of the plane it is on (or `tower drag X Y PLANE`: of that plane)
+//   tower tap PLANE X Y       taps the screen over the prop anchored at that cell, which chooses it
+//   tower pan DX DY           drags the room by DX, DY canvas units from the screen's middle
+//   tower expand cell|floor N buys floor N's next room size, or floor N, as the expansion screen does
+//   tower has PLANE X Y PROP [TURN]  fails unless the shown floor's saved list of that plane holds
+//                             that prop at that anchor (TURN: 0 turned, 1 as modelled)
+//   tower count PLANE N       fails unless the shown floor's saved list of that plane holds N props
+//   tower room N              fails unless the shown room is N cells wide
+//   tower camera              fails unless the camera's size and aim lie within the room's limits
+// PLANE is floor, carpet, left or right.
+#include "PlayDriver.h"
+#include "engine/core/Format.h"
+#include "engine/device/Window.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/widgets/Canvas.h"
+#include "foundation/AssetManager.h"
+#include "state/DataManager.h"
+#include "tower/Tower_DB.h"
+#include "tower/Tower_Manager.h"
+#include "ui/hud/UIFollowTarget.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace mb {
+namespace {
+
+constexpr int LeftButton = 1;
+constexpr int DragSteps = 10;
+constexpr float Slack = 1e-3f;
+constexpr double SettleSeconds = 2;
+
+void Pointer(WindowEvent::Kind kind, Vec2 pixels) {
+    WindowEvent e;
+    e.kind = kind;
+    e.x = pixels.x;
+    e.y = pixels.y;
+    e.button = LeftButton;
+    Window::Events().Invoke(e);
+}
+
+bool ReadInt(const std::string& word, int& value) {
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return ec == std::errc() && end == word.data() + word.size();
+}
+
+GridCoord PlaneOf(const std::string& word) {
+    if (word == "floor") return GridCoord::Floor;
+    if (word == "carpet") return GridCoord::Carpet;
+    if (word == "left") return GridCoord::LeftWall;
+    if (word == "right") return GridCoord::RightWall;
+    return GridCoord::Invalid;
+}
+
+std::optional<Vec2> ScreenOf(Vec3 world) {
+    std::optional<Vec2> canvas = UIFollowTarget::WorldToCanvas(world);
+    if (!canvas) return std::nullopt;
+    return Canvas::CanvasToScreen(*canvas);
+}
+
+// Presses at `from`, moves to where `to` answers in steps (so that it follows a world point while the
+// camera eases) and lets go.
+void DragBetween(PlayDriver& driver, Vec2 from, const std::function<Vec2()>& to) {
+    Pointer(WindowEvent::Kind::PointerMove, from);
+    Pointer(WindowEvent::Kind::PointerDown, from);
+    driver.Advance(PlayDriver::Step);
+    for (int i = 1; i <= DragSteps; ++i) {
+        Pointer(WindowEvent::Kind::PointerMove, from + (to() - from) * (float(i) / DragSteps));
+        driver.Advance(PlayDriver::Step);
+    }
+    Pointer(WindowEvent::Kind::PointerUp, to());
+    driver.Advance(PlayDriver::Step);
+    driver.Advance(PlayDriver::Step);
+}
+
+const ObjectInfo* SavedAt(Tower_Manager& tower, GridCoord plane, Vector2Int cell) {
+    const Tower_UserData::Placed* slot = tower.UserData.PlaneSlot(plane);
+    if (!slot) return nullptr;
+    for (const auto& info : *slot)
+        if (info->Floor == tower.CurrentLayer && info->RoundPos == cell) return info.get();
+    return nullptr;
+}
+
+bool Buy(int prop, std::string& error) {
+    const Entity_TowerProp::Param* row = AssetManager::Instance().asset_TowerProp.list.Find(prop);
+    if (!row) {
+        error = Format("no prop {0}", prop);
+        return false;
+    }
+    DataManager& dm = DataManager::Instance();
+    if (!dm.ConsumeMoney(row->costType, -row->cost, true)) {
+        error = Format("prop {0} could not be paid", prop);
+        return false;
+    }
+    dm.AddPropData(prop, 1, true);
+    return true;
+}
+
+bool Drag(PlayDriver& driver, Tower_Manager& tower, const PlayLine& line, std::string& error) {
+    Vector2Int cell;
+    if (line.args.size() < 3 || !ReadInt(line.args[1], cell.x) || !ReadInt(line.args[2], cell.y)) {
+        error = "tower drag takes X Y [PLANE]";
+        return false;
+    }
+    const bool moving = tower.Control.moveMode;
+    GameObject* prop = moving ? tower.TargetTrans() : tower.TempTrans();
+    const std::shared_ptr<ObjectInfo>& record = moving ? tower.TargetInfo() : tower.TempInfo();
+    if (!prop || !record || !tower.Control.arrangementMode) {
+        error = "no prop is being arranged";
+        return false;
+    }
+    const GridCoord plane = line.args.size() > 3 ? PlaneOf(line.args[3]) : record->Coord;
+    // The press lands on the prop's tap box.
+    Vec3 grip = prop->position();
+    if (GameObject* collider = prop->Find("collider"))
+        if (auto* box = collider->GetComponent<BoxCollider>()) grip = collider->TransformPoint(box->center);
+    const Vec3 goal = tower.Stage.GamePosition(plane, cell.x, cell.y, 0, 1);
+    std::optional<Vec2> from = ScreenOf(grip);
+    if (!from || !ScreenOf(goal)) {
+        error = "no camera shows the room";
+        return false;
+    }
+    DragBetween(driver, *from, [goal, from] { return ScreenOf(goal).value_or(*from); });
+    return true;
+}
+
+bool Tap(PlayDriver& driver, Tower_Manager& tower, const PlayLine& line, std::string& error) {
+    Vector2Int cell;
+    const GridCoord plane = line.args.size() == 4 ? PlaneOf(line.args[1]) : GridCoord::Invalid;
+    if (plane == GridCoord::Invalid || !ReadInt(line.args[2], cell.x) || !ReadInt(line.args[3], cell.y)) {
+        error = "tower tap takes PLANE X Y";
+        return false;
+    }
+    GameObject* prop = nullptr;
+    for (const auto& instance : tower.Props.Instances(plane))
+        if (instance->Info->RoundPos == cell) prop = instance->trans.TryGet();
+    GameObject* collider = prop ? prop->Find("collider") : nullptr;
+    auto* box = collider ? collider->GetComponent<BoxCollider>() : nullptr;
+    std::optional<Vec2> at = box ? ScreenOf(collider->TransformPoint(box->center)) : std::nullopt;
+    if (!at) {
+        error = Format("no prop stands at {0},{1}", cell.x, cell.y);
+        return false;
+    }
+    Pointer(WindowEvent::Kind::PointerMove, *at);
+    Pointer(WindowEvent::Kind::PointerDown, *at);
+    driver.Advance(PlayDriver::Step);
+    Pointer(WindowEvent::Kind::PointerUp, *at);
+    driver.Advance(PlayDriver::Step);
+    driver.Advance(PlayDriver::Step);
+    return true;
+}
+
+bool Pan(PlayDriver& driver, const PlayLine& line, std::string& error) {
+    int dx = 0, dy = 0;
+    if (line.args.size() != 3 || !ReadInt(line.args[1], dx) || !ReadInt(line.args[2], dy)) {
+        error = "tower pan takes DX DY";
+        return false;
+    }
+    const Vec2 from = Canvas::CanvasToScreen({0, 0}), to = Canvas::CanvasToScreen({float(dx), float(dy)});
+    DragBetween(driver, from, [to] { return to; });
+    return true;
+}
+
+bool Expand(Tower_Manager& tower, const PlayLine& line, std::string& error) {
+    int floor = 0;
+    if (line.args.size() != 3 || !ReadInt(line.args[2], floor) ||
+        (line.args[1] != "cell" && line.args[1] != "floor")) {
+        error = "tower expand takes cell|floor N";
+        return false;
+    }
+    const bool bought = line.args[1] == "cell" ? tower.Append_Cell(floor) : tower.Append_Layer(floor);
+    if (!bought) error = Format("floor {0}: the {1} was refused", floor, line.args[1]);
+    return bought;
+}
+
+bool Has(Tower_Manager& tower, const PlayLine& line, std::string& error) {
+    Vector2Int cell;
+    int prop = 0;
+    const GridCoord plane = line.args.size() >= 5 ? PlaneOf(line.args[1]) : GridCoord::Invalid;
+    if (plane == GridCoord::Invalid || !ReadInt(line.args[2], cell.x) || !ReadInt(line.args[3], cell.y) ||
+        !ReadInt(line.args[4], prop)) {
+        error = "tower has takes PLANE X Y PROP [TURN]";
+        return false;
+    }
+    const ObjectInfo* saved = SavedAt(tower, plane, cell);
+    if (!saved || saved->AssetIndex != prop) {
+        error = Format("no prop {0} is saved at {1},{2} of {3}", prop, cell.x, cell.y, line.args[1]);
+        return false;
+    }
+    int turn = 0;
+    if (line.args.size() > 5 && ReadInt(line.args[5], turn) && saved->Rotation != turn) {
+        error = Format("prop {0} is turned {1}, not {2}", prop, saved->Rotation, turn);
+        return false;
+    }
+    return true;
+}
+
+bool Count(Tower_Manager& tower, const PlayLine& line, std::string& error) {
+    int wanted = 0;
+    const GridCoord plane = line.args.size() == 3 ? PlaneOf(line.args[1]) : GridCoord::Invalid;
+    if (plane == GridCoord::Invalid || !ReadInt(line.args[2], wanted)) {
+        error = "tower count takes PLANE N";
+        return false;
+    }
+    int count = 0;
+    for (const auto& info : *tower.UserData.PlaneSlot(plane))
+        count += info->Floor == tower.CurrentLayer ? 1 : 0;
+    if (count != wanted) error = Format("{0} props on {1}, not {2}", count, line.args[1], wanted);
+    return count == wanted;
+}
+
+bool CameraWithin(Tower_Manager& tower, std::string& error) {
+    Tower_Control& control = tower.Control;
+    Camera* camera = control.MainCamera();
+    if (!camera) {
+        error = "no camera";
+        return false;
+    }
+    const float size = camera->orthographicSize;
+    if (size < control.minCamSize - Slack || size > control.maxCamSize + Slack) {
+        error = Format("size {0} outside {1} to {2}", size, control.minCamSize, control.maxCamSize);
+        return false;
+    }
+    const float q = 1 - (size - control.minCamSize) / (control.maxCamSize - control.minCamSize);
+    const Vec2 interval = tower.DB->Cell_GridInterval();
+    const float cells = float(tower.Stage.EndFloorX);
+    const float dx = q * interval.x * cells * Tower_Control::PanAcross;
+    const float dz = 2 * q * interval.y * cells * Tower_Control::PanDeep;
+    const Vec3 aim = control.TargetCamPos();
+    if (std::abs(aim.x) > dx + Slack || std::abs(aim.z) > dz + Slack) {
+        error = Format("aim {0},{1} past {2},{3}", aim.x, aim.z, dx, dz);
+        return false;
+    }
+    std::printf("tower camera: size %.2f in %.2f..%.2f, aim %.2f,%.2f within %.2f,%.2f\n", size,
+                control.minCamSize, control.maxCamSize, aim.x, aim.z, dx, dz);
+    return true;
+}
+
+bool Tower(PlayDriver& driver, const PlayLine& line, std::string& error) {
+    driver.UseScreenSize();
+    Tower_Manager* tower = Tower_Manager::Instance();
+    const std::string what = line.args.empty() ? "" : line.args[0];
+    int number = 0;
+    if (what == "buy" && line.args.size() == 2 && ReadInt(line.args[1], number)) return Buy(number, error);
+    if (!tower) {
+        error = "the tower is not open";
+        return false;
+    }
+    if (what == "place" && line.args.size() == 2 && ReadInt(line.args[1], number)) {
+        tower->ReadyArrangementProp(number);
+        // The camera turns to the prop before a finger can find it.
+        driver.Advance(SettleSeconds);
+        if (!tower->TempTrans()) error = Format("prop {0} could not be taken out of storage", number);
+        return tower->TempTrans() != nullptr;
+    }
+    if (what == "drag") return Drag(driver, *tower, line, error);
+    if (what == "tap") return Tap(driver, *tower, line, error);
+    if (what == "pan") return Pan(driver, line, error);
+    if (what == "expand") return Expand(*tower, line, error);
+    if (what == "has") return Has(*tower, line, error);
+    if (what == "count") return Count(*tower, line, error);
+    if (what == "camera") return CameraWithin(*tower, error);
+    if (what == "room" && line.args.size() == 2 && ReadInt(line.args[1], number)) {
+        if (tower->Stage.EndFloorX != number)
+            error = Format("the room is {0} cells wide", tower->Stage.EndFloorX);
+        return tower->Stage.EndFloorX == number;
+    }
+    error = "tower takes buy, place, drag, tap, pan, expand, has, count, room or camera";
+    return false;
+}
+
+struct Registration {
+    Registration() { PlayDriver::Register("tower", Tower); }
+} registration;
+
+} // namespace
+} // namespace mb
