@@ -16,8 +16,8 @@ using namespace mb;
 namespace {
 
 // Every language the options offer, by its text folder.
-const std::vector<std::string> Languages = {"ko", "ja", "zh-Hans", "de", "fr",      "es",
-                                            "pt", "ru", "it",      "vi", "zh-Hant", "es-419"};
+const std::vector<std::string> Languages = {"ko", "ja", "zh-Hans", "de",      "fr",     "es", "pt",
+                                            "ru", "it", "vi",      "zh-Hant", "es-419", "th"};
 
 // Texts that read the same in English and in a language: names, and words the language shares.
 // "*" is every language.
