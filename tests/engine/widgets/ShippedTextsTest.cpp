@@ -17,7 +17,7 @@ namespace {
 
 // Every language the options offer, by its text folder.
 const std::vector<std::string> Languages = {"ko", "ja", "zh-Hans", "de",      "fr",     "es", "pt",
-                                            "ru", "it", "vi",      "zh-Hant", "es-419", "th"};
+                                            "ru", "it", "vi",      "zh-Hant", "es-419", "th", "tr"};
 
 // Texts that read the same in English and in a language: names, and words the language shares.
 // "*" is every language.
@@ -26,19 +26,19 @@ const std::map<std::string, std::string> SameWords = {
     {"Twitter", "*"},
     {"TikTok", "*"},
     {"Menu", "fr it pt vi"},
-    {"Bonus", "de fr it"},
+    {"Bonus", "de fr it tr"},
     {"Pass", "de fr it"},
     {"Album", "de fr it vi"},
     {"Extras", "de es es-419 fr pt"},
     {"Tipi", "de es es-419 fr pt"},
-    {"Robot", "es es-419 fr it vi"},
+    {"Robot", "es es-419 fr it vi tr"},
     {"Drone", "fr it pt"},
     {"Cloud", "de fr it"},
     {"Tester", "de it pt"},
-    {"Ukulele", "de it pt"},
+    {"Ukulele", "de it pt tr"},
     {"Macaron", "de es es-419 fr it pt"},
-    {"Afro", "de es es-419 fr it pt"},
-    {"Miso", "de es es-419 fr it pt vi"},
+    {"Afro", "de es es-419 fr it pt tr"},
+    {"Miso", "de es es-419 fr it pt vi tr"},
     {"{0} h", "es es-419 fr it pt"},
     {"{0} min", "es es-419 fr it pt"},
     {"{0} s", "es es-419 fr it pt"},
@@ -59,9 +59,9 @@ const std::map<std::string, std::string> SameWords = {
     {"Trampoline", "fr"},
     {"Mug", "fr"},
     {"Sofa", "de"},
-    {"Pilot", "de"},
+    {"Pilot", "de tr"},
     {"Gold", "de"},
-    {"+{0} Bonus", "de"},
+    {"+{0} Bonus", "de tr"},
     {"April", "de"},
     {"August", "de"},
     {"September", "de"},
@@ -71,10 +71,11 @@ const std::map<std::string, std::string> SameWords = {
     {"Timer", "it"},
     {"Account", "it"},
     {"Passes", "pt"},
+    {"Scooter", "tr"},
 };
 
 // Cat breeds keep their names wherever the Latin alphabet is written.
-const std::set<std::string> BreedLanguages = {"de", "es", "es-419", "fr", "it", "pt", "vi"};
+const std::set<std::string> BreedLanguages = {"de", "es", "es-419", "fr", "it", "pt", "vi", "tr"};
 const std::set<std::string> Breeds = {"Bobtail",
                                       "Ragdoll",
                                       "Manx",
