@@ -16,8 +16,8 @@ using namespace mb;
 namespace {
 
 // Every language the options offer, by its text folder.
-const std::vector<std::string> Languages = {"ko", "ja", "zh-Hans", "de",      "fr",     "es", "pt",
-                                            "ru", "it", "vi",      "zh-Hant", "es-419", "th", "tr"};
+const std::vector<std::string> Languages = {"ko", "ja", "zh-Hans", "de",     "fr", "es", "pt", "ru",
+                                            "it", "vi", "zh-Hant", "es-419", "th", "tr", "pl"};
 
 // Texts that read the same in English and in a language: names, and words the language shares.
 // "*" is every language.
@@ -25,24 +25,24 @@ const std::map<std::string, std::string> SameWords = {
     {"Mossbrook", "*"},
     {"Twitter", "*"},
     {"TikTok", "*"},
-    {"Menu", "fr it pt vi"},
-    {"Bonus", "de fr it tr"},
+    {"Menu", "fr it pt vi pl"},
+    {"Bonus", "de fr it tr pl"},
     {"Pass", "de fr it"},
-    {"Album", "de fr it vi"},
+    {"Album", "de fr it vi pl"},
     {"Extras", "de es es-419 fr pt"},
-    {"Tipi", "de es es-419 fr pt"},
-    {"Robot", "es es-419 fr it vi tr"},
+    {"Tipi", "de es es-419 fr pt pl"},
+    {"Robot", "es es-419 fr it vi tr pl"},
     {"Drone", "fr it pt"},
     {"Cloud", "de fr it"},
-    {"Tester", "de it pt"},
-    {"Ukulele", "de it pt tr"},
+    {"Tester", "de it pt pl"},
+    {"Ukulele", "de it pt tr pl"},
     {"Macaron", "de es es-419 fr it pt"},
-    {"Afro", "de es es-419 fr it pt tr"},
-    {"Miso", "de es es-419 fr it pt vi tr"},
+    {"Afro", "de es es-419 fr it pt tr pl"},
+    {"Miso", "de es es-419 fr it pt vi tr pl"},
     {"{0} h", "es es-419 fr it pt"},
-    {"{0} min", "es es-419 fr it pt"},
-    {"{0} s", "es es-419 fr it pt"},
-    {"{0} d", "es es-419 pt"},
+    {"{0} min", "es es-419 fr it pt pl"},
+    {"{0} s", "es es-419 fr it pt pl"},
+    {"{0} d", "es es-419 pt pl"},
     {"Chef", "es es-419 fr"},
     {"Sardine", "de fr"},
     {"Pudding", "de fr"},
@@ -58,8 +58,8 @@ const std::map<std::string, std::string> SameWords = {
     {"Roses", "fr"},
     {"Trampoline", "fr"},
     {"Mug", "fr"},
-    {"Sofa", "de"},
-    {"Pilot", "de tr"},
+    {"Sofa", "de pl"},
+    {"Pilot", "de tr pl"},
     {"Gold", "de"},
     {"+{0} Bonus", "de tr"},
     {"April", "de"},
@@ -72,10 +72,11 @@ const std::map<std::string, std::string> SameWords = {
     {"Account", "it"},
     {"Passes", "pt"},
     {"Scooter", "tr"},
+    {"Limit", "pl"},
 };
 
 // Cat breeds keep their names wherever the Latin alphabet is written.
-const std::set<std::string> BreedLanguages = {"de", "es", "es-419", "fr", "it", "pt", "vi", "tr"};
+const std::set<std::string> BreedLanguages = {"de", "es", "es-419", "fr", "it", "pt", "vi", "tr", "pl"};
 const std::set<std::string> Breeds = {"Bobtail",
                                       "Ragdoll",
                                       "Manx",
