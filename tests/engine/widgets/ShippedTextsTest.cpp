@@ -75,6 +75,7 @@ const std::map<std::string, std::string> SameWords = {
     {"Limit", "pl"},
     {"Headset", "id"},
     {"Level", "id"},
+    {"∞", "*"},
 };
 
 // Cat breeds keep their names wherever the Latin alphabet is written.
