@@ -21,29 +21,9 @@ void UI_Control::UIOn_SeasonEvent_DiceMap(int) {
     // event index picks.
 }
 
-void UI_Control::UIOn_SeasonEvent_Bingo(int) {
-    // PENDING(UI_BingoBoard): opens screen SeasonEvent_Bingo with the template its event
-    // index picks.
-}
-
 void UI_Control::UIOn_SeasonEvent_StepGacha(int) {
     // PENDING(UI_StepGacha): opens screen SeasonEvent_StepGacha with the template its
     // event index picks.
-}
-
-void UI_Control::UIOn_SeasonEventGuide_DiceMap(int) {
-    // PENDING(SeasonEventGuide_Active): opens screen SeasonEventGuide_DiceMap with the template its
-    // event index picks.
-}
-
-void UI_Control::UIOn_SeasonEventGuide_Bingo(int) {
-    // PENDING(SeasonEventGuide_Active): opens screen SeasonEventGuide_Bingo with the template its
-    // event index picks.
-}
-
-void UI_Control::UIOn_SeasonEventGuide_StepGacha(int) {
-    // PENDING(SeasonEventGuide_Active): opens screen SeasonEventGuide_StepGacha with the template
-    // its event index picks.
 }
 
 } // namespace mb
