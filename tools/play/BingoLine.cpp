@@ -4,6 +4,7 @@
 //   bingo round N      fails unless N rolls were made on the board shown
 //   bingo resets N     fails unless N full boards were cleared
 //   bingo stamps N     fails unless the open bingo board shows N stamped cells
+//   bingo lit N        fails unless the open bingo board lights N completed lines
 //   bingo board CELLS  the board holds just those marked cells, after twenty rolls that marked
 //                      them and had their lines paid, as a season played that far would
 //   points N           fails unless the play points held are N
@@ -26,18 +27,34 @@ bool Number(const std::string& word, int& value) {
     return failure == std::errc() && end == word.data() + word.size();
 }
 
-constexpr const char* Usage = "bingo takes marked N, lines N, round N, resets N, stamps N or board CELLS";
+constexpr const char* Usage =
+    "bingo takes marked N, lines N, round N, resets N, stamps N, lit N or board CELLS";
 constexpr int RollsOfAPlayedBoard = 20;
+
+UI_BingoBoard* OpenBoard() {
+    GameObject* screen = UI_Control::Instance().GetScriptObj(eGUISetID::SeasonEvent_Bingo);
+    return screen && screen->activeInHierarchy() ? screen->GetComponent<UI_BingoBoard>() : nullptr;
+}
 
 // The stamps the open board shows; -1 when no bingo board is open.
 int Stamps() {
-    GameObject* screen = UI_Control::Instance().GetScriptObj(eGUISetID::SeasonEvent_Bingo);
-    auto* board = screen ? screen->GetComponent<UI_BingoBoard>() : nullptr;
-    if (!board || !screen->activeInHierarchy()) return -1;
+    UI_BingoBoard* board = OpenBoard();
+    if (!board) return -1;
     int stamps = 0;
     for (const Ref<GameObject>& cell : board->bingoSlots)
         if (GameObject* stamp = cell ? cell->TryGetChild(3) : nullptr) stamps += stamp->activeInHierarchy();
     return stamps;
+}
+
+// The line marks the open board shows; -1 when no bingo board is open.
+int LitLines() {
+    UI_BingoBoard* board = OpenBoard();
+    if (!board) return -1;
+    int lit = 0;
+    for (const auto* marks : {&board->bingolines_H, &board->bingolines_V, &board->bingolines_C})
+        for (const Ref<GameObject>& mark : *marks)
+            lit += mark && mark->activeInHierarchy();
+    return lit;
 }
 
 void LayBoard(const std::vector<int>& cells) {
@@ -82,6 +99,8 @@ bool Bingo(PlayDriver& driver, const PlayLine& line, std::string& error) {
         held = bingo.GetBingoResetCount();
     else if (what == "stamps")
         held = Stamps();
+    else if (what == "lit")
+        held = LitLines();
     else {
         error = Usage;
         return false;

@@ -116,9 +116,19 @@ void SeasonEventGuide_Active::Awake() {
         ScreenParts::Show(hidden, false);
     for (const Ref<GameObject>& shown : m_Dravell_Active)
         ScreenParts::Show(shown, true);
-    if (m_RewardSlot.empty()) return;
+}
+
+void SeasonEventGuide_Active::OnEnable() {
     const EventData& season = SeasonEvents::Instance().GetSeasonEvent();
+    if (m_RewardSlot.empty() || season._index == loadedSeason) return;
+    loadedSeason = season._index;
+    FillSlots(season);
+}
+
+void SeasonEventGuide_Active::FillSlots(const EventData& season) {
     AssetManager& assets = AssetManager::Instance();
+    seasonAsset_Gacha.clear();
+    seasonAsset_Dice.clear();
     if (season._type == StepBoxSeason)
         seasonAsset_Gacha = assets.asset_StepGacha.list.Where(
             [&season](const Entity_StepGacha::Param& row) { return row.season == season._index; });

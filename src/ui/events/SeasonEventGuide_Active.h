@@ -4,13 +4,16 @@
 #include "engine/core/Ref.h"
 #include "foundation/sheets/Entity_DiceBoard.h"
 #include "foundation/sheets/Entity_StepGacha.h"
+#include "state/records/EventData.h"
 
 #include <vector>
 
 namespace mb {
 
 // On a board game's guide: the objects this edition hides and shows, and the reward slots filled
-// with the season's round rewards, from the first or from the last. It changes no state.
+// with the season's round rewards, from the first or from the last. The rows are read once for
+// each season the guide is shown in, as the guide's object outlives a season within a scene. It
+// changes no state.
 class SeasonEventGuide_Active : public Component {
 public:
     enum class SlotType { Start = 0, End = 1 };
@@ -34,11 +37,15 @@ public:
 
     std::vector<const Entity_DiceBoard::Param*> seasonAsset_Dice;
     std::vector<const Entity_StepGacha::Param*> seasonAsset_Gacha;
+    // The season the rows were read for; -1 before.
+    int loadedSeason = -1;
 
 protected:
     void Awake() override;
+    void OnEnable() override;
 
 private:
+    void FillSlots(const EventData& season);
     void SetRewardSlot(GameObject& slot, int number, int rewardType, int rewardValue) const;
 };
 

@@ -21,8 +21,9 @@ void UI_EventGuideController_Dravell::OnEnable() {
     if (Sprite* mark = limited.TryGet()) mark->gameObject().SetActive(false);
     Sprite* icon = rewardItemIcon.TryGet();
     Label* round = rewardItemRound.TryGet();
-    if (!curSeasonAsset.empty() || !icon || !round) return;
     const int season = SeasonEvents::Instance().GetSeasonEvent()._index;
+    if (season == loadedSeason || !icon || !round) return;
+    loadedSeason = season;
     curSeasonAsset =
         AssetManager::Instance().asset_DiceBoard.list.Where([season](const Entity_DiceBoard::Param& row) {
             return row.season == season && row.type == DiceRewardType::Complete;

@@ -23,6 +23,9 @@ public:
               MB_FIELD(rewardItemRound))
 
     std::vector<const Entity_DiceBoard::Param*> curSeasonAsset;
+    // The season the rows were read for; -1 before. The guide's object outlives a season within a
+    // scene, so a later dice season reads its own.
+    int loadedSeason = -1;
 
 protected:
     void OnEnable() override;
