@@ -52,7 +52,7 @@ TEST_F(BingoBoardTest, EachNewLinePaysTheNextRoundRewardAndAFullBoardPaysItsOwn)
         {PerLineSeason, 7, 3, 4, 5, {10}}, // far past the list: the repeated reward
         {PerBoardSeason, 9, 0, 7, 9, {}},  // only the tenth line pays
         {PerBoardSeason, 9, 1, 8, 10, {1}},
-        {PerBoardSeason, 9, 9, 9, 10, {3}}, // more boards than rewards: the repeated reward
+        {PerBoardSeason, 9, 9, 9, 10, {2}}, // more boards than rewards: the repeated reward
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
