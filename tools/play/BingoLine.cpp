@@ -12,20 +12,14 @@
 #include "collections/BingoBoards.h"
 #include "collections/SeasonEvents.h"
 #include "economy/Currencies.h"
+#include "economy/Rewards.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "ui/events/UI_BingoBoard.h"
 #include "ui/framework/UI_Control.h"
 
-#include <charconv>
-
 namespace mb {
 namespace {
-
-bool Number(const std::string& word, int& value) {
-    auto [end, failure] = std::from_chars(word.data(), word.data() + word.size(), value);
-    return failure == std::errc() && end == word.data() + word.size();
-}
 
 constexpr const char* Usage =
     "bingo takes marked N, lines N, round N, resets N, stamps N, lit N or board CELLS";
@@ -69,12 +63,12 @@ void LayBoard(const std::vector<int>& cells) {
 bool Bingo(PlayDriver& driver, const PlayLine& line, std::string& error) {
     std::vector<int> numbers;
     for (size_t i = 1; i < line.args.size(); ++i) {
-        int value = 0;
-        if (!Number(line.args[i], value)) {
+        const std::optional<int> value = Rewards::ParseInt(line.args[i]);
+        if (!value) {
             error = Usage;
             return false;
         }
-        numbers.push_back(value);
+        numbers.push_back(*value);
     }
     const std::string what = line.args.empty() ? "" : line.args[0];
     if (what == "board") {
@@ -112,15 +106,16 @@ bool Bingo(PlayDriver& driver, const PlayLine& line, std::string& error) {
 }
 
 bool Points(PlayDriver& driver, const PlayLine& line, std::string& error) {
-    int expected = 0;
-    if (line.args.size() != 1 || !Number(line.args[0], expected)) {
+    const std::optional<int> expected =
+        line.args.size() == 1 ? Rewards::ParseInt(line.args[0]) : std::nullopt;
+    if (!expected) {
         error = "points takes a whole number";
         return false;
     }
     driver.Advance(PlayDriver::Step);
     const int held = Currencies::Instance().GetPlayPoint();
-    if (held == expected) return true;
-    error = Format("{0} play points held, not {1}", held, expected);
+    if (held == *expected) return true;
+    error = Format("{0} play points held, not {1}", held, *expected);
     return false;
 }
 
