@@ -1,6 +1,7 @@
 #include "tower/Tower_DB.h"
 
 #include "engine/core/ComponentType.h"
+#include "engine/core/GameObject.h"
 
 namespace mb {
 namespace {
