@@ -16,14 +16,4 @@ void UI_Control::UIOn_CatTower_EnterTower() {
     // PENDING(UI_EnterCatTower): opens screen CatTower_EnterTower.
 }
 
-void UI_Control::UIOn_SeasonEvent_DiceMap(int) {
-    // PENDING(UI_DiceBoard): opens screen SeasonEvent_DiceMap with the template its
-    // event index picks.
-}
-
-void UI_Control::UIOn_SeasonEvent_StepGacha(int) {
-    // PENDING(UI_StepGacha): opens screen SeasonEvent_StepGacha with the template its
-    // event index picks.
-}
-
 } // namespace mb
