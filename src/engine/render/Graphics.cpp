@@ -21,6 +21,7 @@ struct NamedPass {
     int order;
     std::string name;
     Graphics::Pass run;
+    bool fills = false;
 };
 
 struct State {
@@ -61,12 +62,12 @@ struct Registration {
 
 } // namespace
 
-void Graphics::AddPass(int order, std::string name, Pass pass) {
+void Graphics::AddPass(int order, std::string name, Pass pass, bool fills) {
     RemovePass(name);
     auto& passes = S().passes;
     auto at = std::upper_bound(passes.begin(), passes.end(), order,
                                [](int o, const NamedPass& p) { return o < p.order; });
-    passes.insert(at, {order, std::move(name), std::move(pass)});
+    passes.insert(at, {order, std::move(name), std::move(pass), fills});
 }
 
 void Graphics::RemovePass(const std::string& name) {
@@ -132,10 +133,12 @@ bool Graphics::DrawFrame() {
     S().counting = {};
     FrameSteps::BeginFrame();
     RenderTarget& output = Output();
-    output.Clear(0, 0, 0, 1);
-    FrameSteps::End("clear");
     // Passes may add or remove passes; run a copy.
     std::vector<NamedPass> passes = S().passes;
+    if (passes.empty() || !passes.front().fills) {
+        output.Clear(0, 0, 0, 1);
+        FrameSteps::End("clear");
+    }
     for (const NamedPass& pass : passes) {
         pass.run();
         output.Bind();

@@ -21,8 +21,9 @@ public:
     static constexpr int InterfacePass = 100;
     using Pass = std::function<void()>;
 
-    // A pass of the same name replaces the earlier one.
-    static void AddPass(int order, std::string name, Pass pass);
+    // A pass of the same name replaces the earlier one. A pass that lays its picture over the whole
+    // output every frame says so (`fills`), and the output is then not cleared before it.
+    static void AddPass(int order, std::string name, Pass pass, bool fills = false);
     static void RemovePass(const std::string& name);
 
     // Makes sure a GL ES 3 context is current: the window's, or else a hidden one. On failure

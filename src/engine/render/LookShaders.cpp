@@ -28,7 +28,10 @@ out vec3 vNormal;
 out vec4 vColor;
 out vec4 vInk;
 out vec2 vUv;
-out vec3 vSurface;
+// The surface's flatness and glow, then where the point's foot lies on the ground map: the map is
+// drawn by the same orthographic view, so that place is a linear one of the corner's and is worked
+// out here rather than for every pixel.
+out vec4 vSurface;
 void main() {
 #ifdef BONED
     mat4 place = uModel * uBones[int(aParams.w + 0.5)];
@@ -59,7 +62,8 @@ void main() {
     vColor = aColor;
     vInk = vec4(aInk.rgb, hull ? 1.0 : 0.0);
     vUv = aUv;
-    vSurface = vec3(aParams.x, aParams.y, 0.0);
+    vec4 foot = uViewProj * vec4(world.x, 0.0, world.z, 1.0);
+    vSurface = vec4(aParams.x, aParams.y, foot.xy / foot.w * 0.5 + 0.5);
     gl_Position = hidden ? vec4(2.0, 2.0, 2.0, 1.0) : uViewProj * world;
 }
 )";
@@ -71,10 +75,9 @@ in vec3 vNormal;
 in vec4 vColor;
 in vec4 vInk;
 in vec2 vUv;
-in vec3 vSurface;
+in vec4 vSurface;
 uniform sampler2D uAtlas;
 uniform sampler2D uGround;
-uniform mat4 uViewProj;
 uniform vec3 uLight;
 uniform vec3 uCameraForward;
 uniform vec4 uColor;
@@ -141,8 +144,7 @@ void main() {
     if (vSurface.y > 0.5) {
         c = a;
     } else {
-        vec4 g = uViewProj * vec4(vWorld.x, 0.0, vWorld.z, 1.0);
-        vec4 map = texture(uGround, g.xy / g.w * 0.5 + 0.5);
+        vec4 map = texture(uGround, vSurface.zw);
         float low = 1.0 - smoothstep(0.0, 0.1, vWorld.y);
         c *= mix(vec3(1.0), uShadowTint, map.a * low);
 #ifdef LAMPLIT

@@ -383,7 +383,11 @@ void CopyPicture(const RenderTarget& picture) {
 
 void ScenePass() {
     std::vector<Camera*> cameras = Camera::AllByDepth();
-    if (cameras.empty()) return;
+    // The pass fills the output every frame, which is therefore not cleared before it.
+    if (cameras.empty()) {
+        Graphics::Output().Clear(0, 0, 0, 1);
+        return;
+    }
     State& s = S();
     int width = Graphics::ScreenWidth(), height = Graphics::ScreenHeight();
     // The scene's picture is opaque, like the frame it goes into: what is drawn last leaves no
@@ -427,7 +431,7 @@ void ScenePass() {
 
 struct Registration {
     Registration() {
-        Graphics::AddPass(Graphics::ScenePass, "scene", ScenePass);
+        Graphics::AddPass(Graphics::ScenePass, "scene", ScenePass, true);
         Engine::OnReset([] {
             State& s = S();
             s.scene.reset();
