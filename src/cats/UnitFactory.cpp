@@ -17,10 +17,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
+#include "flow/SceneFlow.h"
 #include "foundation/AssetManager.h"
 #include "foundation/OrvetCoroutine.h"
 #include "foundation/ResourceManager.h"
 #include "state/DataManager.h"
+#include "tower/TowerAnimationListener.h"
 
 #include <algorithm>
 
@@ -172,6 +174,12 @@ void UnitFactory::SpawnBody(Unit& unit, float outlineFactor, bool isKitty) {
         auto* listener = body->AddComponent<AnimationListener>();
         unit._animListener = Ref<AnimationListener>(listener);
         listener->WatchMoves(*anim);
+        // In the tower the body also hears the events of its clips for furniture.
+        if (SceneFlow::IsTowerScene()) {
+            auto* tower = body->AddComponent<TowerAnimationListener>();
+            tower->Anim = Ref<Animator>(anim);
+            unit._towerAnimListener = Ref<TowerAnimationListener>(tower);
+        }
         auto* agent = body->AddComponent<NavMeshAgent>();
         agent->speed = RunSpeed;
         agent->stoppingDistance = StoppingDistance;
@@ -231,6 +239,7 @@ void UnitFactory::SpawnCat(const std::shared_ptr<Unit>& unit, bool isAdd, bool b
                            float outlineFactor) {
     SpawnBody(*unit, outlineFactor, false);
     if (!unit->_body) return;
+    if (TowerAnimationListener* tower = unit->_towerAnimListener.TryGet()) tower->Unit = unit;
     if (!bodyOnly) {
         SpawnShadow(*unit, false);
         if (unit->_animListener) unit->_animListener->Init(unit);

@@ -1,5 +1,6 @@
 #include "tower/Tower_Manager.h"
 
+#include "cats/CatBones.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentType.h"
@@ -47,6 +48,7 @@ void Tower_Manager::Awake() {
             MainCam_Bg = Ref<SpriteRenderer>(back->GetComponent<SpriteRenderer>());
     Select_Prop_Mat = Material::Create("Select_Prop_Mat");
     Select_Prop_Mat->SetColor("_Color", SelectTint);
+    InsideWater_Mat = Material::Create("InsideWater_Mat", CatBones::Shader_Unit_Slice());
 }
 
 void Tower_Manager::OnDestroy() {
@@ -79,7 +81,7 @@ void Tower_Manager::Start() {
     db->SetModule(this, db, &UserData);
     Stage.SetModule(this, db, &UserData);
     Props.SetModule(this, db, &UserData, &Stage);
-    // PENDING(Tower_Units): T_Units.SetModule(manager, DB, UserData, Stage), made beside the other modules.
+    T_Units.SetModule(this, db, &UserData, &Stage);
     Control.SetModule(this, db, &UserData, &Stage);
 
     Props.Remake(GridCoord::Invalid);
@@ -103,7 +105,7 @@ void Tower_Manager::SetTitleZoomLimit() {
 
 void Tower_Manager::Update() {
     Stage.OnUpdate();
-    // PENDING(Tower_Units): T_Units.OnUpdate(), between the room and the input.
+    T_Units.OnUpdate();
     Control.OnUpdate();
 }
 
@@ -116,7 +118,7 @@ void Tower_Manager::RefreshNavMesh() {
 }
 
 void Tower_Manager::RefreshCats() {
-    // PENDING(Tower_Units): T_Units.Remake() builds the cats of the shown floor.
+    T_Units.Remake();
 }
 
 std::shared_ptr<LayerData> Tower_Manager::CurrentLayerUserData() const {

@@ -11,6 +11,7 @@
 #include "tower/Tower_DB.h"
 #include "tower/Tower_Props.h"
 #include "tower/Tower_Stage.h"
+#include "tower/Tower_Units.h"
 #include "tower/Tower_UserData.h"
 
 #include <map>
@@ -56,9 +57,12 @@ public:
     Tower_Props Props;
     Tower_Stage Stage;
     Tower_Control Control;
+    Tower_Units T_Units;
     int CurrentLayer = 1;
     // The look a prop wears while it is placed or moved.
     std::shared_ptr<Material> Select_Prop_Mat;
+    // The cats' wet look, copied for each cat that first needs it.
+    std::shared_ptr<Material> InsideWater_Mat;
 
     // The grid cells of the shown plane, their tap boxes, and the outline of the other wall.
     std::vector<std::vector<Ref<Tower_GridRect>>> Grids, SideGrids;

@@ -221,7 +221,7 @@ bool Tower_Manager::ArrangementTemp() {
     Stage.SelectInfo.reset();
     Stage.Remake();
     SetExistField(tempInfo->Coord, HeightOf(*tempInfo), nullptr);
-    // PENDING(Tower_Units): T_Units.SetInteractionPoints(), after every place, move and store on any plane.
+    T_Units.SetInteractionPoints();
     RefreshNavMesh();
     CancelReadyBuild();
     return true;
@@ -243,7 +243,7 @@ bool Tower_Manager::Apply_ArrangementTarget(const std::shared_ptr<ObjectInfo>& d
     else
         DataManager::Instance().SaveArrageData(targetInfo->Coord);
     Props.Remake(targetInfo->Coord);
-    // PENDING(Tower_Units): T_Units.SetInteractionPoints(), after every place, move and store on any plane.
+    T_Units.SetInteractionPoints();
     Stage.Remake();
     RefreshNavMesh();
     CancelReadyBuild();
@@ -270,7 +270,7 @@ void Tower_Manager::StoreTarget(const std::shared_ptr<ObjectInfo>& dataInfo) {
     if (!dataInfo) return;
     UserData.RemoveObjectInfo(dataInfo);
     Props.Remake(dataInfo->Coord);
-    // PENDING(Tower_Units): T_Units.SetInteractionPoints(), after every place, move and store on any plane.
+    T_Units.SetInteractionPoints();
     Stage.Remake();
     RefreshNavMesh();
     CancelReadyBuild();
@@ -290,6 +290,7 @@ void Tower_Manager::StoreAllObject() {
         Stage.MakeStruct(type == PropType::Background  ? BackgroundPart
                          : type == PropType::Wallpaper ? WallPart
                                                        : FloorPart);
+    T_Units.SetInteractionPoints();
     RefreshNavMesh();
     CancelReadyBuild();
 }
@@ -297,7 +298,7 @@ void Tower_Manager::StoreAllObject() {
 void Tower_Manager::SetArrangementMode(bool setModeOn, bool moveMode) {
     Control.SetArrangementMode(setModeOn);
     Control.SetMoveMode(moveMode);
-    // PENDING(Tower_Units): T_Units.HideCats(setModeOn), so that no cat stands in the way.
+    T_Units.HideCats(setModeOn);
     Props.FloorObjectColliderActive(!setModeOn);
     Props.WallObjectColliderActive(!setModeOn);
     if (UI_Tower* hud = UI_Tower::Instance()) hud->MainUIOff(setModeOn, setModeOn);

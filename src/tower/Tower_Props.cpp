@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/navigation/NavMeshSourceTag.h"
 #include "engine/physics/BoxCollider.h"
+#include "tower/Props_DynamicDirecting.h"
+#include "tower/Tower_InteractionPoint.h"
 #include "tower/Tower_Manager.h"
 #include "tower/Tower_PropsInfo.h"
 
@@ -249,8 +251,12 @@ GameObject* Tower_Props::LoadProp(const ObjectInfo& record) {
 }
 
 void Tower_Props::Remove_TowerPropObject(TowerObjInfo& instance) {
-    // PENDING(Tower_Units): a tool a cat still holds goes back under its prop first.
-    if (GameObject* object = instance.trans.TryGet()) GameObject::Destroy(object);
+    GameObject* object = instance.trans.TryGet();
+    if (!object) return;
+    // A tool a cat still holds goes with its prop, not with the cat.
+    if (auto* info = object->GetComponent<Tower_PropsInfo>())
+        if (Props_DynamicDirecting* directing = info->DynamicDirecting()) directing->ToolHome();
+    GameObject::Destroy(object);
 }
 
 void Tower_Props::ColliderActive(InstanceList& list, bool on) {
@@ -284,11 +290,11 @@ std::vector<Tower_PropsInfo*> Tower_Props::GetAllTower_PropsInfo() const {
     return all;
 }
 
-std::vector<GameObject*> Tower_Props::GetInteractionPoints() const {
-    std::vector<GameObject*> points;
+std::vector<Tower_InteractionPoint*> Tower_Props::GetInteractionPoints() const {
+    std::vector<Tower_InteractionPoint*> points;
     for (Tower_PropsInfo* info : GetAllTower_PropsInfo())
-        for (const Ref<GameObject>& point : info->InteractionPoints)
-            if (GameObject* node = point.TryGet()) points.push_back(node);
+        for (const Ref<Tower_InteractionPoint>& point : info->InteractionPoints)
+            if (Tower_InteractionPoint* spot = point.TryGet()) points.push_back(spot);
     return points;
 }
 

@@ -9,6 +9,7 @@ namespace mb {
 
 class GameObject;
 class Tower_DB;
+class Tower_InteractionPoint;
 class Tower_Manager;
 class Tower_PropsInfo;
 class Tower_Stage;
@@ -53,7 +54,7 @@ public:
     void Remove_TowerPropObject(TowerObjInfo& instance);
     // Floor props, then left-wall, then right-wall props; carpets have no spots.
     std::vector<Tower_PropsInfo*> GetAllTower_PropsInfo() const;
-    std::vector<GameObject*> GetInteractionPoints() const;
+    std::vector<Tower_InteractionPoint*> GetInteractionPoints() const;
 
 private:
     using Records = std::vector<std::shared_ptr<ObjectInfo>>;

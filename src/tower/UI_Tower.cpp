@@ -56,6 +56,20 @@ void UI_Tower::Awake() {
     if (!instance) instance = this;
 }
 
+void UI_Tower::OnEnable() {
+    UI_Control::Instance().AnyOpenChanged().Add(this, &UI_Tower::OnAnyOpenChanged);
+}
+
+void UI_Tower::OnDisable() {
+    UI_Control::Instance().AnyOpenChanged().Remove(this, &UI_Tower::OnAnyOpenChanged);
+}
+
+void UI_Tower::OnAnyOpenChanged(bool anyOpen) {
+    Tower_Manager* tower = Tower_Manager::Instance();
+    if (!anyOpen && tower && tower->Control.arrangementMode) return;
+    MainUIOff(anyOpen, false);
+}
+
 void UI_Tower::OnDestroy() {
     UI_MainRoot::OnDestroy();
     if (instance.TryGet() == this) instance.Reset();

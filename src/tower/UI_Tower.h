@@ -61,11 +61,15 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
     int UnitCount() const override;
 
 private:
     GameObject* FloorButton(int floor) const;
+    // The HUD steps aside while a screen is open, and comes back unless a prop is being arranged.
+    void OnAnyOpenChanged(bool anyOpen);
 
     std::array<Action, SubButtons> subMenuCallBack;
     Func subMenuFunc;

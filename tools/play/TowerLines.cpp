@@ -12,8 +12,13 @@
 //   tower count PLANE N       fails unless the shown floor's saved list of that plane holds N props
 //   tower room N              fails unless the shown room is N cells wide
 //   tower camera              fails unless the camera's size and aim lie within the room's limits
+//   tower rate R              cats try furniture at a choice with this likelihood (1: always)
+//   tower uses PROP [S]       runs until a cat of the shown floor uses that prop; fails after S (30)
+//   tower sees STATE [S]      runs until a cat of the shown floor plays that animation state
+//   tower free PROP           fails unless no cat uses that prop and it is not busy
 // PLANE is floor, carpet, left or right.
 #include "PlayDriver.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Format.h"
 #include "engine/device/Window.h"
 #include "engine/physics/BoxCollider.h"
@@ -23,10 +28,12 @@
 #include "state/DataManager.h"
 #include "tower/Tower_DB.h"
 #include "tower/Tower_Manager.h"
+#include "tower/Tower_PropsInfo.h"
 #include "ui/hud/UIFollowTarget.h"
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 namespace mb {
 namespace {
@@ -242,6 +249,52 @@ bool CameraWithin(Tower_Manager& tower, std::string& error) {
     return true;
 }
 
+// Whether a cat of the shown floor uses the prop, or plays the state.
+bool CatUses(Tower_Manager& tower, int prop) {
+    if (!tower.T_Units.Units) return false;
+    for (const auto& unit : *tower.T_Units.Units)
+        if (tower.T_Units.UsingProp(*unit) == prop) return true;
+    return false;
+}
+
+bool CatPlays(Tower_Manager& tower, const std::string& state) {
+    if (!tower.T_Units.Units) return false;
+    for (const auto& unit : *tower.T_Units.Units)
+        if (const Animator* anim = unit->_anim.TryGet(); anim && anim->currentState() == state) return true;
+    return false;
+}
+
+bool UntilCat(PlayDriver& driver, Tower_Manager& tower, const PlayLine& line, std::string& error) {
+    double seconds = 30;
+    int prop = 0;
+    if (line.args.size() < 2 || (line.args[0] == "uses" && !ReadInt(line.args[1], prop))) {
+        error = "tower uses PROP [S], tower sees STATE [S]";
+        return false;
+    }
+    if (line.args.size() > 2) seconds = std::atof(line.args[2].c_str());
+    Ref<Tower_Manager> alive(&tower);
+    for (double waited = 0; waited < seconds; waited += PlayDriver::Step) {
+        if (!alive) break;
+        if (prop ? CatUses(*alive, prop) : CatPlays(*alive, line.args[1])) return true;
+        driver.Advance(PlayDriver::Step);
+    }
+    error = Format("no cat {0} {1} within {2} s", line.args[0], line.args[1], seconds);
+    return false;
+}
+
+bool Free(Tower_Manager& tower, const PlayLine& line, std::string& error) {
+    int prop = 0;
+    if (line.args.size() != 2 || !ReadInt(line.args[1], prop)) {
+        error = "tower free takes PROP";
+        return false;
+    }
+    bool busy = CatUses(tower, prop);
+    for (const Tower_PropsInfo* info : tower.Props.GetAllTower_PropsInfo())
+        busy = busy || (info->AssetIndex == prop && info->IsInteracting());
+    if (busy) error = Format("prop {0} is still in use", prop);
+    return !busy;
+}
+
 bool Tower(PlayDriver& driver, const PlayLine& line, std::string& error) {
     driver.UseScreenSize();
     Tower_Manager* tower = Tower_Manager::Instance();
@@ -266,12 +319,19 @@ bool Tower(PlayDriver& driver, const PlayLine& line, std::string& error) {
     if (what == "has") return Has(*tower, line, error);
     if (what == "count") return Count(*tower, line, error);
     if (what == "camera") return CameraWithin(*tower, error);
+    if (what == "uses" || what == "sees") return UntilCat(driver, *tower, line, error);
+    if (what == "free") return Free(*tower, line, error);
+    if (what == "rate" && line.args.size() == 2) {
+        tower->DB->UnitInteractionPointMoveRate = float(std::atof(line.args[1].c_str()));
+        return true;
+    }
     if (what == "room" && line.args.size() == 2 && ReadInt(line.args[1], number)) {
         if (tower->Stage.EndFloorX != number)
             error = Format("the room is {0} cells wide", tower->Stage.EndFloorX);
         return tower->Stage.EndFloorX == number;
     }
-    error = "tower takes buy, place, drag, tap, pan, expand, has, count, room or camera";
+    error =
+        "tower takes buy, place, drag, tap, pan, expand, has, count, room, camera, rate, uses, sees or free";
     return false;
 }
 

@@ -12,8 +12,4 @@ void UI_Control::UIOn_EmoticonRewardPopup() {
     // PENDING(UI_EmoticonReward): opens screen Emoticon_Reward.
 }
 
-void UI_Control::UIOn_CatTower_EnterTower() {
-    // PENDING(UI_EnterCatTower): opens screen CatTower_EnterTower.
-}
-
 } // namespace mb

@@ -1,7 +1,6 @@
 #include "ui/hud/StageCatTower.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Template.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "flow/CachedWaits.h"
@@ -20,7 +19,6 @@ namespace {
 
 constexpr int FloorRow = 3, FirstFloor = 1;
 constexpr const char* Highlight = "[c][cc9933]{0}[-][/c]";
-constexpr const char* EntranceTemplate = "UI/FunctionWork/set_EnterCatTower";
 constexpr const char* TowerScene = "cattower";
 
 const Entity_TowerInfo::Param* FirstFloorRow() {
@@ -65,12 +63,7 @@ void StageCatTower::UIOn_CatTower() {
         return;
     }
     if (HasFloor()) {
-        // The entrance shows the tower's door; where the game has no door screen the player goes
-        // straight in through the white cover the door would end with.
-        if (Templates::Exists(EntranceTemplate))
-            UI_Control::Instance().UIOn_CatTower_EnterTower();
-        else
-            GoInside();
+        UI_Control::Instance().UIOn_CatTower_EnterTower();
         return;
     }
     hud.ShowFullMoneyUI(true);

@@ -21,12 +21,12 @@ public:
     void InitCatTower();
     void CheckCatTowerEnter();
     void UIOn_CatTower();
+    // Into the tower: the white cover fades in and the tower's scene loads.
+    static void GoInside();
 
 private:
     // The first floor is bought: the cover fades in, the floor is added, the cover fades out.
     void ActivateTower(int costType, int costValue);
-    // Into the tower: the white cover fades in and the tower's scene loads.
-    static void GoInside();
 };
 
 } // namespace mb
