@@ -46,7 +46,7 @@ bool Skills::GetUnitSpecialSkillRate() const {
 
 void Skills::DrawSkills(UnitData& record, int leaveOut) {
     auto mains = Candidates(MainSkillType, leaveOut);
-    record._skill.clear();
+    record._skill.Clear();
     if (const Entity_Ability::Param* main = Pick(mains)) record._skill[main->index] = SetUnitSkillLevel();
     if (!GetUnitSpecialSkillRate()) return;
     if (const Entity_Ability::Param* support = Pick(Candidates(SupportSkillType, -1))) {
@@ -60,7 +60,7 @@ void Skills::ResetSkill(UnitData& record) {
 }
 
 void Skills::GetRandomSkill(UnitData& record) {
-    DrawSkills(record, record._skill.empty() ? -1 : record._skill.begin()->first);
+    DrawSkills(record, record._skill.Empty() ? -1 : record._skill.begin()->first);
 }
 
 void Skills::ChangeNewSkill(Unit& unit) {
@@ -76,7 +76,7 @@ void Skills::ChangeNewSkill(Unit& unit) {
 void Skills::SkillUpgrade(Unit& unit) {
     DataManager& dm = DataManager::Instance();
     auto& skills = unit._data->_skill;
-    if (!skills.empty() && skills.begin()->second < MAX::SKILLLEVEL) ++skills.begin()->second;
+    if (!skills.Empty() && skills.begin()->second < MAX::SKILLLEVEL) ++skills.begin()->second;
     dm.SaveUnitData();
     FlowPort::Current().CloudSaveNextFrame();
     CalculateUnitSkill(unit);
@@ -85,7 +85,7 @@ void Skills::SkillUpgrade(Unit& unit) {
 void Skills::CalculateUnitSkill(Unit& unit) const {
     unit._skillFactor_normal = 1;
     auto work = unit._work.lock();
-    if (!work || !unit._data || unit._data->_skill.empty()) return;
+    if (!work || !unit._data || unit._data->_skill.Empty()) return;
     auto [index, level] = *unit._data->_skill.begin();
     const Entity_Ability::Param* row = AssetManager::Instance().asset_ability.list.Find(index);
     if (!row || row->subIndex != work->Index()) return;

@@ -78,7 +78,7 @@ std::shared_ptr<UnitData> Units::AddUnitData(int type, int workId, bool firstUni
     DataManager& dm = Whole();
     auto record = NewRecord(type, workId, MaxUnitIndex());
     if (firstUnit) {
-        record->_skill.clear();
+        record->_skill.Clear();
         for (const Entity_Ability::Param* row : AssetManager::Instance().asset_ability.list)
             if (row->type == FirstSkillType && row->subIndex == FirstSkillSubIndex) {
                 record->_skill[row->index] = FirstSkillLevel;

@@ -52,7 +52,7 @@ void Abilities::UpdateAbilityAll() {
             Add(row->ability, equip->_level);
     }
     for (const auto& cat : Game().ltUnitData) {
-        if (cat->_skill.size() < SkillsToCount) continue;
+        if (cat->_skill.Size() < SkillsToCount) continue;
         // The last entry of the cat's skill record.
         auto last = std::prev(cat->_skill.end());
         Add(last->first, last->second);

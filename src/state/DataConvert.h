@@ -1,11 +1,11 @@
 #pragma once
 #include "engine/core/Clock.h"
 #include "engine/core/Fields.h"
+#include "engine/core/OrderedMap.h"
 #include "foundation/Singleton.h"
 #include "state/CloudData.h"
 #include "state/records/RoomData.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -57,7 +57,7 @@ public:
         int _room_wall = 1;
         int _room_floor = 0;
         int _heart = 0;
-        std::map<int, int> _skill;
+        OrderedMap<int, int> _skill;
         MB_FIELDS(UnitDataV1, MB_FIELD(_index), MB_FIELD(_type), MB_FIELD(_grade), MB_FIELD(_workId),
                   MB_FIELD(_bgId), MB_FIELD(_equipSlot), MB_FIELD(_name), MB_FIELD(_furniture),
                   MB_FIELD(_room_wall), MB_FIELD(_room_floor), MB_FIELD(_heart), MB_FIELD(_skill))

@@ -2,10 +2,12 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
+#include "engine/core/OrderedMap.h"
 
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -201,32 +203,46 @@ struct SlotCodec<std::vector<T>> {
     }
 };
 
-// Dictionaries with int keys: a count, then per entry a length, the key and the value.
-template <class V>
-struct SlotCodec<std::map<int32_t, V>> {
-    static void Write(SlotWriter& w, const std::map<int32_t, V>& v) {
-        w.Raw<int32_t>(int32_t(v.size()));
+// Dictionaries with int keys: a count, then per entry a length, the key and the value. A map that
+// keeps its entries in the order they were added reads and writes them in that order.
+template <class Map>
+struct IntKeyDictionaryCodec {
+    using Value = typename Map::mapped_type;
+    static void Write(SlotWriter& w, const Map& v) {
+        w.Raw<int32_t>(int32_t(std::distance(v.begin(), v.end())));
         for (const auto& [key, value] : v) {
             size_t at = w.Reserve();
             w.Raw<int32_t>(key);
-            SlotCodec<V>::Write(w, value);
+            SlotCodec<Value>::Write(w, value);
             w.PatchLength(at, 0);
         }
     }
-    static void Read(SlotReader& r, std::map<int32_t, V>& v) {
+    static void Read(SlotReader& r, Map& v) {
         int32_t count = r.Count(8);
-        v.clear();
+        v = Map{};
         for (int32_t i = 0; i < count; ++i) {
             int32_t length = r.Raw<int32_t>();
             if (length < 4) throw SlotDataError("dictionary entry shorter than its key");
             SlotReader entry = r.Sub(size_t(length));
             int32_t key = entry.Raw<int32_t>();
-            V value{};
-            SlotCodec<V>::Read(entry, value);
-            if (!v.emplace(key, std::move(value)).second) throw SlotDataError("repeated dictionary key");
+            Value value{};
+            SlotCodec<Value>::Read(entry, value);
+            if (Contains(v, key)) throw SlotDataError("repeated dictionary key");
+            v[key] = std::move(value);
         }
     }
+    static bool Contains(const Map& v, int32_t key) {
+        if constexpr (requires { v.Contains(key); })
+            return v.Contains(key);
+        else
+            return v.count(key) != 0;
+    }
 };
+
+template <class V>
+struct SlotCodec<std::map<int32_t, V>> : IntKeyDictionaryCodec<std::map<int32_t, V>> {};
+template <class V>
+struct SlotCodec<OrderedMap<int32_t, V>> : IntKeyDictionaryCodec<OrderedMap<int32_t, V>> {};
 
 // A shared record: the same encoding as the record; an empty one cannot be written.
 template <class T>

@@ -11,7 +11,7 @@ class Cats : public CollectionsTest {};
 constexpr int SupportJar = 1100, SupportPhoto = 1101;
 
 bool HasSupport(const UnitData& cat) {
-    return cat._skill.count(SupportJar) || cat._skill.count(SupportPhoto);
+    return cat._skill.Contains(SupportJar) || cat._skill.Contains(SupportPhoto);
 }
 
 TEST_F(Cats, NumbersFillTheCountThenGoAboveTheHighest) {
@@ -25,7 +25,7 @@ TEST_F(Cats, NumbersFillTheCountThenGoAboveTheHighest) {
     auto first = dm().AddKittyData(1, -1), second = dm().AddKittyData(1, -1);
     EXPECT_EQ(first->_index, 5000);
     EXPECT_EQ(second->_index, 5001);
-    EXPECT_TRUE(second->_skill.empty());
+    EXPECT_TRUE(second->_skill.Empty());
     EXPECT_EQ(dm().GetKittyData(5001), second);
     EXPECT_EQ(dm().GetUnitData(5000), nullptr);
     EXPECT_EQ(dm().GetKittyData(2), nullptr);
@@ -35,14 +35,14 @@ TEST_F(Cats, NumbersFillTheCountThenGoAboveTheHighest) {
 
 TEST_F(Cats, TheFirstCatHasTheBoardSkillAndEveryNewSupportSkillCountsAtOnce) {
     auto first = dm().AddUnitData(0, -1, true);
-    EXPECT_EQ(first->_skill, (std::map<int, int>{{1000, 2}}));
+    EXPECT_EQ(first->_skill, (OrderedMap<int, int>{{1000, 2}}));
     EXPECT_EQ(first->_room_floor, 0);
     EXPECT_EQ(first->_room_wall, 1);
 
     int supported = 0;
     for (int i = 0; i < 40; ++i) {
         auto cat = dm().AddUnitData(1, -1, false);
-        ASSERT_GE(cat->_skill.size(), 1u);
+        ASSERT_GE(cat->_skill.Size(), 1u);
         EXPECT_NE(cat->_skill.begin()->first, 1009) << "event skills are never drawn";
         if (!HasSupport(*cat)) continue;
         ++supported;
@@ -131,7 +131,7 @@ TEST_F(Cats, TheMainSkillCountsOnlyAtItsOwnKindOfWork) {
 
     unit->_data->_skill = {{1001, 5}};
     dm().SkillUpgrade(*unit);
-    EXPECT_EQ(unit->_data->_skill.at(1001), 5);
+    EXPECT_EQ(*unit->_data->_skill.Find(1001), 5);
     EXPECT_EQ(Count("cloud save"), 1) << "saved and sent at the top level too";
 
     for (int i = 0; i < 50; ++i) {
@@ -139,6 +139,34 @@ TEST_F(Cats, TheMainSkillCountsOnlyAtItsOwnKindOfWork) {
         EXPECT_NE(unit->_data->_skill.begin()->first, 1001);
         unit->_data->_skill = {{1001, 1}};
     }
+}
+
+TEST_F(Cats, SkillsKeepTheOrderTheyWereDrawnIn) {
+    // The main skill was drawn first though its row comes after the second entry's.
+    constexpr int Juice = 1002, Soup = 1001;
+    auto cat = std::make_shared<UnitData>();
+    cat->_skill[Juice] = 2;
+    cat->_skill[Soup] = 1;
+    game().ltUnitData.push_back(cat);
+    auto unit = CatAt(7, cat);
+
+    dm().CalculateUnitSkill(*unit);
+    EXPECT_GT(unit->_skillFactor_normal, 1.0f) << "the juice skill counts at the juice stand";
+    dm().SkillUpgrade(*unit);
+    EXPECT_EQ(*cat->_skill.Find(Juice), 3);
+    EXPECT_EQ(*cat->_skill.Find(Soup), 1);
+    dm().UpdateAbilityAll();
+    EXPECT_GT(dm().dic_abilitiy[Soup], 0) << "the second entry feeds the table";
+    EXPECT_EQ(dm().dic_abilitiy[Juice], 0);
+    for (int i = 0; i < 20; ++i) {
+        dm().GetRandomSkill(*cat);
+        EXPECT_NE(cat->_skill.begin()->first, Juice) << "a new main skill differs from the old one";
+        cat->_skill = {{Juice, 2}, {Soup, 1}};
+    }
+
+    auto reloaded = DecodeSlotValue<OrderedMap<int, int>>(EncodeSlotValue(cat->_skill));
+    EXPECT_EQ(reloaded, cat->_skill);
+    EXPECT_EQ(reloaded.begin()->first, Juice);
 }
 
 TEST_F(Cats, HeartLevelsWalkTheHeartSheet) {

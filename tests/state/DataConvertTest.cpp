@@ -42,7 +42,7 @@ TEST_F(DataConvertTest, StepsConvertTheirKeyAndSkipWhatIsNotThere) {
     EXPECT_EQ(converted.EquipedWorkSkin, 0);
     UnitData unit = CloudData::SlotData().Load("unit", std::vector<UnitData>{}).at(0);
     EXPECT_EQ(unit._equipSlot, (std::vector<int>{4, 5, 6, 0}));
-    EXPECT_EQ(unit._skill.at(1), 3);
+    EXPECT_EQ(*unit._skill.Find(1), 3);
 }
 
 TEST_F(DataConvertTest, AFailedStepLeavesItsKeyAlone) {

@@ -57,6 +57,13 @@ struct Filler {
     void operator()(std::map<int, V>& v) {
         (*this)(v[++seed]);
     }
+    // Two entries, the later one with the lower key, so that a reload must keep their order.
+    template <class V>
+    void operator()(OrderedMap<int, V>& v) {
+        seed += 2;
+        (*this)(v[seed]);
+        (*this)(v[seed - 1]);
+    }
     template <class T>
     void operator()(std::shared_ptr<T>& v) {
         v = std::make_shared<T>();

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -10,6 +11,14 @@ template <class K, class V>
 class OrderedMap {
 public:
     using Item = std::pair<K, V>;
+    using mapped_type = V;
+
+    OrderedMap() = default;
+    // A repeated key keeps its first place and takes the later value.
+    OrderedMap(std::initializer_list<Item> items) {
+        for (const auto& [key, value] : items)
+            Set(key, value);
+    }
 
     V& operator[](const K& key) {
         auto it = index_.find(key);
@@ -44,6 +53,9 @@ public:
     }
     size_t Size() const { return items_.size(); }
     bool Empty() const { return items_.empty(); }
+
+    // Equal when they hold the same entries in the same order.
+    bool operator==(const OrderedMap& other) const { return items_ == other.items_; }
 
     auto begin() { return items_.begin(); }
     auto end() { return items_.end(); }

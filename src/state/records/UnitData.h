@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Fields.h"
+#include "engine/core/OrderedMap.h"
 #include "state/records/RoomData.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -22,7 +22,8 @@ struct UnitData {
     int _room_wall = 1;
     int _room_floor = 0;
     int _heart = 0;
-    std::map<int, int> _skill;
+    // Ability row index to level, in the order drawn: the first is the main skill, a second the support.
+    OrderedMap<int, int> _skill;
     int _catTowerFloor = 0;
     static constexpr int KittyId = 5000;
     bool IsKitty() const { return _index > KittyId - 1; }

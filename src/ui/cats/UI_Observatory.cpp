@@ -546,7 +546,7 @@ Routine UI_Observatory::ConvertStart(Ref<UI_Observatory> self) {
                 text = Localization::Get("catType_summon" + std::to_string(self->myUnit->_data->_type));
             } else {
                 const auto& skills = self->myUnit->_data->_skill;
-                const int level = skills.empty() ? 1 : skills.begin()->second;
+                const int level = skills.Empty() ? 1 : skills.begin()->second;
                 text = Localization::Get("story_summon" + std::to_string(level));
             }
         }
@@ -669,14 +669,14 @@ Routine UI_Observatory::ShowSkill(Ref<UI_Observatory> self) {
     if (row->parent()) row->parent()->SetActive(true);
     for (int i = 0; i < row->childCount(); ++i)
         row->GetChild(i)->SetActive(false);
-    const std::map<int, int> skills = self->myUnit->_data->_skill;
+    const OrderedMap<int, int> skills = self->myUnit->_data->_skill;
     int n = 0;
     for (const auto& [ability, level] : skills) {
         if (!(row = self->set_skill.TryGet())) co_return;
         GameObject* icon = n < row->childCount() ? row->GetChild(n) : nullptr;
         if (!icon && self->icon_skill_og) icon = GameObject::Instantiate(*self->icon_skill_og, row);
         if (!icon) co_return;
-        icon->SetLocalPosition(GuiHelpers::SetIconArrayPosX(int(skills.size()), n, SkillSpan));
+        icon->SetLocalPosition(GuiHelpers::SetIconArrayPosX(int(skills.Size()), n, SkillSpan));
         icon->SetActive(true);
         MotionHelpers::Instance().ScaleTweenTransform(*icon, Vec3(SkillPopScale), Vec3(1), SkillPopSpeed,
                                                       nullptr);

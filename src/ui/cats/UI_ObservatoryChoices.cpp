@@ -199,7 +199,7 @@ void UI_Observatory::ShowUI(bool _effectOn) {
     ShowCatRow();
     if (_effectOn) {
         StopCoroutine(coSkillSparkle);
-        coSkillSparkle = StartCoroutine(ShowNewSkillParticle(this, myUnit->_data->_skill.size() > 1),
+        coSkillSparkle = StartCoroutine(ShowNewSkillParticle(this, myUnit->_data->_skill.Size() > 1),
                                         "UI_Observatory.ShowNewSkillParticle");
     }
     const bool lockedSkill =

@@ -275,12 +275,12 @@ Routine UI_ShowCat::ShowSkill(Ref<UI_ShowCat> self) {
     co_await WaitSeconds{BeforeSkills};
     if (!self->myUnit || !self->myUnit->_data) co_return;
     // A copy: the cat's skills may change while the icons pop up.
-    const std::map<int, int> skills = self->myUnit->_data->_skill;
+    const OrderedMap<int, int> skills = self->myUnit->_data->_skill;
     int count = 0;
     for (const auto& [key, level] : skills) {
         GameObject* icon = self->SkillIcon(count);
         if (!icon) co_return;
-        icon->SetLocalPosition(GuiHelpers::SetIconArrayPosX(int(skills.size()), count, SkillSpan));
+        icon->SetLocalPosition(GuiHelpers::SetIconArrayPosX(int(skills.Size()), count, SkillSpan));
         icon->SetActive(true);
         MotionHelpers::Instance().ScaleTweenTransform(*icon, Vec3(SkillPopScale), Vec3(1), SkillPopSpeed,
                                                       nullptr);
@@ -324,8 +324,8 @@ Routine UI_ShowCat::ShowStory(Ref<UI_ShowCat> self) {
     Label* story = self->lb_story.TryGet();
     if (!story) co_return;
     const auto& skills =
-        self->myUnit && self->myUnit->_data ? self->myUnit->_data->_skill : std::map<int, int>{};
-    const int number = skills.empty() ? 1 : skills.begin()->second;
+        self->myUnit && self->myUnit->_data ? self->myUnit->_data->_skill : OrderedMap<int, int>{};
+    const int number = skills.Empty() ? 1 : skills.begin()->second;
     story->SetText(Localization::Get("story_summon" + std::to_string(number)));
     const Color clear{1, 1, 1, 0}, white{1, 1, 1, 1};
     story->SetColor(clear);

@@ -194,7 +194,7 @@ void UI_UnitInfo::Feed() {
 }
 
 int UI_UnitInfo::FirstSkillGrade() const {
-    if (!targetUnit || !targetUnit->_data || targetUnit->_data->_skill.empty()) return 0;
+    if (!targetUnit || !targetUnit->_data || targetUnit->_data->_skill.Empty()) return 0;
     return targetUnit->_data->_skill.begin()->second;
 }
 

@@ -38,7 +38,7 @@ constexpr int TitleY = 650;
 constexpr int ObservatoryPick = 1;
 
 int MainGrade(const Unit& cat) {
-    return cat._data && !cat._data->_skill.empty() ? cat._data->_skill.begin()->second : 0;
+    return cat._data && !cat._data->_skill.Empty() ? cat._data->_skill.begin()->second : 0;
 }
 
 TextureWidget* PortraitOf(GameObject& row) {

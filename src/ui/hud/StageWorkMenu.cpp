@@ -182,7 +182,7 @@ bool StageWorkMenu::ShowFirstButton(Work& work, GameObject& button) {
     // A cat that cooks better for its skills wears the grade of its first skill.
     bool badge = false;
     if (work._unit && !work._unit->IsKitty() && work._unit->_skillFactor_normal > 1 && work._unit->_data &&
-        !work._unit->_data->_skill.empty()) {
+        !work._unit->_data->_skill.Empty()) {
         SetIcon(button, FirstBadge, "icons",
                 "star_circle_" + std::to_string(work._unit->_data->_skill.begin()->second));
         badge = true;

@@ -22,7 +22,7 @@ constexpr double WholeReveal = 10;
 
 class ShowCatTest : public ScreenCatsFixture {
 protected:
-    UI_ShowCat* Open(std::map<int, int> skills, int cats) {
+    UI_ShowCat* Open(OrderedMap<int, int> skills, int cats) {
         GameObject* screen = Templates::Instantiate("UI/Unit/set_showCat");
         UI_ShowCat* reveal = screen ? screen->GetComponent<UI_ShowCat>() : nullptr;
         if (!reveal) return nullptr;
@@ -47,7 +47,7 @@ protected:
 
 TEST_F(ShowCatTest, SkillsStandInACentredRowWithStarsOnlyWhereThereAreGrades) {
     struct Case {
-        std::map<int, int> skills;
+        OrderedMap<int, int> skills;
         std::vector<float> xs;
         std::string story;
     };
