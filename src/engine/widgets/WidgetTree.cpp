@@ -25,6 +25,8 @@ struct Inherited {
     // Under a panel or a widget: a model here belongs to the interface.
     bool inInterface = false;
     float outline = UiModels::DefaultOutline;
+    // Inside a model among the widgets: its nodes share the model's place in the drawing order.
+    bool inModel = false;
 };
 
 struct Walk {
@@ -52,6 +54,7 @@ struct Walk {
                               .order = order};
         const UiCamera& camera = UiCamera::Main();
         const bool inView = UiCamera::InView(object.position().z);
+        const bool modelRoot = !widget && from.inInterface && !from.inModel && UiModels::IsModelRoot(object);
         if (touchables) {
             bool layerOn = inView && camera.Hears(object.layer());
             Touchable* touchable = object.GetComponent<Touchable>();
@@ -64,7 +67,7 @@ struct Walk {
         } else if (widget && from.alpha > 0) {
             here.widget = widget;
             if (inView && camera.Draws(object.layer())) items.push_back(here);
-        } else if (!widget && from.inInterface && UiModels::IsModelRoot(object)) {
+        } else if (modelRoot) {
             // The model is drawn whole, so its own nodes are not walked.
             here.model = &object;
             here.outline = from.outline;
@@ -72,7 +75,12 @@ struct Walk {
             ++order;
             return;
         }
-        ++order;
+        // The presses walk a model's nodes too, but count the model once, as the drawing does, so
+        // that both walks give everything after it the same order.
+        if (modelRoot)
+            from.inModel = true;
+        else if (!from.inModel)
+            ++order;
         if (widget) {
             from.depth = widget->depth;
             from.inInterface = true;
@@ -80,6 +88,7 @@ struct Walk {
         }
         for (const auto& child : object.Children())
             Visit(*child, from);
+        if (modelRoot) ++order;
     }
 };
 

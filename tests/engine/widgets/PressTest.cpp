@@ -1,4 +1,5 @@
 #include "WidgetFixture.h"
+#include "engine/render/Renderer.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/UiCamera.h"
@@ -62,6 +63,29 @@ TEST_F(WidgetTest, CoveredOrLockedButtonIsNotPressed) {
     Send(WindowEvent::Kind::PointerUp, {0, 400});
     Frames();
     EXPECT_EQ(counter.clicks, 2);
+}
+
+TEST_F(WidgetTest, WidgetsAfterAModelOfManyNodesAreShown) {
+    // A card with a cat of many nodes on it, then a name plate and its text drawn over the card.
+    GameObject* screen = Object("screen");
+    screen->AddComponent<Panel>();
+    GameObject* cat = Object("cat", screen, {0, 200});
+    for (int i = 0; i < 30; ++i)
+        Object("bone" + std::to_string(i), cat)->AddComponent<MeshRenderer>();
+    cat->SetLayerRecursively(Canvas::UiLayer);
+    AddSprite(Object("card", screen), "panel", {500, 800})->raycast = true;
+    GameObject* plate = Object("plate", screen, {0, -300});
+    AddSprite(plate, "button_blue", {300, 80});
+    GameObject* name = Object("name", screen, {0, -300});
+    AddLabel(name, "Mochi", {280, 60}, 32, 0);
+    Frames();
+    EXPECT_TRUE(WidgetTree::IsShown(*plate));
+    EXPECT_TRUE(WidgetTree::IsShown(*name));
+    // A frame drawn above the card still hides them.
+    AddSprite(Object("cover", screen), "panel", {500, 800}, 1)->raycast = true;
+    Frames();
+    EXPECT_FALSE(WidgetTree::IsShown(*plate));
+    EXPECT_FALSE(WidgetTree::IsShown(*name));
 }
 
 TEST_F(WidgetTest, PressShorterThanAFrameIsSeenForOneFrame) {
