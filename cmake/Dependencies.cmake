@@ -46,5 +46,9 @@ target_link_libraries(mb_deps INTERFACE PkgConfig::SQLITE3 PkgConfig::CURL PkgCo
 find_library(BOX2D_LIBRARY box2d REQUIRED)
 target_link_libraries(mb_deps INTERFACE ${BOX2D_LIBRARY})
 
+# The GIF recorder's encoder and colour quantiser.
+find_package(GIF 5.2 REQUIRED)
+target_link_libraries(mb_deps INTERFACE GIF::GIF)
+
 # Tests only: a real web server on a loopback port.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

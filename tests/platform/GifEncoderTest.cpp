@@ -1,8 +1,9 @@
-// The GIF writer: frames come back whole through a plain LZW reader, also past the point where
-// the code table fills and starts afresh; each file's palette keeps a picture of few colours exact
-// and a soft one close, and a colour it was not cut from takes the nearest entry.
+// The GIF writer: frames come back whole through a plain LZW reader and through giflib's own, also
+// past the point where the code table fills and starts afresh; each file's palette keeps a picture
+// of few colours exact and a soft one close, over all its frames.
 #include "platform/gif/GifEncoder.h"
 
+#include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,9 +75,36 @@ std::vector<uint8_t> FirstFrame(const std::vector<uint8_t>& gif) {
     return out;
 }
 
+// The bytes of a file of these frames, each with its delay, on a palette of grey steps.
+std::vector<uint8_t> Encode(const std::vector<std::vector<uint8_t>>& frames, int width, int height,
+                            int repeat) {
+    std::vector<GifEncoder::Colour> greys;
+    for (int i = 0; i < GifEncoder::PaletteSize; ++i)
+        greys.push_back({uint8_t(i), uint8_t(i), uint8_t(i)});
+    GifEncoder encoder(width, height, repeat, greys);
+    for (size_t i = 0; i < frames.size(); ++i)
+        encoder.WriteFrame(frames[i], int(4 + i));
+    std::optional<std::vector<uint8_t>> bytes = encoder.Finish();
+    EXPECT_TRUE(bytes) << "the file was written";
+    return bytes.value_or(std::vector<uint8_t>{});
+}
+
+struct Source {
+    const std::vector<uint8_t>* bytes;
+    size_t at = 0;
+};
+
+int ReadSome(GifFileType* file, GifByteType* into, int length) {
+    auto* source = static_cast<Source*>(file->UserData);
+    const int left = int(std::min(size_t(length), source->bytes->size() - source->at));
+    std::copy_n(source->bytes->begin() + long(source->at), left, into);
+    source->at += size_t(left);
+    return left;
+}
+
 } // namespace
 
-TEST(GifEncoderTest, FramesComeBackWholeThroughAPlainReader) {
+TEST(GifEncoderTest, FramesComeBackWholeThroughAPlainReaderAndGiflibs) {
     struct Case {
         const char* what;
         int width, height;
@@ -84,18 +112,34 @@ TEST(GifEncoderTest, FramesComeBackWholeThroughAPlainReader) {
     } cases[] = {
         {"a single pixel", 1, 1, 0}, {"smooth rows", 64, 16, 0}, {"noise that fills the table", 160, 120, 7}};
     for (const Case& c : cases) {
-        GifEncoder::Frame frame;
+        std::vector<uint8_t> frame;
         uint32_t state = c.seed;
         for (int i = 0; i < c.width * c.height; ++i) {
             state = state * 1664525u + 1013904223u;
-            frame.indices.push_back(uint8_t(c.seed ? (state >> 24) % 252 : (i / 7) % 252));
+            frame.push_back(uint8_t(c.seed ? (state >> 24) % 252 : (i / 7) % 252));
         }
-        std::vector<uint8_t> gif;
-        GifEncoder::WriteHeader(gif, c.width, c.height, 0, GifEncoder::Palette{});
-        GifEncoder::WriteFrame(gif, frame, c.width, c.height, 4);
-        GifEncoder::WriteTrailer(gif);
-        EXPECT_EQ(FirstFrame(gif), frame.indices) << c.what;
+        std::vector<uint8_t> second(frame.rbegin(), frame.rend());
+        const std::vector<uint8_t> gif = Encode({frame, second}, c.width, c.height, 0);
+        ASSERT_FALSE(gif.empty()) << c.what;
+        EXPECT_EQ(FirstFrame(gif), frame) << c.what;
         EXPECT_EQ(gif.back(), 0x3b) << c.what;
+
+        Source source{&gif};
+        int error = 0;
+        GifFileType* read = DGifOpen(&source, ReadSome, &error);
+        ASSERT_TRUE(read) << c.what;
+        ASSERT_EQ(DGifSlurp(read), GIF_OK) << c.what;
+        ASSERT_EQ(read->ImageCount, 2) << c.what;
+        for (int i = 0; i < 2; ++i) {
+            const SavedImage& image = read->SavedImages[i];
+            const std::vector<uint8_t>& want = i == 0 ? frame : second;
+            EXPECT_TRUE(std::equal(want.begin(), want.end(), image.RasterBits)) << c.what << " frame " << i;
+            GraphicsControlBlock control{};
+            ASSERT_EQ(DGifSavedExtensionToGCB(read, i, &control), GIF_OK) << c.what;
+            EXPECT_EQ(control.DelayTime, 4 + i) << c.what;
+        }
+        EXPECT_EQ(read->SColorMap->Colors[200].Red, 200) << c.what;
+        DGifCloseFile(read, &error);
     }
 }
 
@@ -106,25 +150,32 @@ std::vector<int> Colour(const std::vector<uint8_t>& gif, uint8_t index) {
     return {p[0], p[1], p[2]};
 }
 
+std::vector<uint8_t> Header(const std::vector<GifEncoder::Colour>& palette, int width, int height,
+                            int repeat) {
+    GifEncoder encoder(width, height, repeat, palette);
+    return encoder.Finish().value_or(std::vector<uint8_t>{});
+}
+
 } // namespace
 
 TEST(GifEncoderTest, AFewColoursAreKeptExactlyWithRowsTurnedTopDown) {
     // Two rows bottom-up: the bottom one black and the cat's cream, the top one pure red and a mid grey.
     std::vector<uint8_t> rgba = {0, 0, 0, 255, 255, 250, 240, 255, 255, 0, 0, 255, 128, 128, 128, 255};
-    GifEncoder::Palette palette = GifEncoder::MakePalette({&rgba});
-    GifEncoder::Frame frame = GifEncoder::Quantise(rgba, 2, 2, palette);
-    std::vector<uint8_t> gif;
-    GifEncoder::WriteHeader(gif, 2, 2, -1, palette);
-    EXPECT_EQ(Colour(gif, frame.indices[0]), (std::vector<int>{255, 0, 0}));
-    EXPECT_EQ(Colour(gif, frame.indices[1]), (std::vector<int>{128, 128, 128}));
-    EXPECT_EQ(Colour(gif, frame.indices[2]), (std::vector<int>{0, 0, 0}));
-    EXPECT_EQ(Colour(gif, frame.indices[3]), (std::vector<int>{255, 250, 240}));
-    EXPECT_EQ(gif.size(), 13u + 256 * 3) << "playing once needs no loop block";
+    std::optional<GifEncoder::Picture> picture = GifEncoder::Quantise({&rgba}, 2, 2);
+    ASSERT_TRUE(picture);
+    const std::vector<uint8_t>& frame = picture->frames[0];
+    std::vector<uint8_t> gif = Header(picture->palette, 2, 2, -1);
+    ASSERT_FALSE(gif.empty());
+    EXPECT_EQ(Colour(gif, frame[0]), (std::vector<int>{255, 0, 0}));
+    EXPECT_EQ(Colour(gif, frame[1]), (std::vector<int>{128, 128, 128}));
+    EXPECT_EQ(Colour(gif, frame[2]), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(Colour(gif, frame[3]), (std::vector<int>{255, 250, 240}));
+    EXPECT_EQ(gif.size(), 13u + 256 * 3 + 1) << "playing once needs no loop block";
 }
 
-// A soft picture of far more colours than the palette holds stays close to them all; a colour of a
-// later frame the palette was not cut from takes its nearest entry.
-TEST(GifEncoderTest, ASoftPictureStaysCloseAndAStrangeColourTakesTheNearestEntry) {
+// A soft picture of far more colours than the palette holds stays close to them all; a colour that
+// only a later frame shows gets an entry of its own, as the palette is cut from every frame.
+TEST(GifEncoderTest, ASoftPictureStaysCloseAndALaterFramesColourIsKept) {
     const int width = 96, height = 64;
     std::vector<uint8_t> rgba;
     for (int y = 0; y < height; ++y)
@@ -133,17 +184,20 @@ TEST(GifEncoderTest, ASoftPictureStaysCloseAndAStrangeColourTakesTheNearestEntry
             rgba.insert(rgba.end(), {uint8_t(240 - 200 * s * t), uint8_t(120 + 100 * t),
                                      uint8_t(60 + 180 * s * (1 - t)), 255});
         }
-    GifEncoder::Palette palette = GifEncoder::MakePalette({&rgba});
-    ASSERT_EQ(palette.colours.size(), size_t(GifEncoder::PaletteSize)) << "more colours than it holds";
-    GifEncoder::Frame frame = GifEncoder::Quantise(rgba, width, height, palette);
-    std::vector<uint8_t> gif;
-    GifEncoder::WriteHeader(gif, width, height, 0, palette);
+    std::vector<uint8_t> strange;
+    for (int i = 0; i < width * height; ++i)
+        strange.insert(strange.end(), {20, 40, 250, 255});
+    std::optional<GifEncoder::Picture> picture = GifEncoder::Quantise({&rgba, &strange}, width, height);
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->palette.size(), size_t(GifEncoder::PaletteSize)) << "more colours than it holds";
+    std::vector<uint8_t> gif = Header(picture->palette, width, height, 0);
+    ASSERT_FALSE(gif.empty());
     int worst = 0;
     long total = 0;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const uint8_t* p = &rgba[size_t(((height - 1 - y) * width + x) * 4)];
-            const std::vector<int> got = Colour(gif, frame.indices[size_t(y * width + x)]);
+            const std::vector<int> got = Colour(gif, picture->frames[0][size_t(y * width + x)]);
             for (int c = 0; c < 3; ++c) {
                 const int off = std::abs(got[size_t(c)] - int(p[c]));
                 worst = std::max(worst, off);
@@ -154,18 +208,7 @@ TEST(GifEncoderTest, ASoftPictureStaysCloseAndAStrangeColourTakesTheNearestEntry
     EXPECT_LE(double(total) / (width * height * 3), 6);
     EXPECT_LE(worst, 20);
 
-    std::vector<uint8_t> strange = {20, 40, 250, 255};
-    GifEncoder::Frame odd = GifEncoder::Quantise(strange, 1, 1, palette);
-    const std::vector<int> got = Colour(gif, odd.indices[0]);
-    int nearest = 1 << 30;
-    for (const auto& entry : palette.colours) {
-        int d = 0;
-        for (int c = 0; c < 3; ++c)
-            d += (int(entry[size_t(c)]) - strange[size_t(c)]) * (int(entry[size_t(c)]) - strange[size_t(c)]);
-        nearest = std::min(nearest, d);
-    }
-    int distance = 0;
+    const std::vector<int> got = Colour(gif, picture->frames[1][0]);
     for (int c = 0; c < 3; ++c)
-        distance += (got[size_t(c)] - strange[size_t(c)]) * (got[size_t(c)] - strange[size_t(c)]);
-    EXPECT_EQ(distance, nearest);
+        EXPECT_LE(std::abs(got[size_t(c)] - strange[size_t(c)]), 8) << "channel " << c;
 }

@@ -1,44 +1,49 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <string>
+#include <optional>
 #include <vector>
+
+struct GifFileType;
 
 namespace mb {
 
-// Writes animated GIF89a pictures. Each file gets a palette of its own, cut from the colours its
-// frames use (a median cut over colours at five bits a channel), so a picture of few colours keeps
-// them exactly and a soft one stays close; frames are packed with variable-width LZW.
+// Writes animated GIF89a pictures through giflib, one frame at a time into memory. Each file has
+// one palette for all its frames: a picture of at most 256 colours keeps them exactly, one of more
+// is cut by giflib's quantiser over all its frames at once.
 class GifEncoder {
 public:
-    static constexpr int PaletteBits = 8;
-    static constexpr int PaletteSize = 1 << PaletteBits;
-    static constexpr int ChannelBits = 5;
-    static constexpr int Bins = 1 << (3 * ChannelBits);
-
-    struct Palette {
-        std::vector<std::array<uint8_t, 3>> colours;
-        // The palette index of every colour bin, -1 where none was given yet.
-        std::vector<int16_t> binIndex = std::vector<int16_t>(Bins, -1);
-    };
-    struct Frame {
-        // Palette indices, rows top-down, width x height.
-        std::vector<uint8_t> indices;
+    static constexpr int PaletteSize = 256;
+    using Colour = std::array<uint8_t, 3>;
+    struct Picture {
+        std::vector<Colour> palette;
+        // Per frame, palette indices, rows top-down, width x height.
+        std::vector<std::vector<uint8_t>> frames;
     };
 
-    // The palette of a file whose frames are these RGBA pictures (width x height each).
-    static Palette MakePalette(const std::vector<const std::vector<uint8_t>*>& frames);
-    // Maps RGBA pixels (rows bottom-up, as read back from a render target) to the palette, rows
-    // top-down as a GIF keeps them. A colour the palette was not cut from takes its nearest entry.
-    static Frame Quantise(const std::vector<uint8_t>& rgbaBottomUp, int width, int height, Palette& palette);
+    // Maps RGBA frames (rows bottom-up, as read back from a render target) to one palette, rows
+    // top-down as a GIF keeps them. None when the quantiser fails.
+    static std::optional<Picture> Quantise(const std::vector<const std::vector<uint8_t>*>& frames, int width,
+                                           int height);
 
-    // The header, the palette and the loop block; repeat 0 loops for ever, -1 plays once.
-    static void WriteHeader(std::vector<uint8_t>& out, int width, int height, int repeat,
-                            const Palette& palette);
-    // One frame with its delay in hundredths of a second.
-    static void WriteFrame(std::vector<uint8_t>& out, const Frame& frame, int width, int height,
-                           int delayCentiseconds);
-    static void WriteTrailer(std::vector<uint8_t>& out);
+    // Starts a file: the screen, the palette and the loop block; repeat 0 loops for ever, -1 plays once.
+    GifEncoder(int width, int height, int repeat, const std::vector<Colour>& palette);
+    ~GifEncoder();
+    GifEncoder(const GifEncoder&) = delete;
+    GifEncoder& operator=(const GifEncoder&) = delete;
+
+    // One frame of palette indices, with its delay in hundredths of a second.
+    void WriteFrame(const std::vector<uint8_t>& indices, int delayCentiseconds);
+    // Ends the file: its bytes, or none when writing failed on the way.
+    std::optional<std::vector<uint8_t>> Finish();
+
+private:
+    void Check(int result);
+
+    GifFileType* file_ = nullptr;
+    std::vector<uint8_t> bytes_;
+    int width_ = 0, height_ = 0;
+    bool failed_ = false;
 };
 
 } // namespace mb

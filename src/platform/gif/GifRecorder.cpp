@@ -149,17 +149,19 @@ void GifRecorder::Update() {
 }
 
 void GifRecorder::BeginWriting() {
-    pending_.clear();
     std::vector<const std::vector<uint8_t>*> held;
     for (const std::vector<uint8_t>& frame : frames_)
         held.push_back(&frame);
-    GifEncoder::Palette palette = GifEncoder::MakePalette(held);
-    for (const std::vector<uint8_t>& frame : frames_)
-        pending_.push_back(GifEncoder::Quantise(frame, width_, height_, palette));
-    bytes_.clear();
-    GifEncoder::WriteHeader(bytes_, width_, height_, repeat_, palette);
-    written_ = 0;
+    std::optional<GifEncoder::Picture> picture = GifEncoder::Quantise(held, width_, height_);
     saveId_ = nextSaveId++;
+    if (!picture) {
+        state_ = State::Paused;
+        Faults::Report("gif", NewFileName(), "its colours could not be cut to a palette");
+        return;
+    }
+    pending_ = std::move(picture->frames);
+    encoder_ = std::make_unique<GifEncoder>(width_, height_, repeat_, picture->palette);
+    written_ = 0;
     writing_ = true;
     OnPreProcessingDone.Invoke();
 }
@@ -167,21 +169,25 @@ void GifRecorder::BeginWriting() {
 void GifRecorder::WriteSome() {
     const int delay = int(std::lround(double(CentisecondsPerSecond) / fps_));
     for (int i = 0; i < FramesWrittenPerUpdate && written_ < pending_.size(); ++i)
-        GifEncoder::WriteFrame(bytes_, pending_[written_++], width_, height_, delay);
+        encoder_->WriteFrame(pending_[written_++], delay);
     float share = pending_.empty() ? 1.0f : float(written_) / float(pending_.size());
     OnFileSaveProgress.Invoke(saveId_, share);
     if (written_ < pending_.size()) return;
-    GifEncoder::WriteTrailer(bytes_);
+    std::optional<std::vector<uint8_t>> bytes = encoder_->Finish();
+    encoder_.reset();
     writing_ = false;
     state_ = State::Paused;
     pending_.clear();
+    std::string path = NewFileName();
+    if (!bytes) {
+        Faults::Report("gif", path, "could not be encoded");
+        return;
+    }
     std::error_code failed;
     std::filesystem::create_directories(SaveFolder(), failed);
-    std::string path = NewFileName();
     std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes_.data()), std::streamsize(bytes_.size()));
+    file.write(reinterpret_cast<const char*>(bytes->data()), std::streamsize(bytes->size()));
     file.close();
-    bytes_.clear();
     if (failed || !file) {
         Faults::Report("gif", path, "could not be written");
         return;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,8 +65,8 @@ private:
     double lastCapture_ = -1;
     std::deque<std::vector<uint8_t>> frames_;
     // The file being written.
-    std::vector<GifEncoder::Frame> pending_;
-    std::vector<uint8_t> bytes_;
+    std::vector<std::vector<uint8_t>> pending_;
+    std::unique_ptr<GifEncoder> encoder_;
     size_t written_ = 0;
     int saveId_ = 0;
     bool writing_ = false;
