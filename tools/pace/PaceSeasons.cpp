@@ -1,4 +1,5 @@
 #include "PaceSeasons.h"
+#include "PaceBoards.h"
 
 #include "collections/CatGifts.h"
 #include "collections/ChapterBoards.h"
@@ -38,6 +39,8 @@ constexpr ChapterMissionType ChapterChores[] = {
     ChapterMissionType::Balloon, ChapterMissionType::CaptureMission, ChapterMissionType::Jar,
     ChapterMissionType::Crane,   ChapterMissionType::Fishing,        ChapterMissionType::Miniroom};
 constexpr int ChoresPerDay = 2;
+// A visit's minutes in the game, each worth its play point.
+constexpr int VisitMinutes = 10;
 
 DataManager& Dm() {
     return DataManager::Instance();
@@ -90,6 +93,9 @@ void PaceSeasons::Visit() {
         missionsToday_ = true;
     }
     ClaimMissions();
+    for (int minute = 0; minute < VisitMinutes; ++minute)
+        Dm().AddAccessPlayPoint();
+    PaceBoards::Play();
     SpinWheel();
     BuyRewards();
     Exchange();
@@ -104,6 +110,7 @@ void PaceSeasons::NewDay() {
     Dm().ResetSeasonMission(false);
     Dm().CheckSeasonEventTime();
     Dm().ResetSeasonEventDaily();
+    Dm().ResetDaily_AccessPoint();
     if (!SeasonEvents::Instance().IsSeasonEventActive()) return;
     const auto* row = AssetManager::Instance().asset_seasonTime.list.Find(Record()._index);
     if (row && row->eventPush > 0)
@@ -211,14 +218,20 @@ void PaceSeasons::Chapters() {
 bool PaceSeasons::Finished() const {
     const EventData& season = Record();
     const auto rows = Rows(season._index);
+    const auto offers = Rows(season._index, "exchange");
+    const bool soldOut = std::all_of(offers.begin(), offers.end(), [&season](const auto* o) {
+        return SeasonPurchases::TimesExchanged(season, *o) >= o->enableCount ||
+               SeasonPurchases::IsOwnedOffer(*o);
+    });
     switch (season._type) {
-    case 2: {
-        const auto offers = Rows(season._index, "exchange");
-        return std::all_of(offers.begin(), offers.end(), [&season](const auto* o) {
-            return SeasonPurchases::TimesExchanged(season, *o) >= o->enableCount ||
-                   SeasonPurchases::IsOwnedOffer(*o);
-        });
-    }
+    case 2:
+        return soldOut;
+    // The board games: the last round reward won, and the exchange shop sold out.
+    case 5:
+    case 7:
+    case 8:
+    case 9:
+        return soldOut && PaceBoards::LastRoundRewardTaken();
     case 10: {
         const auto levels = AssetManager::Instance().asset_EventWork.list.Where(
             [&season](const Entity_EventWork::Param& r) { return r.season == season._index; });

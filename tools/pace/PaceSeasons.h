@@ -11,7 +11,8 @@ namespace mb {
 // (three gifts), does the day's missions of the running season once a day (dressing a room and a
 // cat, fishing, the jar, the crane, feeding, a balloon, the treasure box), claims what they pay,
 // spins the lucky wheel, buys each reward it can pay for, trades in the exchange shop, builds and
-// raises the season's work and opens the next chapter; once a day it is at the game over lunch,
+// raises the season's work, plays the season's board game with the play points its minutes in the
+// game earn, and opens the next chapter; once a day it is at the game over lunch,
 // when the day's push mail brings the season's extra gift. It notes the day each season is done.
 class PaceSeasons {
 public:
