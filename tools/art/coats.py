@@ -179,7 +179,8 @@ def tiles(p, d):
     elif kind == "ticked":
         face += [forehead(mark, 0.6), stroke("M22 44Q16 40 12 34M78 44Q84 40 88 34", mark, 3)]
         speck = [(x, y) for y in range(6, 100, 12) for x in range((y // 12) % 2 * 6, 104, 12)]
-        back += [dots(mark, speck, 1.6, 0.5), el(50, 10, 40, 14, mark, 0.35)]
+        # No darker crown on the back: seen walking away it read as a cap between the ears.
+        back += [dots(mark, speck, 1.6, 0.5)]
         body += [dots(mark, speck, 1.6, 0.5), stroke("M50 -5V30", mark, 14, 0.5)]
         body.append(belly(pale, 24, 34))
         tail += [dots(mark, speck, 1.6, 0.5), pth("M-5 -5H105V24H-5Z", mark)]
