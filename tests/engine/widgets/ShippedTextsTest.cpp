@@ -15,9 +15,9 @@ using namespace mb;
 
 namespace {
 
-// Every language the options offer, by its text folder.
-const std::vector<std::string> Languages = {"ko", "ja", "zh-Hans", "de",     "fr", "es", "pt", "ru",
-                                            "it", "vi", "zh-Hant", "es-419", "th", "tr", "pl", "id"};
+// Every language the game has texts for, by its text folder.
+const std::vector<std::string> Languages = {"ko", "ja",      "zh-Hans", "de", "fr", "es", "pt", "ru", "it",
+                                            "vi", "zh-Hant", "es-419",  "th", "tr", "pl", "id", "ar"};
 
 // Texts that read the same in English and in a language: names, and words the language shares.
 // "*" is every language.
@@ -79,7 +79,8 @@ const std::map<std::string, std::string> SameWords = {
 };
 
 // Cat breeds keep their names wherever the Latin alphabet is written.
-const std::set<std::string> BreedLanguages = {"de", "es", "es-419", "fr", "it", "pt", "vi", "tr", "pl", "id"};
+const std::set<std::string> BreedLanguages = {"de", "es", "es-419", "fr", "it", "pt",
+                                              "vi", "tr", "pl",     "id", "ar"};
 const std::set<std::string> Breeds = {"Bobtail",
                                       "Ragdoll",
                                       "Manx",
