@@ -113,6 +113,7 @@ void UI_UnitInfo::Awake() {
             }
         }
     if (InputField* input = input_name.TryGet()) {
+        input->placeholder = Localization::Get("input_newName");
         input->onChange.Add([self](const std::string&) {
             if (UI_UnitInfo* screen = self.TryGet()) screen->OnChange_InputField();
         });
