@@ -138,10 +138,10 @@ Texts ReadArea(const std::string& language, const std::string& area) {
     return texts;
 }
 
-// The "{0}" places and the markup of a text, in order of their kind; the order within a sentence
-// may change with the language.
+// The "{0}" places, the markup and the inline symbols that read as no word (h_half, t_c1) of a
+// text, in order of their kind; the order within a sentence may change with the language.
 std::multiset<std::string> Marks(const std::string& text) {
-    static const std::regex mark(R"(\{\d+\}|\[[^\]]*\]|<[^>]*>|\\n)");
+    static const std::regex mark(R"(\{\d+\}|\[[^\]]*\]|<[^>]*>|\\n|\b[a-z]+_[a-z0-9_]+\b)");
     std::multiset<std::string> marks;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), mark); it != std::sregex_iterator(); ++it)
         marks.insert(it->str());
