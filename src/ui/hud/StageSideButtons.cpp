@@ -10,6 +10,8 @@
 #include "flow/Control.h"
 #include "foundation/Ids.h"
 #include "stage/Spawn.h"
+#include "stage/living/RainVisitor.h"
+#include "state/DataManager.h"
 #include "state/PlayerState.h"
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/GuiHelpers.h"
@@ -249,9 +251,27 @@ void StageSideButtons::HideButterflyIcon() {
     ShowColumnIcon(Btn_Butterfly_Name, false);
 }
 
+std::string StageSideButtons::VisitorIconSprite(int npcType, const Sprite* icon) {
+    if (npcType == int(eNpcType::frog)) return "icon_frog";
+    if (npcType != int(eNpcType::snail)) return "";
+    // Some seasons dress the snail their own way; the others by the season's resource name.
+    static constexpr std::pair<int, const char*> SeasonSnails[] = {{12, "icon_snail_1st"},
+                                                                   {14, "icon_snail_halloween"},
+                                                                   {17, "icon_snail_xmas"},
+                                                                   {501, "icon_snail_40M"}};
+    const DataManager& dm = DataManager::Instance();
+    std::string name = "icon_snail_" + dm.seasonEventName;
+    for (auto [season, sprite] : SeasonSnails)
+        if (dm.mGameData.seasonEvent._index == season) name = sprite;
+    return icon && icon->HasSprite(name) ? name : "icon_snail";
+}
+
 void StageSideButtons::ShowFrogIcon(int npcType) {
-    (void)npcType;
     ShowColumnIcon(Btn_Frog_Name, true);
+    GameObject* button = ColumnIcon(Btn_Frog_Name);
+    GameObject* face = button ? button->TryGetChild(0) : nullptr;
+    if (Sprite* icon = face ? face->GetComponent<Sprite>() : nullptr)
+        icon->SetSprite(VisitorIconSprite(npcType, icon));
 }
 
 void StageSideButtons::HideFrogIcon() {

@@ -12,6 +12,7 @@
 namespace mb {
 
 class GameObject;
+class Sprite;
 class Work;
 
 // The buttons down the HUD's sides: the column of top-side icons (visitors, the butterfly, the animals
@@ -60,8 +61,11 @@ public:
     void ShowButterflyIcon();
     void HideButterflyIcon();
     void GotoButterfly();
-    // The rain visitor's icon (its kind, eNpcType, picks nothing yet: the frog is the one visitor).
+    // The rain visitor's icon, its picture by the visitor's kind (eNpcType).
     void ShowFrogIcon(int npcType);
+    // The picture of a visitor kind: the frog's, a snail's by the running season (the plain snail
+    // where the icon's atlas has no picture of that season), none for another kind.
+    static std::string VisitorIconSprite(int npcType, const Sprite* icon);
     void HideFrogIcon();
     // The visitor icon's tap: the camera goes to the rain visitor.
     void GotoFrog();

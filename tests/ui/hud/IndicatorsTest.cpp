@@ -234,3 +234,31 @@ TEST_F(IndicatorsTest, TheLevelButtonsNumberSitsOnATagSizedToIt) {
 }
 
 } // namespace
+
+// The rain visitor's icon is the frog's, or a snail dressed for the running season.
+TEST_F(IndicatorsTest, TheVisitorsIconFollowsItsKindAndTheSeason) {
+    UI_Stage& hud = OpenHud();
+    GameObject& frog = *hud.set_topSideIcons->Find("bt_frog");
+    Sprite& face = *frog.GetChild(0)->GetComponent<Sprite>();
+    DataManager& dm = DataManager::Instance();
+    struct Case {
+        int type, season;
+        std::string resource, sprite;
+    } cases[] = {{0, 14, "", "icon_frog"},
+                 {1, 12, "", "icon_snail_1st"},
+                 {1, 14, "", "icon_snail_halloween"},
+                 {1, 17, "", "icon_snail_xmas"},
+                 {1, 501, "", "icon_snail_40M"},
+                 {1, 995, "halloween", "icon_snail_halloween"},
+                 {1, 3, "nosuchseason", "icon_snail"},
+                 {-1, 14, "", ""}};
+    for (const Case& c : cases) {
+        dm.mGameData.seasonEvent._index = c.season;
+        dm.seasonEventName = c.resource;
+        hud.ShowFrogIcon(c.type);
+        EXPECT_TRUE(frog.activeSelf());
+        EXPECT_EQ(face.sprite, c.sprite) << "kind " << c.type << ", season " << c.season;
+    }
+    hud.HideFrogIcon();
+    EXPECT_FALSE(frog.activeSelf());
+}
