@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "flow/GameManager.h"
+#include "foundation/MotionHelpers.h"
 
 namespace mb {
 namespace {
@@ -64,6 +65,12 @@ void ExtraCam::ExtraCamOn(Vec3 position, Vec3 eulerAngles, float orthographicSiz
 
 void ExtraCam::ExtraCam_SetRect(int x, int y, float width, float height) {
     if (Camera* view = GetCamera()) view->viewport = Calc_ExtraCamRect(x, y, width, height);
+}
+
+void ExtraCam::ShakeExtraCam() {
+    if (Camera* view = GetCamera())
+        MotionHelpers::Instance().ShakeTrans(view->gameObject(), ShakeFirstSwing, ShakeSpeed, ShakeSwings,
+                                             nullptr, ShakeReduce);
 }
 
 void ExtraCam::ExtraCamOff() {

@@ -15,6 +15,9 @@ class Camera;
 class ExtraCam : public Component {
 public:
     static constexpr Color BackgroundColor = Color{182 / 255.0f, 221 / 255.0f, 231 / 255.0f, 1};
+    static constexpr Vec3 ShakeFirstSwing{0, 0.02f, 0};
+    static constexpr int ShakeSpeed = 12, ShakeSwings = 12;
+    static constexpr float ShakeReduce = -0.5f;
 
     Ref<Camera> camera;
     MB_FIELDS(ExtraCam, MB_FIELD(camera))
@@ -28,6 +31,9 @@ public:
                     float height, bool depthOnly);
     void ExtraCam_SetRect(int x, int y, float width, float height);
     void ExtraCamOff();
+    // Shakes the camera up and down, each swing half as far as the last and to the other side, and
+    // brings it back where it stood.
+    void ShakeExtraCam();
     // The viewport (left, bottom, width, height, shares of the screen) for that window.
     static Vec4 Calc_ExtraCamRect(int x, int y, float width, float height);
 

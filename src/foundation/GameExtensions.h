@@ -17,6 +17,7 @@
 namespace mb {
 
 class GameObject;
+class Label;
 
 // Shared functions of the whole game: reward and currency id mappings, the limited-item test,
 // the short-of-currency toast, month and language names, and the date windows of sheet rows.
@@ -41,6 +42,9 @@ public:
     static std::string GetTitle(int rewardType, int rewardValue, const std::string& title);
     // Event and period goods carry a limited mark in reward lists.
     static bool CheckLimited(int rewardType, int rewardValue);
+
+    // A goods description the shops fill keeps the look its layout gives it; asking changes nothing.
+    static void SetLabelNormal(Label* label) { (void)label; }
 
     // Shows that a currency is short; a price toast carrying costText when viewCost.
     static void GetShortGoodsPopup(int moneyType, bool viewCost, const std::string& costText);

@@ -4,6 +4,8 @@
 #include "engine/render/Camera.h"
 #include "flow/GameManager.h"
 
+#include <algorithm>
+
 using namespace mb;
 
 namespace {
@@ -61,4 +63,24 @@ TEST_F(ExtraCamTest, AScreenTurnsTheCameraOnWithAPoseAndOffAgain) {
     EXPECT_EQ(camera->clear, int(Camera::Clear::Depth));
     extra->ExtraCamOff();
     EXPECT_FALSE(camera->enabled());
+}
+
+// The observatory's strike shakes the camera: up, then down past where it stood, smaller each time,
+// and back to its place within a second or so.
+TEST_F(ExtraCamTest, AShakeSwingsToBothSidesAndEndsWhereItStarted) {
+    GameObject* object = GameObject::Create("ExtraCam");
+    object->AddComponent<Camera>();
+    ExtraCam* extra = object->AddComponent<ExtraCam>();
+    extra->ExtraCamOn({0, 1, -10}, {0, 0, 0}, 0.45f, 0, 0, 1, 1, false);
+    extra->ShakeExtraCam();
+    float highest = 1, lowest = 1;
+    for (int frame = 0; frame < 45; ++frame) {
+        Frames(1);
+        highest = std::max(highest, object->position().y);
+        lowest = std::min(lowest, object->position().y);
+    }
+    EXPECT_GT(highest, 1.01f);
+    EXPECT_LT(highest, 1.021f);
+    EXPECT_LT(lowest, 0.998f);
+    EXPECT_FLOAT_EQ(object->position().y, 1);
 }

@@ -12,6 +12,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "flow/ExtraCam.h"
 #include "flow/SoundManager.h"
 #include "foundation/AssetManager.h"
 #include "foundation/BALANCE.h"
@@ -590,7 +591,8 @@ Routine UI_Observatory::ConvertStart(Ref<UI_Observatory> self) {
         if (!self) co_return;
     }
 
-    // The strike.
+    // The strike shakes the camera, and the room drawn on the screen with it.
+    if (ExtraCam* camera = ExtraCam::Instance()) camera->ShakeExtraCam();
     if (GameObject* room = self->set_room.TryGet())
         MotionHelpers::Instance().ShakeTrans(*room, Vec3(0, 24, 0), 12, 8, nullptr, -0.5f);
     Play(self->pt_explode);

@@ -6,6 +6,7 @@
 #include "engine/core/Template.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "foundation/GameExtensions.h"
 #include "foundation/Localization.h"
 #include "foundation/NumberTexts.h"
 #include "foundation/Process.h"
@@ -96,6 +97,7 @@ void UI_LTVShop::ShowUI() {
     std::string goods = "goods" + std::to_string(row.BannerIndex());
     SetText(lb_title.TryGet(), Localization::Get(goods + "_title"));
     SetText(lb_info.TryGet(), Localization::Get(goods + "_info0"));
+    GameExtensions::SetLabelNormal(lb_info.TryGet());
     bool free = row.cost < 1;
     bool cash = row.costType == CashCost;
     Show(cash_price ? &cash_price->gameObject() : nullptr, !free && cash);
