@@ -3,6 +3,10 @@
 
 namespace mb {
 
+namespace dravell {
+struct Locale;
+}
+
 // The game manager's language: the one the texts, number forms and fonts follow for the run.
 class GameLanguage : public MethodGroup<GameLanguage> {
 public:
@@ -13,8 +17,17 @@ public:
     int languageIndex = English;
 
     // Switches the texts and number forms to a language number; a negative one or Arabic takes the
-    // player's own language, which on this edition is English.
+    // language of the player's platform locale.
     void SetLanguage(int _languageIndex);
+    // The language of a platform locale, by its language code (and for Spanish its country);
+    // English for any other.
+    static int Convert_BCP47ToDefLanguage(const dravell::Locale& localeData);
+    // The font a language's texts are drawn with, by the name labels give it: English and Korean
+    // take the second face chain, Thai and Polish their own, the others the main one.
+    static const char* GetTrueTypeFont(int index);
+    const char* GetTrueTypeFont() const { return GetTrueTypeFont(languageIndex); }
+    // The shop screens' plain font.
+    static const char* GetDefaultFont();
 };
 
 } // namespace mb

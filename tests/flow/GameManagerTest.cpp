@@ -6,8 +6,10 @@
 #include "engine/device/Links.h"
 #include "engine/device/Window.h"
 #include "flow/Control.h"
+#include "flow/DravellEventHandler.h"
 #include "foundation/BALANCE.h"
 #include "foundation/Singleton.h"
+#include "platform/DravellSdkTypes.h"
 #include "state/DataManager.h"
 
 #include <cmath>
@@ -168,4 +170,37 @@ TEST_F(GameManagerTest, AResizeStartsTheLogicalScreenAfresh) {
     EXPECT_EQ(manager.screenWidth, 1080);
     EXPECT_EQ(manager.screenHeight, 2400);
     EXPECT_FLOAT_EQ(manager.GetStartCamSize(), 3.125f);
+}
+
+// A profile with no language of its own takes its locale's; Arabic is never taken. Each language's
+// texts have their own font.
+TEST_F(GameManagerTest, TheLanguageFollowsTheProfilesLocaleAndTakesItsOwnFont) {
+    GameObject* events = GameObject::Create("events");
+    auto* handler = events->AddComponent<DravellEventHandler>();
+    struct Case {
+        dravell::Locale locale;
+        int language;
+    } cases[] = {{{"es", "MX", ""}, 15}, {{"es", "AD", ""}, 7},      {{"es", "", ""}, 15},
+                 {{"zh", "", ""}, 0},    {{"zh-Hans", "CN", ""}, 3}, {{"en", "GB", ""}, 0},
+                 {{"th", "TH", ""}, 12}, {{"pl", "PL", ""}, 16},     {{"", "", ""}, 0}};
+    GameManager& manager = GameManager::Instance();
+    for (const Case& c : cases) {
+        EXPECT_EQ(GameManager::Convert_BCP47ToDefLanguage(c.locale), c.language) << c.locale.language;
+        dravell::DravellProfile profile;
+        profile.locale = c.locale;
+        handler->CurState.currentProfile = profile;
+        for (int asked : {-1, 101}) {
+            manager.SetLanguage(asked);
+            EXPECT_EQ(manager.languageIndex, c.language) << c.locale.language << " asked " << asked;
+        }
+    }
+    manager.SetLanguage(6);
+    EXPECT_EQ(manager.languageIndex, 6) << "a language of the player's own choice stands";
+    EXPECT_STREQ(GameManager::GetTrueTypeFont(12), "thai");
+    EXPECT_STREQ(GameManager::GetTrueTypeFont(0), "second");
+    EXPECT_STREQ(GameManager::GetTrueTypeFont(1), "second");
+    EXPECT_STREQ(GameManager::GetTrueTypeFont(16), "polish");
+    for (int language : {2, 5, 11, 13, 15, 101})
+        EXPECT_STREQ(GameManager::GetTrueTypeFont(language), "main") << language;
+    manager.SetLanguage(0);
 }

@@ -40,11 +40,19 @@ std::string Handle() {
 }
 
 // "en-GB" from the device becomes language "en", country "GB".
+// A phone names Chinese by its script; a desktop by its country.
+constexpr std::pair<std::string_view, const char*> ChineseScripts[] = {
+    {"CN", "zh-Hans"}, {"SG", "zh-Hans"}, {"TW", "zh-Hant"}, {"HK", "zh-Hant"}, {"MO", "zh-Hant"}};
+
 Locale SystemLocale() {
     std::string tag = SystemInfo::Locale();
     auto dash = tag.find('-');
     if (dash == std::string::npos) return {tag, "", ""};
-    return {tag.substr(0, dash), tag.substr(dash + 1), ""};
+    Locale locale{tag.substr(0, dash), tag.substr(dash + 1), ""};
+    if (locale.language == "zh")
+        for (auto [country, script] : ChineseScripts)
+            if (locale.country == country) locale.language = script;
+    return locale;
 }
 
 std::string Text(const nlohmann::json& object, const char* key) {

@@ -145,8 +145,11 @@ void UI_Option::RefreshLanguageList() {
         button->SetActive(true);
         if (auto* helper = button->GetComponent<ButtonHelper>()) helper->id = language;
         if (GameObject* caption = button->TryGetChild(0))
-            if (auto* label = caption->GetComponentInChildren<Label>())
+            if (auto* label = caption->GetComponentInChildren<Label>()) {
+                // Each language's name in its own font, as its texts will be drawn.
+                label->font = GameManager::GetTrueTypeFont(language);
                 label->SetText(GameExtensions::LanguageText(language));
+            }
         if (auto* box = button->GetComponent<Sprite>())
             box->SetSprite(language == current ? SelectedBox : NormalBox);
     }
