@@ -174,13 +174,17 @@ Routine WorldClock::TimeFlow() {
     clock.pushChoice_ = DayRefresh::GetNextPushEvent();
     clock.BreakSleepMode();
     while (true) {
-        WorldClock::Instance().Tick(lastLoginDate, start);
-        if (start) {
+        // A first pass with no world step due judges the weather and the night a moment after the
+        // start, before the rest of its tick.
+        const DateTime nextCheck = DataManager::Instance().mGameData.nextCheckTime;
+        const bool stepDue = CountSteps(UnbiasedTime::Instance().Now(), nextCheck, stepSeconds, 1).passed > 0;
+        if (start && !stepDue) {
             co_await WaitSeconds{FirstJudgeDelay};
             StageWeather::Instance().JudgeWeather(false, true);
             StageNight::Instance().CheckNight(true, false, true);
             start = false;
         }
+        WorldClock::Instance().Tick(lastLoginDate, start);
         co_await CachedWaits::Instance().waitSec1;
     }
 }

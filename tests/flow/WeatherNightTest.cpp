@@ -156,3 +156,18 @@ TEST_F(WeatherNightTest, ABoostCountsDownOnceASecondAndEnds) {
     clock.AddConsumeWork(spent);
     EXPECT_TRUE(clock.consumeWorks.empty()) << "nothing left to count";
 }
+
+// A fresh start of the clock with no world step due judges the weather and the night first, a
+// moment later; only then does the rest of its tick run, the boosts' countdown among it.
+TEST_F(WeatherNightTest, TheFirstPassJudgesTheWeatherAndTheNightBeforeTheRestOfItsTick) {
+    auto herb = std::make_shared<Work>();
+    herb->_data = std::make_shared<WorkData>();
+    herb->_data->_assetIndex = WorkIndex::Herb;
+    herb->_data->_currentValue = 5;
+    WorldClock& clock = WorldClock::Instance();
+    clock.AddConsumeWork(herb);
+    clock.StartTimeFlow();
+    EXPECT_EQ(herb->_data->_currentValue, 5) << "the tick waits for the judgement";
+    Frames(3);
+    EXPECT_EQ(herb->_data->_currentValue, 4);
+}
