@@ -124,6 +124,11 @@ void UI_Stage::OnDisable() {
     HudPort::Detach(this);
 }
 
+void UI_Stage::Update() {
+    UI_MainRoot::Update();
+    Check_LTVInfo();
+}
+
 void UI_Stage::Start() {
     CheckWorks(false);
     CheckBgm(false);

@@ -11,6 +11,7 @@
 #include "ui/hud/StageFoodIcons.h"
 #include "ui/hud/StageIndicators.h"
 #include "ui/hud/StageJar.h"
+#include "ui/hud/StageLTV.h"
 #include "ui/hud/StageMoveMode.h"
 #include "ui/hud/StageSideButtons.h"
 #include "ui/hud/StageSkillUpgrade.h"
@@ -47,6 +48,7 @@ class UI_Stage : public UI_MainRoot,
                  public StageJar,
                  public StageIndicators,
                  public StageSideButtons,
+                 public StageLTV,
                  public StageSkillUpgrade,
                  public StageGuides,
                  public StageTutorial,
@@ -182,6 +184,8 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
+    // The base's frame step, then the limited-time package icons.
+    void Update() override;
     void OnDisable() override;
     int UnitCount() const override { return StageUnitCount(); }
 
