@@ -1,5 +1,6 @@
 #include "ui/hud/StageSideButtons.h"
 
+#include "cats/SampleBodies.h"
 #include "economy/StagePort.h"
 #include "economy/Work.h"
 #include "economy/WorkTypes.h"
@@ -74,6 +75,29 @@ bool CoversAButton(const GameObject& mine, const GameObject& root) {
             return true;
     }
     return false;
+}
+
+// The jar and the offline gold's badge stand this far below where the column's next icon would
+// go, clear of its last icon.
+constexpr float JarBelowNextIcon = -30, OfflineGoldBelowNextIcon = -80;
+
+// The jar and the badge keep their places under the column, or go lower when its shown icons reach
+// down there, so that neither hides an icon of a busy column. The jar's cat moves with its jar.
+void KeepClearOfColumn(UI_Stage& hud, const GameObject& column, int shown) {
+    if (hud._lastSideState == SideUnset) return;
+    const float nextIcon = std::min(hud.Default_LeftSideIconsPos.y,
+                                    column.localPosition().y + float(StageSideButtons::ColumnStep * shown));
+    if (GameObject* badge = hud.set_offlineGold.TryGet()) {
+        Vec3 at = badge->localPosition();
+        badge->SetLocalPosition({at.x, nextIcon + OfflineGoldBelowNextIcon, at.z});
+    }
+    GameObject* jar = hud.set_jar.TryGet();
+    if (!jar) return;
+    const Vec3 was = jar->localPosition();
+    jar->SetLocalPosition({was.x, nextIcon + JarBelowNextIcon, was.z});
+    if (jar->localPosition() != was && hud.IsJarShown() && SampleBodies::Exists() && jar->parent())
+        SampleBodies::Instance().StandOn(*jar->parent(), jar->localPosition() + StageJar::JarCatOffset,
+                                         false);
 }
 
 } // namespace
@@ -178,6 +202,7 @@ void StageSideButtons::CheckLeftSieRoot() {
     GameObject* order = HudOf(*this).set_specialOrder.TryGet();
     const bool orderShown = order && order->activeSelf();
     column->SetLocalPosition(Default_LeftSideIconsPos + Vec3(0, orderShown ? 0 : NoOrderRaise, 0));
+    ArrayTopSideIcons();
 }
 
 void StageSideButtons::ArrayTopSideIcons() {
@@ -188,6 +213,7 @@ void StageSideButtons::ArrayTopSideIcons() {
         if (!icon->activeSelf()) continue;
         icon->SetLocalPosition(GuiHelpers::SetIconArrayPosY2(shown++, ColumnStep));
     }
+    KeepClearOfColumn(HudOf(*this), *column, shown);
 }
 
 void StageSideButtons::ShowBuffIcon(bool on, int buffIndex) {

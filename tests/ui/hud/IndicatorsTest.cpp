@@ -262,3 +262,39 @@ TEST_F(IndicatorsTest, TheVisitorsIconFollowsItsKindAndTheSeason) {
     hud.HideFrogIcon();
     EXPECT_FALSE(frog.activeSelf());
 }
+
+// In a busy column the jar and the offline gold's badge stand below its last icon, whether the
+// special order shows above the column or not; with a short column they keep their own places.
+TEST_F(IndicatorsTest, TheJarAndTheOfflineGoldStandClearOfABusyColumn) {
+    UI_Stage& hud = OpenHud();
+    GameObject& column = *hud.set_topSideIcons;
+    GameObject& jar = *hud.set_jar;
+    GameObject& badge = *hud.set_offlineGold;
+    const Vec3 jarHome = jar.localPosition(), badgeHome = badge.localPosition();
+    auto overlaps = [](const GameObject& a, const GameObject& b) {
+        const Rect r = UIFollowTarget::ShownBounds(a).value(), s = UIFollowTarget::ShownBounds(b).value();
+        return r.x < s.xMax() && s.x < r.xMax() && r.y < s.yMax() && s.y < r.yMax();
+    };
+    jar.SetActive(true);
+    badge.SetActive(true);
+    for (bool order : {false, true}) {
+        hud.set_specialOrder->SetActive(order);
+        hud.CheckLeftSieRoot();
+        hud.ShowFrogIcon(0);
+        hud.ShowButterflyIcon();
+        column.Find("bt_penguin")->SetActive(true);
+        column.Find("bt_panda")->SetActive(true);
+        hud.ArrayTopSideIcons();
+        for (const char* icon : {"bt_frog", "bt_butterfly", "bt_penguin", "bt_panda"}) {
+            EXPECT_FALSE(overlaps(jar, *column.Find(icon))) << icon << (order ? " under the order" : "");
+            EXPECT_FALSE(overlaps(badge, *column.Find(icon))) << icon << (order ? " under the order" : "");
+        }
+        for (const char* icon : {"bt_butterfly", "bt_penguin", "bt_panda"})
+            column.Find(icon)->SetActive(false);
+        hud.HideButterflyIcon();
+        EXPECT_FALSE(overlaps(jar, *column.Find("bt_frog")));
+    }
+    hud.HideFrogIcon();
+    EXPECT_EQ(jar.localPosition(), jarHome);
+    EXPECT_EQ(badge.localPosition().x, badgeHome.x);
+}
