@@ -115,6 +115,8 @@ public:
     int playPoint = 0;
     int accessPoint = 0;
     std::vector<int> accessComplete;
+    // The seasons whose invitation gifts were mailed: kept for good, unlike the day's grades above.
+    std::vector<int> recommendComplete;
     std::vector<std::shared_ptr<LayerData>> ltLayerData;
     std::vector<std::shared_ptr<PropData>> ltPropData;
     std::vector<std::shared_ptr<ObjectInfo>> ltArrageFloorData;
@@ -186,7 +188,8 @@ public:
             MakeField("ownWorkSkins", &G::ownWorkSkins), MakeField("ownSignSkins", &G::ownSignSkins),
             MakeField("ownTimerSkins", &G::ownTimerSkins), MakeField("ownBalloonSkins", &G::ownBalloonSkins),
             MakeField("playPoint", &G::playPoint), MakeField("accessPoint", &G::accessPoint),
-            MakeField("accessComplete", &G::accessComplete), MakeField("layerData", &G::ltLayerData),
+            MakeField("accessComplete", &G::accessComplete),
+            MakeField("recommendComplete", &G::recommendComplete), MakeField("layerData", &G::ltLayerData),
             MakeField("propData", &G::ltPropData), MakeField("arrageFloorData", &G::ltArrageFloorData),
             MakeField("arrageCarpetData", &G::ltArrageCarpetData),
             MakeField("arrageLeftWallData", &G::ltArrageLeftWallData),

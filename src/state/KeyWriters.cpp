@@ -49,6 +49,7 @@ void KeyWriters::SaveAttendanceMonth() {
     Write("attendanceIndex", Data().attendanceIndex);
 }
 void KeyWriters::SaveAccessComplete() { Write("accessComplete", Data().accessComplete); }
+void KeyWriters::SaveRecommendComplete() { Write("recommendComplete", Data().recommendComplete); }
 void KeyWriters::SaveLinkOn() { Write("linkOn", Data().linkOn); }
 void KeyWriters::SaveExtraCounts() {
     Write("extraFishingCount", Data().extraFishingCount);

@@ -34,6 +34,7 @@ public:
     // The month with its index: a new month's zero index must not wait for the next reward.
     void SaveAttendanceMonth();
     void SaveAccessComplete();
+    void SaveRecommendComplete();
     void SaveLinkOn();
     // The extra fishing and capsule turns of the day.
     void SaveExtraCounts();

@@ -107,10 +107,10 @@ const auto& RowsBeforeTower() {
         Default("themeList", &G::ltThemeList), Default("lampList", &G::ltLampList),
         Default("lampType", &G::lampType), Default("socialPageOn", &G::socialPageOn),
         Default("linkOn", &G::linkOn), Default("offerWallCreditNew", &G::offerWallCredit),
-        Default("accessComplete", &G::accessComplete), Default("eventCraneCount", &G::eventCraneCount),
-        Default("eventCraneAdd", &G::eventCraneAdd), Default("nextEventCraneTime", &G::nextEventCraneTime),
-        Default("ltCatgiftData", &G::ltCatgiftData), Default("pictureBookData", &G::pictureBookData),
-        Default("ltPhotoData", &G::ltPhotoData));
+        Default("accessComplete", &G::accessComplete), Default("recommendComplete", &G::recommendComplete),
+        Default("eventCraneCount", &G::eventCraneCount), Default("eventCraneAdd", &G::eventCraneAdd),
+        Default("nextEventCraneTime", &G::nextEventCraneTime), Default("ltCatgiftData", &G::ltCatgiftData),
+        Default("pictureBookData", &G::pictureBookData), Default("ltPhotoData", &G::ltPhotoData));
     return rows;
 }
 

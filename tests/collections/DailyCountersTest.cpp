@@ -2,6 +2,7 @@
 // links, push gifts and extra turns.
 #include "CollectionsFixture.h"
 
+#include "collections/InviteClaims.h"
 #include "foundation/Ids.h"
 
 #include "foundation/BALANCE.h"
@@ -97,6 +98,27 @@ TEST_F(DailyCountersTest, PlayTimePointsStopAtTheDailyCap) {
     EXPECT_EQ(game().accessPoint, 0);
     EXPECT_FALSE(dm().IsAccessComplete(2));
     ExpectSlotMatchesMemory();
+}
+
+// An invitation is claimed once per season for good; the play-time grades of the day are a list
+// apart, so neither marks the other and the daily reset empties only the grades.
+TEST_F(DailyCountersTest, InvitationClaimsOutlastTheDayAndStayApartFromTheGrades) {
+    EXPECT_TRUE(game().recommendComplete.empty()) << "a new save has claimed nothing";
+    EXPECT_TRUE(InviteClaims::Claim(0));
+    EXPECT_FALSE(InviteClaims::Claim(0));
+    EXPECT_FALSE(dm().IsAccessComplete(0)) << "the season-0 invitation is not grade 0";
+    EXPECT_TRUE(dm().AccessComplete(3));
+    EXPECT_FALSE(InviteClaims::IsClaimed(3)) << "grade 3 claimed today does not block season 3";
+    EXPECT_TRUE(InviteClaims::Claim(3));
+    ExpectSlotMatchesMemory();
+
+    dm().ResetDaily_AccessPoint();
+    EXPECT_FALSE(dm().IsAccessComplete(3));
+    EXPECT_TRUE(InviteClaims::IsClaimed(0));
+    EXPECT_TRUE(InviteClaims::IsClaimed(3));
+    EXPECT_FALSE(InviteClaims::Claim(0)) << "a new day mails nothing again";
+    Reload();
+    EXPECT_EQ(game().recommendComplete, (std::vector<int>{0, 3}));
 }
 
 TEST_F(DailyCountersTest, LinksPushGiftsTurnsStampsAndLevels) {
