@@ -91,6 +91,8 @@ void UI_PointManage::ShowUI() {
         back->width = Width;
         back->height = next ? FullHeight : ShortHeight;
     }
+    if (GameObject* tickets = set_tickets.TryGet())
+        tickets->SetLocalPosition({0, -(next ? FullHeight : ShortHeight) - TicketsGap, 0});
     ScreenParts::Show(set_upgrade, next);
     gameObject().SetLocalPosition({0, next ? 0 : ShortDrop, 0});
 }

@@ -16,15 +16,17 @@ class UI_PointManage : public Component {
 public:
     Ref<Label> lb_title, lb_subTitle, lb_info2, lb_curValue, lb_resetTime, lb_upgrade, lb_price;
     Ref<Sprite> bg, icon_reward;
-    Ref<GameObject> set_upgrade;
+    // The sloth's tickets, hung a gap below the window's foot.
+    Ref<GameObject> set_upgrade, set_tickets;
     MB_FIELDS(UI_PointManage, MB_FIELD(lb_title), MB_FIELD(lb_subTitle), MB_FIELD(lb_info2),
               MB_FIELD(lb_curValue), MB_FIELD(lb_resetTime), MB_FIELD(lb_upgrade), MB_FIELD(lb_price),
-              MB_FIELD(bg), MB_FIELD(icon_reward), MB_FIELD(set_upgrade))
+              MB_FIELD(bg), MB_FIELD(icon_reward), MB_FIELD(set_upgrade), MB_FIELD(set_tickets))
 
     // The window with and without the upgrade panel; without it the screen sinks by half the
     // difference (and the gap below), so the shorter window stays centred.
     static constexpr float Width = 620, FullHeight = 660, ShortHeight = 325;
     static constexpr float ShortDrop = -167.5f;
+    static constexpr float TicketsGap = 30;
 
     void OnStartUI() { ShowUI(); }
     void RefreshUI() { ShowUI(); }
