@@ -86,9 +86,10 @@ TEST_F(CatalogueTest, OpenersOpenTheirRowAndShareOneEntry) {
     EXPECT_TRUE(ui.IsOpenUI(eGUISetID::Quit));
     auto* mini = ui.GetScriptObj(eGUISetID::MiniPopUP)->GetComponent<UI_MiniPopup>();
     EXPECT_TRUE(mini->tag_limited->activeSelf());
-    // An opener of a screen not built yet opens nothing.
+    // The last screens to be built open through their own openers, on their catalogue's layer.
     ui.UIOn_ShopAds();
-    EXPECT_FALSE(ui.IsExist(eGUISetID::ShopAds));
+    ASSERT_TRUE(ui.IsOpenUI(eGUISetID::ShopAds));
+    EXPECT_EQ(ui.Find(eGUISetID::ShopAds)->layer, eGUILayer::Main1);
 }
 
 TEST(MiniPopupLayout, ByRewardKind) {
