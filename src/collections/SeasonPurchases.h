@@ -24,6 +24,7 @@ public:
     static bool BuyStall(const Entity_SeasonEvent::Param& row);
     // The lucky wheel's prize: won once, counted as the day's free spin or an extra one.
     static void WinPrize(const Entity_SeasonEvent::Param& row, bool free);
+    // Grants a season's reward; only a fish may go to the mailbox, so a full pond keeps it.
     static void Grant(int rewardType, int rewardValue);
 };
 

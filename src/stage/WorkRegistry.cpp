@@ -423,6 +423,15 @@ std::shared_ptr<Work> WorkRegistry::GetWork(int assetIndex) const {
     return nullptr;
 }
 
+std::shared_ptr<Work> WorkRegistry::GetWork(int assetIndex, std::weak_ptr<Work>& cache) const {
+    std::shared_ptr<Work> work = cache.lock();
+    if (!work) {
+        work = GetWork(assetIndex);
+        cache = work;
+    }
+    return work;
+}
+
 std::shared_ptr<Work> WorkRegistry::FindWork(Vector2Int pos) const {
     for (const std::shared_ptr<Work>& work : works)
         if (work->_data && !work->_data->isStoredAtFacilityStorage() && work->_data->_pos == pos) return work;

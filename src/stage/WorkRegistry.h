@@ -54,6 +54,8 @@ public:
 
     // Lookups; null when there is none.
     std::shared_ptr<Work> GetWork(int assetIndex) const;
+    // The same, kept in cache while the work lives, for a screen that asks every frame.
+    std::shared_ptr<Work> GetWork(int assetIndex, std::weak_ptr<Work>& cache) const;
     std::shared_ptr<Work> FindWork(int workIndex) const { return GetWork(workIndex); }
     std::shared_ptr<Work> FindWork(Vector2Int pos) const;
     std::shared_ptr<Work> FindWorkById(int workId) const;

@@ -118,11 +118,7 @@ void UI_Control::UIOn_Gacha() {
 }
 
 std::shared_ptr<Work> UI_Gacha::TreasureWork() {
-    std::shared_ptr<Work> work = myWork.lock();
-    if (!work) {
-        work = WorkRegistry::Instance().GetWork(TreasureWorkIndex);
-        myWork = work;
-    }
+    std::shared_ptr<Work> work = WorkRegistry::Instance().GetWork(TreasureWorkIndex, myWork);
     return work;
 }
 

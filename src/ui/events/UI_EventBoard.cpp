@@ -1,6 +1,7 @@
 #include "ui/events/UI_EventBoard.h"
 
 #include "collections/SeasonEvents.h"
+#include "collections/SeasonPurchases.h"
 #include "economy/Currencies.h"
 #include "economy/Purchases.h"
 #include "economy/RewardTitles.h"
@@ -355,8 +356,7 @@ void UI_EventBoard::EndRoll() {
 }
 
 void UI_EventBoard::GrantPrize(int rewardType, int rewardValue) {
-    Rewards::Instance().GetReward(rewardType, rewardValue, rewardType == defRewardType::FISH, "", false,
-                                  false);
+    SeasonPurchases::Grant(rewardType, rewardValue);
 }
 
 bool UI_EventBoard::IsQuietCurrency(const Prize& prize, CurrencyPrizes rule) {

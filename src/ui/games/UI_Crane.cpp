@@ -172,11 +172,7 @@ void UI_Crane::OnDestroy() {
 }
 
 std::shared_ptr<Work> UI_Crane::CraneWork() {
-    std::shared_ptr<Work> work = myWork.lock();
-    if (!work) {
-        work = WorkRegistry::Instance().GetWork(CraneWorkIndex);
-        myWork = work;
-    }
+    std::shared_ptr<Work> work = WorkRegistry::Instance().GetWork(CraneWorkIndex, myWork);
     return work && work->_data && work->_asset ? work : nullptr;
 }
 

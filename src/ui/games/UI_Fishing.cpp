@@ -184,11 +184,7 @@ void UI_Fishing::OnDestroy() {
 }
 
 std::shared_ptr<Work> UI_Fishing::FishingWork() {
-    std::shared_ptr<Work> work = myWork.lock();
-    if (!work) {
-        work = WorkRegistry::Instance().GetWork(FishingWorkIndex);
-        myWork = work;
-    }
+    std::shared_ptr<Work> work = WorkRegistry::Instance().GetWork(FishingWorkIndex, myWork);
     return work && work->_data && work->_asset ? work : nullptr;
 }
 

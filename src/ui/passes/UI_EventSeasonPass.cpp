@@ -28,6 +28,7 @@
 #include "ui/framework/ViewColors.h"
 #include "ui/hud/UI_Stage.h"
 #include "ui/passes/PassGrant.h"
+#include "ui/passes/PassLadder.h"
 
 #include <algorithm>
 #include <string>
@@ -80,24 +81,7 @@ void UI_EventSeasonPass::Awake() {
     GameObject* model = item.TryGet();
     UIWrapContent* list = wrapContent.TryGet();
     if (!model || !list) return;
-    for (GameObject* copy : ListRows::CopyModel(*model, *list, slotCount)) {
-        if (!copy->GetComponent<ButtonHelper>()) copy->AddComponent<ButtonHelper>();
-        PassTierRow parts = PassTierRow::Bind(*copy);
-        for (int c = 0; c < PassTierRow::Cells; ++c) {
-            if (GameObject* cell = parts.cells[c].root.TryGet()) {
-                cell->AddComponent<ButtonHelper>()->id = c;
-                ListRows::OnClick(cell, *this, &UI_EventSeasonPass::UIOn_MiniPopUP);
-            }
-            if (GameObject* button = parts.cells[c].button.TryGet()) {
-                button->AddComponent<ButtonHelper>()->id = c;
-                ListRows::OnClick(button, *this, &UI_EventSeasonPass::GetReward);
-            }
-        }
-        ListRows::OnClick(copy->Find("skip/bt_skip"), *this, &UI_EventSeasonPass::Skip);
-        rows.push_back(parts);
-    }
-    list->InitScroll();
-    ListRows::FillWith(*list, *this, &UI_EventSeasonPass::SetItemData);
+    rows = BuildPassLadder(*this, *model, *list, slotCount);
 }
 
 void UI_EventSeasonPass::OnStartUI() {

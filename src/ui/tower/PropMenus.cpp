@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "foundation/Localization.h"
 #include "tower/TowerExtensions.h"
+#include "ui/framework/UI_Tabs.h"
 #include "ui/tower/TowerTabs.h"
 
 #include <algorithm>
@@ -90,6 +91,18 @@ void PropMenus::ShowMainTabs(GameObject& bar) {
         Caption(*tab, Format(MenuKey, at));
     }
     TowerTabs::Lay(bar, Width(shown), shown);
+}
+
+void PropMenus::ShowMenu(UI_Tabs* mainTabs, UI_Tabs* subTabs, MenuType menu, bool mark, bool storage) {
+    if (mark && mainTabs) mainTabs->SetIndex_NoExecute(int(menu));
+    if (subTabs) ShowSubTabs(subTabs->gameObject(), menu, storage);
+}
+
+void PropMenus::MarkDetailTab(UI_Tabs* subTabs, MenuType menu, PropDetailType detail, bool storage) {
+    if (!subTabs) return;
+    const auto& types = DetailTypes(menu, storage);
+    const auto at = std::find(types.begin(), types.end(), detail);
+    subTabs->SetIndex_NoExecute(int(at - types.begin()));
 }
 
 } // namespace mb

@@ -8,6 +8,7 @@
 namespace mb {
 
 class GameObject;
+class UI_Tabs;
 
 // What the tower's catalogue and storage share: the four kinds of prop, the sub-tabs under each,
 // the list of one tab and the bar of sub-tabs.
@@ -31,6 +32,11 @@ std::vector<Row> List(MenuType menu, PropDetailType detail, bool storage,
 int ShowSubTabs(GameObject& bar, MenuType menu, bool storage);
 // Lays the main tabs out and captions them.
 void ShowMainTabs(GameObject& bar);
+// A menu chosen: its main tab marked (when mark is set) without running its handler, and the bar of
+// its sub-tabs shown.
+void ShowMenu(UI_Tabs* mainTabs, UI_Tabs* subTabs, MenuType menu, bool mark, bool storage);
+// A detail type's sub-tab marked without running its handler.
+void MarkDetailTab(UI_Tabs* subTabs, MenuType menu, PropDetailType detail, bool storage);
 
 } // namespace PropMenus
 } // namespace mb

@@ -109,20 +109,14 @@ void UI_TowerCatalog::ShowUI(bool refresh) {
 void UI_TowerCatalog::SetMenuType(MenuType type, bool isNoExcute) {
     if (type == _menuType) return;
     _menuType = type;
-    if (isNoExcute)
-        if (UI_Tabs* bar = _mainTabs.TryGet()) bar->SetIndex_NoExecute(int(type));
-    if (UI_Tabs* bar = _subTabs.TryGet()) PropMenus::ShowSubTabs(bar->gameObject(), _menuType, false);
+    PropMenus::ShowMenu(_mainTabs.TryGet(), _subTabs.TryGet(), _menuType, isNoExcute, false);
     SetDetailType(PropDetailType::None, true, true);
 }
 
 void UI_TowerCatalog::SetDetailType(PropDetailType detail, bool isNoExcute, bool force) {
     if (detail == _detailType && !force) return;
     _detailType = detail;
-    if (isNoExcute) {
-        const auto& types = PropMenus::DetailTypes(_menuType, false);
-        const auto at = std::find(types.begin(), types.end(), detail);
-        if (UI_Tabs* bar = _subTabs.TryGet()) bar->SetIndex_NoExecute(int(at - types.begin()));
-    }
+    if (isNoExcute) PropMenus::MarkDetailTab(_subTabs.TryGet(), _menuType, detail, false);
     SetPropData();
     InitPropScroll();
 }
