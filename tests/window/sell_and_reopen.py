@@ -40,7 +40,10 @@ def start_xvfb():
                              "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
     os.close(write)
     number = os.read(read, 16).decode().strip()
-    os.close(read)
+    # The server writes its number again each time it resets, which it does whenever its last client
+    # leaves: a window that opens after a few searches would find the server gone had the pipe been
+    # closed. The pipe stays open for as long as this script runs.
+    xvfb.display_pipe = read
     if not number:
         fail("Xvfb did not start")
     return xvfb, f":{number}"
