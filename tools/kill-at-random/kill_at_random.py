@@ -18,6 +18,12 @@ random moment. Then:
   Letting the game run on for seconds instead would count the world's later changes as lost.
 
     kill_at_random.py MOSSBROOK MOSSBROOK_PLAY [--rounds N] [--seed S] [--modes M,..] [--tapping-loss S]
+                      [--parallel N]
+
+With `--parallel N` that many rounds play at once, each on its own X display and in its own
+folder; a round's checks run while the next round of its display plays. Each round draws its
+mode, kill moment and taps from its own number and the seed, so a round plays the same however
+many run beside it.
 
 `./check` runs a short run of it (tests/CMakeLists.txt); the long runs and their figures are in
 docs/performance.md.
@@ -72,9 +78,12 @@ NEW_TOWN_SHARE = 0.4
 NEW_TOWN_MODES = ("tap", "start")
 
 
+class Failed(Exception):
+    """A round or the preparation failed; the run stops and says why."""
+
+
 def fail(why):
-    print(f"kill_at_random: {why}", file=sys.stderr)
-    sys.exit(1)
+    raise Failed(why)
 
 
 def utc_text(moment):
@@ -159,7 +168,7 @@ def give_up(process, log, why):
     fail(f"{why}:\n{log.read()[-2000:]}")
 
 
-def play_until_kill(game, folder, display, mode, delay, log, tapping_loss):
+def play_until_kill(game, folder, display, mode, delay, log, tapping_loss, rng):
     """Starts the game, plays the mode and kills it after delay seconds of play; answers the moment
     of the kill and the backup watch."""
     env = {**os.environ, "DISPLAY": display, "SDL_AUDIODRIVER": "dummy"}
@@ -184,7 +193,7 @@ def play_until_kill(game, folder, display, mode, delay, log, tapping_loss):
         xdotool(display, "mousemove", str(width // 2), str(height // 3), "mousedown", "1")
     while time.monotonic() < end:
         if mode == "tap":
-            xdotool(display, "mousemove", str(random.randrange(width)), str(random.randrange(height)),
+            xdotool(display, "mousemove", str(rng.randrange(width)), str(rng.randrange(height)),
                     "click", "1")
         time.sleep(min(TAP_GAP_S, max(0.0, end - time.monotonic())))
     killed = time.monotonic()
@@ -245,6 +254,129 @@ def judge(mode, delay, killed, seen, unsaved, from_template, tapping_loss):
     return loss, None
 
 
+def start_displays(count):
+    """Private X displays on numbers of their own: servers left to choose a free number while
+    others start beside them were seen to pick the same one."""
+    width, height = WINDOW_SIZE
+    displays = []
+    number = 300 + os.getpid() % 500
+    while len(displays) < count:
+        number += 1
+        socket = f"/tmp/.X11-unix/X{number}"
+        if os.path.exists(socket) or os.path.exists(f"/tmp/.X{number}-lock"):
+            continue
+        xvfb = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+                                stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 10
+        while xvfb.poll() is None and not os.path.exists(socket) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        if xvfb.poll() is None and os.path.exists(socket):
+            displays.append((xvfb, f":{number}"))
+        elif xvfb.poll() is None:
+            xvfb.terminate()
+            xvfb.wait()
+    return displays
+
+
+class Run:
+    """What the rounds share: the prepared towns, the tallies and whether a round has failed."""
+
+    def __init__(self, args, root, baseline):
+        self.args = args
+        self.root = root
+        self.baseline = baseline
+        self.full = os.path.join(root, "full")
+        self.away = os.path.join(root, "away")
+        self.lock = threading.Lock()
+        self.losses = {}
+        self.late = []
+        self.failure = None
+        self.stopped = threading.Event()
+
+    def fail(self, why):
+        with self.lock:
+            if self.failure is None:
+                self.failure = why
+        self.stopped.set()
+
+    def play(self, number, display):
+        """Plays round number up to its kill; answers what its checks need."""
+        args = self.args
+        modes = args.modes.split(",")
+        rng = random.Random(f"{args.seed}-{number}")
+        mode = rng.choices(modes, [MODE_WEIGHTS[m] for m in modes])[0]
+        folder = os.path.join(self.root, f"round{number}")
+        fresh = mode in NEW_TOWN_MODES and rng.random() < NEW_TOWN_SHARE
+        if fresh:
+            os.makedirs(folder)
+        else:
+            shutil.copytree(self.away if mode == "absence" else self.full, folder)
+        shortest = SLEEP_AFTER_S if mode in ("sleep", "hold") else 0.2
+        delay = rng.uniform(shortest, MODES[mode])
+        with open(os.path.join(folder, "game.log"), "w+") as log:
+            try:
+                killed, seen, unsaved = play_until_kill(args.game, folder, display, mode, delay, log,
+                                                        args.tapping_loss, rng)
+            except Failed as failure:
+                fail(f"round {number} ({mode}{', new town' if fresh else ''}, display {display}): {failure}")
+        return number, mode, fresh, delay, folder, killed, seen, unsaved
+
+    def check(self, number, mode, fresh, delay, folder, killed, seen, unsaved):
+        """Loads the killed town and judges the round."""
+        args = self.args
+        loss, complaint = judge(mode, delay, killed, seen, unsaved, not fresh, args.tapping_loss)
+        too_late = complaint is not None and "lost" in complaint
+        stats, why = stage_stats(args.driver, folder)
+        baseline = self.baseline
+        if stats is None:
+            complaint, too_late = f"the town does not load:\n{why}", False
+        elif not fresh and (stats["works"] < baseline["works"] or stats["cats"] < baseline["cats"]):
+            complaint, too_late = f"the town came back with {stats['works']} places and {stats['cats']} cats", False
+        elif os.path.isdir(os.path.join(folder, "set-aside")):
+            complaint, too_late = "a copy of the town was set aside as damaged", False
+        where = f"round {number} ({mode}{', new town' if fresh else ''}, killed after {delay:.2f} s)"
+        if complaint and not too_late:
+            fail(f"{where}: {complaint} (folder {folder})")
+        quiet = f" (its copy {age(seen, killed):.2f} s old, nothing unsaved)" if unsaved is False else ""
+        with self.lock:
+            self.losses.setdefault(f"{mode}{' (new town)' if fresh else ''}", []).append(loss)
+            if too_late:
+                self.late.append(f"{where}: {complaint}")
+            print(f"{where}: {loss:.2f} s lost{quiet}", flush=True)
+        shutil.rmtree(folder, ignore_errors=True)
+
+    def guarded(self, work, *values):
+        try:
+            work(*values)
+        except Failed as failure:
+            self.fail(str(failure))
+        except Exception as error:  # a fault of the script itself stops the run as loudly
+            self.fail(f"{type(error).__name__}: {error}")
+
+    def lane(self, numbers, xvfb, display):
+        """Plays its rounds one after another on its own display; each round's checks run beside
+        the next round's play."""
+        checking = None
+        try:
+            for number in numbers:
+                if self.stopped.is_set():
+                    break
+                try:
+                    played = self.play(number, display)
+                except Failed as failure:
+                    self.fail(str(failure))
+                    break
+                if checking:
+                    checking.join()
+                checking = threading.Thread(target=self.guarded, args=(self.check, *played))
+                checking.start()
+        finally:
+            if checking:
+                checking.join()
+            xvfb.terminate()
+            xvfb.wait()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("game")
@@ -255,69 +387,52 @@ def main():
     # A sanitizer build draws its frames several times slower than the game players run.
     parser.add_argument("--tapping-loss", type=float, default=TAPPING_LOSS_S,
                         help="seconds a kill while tapping may lose")
+    parser.add_argument("--parallel", type=int, default=1, help="rounds played at once")
     args = parser.parse_args()
-    random.seed(args.seed)
-    modes = args.modes.split(",")
+    try:
+        passed = run(args)
+    except Failed as failure:
+        passed = False
+        print(f"kill_at_random: {failure}", file=sys.stderr)
+    sys.exit(0 if passed else 1)
+
+
+def run(args):
     for tool in ("Xvfb", "xdotool"):
         if not shutil.which(tool):
             fail(f"{tool} is not installed")
     root = tempfile.mkdtemp(prefix="mossbrook-kill-")
     passed = False
-    xvfb, display = start_xvfb()
     now = datetime.datetime.now(datetime.timezone.utc)
     try:
-        full = os.path.join(root, "full")
-        away = os.path.join(root, "away")
-        prepare_town(args.driver, full, "full", now)
-        prepare_town(args.driver, away, "full", now - datetime.timedelta(hours=ABSENCE_HOURS))
-        baseline, why = stage_stats(args.driver, shutil.copytree(full, os.path.join(root, "baseline")))
+        prepare_town(args.driver, os.path.join(root, "full"), "full", now)
+        prepare_town(args.driver, os.path.join(root, "away"), "full", now - datetime.timedelta(hours=ABSENCE_HOURS))
+        baseline, why = stage_stats(args.driver, shutil.copytree(os.path.join(root, "full"),
+                                                                 os.path.join(root, "baseline")))
         if baseline is None:
             fail(f"the prepared town does not load:\n{why}")
-        losses = {}
-        late = []
-        for number in range(1, args.rounds + 1):
-            mode = random.choices(modes, [MODE_WEIGHTS[m] for m in modes])[0]
-            folder = os.path.join(root, f"round{number}")
-            fresh = mode in NEW_TOWN_MODES and random.random() < NEW_TOWN_SHARE
-            if fresh:
-                os.makedirs(folder)
-            else:
-                shutil.copytree(away if mode == "absence" else full, folder)
-            shortest = SLEEP_AFTER_S if mode in ("sleep", "hold") else 0.2
-            delay = random.uniform(shortest, MODES[mode])
-            with open(os.path.join(folder, "game.log"), "w+") as log:
-                killed, seen, unsaved = play_until_kill(args.game, folder, display, mode, delay, log,
-                                                        args.tapping_loss)
-            loss, complaint = judge(mode, delay, killed, seen, unsaved, not fresh, args.tapping_loss)
-            too_late = complaint is not None and "lost" in complaint
-            stats, why = stage_stats(args.driver, folder)
-            if stats is None:
-                complaint, too_late = f"the town does not load:\n{why}", False
-            elif not fresh and (stats["works"] < baseline["works"] or stats["cats"] < baseline["cats"]):
-                complaint, too_late = f"the town came back with {stats['works']} places and {stats['cats']} cats", False
-            elif os.path.isdir(os.path.join(folder, "set-aside")):
-                complaint, too_late = "a copy of the town was set aside as damaged", False
-            where = f"round {number} ({mode}{', new town' if fresh else ''}, killed after {delay:.2f} s)"
-            if complaint and not too_late:
-                fail(f"{where}: {complaint} (folder {folder})")
-            losses.setdefault(f"{mode}{' (new town)' if fresh else ''}", []).append(loss)
-            if too_late:
-                late.append(f"{where}: {complaint}")
-            quiet = f" (its copy {age(seen, killed):.2f} s old, nothing unsaved)" if unsaved is False else ""
-            print(f"{where}: {loss:.2f} s lost{quiet}", flush=True)
-            shutil.rmtree(folder, ignore_errors=True)
-        for mode, values in sorted(losses.items()):
+        state = Run(args, root, baseline)
+        lanes = max(1, args.parallel)
+        displays = [start_xvfb() for _ in range(1)] if lanes == 1 else start_displays(lanes)
+        threads = [threading.Thread(target=state.lane, args=(range(first, args.rounds + 1, lanes), *displays[first - 1]))
+                   for first in range(1, lanes + 1)]
+        for thread in threads:
+            thread.start()
+        for thread in threads:
+            thread.join()
+        if state.failure:
+            fail(state.failure)
+        for mode, values in sorted(state.losses.items()):
             print(f"{mode}: {len(values)} kills, at most {max(values):.2f} s lost")
         # A town that loads is checked to the end of the run; rounds that lost too much fail it then.
-        if late:
-            fail("\n".join(late))
+        if state.late:
+            fail("\n".join(state.late))
         passed = True
     finally:
-        xvfb.terminate()
-        xvfb.wait()
         # A failed round's folder stays to be looked at.
         if passed:
             shutil.rmtree(root, ignore_errors=True)
+    return passed
 
 
 if __name__ == "__main__":
