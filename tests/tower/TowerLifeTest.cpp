@@ -117,6 +117,8 @@ TEST_F(TowerLifeTest, ARebuildInMidUseFreesThePropAndPutsItsToolBack) {
     ASSERT_NE(Focus(), nullptr) << "the cat never made tea";
     Frames(30);
     ASSERT_NE(kettle->parent(), &stove->gameObject()) << "the kettle is in the cat's paw";
+    // The cat made again must not go straight back to the stove, or the kettle leaves with it once more.
+    manager->DB->UnitInteractionPointMoveRate = 0;
     manager->T_Units.Remake();
     EXPECT_FALSE(stove->IsInteracting());
     EXPECT_EQ(kettle->parent(), &stove->gameObject());
