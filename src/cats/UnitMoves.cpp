@@ -1,5 +1,6 @@
 #include "cats/UnitMoves.h"
 
+#include "cats/WorkPlaceInfo.h"
 #include "economy/Work.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr float MinTurn = 1e-5f;
 constexpr float LookSeconds = 1;
 constexpr float ZeroWithin = 0.001f;
+// The world's forward, for a way that has no length.
+const Vec3 Forward(0, 0, 1);
 constexpr float Near = 0.85f, Diagonal = 0.6f;
 const std::array<Vec3, 8> AroundDiff = {Vec3(0, 0, -Near),
                                         Vec3(0, 0, Near),
@@ -36,6 +39,20 @@ void Turn(GameObject& body, Vec3 direction, float share) {
 }
 
 } // namespace
+
+Vec3 UnitMoves::StepAwayPoint(Vec3 place, Vec3 from, float distance) {
+    Vec3 away = from - place;
+    away.y = 0;
+    const Vec3 at = place + (math::Magnitude(away) > 0 ? math::Normalized(away) : Forward) * distance;
+    return Vec3(at.x, 0, at.z);
+}
+
+Vec3 UnitMoves::ApproachPoint(const Work& work, float distance) {
+    const Vec3 place = work._place ? work._place->position() : Vec3(0);
+    const WorkPlaceInfo* info = work._info.TryGet();
+    GameObject* towards = info ? (info->d_move ? info->d_move.TryGet() : info->bodyPoint.TryGet()) : nullptr;
+    return StepAwayPoint(place, towards ? towards->position() : place, distance);
+}
 
 void UnitMoves::TurnTowards(GameObject& body, Vec3 direction, float share) {
     direction.y = 0;

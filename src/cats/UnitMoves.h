@@ -34,6 +34,11 @@ public:
     static Vec3 TransAroundPos(const GameObject* node, float mul, bool useBack);
     // Round the work's place; the points behind it only for works that show the butterfly.
     static Vec3 WorkAroundPos(const Work& work, float mul);
+    // Where a cat steps out of a place to: `distance` from the place towards `from`, on the ground.
+    static Vec3 StepAwayPoint(Vec3 place, Vec3 from, float distance);
+    // Where a cat coming to a place leaves the navigation: `distance` from it on the side of its
+    // approach point (its body point without one), straight ahead when they coincide.
+    static Vec3 ApproachPoint(const Work& work, float distance);
     static Vec3 Mul(Vec3 target, Vec3 mul) { return target * mul; }
     static bool IsZero(Vec3 v);
 };

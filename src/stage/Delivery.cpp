@@ -1,5 +1,6 @@
 #include "stage/Delivery.h"
 
+#include "cats/CatEquipment.h"
 #include "cats/CatPets.h"
 #include "cats/UnitFactory.h"
 #include "cats/UnitMoves.h"
@@ -9,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/particles/ParticleSystem.h"
 #include "foundation/OrvetCoroutine.h"
@@ -18,6 +20,7 @@
 #include "state/DataManager.h"
 #include "ui/hud/UI_Stage.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -33,7 +36,6 @@ constexpr float BackTurn = 10;
 constexpr float FaceTurn = 10;
 // How far from the target's spot the product goes down, and the cat's clearance.
 constexpr float DropReach = 0.5f;
-constexpr float Clearance = 0.4f;
 constexpr float ArriveSlack = 0.01f;
 constexpr float RunFade = 0.1f, PutFade = 0.4f, IdleFade = 0.6f;
 const WaitSeconds StepOutPause{0.2f};
@@ -42,6 +44,13 @@ constexpr int RestStep = 12, RestSteps = 3;
 const WaitSeconds RestSecond{1};
 constexpr float SeatSpeed = 2, SeatTurn = 20, GetUpTurn = 10;
 constexpr float RestFade = 0.2f;
+// Rides by the sheet's `riding`: its last digit 1 starts with a jump, above 10 the cat eases on,
+// and on 11 and 12 it keeps to the ride point while the ride moves.
+constexpr int RidingStep = 10, JumpRiding = 1, FollowingJumpRide = 11, FollowingRide = 12;
+constexpr float JumpFade = 0.1f, EasedOnFade = 0.6f, SteppedOnFade = 0.4f;
+constexpr float EaseRate = 3, EasedOnWithin = 0.1f, RideSpeed = 3, MountTurn = 8, FollowTurn = 10;
+// The way of moving of a cat on its cloud.
+constexpr int CloudMoveType = 3;
 // Rest places whose clips take the tool and put it back themselves.
 constexpr std::array ToolByEventWorks = {46, 50};
 // The rest works whose clips' events do more than play the place's spot, effect and sound.
@@ -51,6 +60,10 @@ constexpr int ToolInPaw = 9, ToolPutBack = -9, SpotPlays = 1, ToyCarStart = 1, T
 constexpr int TurntableSpin = 1, TurntableSpinClip = 1, FirstDrum = 1, LastDrum = 3;
 constexpr int ToyCarTrackChild = 2;
 constexpr float ToyCarFade = 0.3f;
+
+bool OnCloud(const Animator& anim) {
+    return anim.GetInteger("moveType") == CloudMoveType;
+}
 
 Vec3 Ground(Vec3 point) {
     return Vec3(point.x, 0, point.z);
@@ -109,7 +122,8 @@ Routine Delivery::Deliver(std::shared_ptr<Unit> unit) {
         co_await WaitFrame{};
     }
     unit->_workingFinish = true;
-    co_await StepOutPause;
+    co_await LeaveTheRide(unit, work);
+    if (!unit->_body) co_return;
     WorkAnimationEvents::EyeControl(unit, 0);
     WorkAnimationEvents::Straighten(*unit);
     Carrier::ToHand(*work, *unit);
@@ -118,14 +132,19 @@ Routine Delivery::Deliver(std::shared_ptr<Unit> unit) {
         if (work->_place && unit->_body && target->IsChildOf(*unit->_body))
             target->SetParent(work->_place.TryGet());
     WorkAnimationEvents::ToolBack(*work);
-    anim.SetBool("justRun", true);
+    // A cat on its cloud glides rather than runs.
+    anim.SetBool("justRun", !OnCloud(anim));
     anim.CrossFade("run", RunFade);
-    // Step out, away from the place.
-    Vec3 placeAt = work->_place ? work->_place->position() : unit->_body->position();
-    Vec3 away = unit->_body->position() - placeAt;
-    away.y = 0;
-    Vec3 stepTo = placeAt + (math::Magnitude(away) > 0 ? math::Normalized(away) : Vec3(0, 0, 1)) * Clearance;
-    co_await UnitMoves::MoveDest(unit->_body, Ground(stepTo), StepSpeed, StepTurn);
+    const float distance = CatEquipment::AcceDistance(*unit);
+    // Step out, away from the place: through its approach point when the cat stands nearer to it.
+    GameObject* approach = work->_info ? work->_info->d_move.TryGet() : nullptr;
+    const Vec3 placeAt = work->_place ? work->_place->position() : unit->_body->position();
+    const Vec3 stepTo = UnitMoves::StepAwayPoint(
+        placeAt, approach ? approach->position() : unit->_body->position(), distance);
+    if (approach && math::Distance(unit->_body->position(), approach->position()) <
+                        math::Distance(unit->_body->position(), stepTo))
+        co_await UnitMoves::MoveDest(unit->_body, approach->position(), StepSpeed, StepTurn);
+    co_await UnitMoves::MoveDest(unit->_body, stepTo, StepSpeed, StepTurn);
 
     anim.SetBool("justRun", false);
     std::shared_ptr<Work> target = TargetOf(*work);
@@ -141,7 +160,7 @@ Routine Delivery::Deliver(std::shared_ptr<Unit> unit) {
     agent.Warp(unit->_body->position());
     agent.speed = RunSpeed;
     agent.Resume();
-    agent.SetDestination(Ground(spot + side * Clearance * 0.5f));
+    agent.SetDestination(Ground(spot + side * distance * 0.5f));
     // The walking friend goes to the delivery spot itself.
     CatPets::SendPet(*unit, spot);
     float lastRemain = std::numeric_limits<float>::max();
@@ -184,10 +203,22 @@ Routine Delivery::Deliver(std::shared_ptr<Unit> unit) {
         UnitFactory::ReturnWorkCoroutine(unit, false);
         co_return;
     }
-    co_await Rest(unit, rest);
+    co_await Rest(unit, rest, distance);
 }
 
-Routine Delivery::Rest(std::shared_ptr<Unit> unit, std::shared_ptr<Work> rest) {
+Routine Delivery::LeaveTheRide(std::shared_ptr<Unit> unit, std::shared_ptr<Work> work) {
+    const int riding = work->_asset ? work->_asset->riding : 0;
+    GameObject* seat = work->_info ? work->_info->bodyPoint.TryGet() : nullptr;
+    // A cat without a body has no ride to leave.
+    if (riding <= 0 || !unit->_body) {
+        co_await StepOutPause;
+        co_return;
+    }
+    if (riding % RidingStep == JumpRiding) unit->_anim->CrossFade("jump_finish", JumpFade);
+    if (seat) co_await UnitMoves::MoveDest(unit->_body, seat->position(), StepSpeed, GetUpTurn);
+}
+
+Routine Delivery::Rest(std::shared_ptr<Unit> unit, std::shared_ptr<Work> rest, float distance) {
     DataManager& dm = DataManager::Instance();
     Animator& anim = *unit->_anim;
     NavMeshAgent& agent = *unit->_agent;
@@ -195,52 +226,70 @@ Routine Delivery::Rest(std::shared_ptr<Unit> unit, std::shared_ptr<Work> rest) {
     unit->_restWork = rest;
     if (UI_Stage* hud = UI_Stage::Instance()) hud->ChangeWorkUnit(rest);
     dm.RemoveRestWork(*rest);
-    // Approach on the side of the place its seat is on.
-    const Vec3 placeAt = rest->_place->position();
-    const Vec3 seat = SeatOf(*rest);
-    Vec3 toward = seat - placeAt;
-    toward.y = 0;
-    toward = math::Magnitude(toward) > 0 ? math::Normalized(toward) : Vec3(0, 0, 1);
-    agent.SetDestination(Ground(placeAt + toward * Clearance));
-    CatPets::SendPet(*unit, Ground(placeAt + toward * Clearance));
+    // Leave the navigation at the accessory's distance, on the side of the place's approach point.
+    const Vec3 arrival = UnitMoves::ApproachPoint(*rest, distance);
+    agent.ResetPath();
+    agent.SetDestination(arrival);
+    CatPets::SendPet(*unit, arrival);
     float lastRemain = std::numeric_limits<float>::max();
     while (true) {
         if (!unit->_body || !rest->_place) co_return;
         if (Arrived(agent, lastRemain)) break;
+        const Vec3 way = agent.steeringTarget() - unit->_body->position();
+        UnitMoves::TurnTowards(*unit->_body, way, SeatTurn * Time::deltaTime());
         co_await WaitFrame{};
     }
     agent.Stop();
     agent.SetEnabled(false);
     anim.SetBool("justRun", true);
     const Vec3 lastAgentPos = unit->_body->position();
-    co_await UnitMoves::MoveDest(unit->_body, seat, SeatSpeed, SeatTurn);
+    if (GameObject* approach = rest->_info ? rest->_info->d_move.TryGet() : nullptr)
+        co_await UnitMoves::MoveDest(unit->_body, approach->position(), SeatSpeed, SeatTurn);
+    co_await UnitMoves::MoveDest(unit->_body, SeatOf(*rest), SeatSpeed, SeatTurn);
+    if (!unit->_body || !rest->_place) co_return;
 
-    // The rest pose, for 12, 24 or 36 seconds.
+    // The rest pose, for 12, 24 or 36 seconds: on the ride, or on the place's seat.
+    const int riding = rest->_asset->riding;
+    Ref<GameObject> ride = rest->_info && riding > 0 ? rest->_info->d_ride : Ref<GameObject>();
+    float fade = RestFade;
+    if (ride) {
+        co_await Mount(unit, ride, riding);
+        if (!unit->_body || !rest->_place || !ride) co_return;
+        // Seated, the cat faces the way the seat does, as a cat on any other rest place does.
+        unit->_body->SetRotation(ride->rotation());
+        fade = riding > RidingStep ? EasedOnFade : SteppedOnFade;
+    } else if (rest->_info && rest->_info->bodyPoint) {
+        unit->_body->SetRotation(rest->_info->bodyPoint->rotation());
+    }
     anim.ResetTrigger("finish");
-    if (rest->_info && rest->_info->bodyPoint) unit->_body->SetRotation(rest->_info->bodyPoint->rotation());
-    anim.CrossFade(rest->_asset->workAnim, RestFade);
+    anim.CrossFade(rest->_asset->workAnim, fade);
     // The cat takes the place's tool in its paw, except where the rest clip itself reaches for it.
     if (rest->Index() != ToolByEventWorks[0] && rest->Index() != ToolByEventWorks[1])
         WorkAnimationEvents::ToolToHand(*unit, *rest);
     if (rest->_info) rest->_info->WorkStart(unit);
-    int seconds = RestStep * Random::Range(1, RestSteps + 1);
-    while (seconds > 0 && rest->_place) {
-        co_await RestSecond;
-        --seconds;
-    }
+    const int seconds = RestStep * Random::Range(1, RestSteps + 1);
+    if (ride && (riding == FollowingRide || riding == FollowingJumpRide))
+        co_await RideAlong(unit->_body, ride, rest, float(seconds));
+    else
+        for (int left = seconds; left > 0 && rest->_place; --left)
+            co_await RestSecond;
     if (!rest->_place) co_return;
     if (rest->_info) co_await WorkPlaceInfo::WorkFinish(rest->_info, unit);
     if (!rest->_place) co_return;
     dm.AddEnergyByRest(*rest);
 
-    // Getting up: once the rest clip has handed over to the run, back to where the agent stopped.
+    // Getting up: once the rest clip has handed over to the run (the cloud on a cloud), back to where
+    // the agent stopped.
     anim.SetTrigger("finish");
-    while (unit->_body && anim.currentState() != "run") {
-        co_await UnitMoves::MoveDest(unit->_body, seat, SeatSpeed, GetUpTurn);
+    const bool cloud = OnCloud(anim);
+    const char* const up = cloud ? "cloud_ride" : "run";
+    if (cloud) anim.SetBool("justRun", false);
+    while (unit->_body && anim.currentState() != up) {
+        co_await UnitMoves::MoveDest(unit->_body, SeatOf(*rest), SeatSpeed, GetUpTurn);
         co_await WaitFrame{};
     }
     if (!unit->_body) co_return;
-    anim.SetBool("justRun", true);
+    if (!cloud) anim.SetBool("justRun", true);
     anim.CrossFade("run", RunFade);
     WorkAnimationEvents::ToolBack(*rest);
     co_await UnitMoves::MoveDest(unit->_body, lastAgentPos, RunSpeed, BackTurn);
@@ -248,6 +297,37 @@ Routine Delivery::Rest(std::shared_ptr<Unit> unit, std::shared_ptr<Work> rest) {
     agent.SetEnabled(true);
     agent.Resume();
     UnitFactory::ReturnWorkCoroutine(unit, false);
+}
+
+Routine Delivery::Mount(std::shared_ptr<Unit> unit, Ref<GameObject> ride, int riding) {
+    if (riding % RidingStep == JumpRiding) unit->_anim->CrossFade("jump_start", JumpFade);
+    const bool eased = riding > RidingStep;
+    while (unit->_body && ride) {
+        GameObject& body = *unit->_body;
+        const Vec3 seat = ride->position();
+        const Vec3 way = Ground(seat - body.position());
+        const float delta = Time::deltaTime();
+        if (eased) {
+            body.SetPosition(math::Lerp(body.position(), seat, std::clamp(EaseRate * delta, 0.0f, 1.0f)));
+            if (way.x * way.x + way.z * way.z < EasedOnWithin) co_return;
+        } else {
+            body.SetPosition(math::MoveTowards(body.position(), seat, RideSpeed * delta));
+            if (body.position() == seat) co_return;
+        }
+        UnitMoves::TurnTowards(body, way, MountTurn * delta);
+        co_await WaitFrame{};
+    }
+}
+
+Routine Delivery::RideAlong(Ref<GameObject> body, Ref<GameObject> ride, std::shared_ptr<Work> rest,
+                            float seconds) {
+    while (seconds > 0 && rest->_place && body && ride) {
+        const float delta = Time::deltaTime();
+        body->SetPosition(math::MoveTowards(body->position(), ride->position(), RideSpeed * delta));
+        body->SetRotation(math::Slerp(body->rotation(), ride->rotation(), FollowTurn * delta));
+        seconds -= delta;
+        co_await WaitFrame{};
+    }
 }
 
 void Delivery::Release(const std::shared_ptr<Unit>& unit, const std::shared_ptr<Work>& rest) {

@@ -25,8 +25,16 @@ private:
     static void ToolBackAtOnce(const Work& rest);
     // Ends a delivery that cannot go on: the cat runs back and works again.
     static void GiveUp(const std::shared_ptr<Unit>& unit);
-    // The rest at a due rest work, then back to work.
-    static Routine Rest(std::shared_ptr<Unit> unit, std::shared_ptr<Work> rest);
+    // A cat working on a ride jumps off it onto the place's cat point; elsewhere it just pauses.
+    static Routine LeaveTheRide(std::shared_ptr<Unit> unit, std::shared_ptr<Work> work);
+    // The rest at a due rest work, the cat keeping `distance` from it on the way, then back to work.
+    static Routine Rest(std::shared_ptr<Unit> unit, std::shared_ptr<Work> rest, float distance);
+    // The cat gets onto the ride point: easing on above 10, straight on otherwise, with a jump first
+    // where `riding` ends in 1.
+    static Routine Mount(std::shared_ptr<Unit> unit, Ref<GameObject> ride, int riding);
+    // The cat keeps to the moving ride point for the rest's seconds.
+    static Routine RideAlong(Ref<GameObject> body, Ref<GameObject> ride, std::shared_ptr<Work> rest,
+                             float seconds);
     // Unties the cat and the rest work.
     static void Release(const std::shared_ptr<Unit>& unit, const std::shared_ptr<Work>& rest);
 };

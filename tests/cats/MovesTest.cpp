@@ -3,6 +3,8 @@
 #include "CatsFixture.h"
 #include "cats/AnimationListener.h"
 #include "cats/UnitMoves.h"
+#include "cats/WorkPlaceInfo.h"
+#include "economy/Work.h"
 #include "foundation/OrvetCoroutine.h"
 
 namespace mb {
@@ -49,6 +51,31 @@ TEST_F(UnitMovesTest, AMoveStraightUpDoesNotTurnAndATurnLastsJustOverASecond) {
     EXPECT_EQ(body->rotation(), facing);
     EXPECT_EQ(Run(UnitMoves::RotateLookPos(body, Vec3(3, 1, 0), 100), 0.3), 4);
     EXPECT_EQ(Run(UnitMoves::RotateLookPos(body, Vec3(3, 1, 0), 1), 0.25), 5);
+}
+
+TEST_F(UnitMovesTest, ACatLeavesTheNavigationOnThePlacesApproachSideAtItsOwnDistance) {
+    // A place at (2, 0, 1) with its cat point raised on its right; some places add an approach point
+    // in front, which then decides the side.
+    struct Case {
+        bool approach;
+        float distance;
+        Vec3 expected;
+    };
+    for (Case c : {Case{false, 0.4f, Vec3(2.4f, 0, 1)}, Case{false, 0.7f, Vec3(2.7f, 0, 1)},
+                   Case{true, 0.7f, Vec3(2, 0, 1.7f)}}) {
+        SCOPED_TRACE(c.distance);
+        Work work;
+        GameObject* place = GameObject::Create("place");
+        place->SetPosition(Vec3(2, 0, 1));
+        GameObject::Create("unitPos", place)->SetLocalPosition(Vec3(0.1f, 0.3f, 0));
+        if (c.approach) GameObject::Create("d_move", place)->SetLocalPosition(Vec3(0, 0, 0.5f));
+        work._place = Ref<GameObject>(place);
+        work._info = Ref<WorkPlaceInfo>(place->AddComponent<WorkPlaceInfo>());
+        const Vec3 at = UnitMoves::ApproachPoint(work, c.distance);
+        EXPECT_NEAR(glm::distance(at, c.expected), 0, 1e-5f) << at.x << " " << at.y << " " << at.z;
+    }
+    // A cat point right on the place: straight ahead, on the ground.
+    EXPECT_EQ(UnitMoves::StepAwayPoint(Vec3(1, 0.5f, 1), Vec3(1, 2, 1), 0.5f), Vec3(1, 0, 1.5f));
 }
 
 TEST_F(UnitMovesTest, PointsRoundANodeComeFromTheirTables) {

@@ -2,16 +2,19 @@
 //   until-cat ROW STATE [S]  runs until the cat of the first work of that sheet row plays that state of
 //                            its animator (its work, "run", "put|put2", a rest place's motion...);
 //   cat ROW WHAT [S]         runs until that cat is WHAT: "blink" (its eyes shut), "at-work" (standing
-//                            at its work's cat point) or "away" (not there);
+//                            at its work's cat point), "away" (not there) or, for the cat resting at
+//                            a rest place, "on-ride" (on the place's ride point in its rest motion);
 //   dishes N [S]             runs until N more dishes have joined the shelf.
 #include "PlayDriver.h"
 #include "cats/CatLooks.h"
 #include "cats/CatWork.h"
+#include "cats/WorkPlaceInfo.h"
 #include "economy/StagePort.h"
 #include "economy/Unit.h"
 #include "economy/Work.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/render/Material.h"
 #include "engine/render/TileAtlas.h"
 #include "state/DataManager.h"
@@ -88,9 +91,20 @@ bool EyesShut(const Unit& unit) {
     return unit._matEye->textureOffset() == Vec2(to.x - from.x, to.y - from.y);
 }
 
+// How near its ride point a riding cat counts as on it: a moving ride may lead it by a frame.
+constexpr float OnRideWithin = 0.03f;
+
+bool OnRide(const Unit& unit) {
+    std::shared_ptr<Work> rest = unit._restWork.lock();
+    GameObject* ride = rest && rest->_info ? rest->_info->d_ride.TryGet() : nullptr;
+    return ride && unit._anim && rest->_asset && unit._anim->currentState() == rest->_asset->workAnim &&
+           math::Distance(unit._body->position(), ride->position()) < OnRideWithin;
+}
+
 bool Is(const Unit& unit, const std::string& what) {
     if (!unit._body) return false;
     if (what == "blink") return EyesShut(unit);
+    if (what == "on-ride") return OnRide(unit);
     if (what == "at-work") return CatWork::IsAtWork(unit);
     return what == "away" && !CatWork::IsAtWork(unit);
 }
@@ -100,8 +114,8 @@ bool Cat(PlayDriver& driver, const PlayLine& line, std::string& error) {
     const std::string what = line.args.size() >= 2 ? line.args[1] : "";
     if (line.args.size() < 2 || line.args.size() > 3 || !ReadCount(line.args[0], row) ||
         (line.args.size() == 3 && !ReadCount(line.args[2], seconds)) ||
-        (what != "blink" && what != "at-work" && what != "away")) {
-        error = "cat takes ROW, one of blink, at-work and away, and at most a number of seconds";
+        (what != "blink" && what != "at-work" && what != "away" && what != "on-ride")) {
+        error = "cat takes ROW, one of blink, at-work, away and on-ride, and at most a number of seconds";
         return false;
     }
     const bool done = driver.RunUntil(
