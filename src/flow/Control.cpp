@@ -408,11 +408,8 @@ void Control::RefreshForest() const {
     Camera* camera = MainCamera();
     Spawn* stage = Spawn::Instance();
     if (!camera || !stage) return;
-    // The flat trees gather round the ground point at the middle of the view.
-    const Transform& eye = camera->transform();
-    const Vec3 from = eye.position(), along = eye.forward();
-    if (along.y > -GroundGrazing) return;
-    stage->RefreshBgObj(from + along * (-from.y / along.y));
+    // The flat trees stand in a band laid from the camera's own place over the ground.
+    stage->RefreshBgObj(camera->transform().position());
 }
 
 Vec3 Control::ClampToForest(Vec3 local) const {

@@ -61,11 +61,10 @@ constexpr uint32_t MixX = 73856093u, MixY = 19349663u;
 constexpr float Jitter = 0.3f;
 constexpr float OutwardShift = 0.7f;
 constexpr float MinScale = 0.8f, MaxScale = 1.05f;
-// The flat trees: the view's band of cells in diagonal steps u = i + j, v = i - j round the cell the
-// band is laid from; the band's middle lies this many cells from it, so that it covers the view.
+// The flat trees: the view's band of cells in diagonal steps u = i + j, v = i - j from the camera's
+// cell, reaching far ahead of it and a little behind.
 constexpr int BandFirstI = -4, BandLastI = 14;
 constexpr int BandFarReach = 15, BandNearReach = 4, BandFarTurn = 10;
-constexpr int BandMiddleI = 5, BandMiddleJ = -5;
 // A flat tree stands a little behind and beside its cell, just above the ground.
 constexpr float FarTreeShiftX = -0.1f, FarTreeShiftZ = 0.1f, FarTreeHeight = 0.21f;
 // How far a spooky or autumn tree may be taken from its cell once the pool is full.
@@ -187,14 +186,13 @@ void ForestTrees::PlaceFarTrees(Vec3 center) {
         }
     const std::vector<Vector2Int>& cells = DataManager::Instance().GetFieldData(true);
     const std::vector<Vector2Int>& edge = StageField::Instance().edgeArea;
-    // The band is laid from whole cells, so that no two of its steps round to one cell.
-    const int cx = math::RoundToInt(center.x / StageField::CellSize) - BandMiddleI;
-    const int cz = math::RoundToInt(center.z / StageField::CellSize) - BandMiddleJ;
+    // The band follows the camera's oblique view, laid from the cell under the camera itself.
+    const float cx = center.x / StageField::CellSize, cz = center.z / StageField::CellSize;
     for (int i = BandFirstI; i <= BandLastI; ++i)
         for (int j = std::abs(i - BandFarTurn) - BandFarReach; j <= BandNearReach - std::abs(i); ++j) {
-            const Vector2Int cell(cx + i, cz + j);
-            // The field, its edge and the ring behind carry trees of their own.
-            if (Contains(cells, cell) || Contains(edge, cell) || BehindTheEdge(cell, cells, edge)) continue;
+            const Vector2Int cell(math::RoundToInt(cx + float(i)), math::RoundToInt(cz + float(j)));
+            // The field and its edge carry trees of their own.
+            if (Contains(cells, cell) || Contains(edge, cell)) continue;
             GameObject* node = AddNewTree(cell, false);
             auto record = std::find_if(trees.begin(), trees.end(),
                                        [node](const TreeObj& tree) { return tree._trans.TryGet() == node; });

@@ -58,15 +58,25 @@ TEST_F(ForestTreesTest, TreesStandRoundTheViewOffTheFieldAndItsEdgeAndArePooledA
     const std::vector<Vector2Int> home = Standing();
     ASSERT_FALSE(home.empty());
     EXPECT_LT(home.size(), band);
-    // None on the field, its edge or the ring of edge trees behind it (4 cells out, beside the edge).
-    for (Vector2Int cell : home) {
-        const int out = std::max(std::abs(cell.x), std::abs(cell.y));
-        EXPECT_TRUE(out > 4 || (out == 4 && std::abs(cell.x) == 4 && std::abs(cell.y) == 4))
-            << cell.x << "," << cell.y;
-    }
-    // The band reaches past them before and behind the view's middle, one tree to a cell.
-    for (Vector2Int beyond : {Vector2Int(4, -4), Vector2Int(5, -5), Vector2Int(-4, 4), Vector2Int(-5, 5)})
-        EXPECT_TRUE(Has(home, beyond)) << beyond.x << "," << beyond.y;
+    // The band runs from the camera's cell, 4 steps behind it and 14 ahead, widest 10 steps ahead;
+    // the field and its edge have none, the ring just beyond the edge has its trees.
+    struct Case {
+        Vector2Int cell;
+        bool tree;
+    };
+    for (Case c : std::vector<Case>{{{4, 0}, true},
+                                    {{0, -4}, true},
+                                    {{4, -4}, true},
+                                    {{-4, 0}, true},
+                                    {{14, -11}, true},
+                                    {{10, -15}, true},
+                                    {{3, 0}, false},
+                                    {{0, 0}, false},
+                                    {{0, 5}, false},
+                                    {{-5, 0}, false},
+                                    {{15, -11}, false},
+                                    {{10, -16}, false}})
+        EXPECT_EQ(Has(home, c.cell), c.tree) << c.cell.x << "," << c.cell.y;
     EXPECT_EQ(std::adjacent_find(home.begin(), home.end()), home.end());
     // Each tree stands a little behind and beside its cell.
     for (const ForestTrees::TreeObj& tree : forest.trees) {
@@ -74,6 +84,13 @@ TEST_F(ForestTreesTest, TreesStandRoundTheViewOffTheFieldAndItsEdgeAndArePooledA
         EXPECT_NEAR(at.x, (float(tree._pos.x) - 0.1f) * StageField::CellSize, 1e-4f);
         EXPECT_NEAR(at.z, (float(tree._pos.y) + 0.1f) * StageField::CellSize, 1e-4f);
     }
+    // Between cells each step goes to the nearest cell: 0.6 and -0.4 cells from the origin move the
+    // band one cell along x only.
+    forest.RefreshBgObj(Vec3(0.6f, 0, -0.4f) * StageField::CellSize);
+    const std::vector<Vector2Int> moved = Standing();
+    EXPECT_TRUE(Has(moved, Vector2Int(15, -11)));
+    EXPECT_FALSE(Has(moved, Vector2Int(16, -11)));
+    EXPECT_TRUE(Has(moved, Vector2Int(5, 0)) && !Has(home, Vector2Int(5, 0)));
     // Out and back, the pool serves: no tree is made again.
     forest.RefreshBgObj(far);
     forest.RefreshBgObj(Vec3(0));
