@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/navigation/NavMeshSourceTag.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
@@ -11,12 +12,15 @@
 #include "tower/TowerAnimationListener.h"
 #include "tower/Tower_InteractionPoint.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace mb {
 namespace {
 
 const RegisterComponent<Tower_PropsInfo> registration("Tower_PropsInfo");
 // The tint shows over the prop's colours at this share, and as a rim round it.
-constexpr float TintShare = 0.45f, RimStrength = 0.9f;
+constexpr float TintShare = 0.7f, RimStrength = 0.9f;
 constexpr const char* ColliderChild = "collider";
 
 } // namespace
@@ -71,9 +75,32 @@ void Tower_PropsInfo::SetMaterial(const std::shared_ptr<Material>& select) {
             }
             renderer->SetSharedMaterial(look);
         }
+    StopCoroutine(coTimeFlow);
+    pulseShare_ = 0;
+    ApplyTint(pulseShare_);
+    coTimeFlow = StartCoroutine(TimeFlow(Ref<Tower_PropsInfo>(this)), "Tower_PropsInfo.TimeFlow");
 }
 
 void Tower_PropsInfo::_changeColor(Color color) {
+    changeColor_ = color;
+    ApplyTint(pulseShare_);
+}
+
+Routine Tower_PropsInfo::TimeFlow(Ref<Tower_PropsInfo> self) {
+    float f = 0;
+    while (Tower_PropsInfo* info = self.TryGet()) {
+        f += Time::deltaTime() / PulsePeriod;
+        if (f > 1) f -= 1;
+        // White at the start of each period, the full tint halfway through.
+        info->pulseShare_ = 0.5f + 0.5f * std::cos((2 * f + 1) * std::numbers::pi_v<float>);
+        info->ApplyTint(info->pulseShare_);
+        co_await WaitEndOfFrame{};
+    }
+}
+
+void Tower_PropsInfo::ApplyTint(float share) {
+    const Color color(math::Lerp(1.0f, changeColor_.r, share), math::Lerp(1.0f, changeColor_.g, share),
+                      math::Lerp(1.0f, changeColor_.b, share), 1);
     const Color tint(math::Lerp(1.0f, color.r, TintShare), math::Lerp(1.0f, color.g, TintShare),
                      math::Lerp(1.0f, color.b, TintShare), 1);
     for (const Original& original : originals_)
@@ -86,6 +113,8 @@ void Tower_PropsInfo::_changeColor(Color color) {
 }
 
 void Tower_PropsInfo::InitMaterial() {
+    StopCoroutine(coTimeFlow);
+    pulseShare_ = 0;
     for (const Original& original : originals_)
         if (MeshRenderer* renderer = original.renderer.TryGet())
             renderer->SetSharedMaterial(original.material);

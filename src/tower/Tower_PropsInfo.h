@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "foundation/sheets/Entity_TowerProp.h"
 
 #include <memory>
@@ -49,24 +50,35 @@ public:
     Props_DynamicDirecting* DynamicDirecting() const;
     void DynamicDirecting(Props_DynamicDirecting* directing);
 
-    // The selection look on every part, over its own colours.
+    // The selection look on every part, over its own colours; it pulses from white to its tint and
+    // back every two seconds, so the piece being arranged stands out from the room.
     void SetMaterial(const std::shared_ptr<Material>& select);
-    // The tint of the selection look.
+    // The tint the selection look pulses to: whether the piece may stand where it is.
     void _changeColor(Color color);
-    // The prop's own looks back.
+    // The prop's own looks back, and the pulse ends.
     void InitMaterial();
     bool HasSelectLook() const { return !originals_.empty(); }
+    // How far into the pulse's tint the look is now (0 white, 1 the full tint).
+    float PulseShare() const { return pulseShare_; }
+    static constexpr float PulsePeriod = 2;
 
 protected:
     void Awake() override;
 
 private:
+    static Routine TimeFlow(Ref<Tower_PropsInfo> self);
+    // The look at a share of the way from white to the tint.
+    void ApplyTint(float share);
+
     struct Original {
         Ref<MeshRenderer> renderer;
         std::shared_ptr<Material> material;
     };
     std::vector<Original> originals_;
     std::shared_ptr<Material> select_;
+    Color changeColor_ = Color::White();
+    float pulseShare_ = 0;
+    RoutineHandle coTimeFlow;
     bool isInteracting_ = false;
     mutable const Entity_TowerProp::Param* _entity = nullptr;
     mutable Ref<BoxCollider> _collider;

@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "tower/SpawnTower.h"
 #include "tower/Tower_DB.h"
+#include "tower/Tower_PropsInfo.h"
 
 #include <algorithm>
 
@@ -149,6 +150,30 @@ TEST_F(TowerRoomTest, APropFromStorageIsPlacedTurnedAndRefusedWhereItOverlaps) {
     EXPECT_EQ(manager->UserData.Furniture_floor_Slot().size(), 2u);
     EXPECT_EQ(manager->UserData.Furniture_floor_Slot()[1]->Rotation, ObjectInfo::RotLeft);
     EXPECT_EQ(manager->Props.Instances(GridCoord::Floor).size(), 2u);
+}
+
+TEST_F(TowerRoomTest, APieceBeingArrangedPulsesToItsTintAndBackUntilItIsPlaced) {
+    OpenTower();
+    manager->ReadyArrangementProp(Chair);
+    ASSERT_NE(manager->TempTrans(), nullptr);
+    Tower_PropsInfo* chair = manager->TempTrans()->GetComponent<Tower_PropsInfo>();
+    ASSERT_NE(chair, nullptr);
+    ASSERT_TRUE(chair->HasSelectLook());
+    float most = 0, least = 1;
+    for (int frame = 0; frame < 30 * Tower_PropsInfo::PulsePeriod; ++frame) {
+        Frames(1);
+        most = std::max(most, chair->PulseShare());
+        least = std::min(least, chair->PulseShare());
+    }
+    EXPECT_GT(most, 0.95f) << "halfway through the full tint";
+    EXPECT_LT(least, 0.05f) << "white at each turn";
+    manager->RefreshTempTrans({3, 3});
+    ASSERT_TRUE(manager->ArrangementTemp());
+    Frames(10);
+    for (Tower_PropsInfo* placed : manager->Props.GetAllTower_PropsInfo()) {
+        EXPECT_FALSE(placed->HasSelectLook());
+        EXPECT_EQ(placed->PulseShare(), 0) << "a placed piece no longer pulses";
+    }
 }
 
 TEST_F(TowerRoomTest, APictureChangesWallAndAMoveIsKeptOrUndone) {
