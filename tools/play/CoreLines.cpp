@@ -90,6 +90,7 @@ bool Expect(PlayDriver&, const PlayLine& line, std::string& error) {
 
 bool PrintStats(PlayDriver& driver, const PlayLine&, std::string&) {
     double updateMs = PlayTiming::TakeUpdateMs();
+    double updateCpuMs = PlayTiming::TakeUpdateCpuMs();
     PlayTiming::Frame(0.0, true);
     nlohmann::ordered_json line = {
         {"scene", SceneManager::ActiveName()},
@@ -97,6 +98,7 @@ bool PrintStats(PlayDriver& driver, const PlayLine&, std::string&) {
         {"cats", Stats::Counter("cats")},
         {"offline_minutes", Stats::Counter("offline_minutes")},
         {"update_ms", updateMs},
+        {"update_cpu_ms", updateCpuMs},
         {"draw_ms", PlayTiming::TakeDrawMs()},
         {"draw_calls", Stats::LastDraw().drawCalls},
         {"triangles", Stats::LastDraw().triangles},

@@ -10,8 +10,8 @@
 
 namespace mb {
 namespace {
-double updateTotal = 0, drawTotal = 0, longestUpdate = 0;
-int updateFrames = 0, drawFrames = 0;
+double updateTotal = 0, updateCpuTotal = 0, drawTotal = 0, longestUpdate = 0;
+int updateFrames = 0, updateCpuFrames = 0, drawFrames = 0;
 
 // The main thread's own time: a busy machine's other work, and waits for a background bake due at a
 // fixed frame, do not count.
@@ -42,12 +42,17 @@ void PlayTiming::Frame(double step, bool draw) {
     } else {
         updateTotal += ms;
         ++updateFrames;
+        updateCpuTotal += cpuMs;
+        ++updateCpuFrames;
         longestUpdate = std::max(longestUpdate, cpuMs);
     }
 }
 
 double PlayTiming::TakeUpdateMs() {
     return Mean(updateTotal, updateFrames);
+}
+double PlayTiming::TakeUpdateCpuMs() {
+    return Mean(updateCpuTotal, updateCpuFrames);
 }
 double PlayTiming::TakeDrawMs() {
     return Mean(drawTotal, drawFrames);

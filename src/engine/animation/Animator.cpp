@@ -266,7 +266,7 @@ void Animator::Step(double delta) {
         exited_.Invoke(left);
         entered_.Invoke(current_.state);
     }
-    if (!PoseWriter::Wanted(gameObject())) return;
+    if (!pose_.Wanted(gameObject())) return;
     std::vector<const PlayingClip*> blend = {&current_.playing};
     PlayingClip source = current_.playing, target;
     if (next_) {

@@ -138,7 +138,7 @@ void ClipPlayer::Step(double delta) {
         if (!self) return;
         blend.push_back(&slot.playing);
     }
-    if (!blend.empty() && PoseWriter::Wanted(gameObject())) pose_.Write(gameObject(), blend);
+    if (!blend.empty() && pose_.Wanted(gameObject())) pose_.Write(gameObject(), blend);
 }
 
 } // namespace mb

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyRevision.h"
 #include "engine/render/Renderer.h"
 
 namespace mb {
@@ -33,14 +34,25 @@ GameObject* PoseWriter::Target(GameObject& root, const std::string& path) {
 }
 
 bool PoseWriter::Wanted(GameObject& root) {
-    auto renderers = root.GetComponentsInChildren<MeshRenderer>();
-    if (renderers.empty()) return true;
+    // Gathering the renderers walks the whole object; most frames nothing was added or taken away.
+    if (renderersRoot_ != &root || HierarchyRevision(root) > renderersRevision_) {
+        renderers_.clear();
+        for (MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>(true))
+            renderers_.emplace_back(renderer);
+        renderersRoot_ = &root;
+        renderersRevision_ = HierarchyRevision();
+    }
+    bool any = false;
     // Worked out now: the frame's own pass may not have reached this object yet.
-    for (MeshRenderer* renderer : renderers) {
+    for (const Ref<MeshRenderer>& ref : renderers_) {
+        MeshRenderer* renderer = ref.TryGet();
+        // A renderer in a hidden part counts as none at all.
+        if (!renderer || !renderer->gameObject().activeInHierarchy()) continue;
+        any = true;
         renderer->RefreshVisibility();
         if (renderer->isVisible()) return true;
     }
-    return false;
+    return !any;
 }
 
 void PoseWriter::Write(GameObject& root, const std::vector<const PlayingClip*>& clips) {

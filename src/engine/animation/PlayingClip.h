@@ -10,6 +10,7 @@ namespace mb {
 
 class AnimationClip;
 class GameObject;
+class MeshRenderer;
 
 // A clip being played: where it is, how fast it goes and how much it counts in a blend. Time is in
 // seconds since it started and keeps growing past the clip's length.
@@ -32,11 +33,15 @@ class PoseWriter {
 public:
     void Write(GameObject& root, const std::vector<const PlayingClip*>& clips);
     // Whether anything needs a pose now: a visible renderer in the object, or no renderer at all.
-    static bool Wanted(GameObject& root);
+    bool Wanted(GameObject& root);
 
 private:
     GameObject* Target(GameObject& root, const std::string& path);
     std::map<std::string, Ref<GameObject>> targets_;
+    // The renderers under the root, hidden ones too, gathered again when the hierarchy changes.
+    std::vector<Ref<MeshRenderer>> renderers_;
+    const GameObject* renderersRoot_ = nullptr;
+    unsigned renderersRevision_ = 0;
 };
 
 } // namespace mb

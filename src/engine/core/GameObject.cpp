@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyRevision.h"
 
 #include "engine/core/Faults.h"
 #include "engine/core/Lifecycle.h"
@@ -99,6 +100,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     raw->owner_ = this;
     raw->SetName(GetName());
     components_.push_back(std::move(component));
+    HierarchyChanged(*this);
     if (activeInHierarchy_) Lifecycle::Activate(*raw);
     return raw;
 }
@@ -146,6 +148,7 @@ GameObject& GameObject::root() {
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
+    if (parent_) HierarchyChanged(*parent_);
     auto& list = parent_ ? parent_->children_ : scene_ ? scene_->roots_ : children_;
     std::unique_ptr<GameObject> self;
     for (auto it = list.begin(); it != list.end(); ++it)
@@ -159,6 +162,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
 }
 
 void GameObject::AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, Scene* sceneIfRoot) {
+    if (parent) HierarchyChanged(*parent);
     parent_ = parent;
     if (parent) {
         parent->children_.push_back(std::move(self));
@@ -283,13 +287,20 @@ GameObject* GameObject::FindDeep(std::string_view name) const {
 
 void GameObject::MarkPoseDirty() {
     poseVersion_ = ++poseCounter;
+    // Everything below a dirty object is dirty already: working out a world pose works out the
+    // parent's first, so nothing below can be clean while this one is not.
+    if (worldDirty_) return;
     worldDirty_ = true;
     for (auto& child : children_)
         child->MarkPoseDirty();
 }
 
 uint64_t GameObject::poseVersion() const {
-    return poseVersion_;
+    // A move above is counted where it was made.
+    uint64_t version = poseVersion_;
+    for (const GameObject* at = parent_; at; at = at->parent_)
+        version = std::max(version, at->poseVersion_);
+    return version;
 }
 
 const Mat4& GameObject::localToWorld() const {

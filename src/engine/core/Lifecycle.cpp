@@ -1,4 +1,5 @@
 #include "engine/core/Lifecycle.h"
+#include "engine/core/HierarchyRevision.h"
 
 #include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
@@ -128,6 +129,7 @@ void Lifecycle::DestroyNow(Component& c) {
     ObjectId id = c.GetId();
     c.Retire();
     Routines::StopAll(id);
+    HierarchyChanged(*c.owner_);
     auto& list = c.owner_->components_;
     for (auto it = list.begin(); it != list.end(); ++it)
         if (it->get() == &c) {
@@ -144,12 +146,14 @@ void Lifecycle::DestroyNow(GameObject& object) {
         object.activeSelf_ = false;
         object.RefreshActive(false);
     }
+    if (object.parent_) HierarchyChanged(*object.parent_);
     std::vector<GameObject*> stack{&object};
     std::vector<Component*> components;
     while (!stack.empty()) {
         GameObject* at = stack.back();
         stack.pop_back();
         at->destroyed_ = true;
+        HierarchyForget(*at);
         for (auto& c : at->components_)
             components.push_back(c.get());
         for (auto& child : at->children_)

@@ -15,11 +15,16 @@ std::vector<Camera*>& Enabled() {
     return cameras;
 }
 
+unsigned viewsRevision = 0;
+
 const RegisterComponent<Camera> registration("Camera");
 
 struct ResetHook {
     ResetHook() {
-        Engine::OnReset([] { Enabled().clear(); });
+        Engine::OnReset([] {
+            Enabled().clear();
+            ++viewsRevision;
+        });
     }
 } resetHook;
 
@@ -27,10 +32,38 @@ struct ResetHook {
 
 void Camera::OnEnable() {
     Enabled().push_back(this);
+    ++viewsRevision;
 }
 
 void Camera::OnDisable() {
     std::erase(Enabled(), this);
+    ++viewsRevision;
+}
+
+bool Camera::RefreshView() const {
+    const ViewKey now{.pose = transform().localToWorld(),
+                      .viewport = viewport,
+                      .size = orthographicSize,
+                      .aspect = aspect(),
+                      .nearClip = nearClip,
+                      .farClip = farClip,
+                      .mask = cullingMask};
+    if (now == viewKey_) return false;
+    viewKey_ = now;
+    viewProjection_ = projection() * view();
+    ++viewsRevision;
+    return true;
+}
+
+Mat4 Camera::viewProjection() const {
+    RefreshView();
+    return viewProjection_;
+}
+
+unsigned Camera::ViewsRevision() {
+    for (const Camera* camera : Enabled())
+        camera->RefreshView();
+    return viewsRevision;
 }
 
 Camera* Camera::main() {

@@ -44,7 +44,11 @@ public:
     float aspect() const;
     Mat4 view() const;
     Mat4 projection() const;
-    Mat4 viewProjection() const { return projection() * view(); }
+    // Kept while the camera's pose and view stay as they were.
+    Mat4 viewProjection() const;
+    // Changes whenever what some enabled camera sees may have changed: its pose, view, viewport or
+    // layers, or which cameras are enabled.
+    static unsigned ViewsRevision();
     bool Sees(int layer) const { return (cullingMask >> layer) & 1; }
 
     // Conversions. Screen points are pixels from the bottom left, viewport points shares of the
@@ -65,6 +69,20 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    // What the kept view was worked out for.
+    struct ViewKey {
+        Mat4 pose{0};
+        Vec4 viewport{0};
+        float size = 0, aspect = 0, nearClip = 0, farClip = 0;
+        int mask = 0;
+        bool operator==(const ViewKey&) const = default;
+    };
+    // Brings the kept view up to date; true when it changed.
+    bool RefreshView() const;
+    mutable ViewKey viewKey_;
+    mutable Mat4 viewProjection_{1};
 };
 
 } // namespace mb

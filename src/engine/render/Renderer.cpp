@@ -7,6 +7,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
+#include <optional>
+
 namespace mb {
 namespace {
 
@@ -22,10 +24,15 @@ std::vector<MeshRenderer*>& Enabled() {
 
 const RegisterComponent<MeshRenderer> registration("MeshRenderer");
 
+// The cameras' views while the frame's pass works out every renderer's visibility.
+std::optional<unsigned> passViews;
+
 void RefreshAll() {
     std::vector<MeshRenderer*> renderers = Enabled();
+    passViews = Camera::ViewsRevision();
     for (MeshRenderer* renderer : renderers)
         renderer->RefreshVisibility();
+    passViews.reset();
 }
 
 struct Hooks {
@@ -115,10 +122,23 @@ bool MeshRenderer::SeenBy(const Camera& camera) const {
 }
 
 void MeshRenderer::RefreshVisibility() {
+    // Most things stand still under a still camera: the answer then is the one worked out before.
+    const SeenKey key{.place = transform().localToWorld(),
+                      .mesh = mesh_.get(),
+                      .meshRevision = mesh_ ? mesh_->revision() : 0,
+                      .views = passViews ? *passViews : Camera::ViewsRevision(),
+                      .layer = gameObject().layer(),
+                      .active = isActiveAndEnabled(),
+                      .boned = !bones_.empty()};
+    if (key == seenKey_) return;
+    seenKey_ = key;
     bool now = false;
-    if (mesh_ && isActiveAndEnabled())
+    if (mesh_ && key.active)
         for (Camera* camera : Camera::AllByDepth())
-            if (SeenBy(*camera)) now = true;
+            if (SeenBy(*camera)) {
+                now = true;
+                break;
+            }
     if (now == visible_) return;
     visible_ = now;
     visibilityChanged_.Invoke(now);
@@ -134,6 +154,8 @@ void MeshRenderer::OnEnable() {
 
 void MeshRenderer::OnDisable() {
     std::erase(Enabled(), this);
+    // Worked out afresh once enabled again.
+    seenKey_ = {};
     if (visible_) {
         visible_ = false;
         visibilityChanged_.Invoke(false);

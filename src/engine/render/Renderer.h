@@ -113,6 +113,16 @@ private:
     std::vector<BlobShadow> shadows_;
     std::vector<LampLight> lights_;
     bool visible_ = false;
+    // What visibility was last worked out for; while all of it holds, so does the answer.
+    struct SeenKey {
+        Mat4 place{0};
+        const Mesh* mesh = nullptr;
+        unsigned meshRevision = 0, views = 0;
+        int layer = 0;
+        bool active = false, boned = false;
+        bool operator==(const SeenKey&) const = default;
+    };
+    SeenKey seenKey_;
     Callbacks<bool> visibilityChanged_;
 };
 

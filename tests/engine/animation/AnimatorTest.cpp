@@ -3,6 +3,9 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/EngineFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 
 using namespace mb;
@@ -145,4 +148,41 @@ TEST_F(AnimationTest, PosingAnUnseenBodyWritesThePoseAtOnce) {
     EXPECT_NEAR(arm->localEulerAngles().z, 45.0f, 0.5f);
     EXPECT_EQ(Faults::Count(), 1u);
     Faults::Clear();
+}
+
+TEST_F(AnimationTest, APoseWaitsWhileNothingIsSeenAndFollowsPartsAddedAndHidden) {
+    Graphics::SetScreenSize(400, 800);
+    GameObject* eye = GameObject::Create("eye");
+    eye->SetPosition(Vec3(0, 0, -10));
+    eye->AddComponent<Camera>();
+    GameObject* body = Body();
+    body->AddComponent<MeshRenderer>(); // a renderer with nothing to show
+    auto* player = body->AddComponent<ClipPlayer>();
+    player->clips = {"beat"};
+    player->Play("beat");
+    GameObject* arm = body->Find("arm");
+    Frames(9);
+    EXPECT_NEAR(arm->localEulerAngles().z, 0.0f, 0.01f);
+    // A part the camera sees, added later, asks for the pose.
+    auto mesh = std::make_shared<Mesh>();
+    mesh->Vertices() = {{.position = Vec3(-0.5f)}, {.position = Vec3(0.5f)}};
+    mesh->Changed();
+    GameObject* paw = GameObject::Create("paw", arm);
+    paw->AddComponent<MeshRenderer>()->SetMesh(mesh);
+    Frames(1);
+    const float posed = arm->localEulerAngles().z;
+    EXPECT_GT(posed, 20.0f);
+    // Hidden, it asks for nothing: the pose stays where it was.
+    paw->SetActive(false);
+    Frames(6);
+    EXPECT_NEAR(arm->localEulerAngles().z, posed, 0.01f);
+    // Shown again and then taken away.
+    paw->SetActive(true);
+    Frames(1);
+    EXPECT_GT(arm->localEulerAngles().z, posed + 10.0f);
+    GameObject::Destroy(paw);
+    Frames(1);
+    const float later = arm->localEulerAngles().z;
+    Frames(3);
+    EXPECT_NEAR(arm->localEulerAngles().z, later, 0.01f);
 }

@@ -89,3 +89,25 @@ TEST_F(EngineTest, LayersByNumberAndName) {
     EXPECT_EQ(a->Find("b")->layer(), 5);
     EXPECT_EQ(Faults::Count(), 0u);
 }
+
+TEST_F(EngineTest, MovesAboveAndBelowReachEveryPartInAnyOrder) {
+    GameObject* top = GameObject::Create("top");
+    GameObject* middle = GameObject::Create("middle", top);
+    GameObject* bottom = GameObject::Create("bottom", middle);
+    bottom->SetLocalPosition({0, 0, 1});
+    EXPECT_TRUE(math::Approximately(bottom->position(), Vec3(0, 0, 1)));
+    uint64_t seen = bottom->poseVersion();
+    // The middle moves and, before anything below is read again, the top too; then the top alone
+    // is read and moves once more.
+    middle->SetLocalPosition({0, 1, 0});
+    top->SetLocalPosition({1, 0, 0});
+    EXPECT_GT(bottom->poseVersion(), seen);
+    EXPECT_TRUE(math::Approximately(bottom->position(), Vec3(1, 1, 1)));
+    seen = bottom->poseVersion();
+    EXPECT_TRUE(math::Approximately(top->position(), Vec3(1, 0, 0)));
+    top->SetLocalPosition({2, 0, 0});
+    top->SetLocalPosition({3, 0, 0});
+    EXPECT_GT(bottom->poseVersion(), seen);
+    EXPECT_TRUE(math::Approximately(middle->position(), Vec3(3, 1, 0)));
+    EXPECT_TRUE(math::Approximately(bottom->position(), Vec3(3, 1, 1)));
+}

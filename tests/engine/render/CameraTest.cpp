@@ -5,6 +5,9 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 
+#include <functional>
+#include <optional>
+
 using namespace mb;
 
 namespace {
@@ -61,6 +64,68 @@ TEST_F(CameraTest, VisibilityIsWorkedOutUndrawnAndChangesAreTold) {
     Frames(1);
     EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(told, (std::vector<bool>{true, false}));
+}
+
+// The answer is kept while nothing it rests on changes; each of these changes it.
+TEST_F(CameraTest, KeptVisibilityFollowsEveryChangeOfTheViewOrTheThing) {
+    struct Case {
+        const char* change;
+        // Where the unit box stands first: just past the right edge of the view (half the view is
+        // 2.5 wide), or inside it.
+        Vec3 at;
+        std::function<void(MeshRenderer&)> apply;
+        // Seen afterwards: by default the other way round from before.
+        std::optional<bool> seenAfter = std::nullopt;
+    };
+    const Vec3 out(3.2f, 0, 0), in(2, 0, 0);
+    const std::vector<Case> cases = {
+        {"the camera moves over it", out,
+         [&](MeshRenderer&) { camera->transform().SetPosition(Vec3(1, 0, -10)); }},
+        {"the camera zooms out", out, [&](MeshRenderer&) { camera->orthographicSize = 6; }},
+        {"the screen widens", out, [](MeshRenderer&) { Graphics::SetScreenSize(600, 800); }},
+        {"the viewport narrows to the left", in,
+         [&](MeshRenderer&) { camera->viewport = Vec4(0, 0, 0.5f, 1); }},
+        {"its mesh grows", out,
+         [](MeshRenderer& box) {
+             box.mesh()->Vertices() = {{.position = Vec3(-2)}, {.position = Vec3(2)}};
+             box.mesh()->Changed();
+         }},
+        {"it moves in", out, [&](MeshRenderer& box) { box.transform().SetPosition(in); }},
+        {"the camera leaves its layer", in, [&](MeshRenderer&) { camera->cullingMask = ~1; }},
+        {"it is switched off", in, [](MeshRenderer& box) { box.SetEnabled(false); }},
+        {"it is switched on again", in,
+         [&](MeshRenderer& box) {
+             box.SetEnabled(false);
+             Frames(1);
+             box.SetEnabled(true);
+         },
+         true},
+        {"another camera sees it", out,
+         [&](MeshRenderer&) {
+             GameObject* other = GameObject::Create("other eye");
+             other->SetPosition(out + Vec3(0, 0, -10));
+             other->AddComponent<Camera>();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Graphics::SetScreenSize(400, 800);
+        camera->transform().SetPosition(Vec3(0, 0, -10));
+        camera->orthographicSize = 5;
+        camera->viewport = Vec4(0, 0, 1, 1);
+        camera->cullingMask = -1;
+        MeshRenderer* box = Box(c.at);
+        Frames(1);
+        const bool before = box->isVisible();
+        EXPECT_EQ(before, c.at == in);
+        c.apply(*box);
+        Frames(1);
+        EXPECT_EQ(box->isVisible(), c.seenAfter.value_or(!before));
+        GameObject::Destroy(&box->gameObject());
+        for (Camera* other : Camera::AllByDepth())
+            if (other != camera) GameObject::Destroy(&other->gameObject());
+        Frames(1);
+    }
 }
 
 TEST_F(CameraTest, ATurnedBoxIsSeenByItsOwnCornersNotTheWorldBoxRoundIt) {
