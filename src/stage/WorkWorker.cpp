@@ -13,6 +13,7 @@
 #include "stage/WorkRegistry.h"
 #include "stage/effects/ChangeSprite.h"
 #include "stage/living/BirdKeeper.h"
+#include "stage/skins/SkinDisplay.h"
 #include "state/DataManager.h"
 #include "state/LocalSave.h"
 #include "state/SaveKey.h"
@@ -142,19 +143,16 @@ bool WorkWorker::EquipLampSkin(int lamp, bool save, const std::string& lampTempl
     return true;
 }
 
-void WorkWorker::ShowLook(GameObject& root, const char* group, int position) {
-    GameObject* looks = root.FindDeep(group);
-    if (!looks || position < 0 || position >= looks->childCount()) return;
-    for (int i = 0; i < looks->childCount(); ++i)
-        looks->GetChild(i)->SetActive(i == position);
-    ChangeSprite::SetAll(*looks->GetChild(position), DataManager::Instance().GetThemeType());
+void WorkWorker::ShowSkin(GameObject& place, bool timer, int position, GameObject* copy) {
+    GameObject& shownOn = copy ? *copy : place;
+    SkinDisplay::DisplayEquipedSkin(SkinObjects::Of(shownOn, timer), position, place, copy, true);
 }
 
 void WorkWorker::DisplayEquipedWorkSkin() {
     std::shared_ptr<Work> work = Bound();
     GameObject* place = work ? work->_place.TryGet() : nullptr;
     if (!place) return;
-    ShowLook(*place, SkinGroup, WorkSkinIndex());
+    ShowSkin(*place, false, WorkSkinIndex());
     // The newly shown look carries its own sign, which takes the work's level.
     WorkRegistry::Instance().SetFlagRender(*work);
     RestartRestLoop(*work);
@@ -185,8 +183,7 @@ void WorkWorker::DisplayEquipedSignSkin() {
 
 void WorkWorker::DisplayEquipedTimerSkin() {
     std::shared_ptr<Work> work = Bound();
-    if (GameObject* place = work ? work->_place.TryGet() : nullptr)
-        ShowLook(*place, TimerGroup, TimerSkinIndex());
+    if (GameObject* place = work ? work->_place.TryGet() : nullptr) ShowSkin(*place, true, TimerSkinIndex());
 }
 
 void WorkWorker::DisplayEquipedLampSkin(const std::string& lampTemplate) {
@@ -217,12 +214,17 @@ GameObject* WorkWorker::LayLamp(GameObject& holder, const std::string& path, boo
     return lamp;
 }
 
+// A stored work has no place of its own: its copy stands for it.
 void WorkWorker::Display_UI_EquipedWorkSkin(GameObject& copy) {
-    ShowLook(copy, SkinGroup, WorkSkinIndex(&copy));
+    std::shared_ptr<Work> work = Bound();
+    GameObject* place = work ? work->_place.TryGet() : nullptr;
+    ShowSkin(place ? *place : copy, false, WorkSkinIndex(&copy), &copy);
 }
 
 void WorkWorker::Display_UI_EquipedTimerSkin(GameObject& copy) {
-    ShowLook(copy, TimerGroup, TimerSkinIndex());
+    std::shared_ptr<Work> work = Bound();
+    GameObject* place = work ? work->_place.TryGet() : nullptr;
+    ShowSkin(place ? *place : copy, true, TimerSkinIndex(), &copy);
 }
 
 void WorkWorker::Check_D_Bird_Pos() {

@@ -14,8 +14,9 @@ enum class WorkSFXOnOffState { NotHas = -1, Off = 0, On = 1 };
 
 // The skin manager of one work: puts the saved choices of work skin, sign skin, timer skin, lamp and
 // (for festival places) the shown stage on the place, and stores a new choice. A place's template
-// holds one look per entry of the row's skin list under "skins" (and per timer skin under "timers");
-// only the equipped one is shown.
+// describes its skins (SkinObjects): one object group per entry of the row's skin list under
+// "skins" (and per timer skin under "timers"), of which only the equipped one is shown, and the
+// parts that each skin recolours, reshapes or hangs elsewhere.
 class WorkWorker {
 public:
     // Binds to the work and shows every saved choice; a skin the row does not list falls back to
@@ -58,9 +59,8 @@ public:
     // The work's sound switch, stored per work; false when the place has no sound.
     static bool IsSoundWorkOn(const Work& work);
 
-    // Shows look `position` of a group of looks under `root` and hides the others, its theme
-    // pictures in the current theme; -1 leaves it.
-    static void ShowLook(GameObject& root, const char* group, int position);
+    // Dresses the place (or its screen copy) in its work or timer skin at `position`; -1 leaves it.
+    static void ShowSkin(GameObject& place, bool timer, int position, GameObject* copy = nullptr);
     // Takes the lamp out of its holder and lays the one of that template there, at the holder's
     // origin, its night light on when `lit`; null when there is none to lay.
     static GameObject* LayLamp(GameObject& holder, const std::string& path, bool lit);

@@ -12,6 +12,7 @@
 #include "foundation/AssetManager.h"
 #include "foundation/ResourceManager.h"
 #include "stage/WorkRegistry.h"
+#include "stage/skins/SkinObjects.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -88,7 +89,32 @@ protected:
                 problems.push_back(
                     Format("{0} looks for {1} skins", skins->childCount(), int(row.existWorkSkins.size())));
         }
+        for (bool timer : {false, true})
+            SkinListsCover(place, timer, timer ? row.existTimerSkins.size() : row.existWorkSkins.size(),
+                           problems);
         return problems;
+    }
+
+    // Every list of the place's skin parts has an entry for each skin of its row, and every
+    // material a part names is made by one of them.
+    static void SkinListsCover(GameObject& place, bool timer, size_t skins,
+                               std::vector<std::string>& problems) {
+        const size_t faults = Faults::Count();
+        const SkinObjects described = SkinObjects::Of(place, timer);
+        if (Faults::Count() != faults) problems.push_back("a skin part names a material no part makes");
+        std::vector<size_t> sizes;
+        for (const auto& change : described.MaterialColors)
+            sizes.push_back(change.Change_Colors.size());
+        for (const auto& change : described.MeshChanges)
+            sizes.push_back(change.Change_Meshs.size());
+        for (const auto& change : described.StartColors)
+            sizes.push_back(change.Change_StartColors.size());
+        for (const auto& change : described.ColorGradients)
+            sizes.push_back(change.Change_ColorOverLifetimes.size());
+        for (size_t size : sizes)
+            if (size != skins)
+                problems.push_back(Format("a skin part lists {0} entries for {1} {2} skins", int(size),
+                                          int(skins), timer ? "timer" : "work"));
     }
 
     // A model named by a sheet builds at the stage's two qualities with no fault.

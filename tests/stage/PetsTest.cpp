@@ -168,5 +168,25 @@ TEST_F(PetsTest, TheHamperLidTiltsWithItsBoneAndTheHamsterRestsAWhile) {
     }
 }
 
+// While its cat works a floating pet worn as its accessory goes out of sight and comes back after;
+// a ride stays where it is.
+TEST_F(PetsTest, AFloatingPetHidesWhileItsCatWorksAndARideStays) {
+    constexpr int Balloon = 230;
+    struct Case {
+        int item;
+        bool hides;
+    };
+    for (const Case& c : {Case{RedBalloon, true}, Case{Balloon, true}, Case{Scooter, false}}) {
+        SCOPED_TRACE(c.item);
+        std::shared_ptr<Unit> cat = Body(CatType);
+        Wear(*cat, CatEquipment::Accessory, c.item);
+        ASSERT_TRUE(cat->_acceTrans);
+        CatPets::ViewAcce_DoWork(*cat, false);
+        EXPECT_EQ(cat->_acceTrans->activeSelf(), !c.hides);
+        CatPets::ViewAcce_DoWork(*cat, true);
+        EXPECT_TRUE(cat->_acceTrans->activeSelf());
+    }
+}
+
 } // namespace
 } // namespace mb

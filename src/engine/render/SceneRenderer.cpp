@@ -172,7 +172,12 @@ void DrawGroundMap(Camera& camera, const Mat4& viewProj, int width, int height) 
 // The look's program reads the material's named properties; unset ones leave the surface as it is.
 void ApplyMaterial(ShaderProgram& p, const Material* m) {
     auto f = [&](const char* name, float fallback) { return m ? m->GetFloat(name, fallback) : fallback; };
+    // A skin's colour for a part tints it over the material's own.
     Color color = m ? m->GetColor("_Color") : Color::White();
+    if (m) {
+        const Color skin = m->GetColor("_MainColor");
+        color = {color.r * skin.r, color.g * skin.g, color.b * skin.b, color.a * skin.a};
+    }
     p.Set("uColor", Vec4(color.r, color.g, color.b, color.a));
     p.Set("uAlpha", f("_Alpha", 1));
     p.Set("uGlow", f("_Glow", 0));
