@@ -25,7 +25,7 @@ public:
     static constexpr int Rain = 2;
     static constexpr int WeatherKinds = 3;
     // The rain's full rate and how fast it fades toward it or to nothing, per second.
-    static constexpr float RainRate = 1500, RainFadePerSecond = 500;
+    static constexpr float RainRate = 650, RainFadePerSecond = 220;
     static constexpr int WindLength = 4;
     static constexpr int FootStepSets = 7;
 

@@ -69,8 +69,8 @@ TEST_F(WeatherNightTest, RainFadesInDuringPlayAndOutWhenItStops) {
     Weather().JudgeWeather(false, false);
     Seconds(1);
     EXPECT_TRUE(Weather().pt_rain->IsPlaying());
-    EXPECT_GT(RainRate(), 300);
-    EXPECT_LT(RainRate(), 800) << "about three seconds to the full rate";
+    EXPECT_GT(RainRate(), StageWeather::RainRate * 0.2f);
+    EXPECT_LT(RainRate(), StageWeather::RainRate * 0.53f) << "about three seconds to the full rate";
     Seconds(2.5);
     EXPECT_FLOAT_EQ(RainRate(), StageWeather::RainRate);
     EXPECT_EQ(Weather().curFootStepTrans->GetName(), "footStep_rain");

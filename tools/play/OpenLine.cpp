@@ -1,10 +1,11 @@
 // The driver's `open ID` line: opens a screen by its number through its own opener, with the
 // arguments a player would most likely bring (the first work place and its cat, the first tab,
 // the running event), and fails when the screen does not come up. `every-screen` opens each screen
-// in turn, and each of its tabs, and closes it again, failing on one whose label is cut off; a
-// screen whose opener still waits for its pieces is counted and passed over. The HUD's event box,
-// which is no screen, is unfolded and looked at the same way, and so is the menu over each place,
-// with the camera brought to it; the quick menu is a screen of its own.
+// in turn, and each of its tabs, and closes it again, failing on one whose label is cut off or whose
+// button or label stands partly off the canvas; a screen whose opener still waits for its pieces is
+// counted and passed over. The HUD's event box, which is no screen, is unfolded and looked at the
+// same way, and so is the menu over each place, with the camera brought to it; the quick menu is a
+// screen of its own.
 #include "PlayDriver.h"
 #include "StageCats.h"
 #include "economy/Work.h"
@@ -13,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetTree.h"
 #include "flow/Control.h"
 #include "foundation/AssetManager.h"
@@ -77,7 +79,7 @@ const OpenerMap& Openers() {
         {eGUISetID::SpecialOrder, [] { UI_Control::Instance().UIOn_SpecialOrder(); }},
         {eGUISetID::UnitBuff, [] { UI_Control::Instance().UIOn_UnitBuff(); }},
         {eGUISetID::SkillInfo, [] { UI_Control::Instance().UIOn_SkillInfo(StageCats::FirstCat()); }},
-        {eGUISetID::BuffInfo, [] { UI_Control::Instance().UIOn_BuffInfo(0, {}); }},
+        {eGUISetID::BuffInfo, [] { UI_Control::Instance().UIOn_BuffInfo(0, "buff_night"); }},
         {eGUISetID::Frog, [] { UI_Control::Instance().UIOn_Frog(); }},
         {eGUISetID::Tracking, [] { UI_Control::Instance().UIOn_Tracking(); }},
         {eGUISetID::UnitsEquip, [] { UI_Control::Instance().UIOn_UnitsEquip(0); }},
@@ -255,6 +257,42 @@ std::string CutLabels() {
     return cut;
 }
 
+// A widget may reach this far past the canvas's edge before it counts as off it (outlines, lips).
+constexpr float EdgeTolerance = 4;
+
+// Every drawn button and label that stands partly off the canvas, as its path: cut by the edge,
+// unreadable or out of reach. One wholly beyond the edge is out of sight on purpose (a panel slid
+// away, an icon over a point off screen) and is left alone; what its panel clips away counts no more.
+std::string OffCanvas() {
+    std::string off;
+    const Vec2 half = Canvas::Size() * 0.5f;
+    for (const WidgetTree::Item& item : WidgetTree::Collect()) {
+        if (!item.widget || item.alpha <= 0.01f) continue;
+        GameObject& object = item.widget->gameObject();
+        const auto* label = object.GetComponent<Label>();
+        if (!object.GetComponent<Button>() && !(label && !label->text.empty())) continue;
+        Rect r = item.widget->WorldBounds();
+        const float left = std::max(r.x, item.clip.x), bottom = std::max(r.y, item.clip.y);
+        const float right = std::min(r.xMax(), item.clip.z), top = std::min(r.yMax(), item.clip.w);
+        if (right <= left || top <= bottom) continue;
+        const bool beyond = left >= half.x || right <= -half.x || bottom >= half.y || top <= -half.y;
+        const bool straddles = left < -half.x - EdgeTolerance || right > half.x + EdgeTolerance ||
+                               bottom < -half.y - EdgeTolerance || top > half.y + EdgeTolerance;
+        if (beyond || !straddles) continue;
+        off += Format("{0}{1}", off.empty() ? "" : "; ", object.Path());
+    }
+    return off;
+}
+
+// What is wrong with the canvas as it stands: cut labels and widgets off its edge; empty when none.
+std::string Faults() {
+    std::string faults;
+    if (std::string cut = CutLabels(); !cut.empty()) faults = "cut off: " + cut;
+    if (std::string off = OffCanvas(); !off.empty())
+        faults += (faults.empty() ? "" : "; ") + ("off the canvas: " + off);
+    return faults;
+}
+
 // The tab buttons of every shown tab bar, as a player would find them.
 std::vector<Ref<Button>> ShownTabs() {
     std::vector<Ref<Button>> tabs;
@@ -278,8 +316,8 @@ bool EveryTab(PlayDriver& driver, eGUISetID id, int& pressed, std::string& error
         tab->Click();
         ++pressed;
         driver.Advance(SettleSeconds);
-        if (std::string cut = CutLabels(); !cut.empty()) {
-            error = Format("screen {0}, tab {1}: cut off: {2}", int(id), tab->gameObject().GetName(), cut);
+        if (std::string cut = Faults(); !cut.empty()) {
+            error = Format("screen {0}, tab {1}: {2}", int(id), tab->gameObject().GetName(), cut);
             return false;
         }
     }
@@ -311,7 +349,7 @@ std::string CutInEventBox(PlayDriver& driver) {
     if (!hud) return {};
     if (!hud->eventBoxOn) hud->OpenEventBox();
     driver.Advance(SettleSeconds);
-    std::string cut = CutLabels();
+    std::string cut = Faults();
     if (UI_Stage* still = UI_Stage::Instance()) still->CloseEventBox();
     driver.Advance(SettleSeconds);
     return cut;
@@ -334,7 +372,7 @@ std::string CutInPlaceMenus(PlayDriver& driver) {
         if (!hud) return {};
         hud->ShowWorkMenuOn(work);
         driver.Advance(PlayDriver::Step);
-        std::string cut = CutLabels();
+        std::string cut = Faults();
         if (UI_Stage* still = UI_Stage::Instance()) still->ShowSubMenuOff(false);
         if (!cut.empty()) return Format("place {0}: {1}", work->Index(), cut);
     }
@@ -352,16 +390,16 @@ bool EveryScreen(PlayDriver& driver, const PlayLine& line, std::string& error) {
         return false;
     }
     // The town itself first, with nothing open over it.
-    if (std::string cut = CutLabels(); !cut.empty()) {
-        error = "the town: cut off: " + cut;
+    if (std::string cut = Faults(); !cut.empty()) {
+        error = "the town: " + cut;
         return false;
     }
     if (std::string cut = CutInEventBox(driver); !cut.empty()) {
-        error = "the event box: cut off: " + cut;
+        error = "the event box: " + cut;
         return false;
     }
     if (std::string cut = CutInPlaceMenus(driver); !cut.empty()) {
-        error = "a place's menu: cut off: " + cut;
+        error = "a place's menu: " + cut;
         return false;
     }
     int opened = 0, tabs = 0;
@@ -383,8 +421,8 @@ bool EveryScreen(PlayDriver& driver, const PlayLine& line, std::string& error) {
             slowestId = int(id);
         }
         if (ms > OpeningBudgetMs) slow += Format(" {0} ({1:F0} ms)", int(id), ms);
-        if (std::string cut = CutLabels(); !cut.empty()) {
-            error = Format("screen {0}: cut off: {1}", int(id), cut);
+        if (std::string cut = Faults(); !cut.empty()) {
+            error = Format("screen {0}: {1}", int(id), cut);
             return false;
         }
         if (!EveryTab(driver, id, tabs, error)) return false;

@@ -1,6 +1,7 @@
 #include "engine/widgets/ScratchCard.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Texture.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/UiTexture.h"
 
@@ -26,12 +27,12 @@ void ScratchCard::Cover() {
     int w = std::max(1, int(std::ceil(widget->width / resolution)));
     int h = std::max(1, int(std::ceil(widget->height / resolution)));
     cover_ = std::make_shared<UiTexture>(w, h, UiTexture::Format::Rgba);
+    if (!picture.empty() && (!picture_ || picture_->width() != w || picture_->height() != h))
+        picture_ = Texture::FromSvgFile(picture, w, h);
     auto& px = cover_->Pixels();
-    const bool striped = stripeColor.a > 0 && stripeWidth > 0;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const bool onStripe = striped && int(float(x + y) * resolution / stripeWidth) % 2 == 0;
-            const Color& c = onStripe ? stripeColor : coverColor;
+            const Color c = CoverAt(x, y);
             const size_t i = (size_t(y) * size_t(w) + size_t(x)) * 4;
             px[i] = Byte(c.r);
             px[i + 1] = Byte(c.g);
@@ -42,6 +43,18 @@ void ScratchCard::Cover() {
     cleared_ = 0;
     widget->SetTexture(cover_);
     widget->uvRect = {0, 0, 1, 1};
+}
+
+Color ScratchCard::CoverAt(int x, int y) const {
+    if (picture_) {
+        // The picture's pixels are straight colour; a clear part shows the cover colour.
+        const Color top = picture_->GetPixel(x, y);
+        return Color(top.r * top.a + coverColor.r * (1 - top.a), top.g * top.a + coverColor.g * (1 - top.a),
+                     top.b * top.a + coverColor.b * (1 - top.a), std::max(top.a, coverColor.a));
+    }
+    const bool onStripe =
+        stripeColor.a > 0 && stripeWidth > 0 && int(float(x + y) * resolution / stripeWidth) % 2 == 0;
+    return onStripe ? stripeColor : coverColor;
 }
 
 float ScratchCard::ErasedShare() const {

@@ -119,9 +119,35 @@ UiMesh& FrameMesh() {
     return mesh;
 }
 
+// The bars beside or above and below the view on a window of a shape the view does not take: the
+// dusk of the screens' backdrop, so that the world drawn over the whole window ends at the view's
+// edges with the interface.
+constexpr Color BarColor{0.18f, 0.14f, 0.22f, 1.0f};
+
+void ClearBars() {
+    const Rect view = Canvas::Viewport();
+    const int width = Graphics::ScreenWidth(), height = Graphics::ScreenHeight();
+    const GLint left = GLint(view.x), bottom = GLint(view.y);
+    const GLint right = GLint(view.xMax() + 0.5f), top = GLint(view.yMax() + 0.5f);
+    if (left <= 0 && bottom <= 0 && right >= width && top >= height) return;
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(BarColor.r, BarColor.g, BarColor.b, BarColor.a);
+    auto clear = [](GLint x, GLint y, GLint w, GLint h) {
+        if (w <= 0 || h <= 0) return;
+        glScissor(x, y, w, h);
+        glClear(GL_COLOR_BUFFER_BIT);
+    };
+    clear(0, 0, left, height);
+    clear(right, 0, width - right, height);
+    clear(0, 0, width, bottom);
+    clear(0, top, width, height - top);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 const bool registration = [] {
     Graphics::AddPass(Graphics::InterfacePass, "widgets", [] {
         Canvas::SetScreen(Graphics::ScreenWidth(), Graphics::ScreenHeight());
+        ClearBars();
         UiMesh& mesh = FrameMesh();
         UiRenderer::Build(mesh);
         FrameSteps::End("interface build");

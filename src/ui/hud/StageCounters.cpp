@@ -20,6 +20,7 @@
 #include "state/PlayerState.h"
 #include "ui/framework/CommonPopupManager.h"
 #include "ui/framework/UI_Control.h"
+#include "ui/hud/CounterRow.h"
 #include "ui/hud/MoneyBurst.h"
 #include "ui/hud/UIFollowTarget.h"
 #include "ui/hud/UI_Stage.h"
@@ -190,24 +191,12 @@ void StageCounters::ShowMoneyParticle(Vec3 pos, int type, bool worldPos, int rat
 
 void StageCounters::ShowFullMoneyUI(bool on) {
     UI_Stage& hud = HudOf(*this);
-    if (Label* coin = hud.num_coin.TryGet()) coin->gameObject().parent()->SetActive(on);
-    const int columns = on ? 5 : 4;
-    // The row spans the design's width, as the HUD's side columns under its ends do on a wider canvas.
-    const int available = int(std::min(Canvas::Size().x, Canvas::DesignWidth)) - ReservedWidth;
-    int spacing = CounterSpacing;
-    if (available < columns * spacing) spacing = available / columns;
-    const Ref<Label>* row[] = {&num_gold, &num_energy, &hud.num_coin, &hud.num_gem, &hud.num_point};
-    int k = 0;
-    for (const Ref<Label>* counter : row) {
-        if (counter == &hud.num_coin && !on) continue;
-        Label* label = counter->TryGet();
-        if (!label) continue;
-        GameObject& holder = *label->gameObject().parent();
-        holder.SetLocalPosition({float(columns - 1) * float(spacing) * -0.5f + float(k * spacing), 0, 0});
-        if (auto* pill = holder.GetComponent<Sprite>())
-            pill->SetSize(float(spacing - CounterGap), pill->height);
-        ++k;
-    }
+    GameObject* top = hud.set_mainUI ? hud.set_mainUI->TryGetChild(0) : nullptr;
+    auto* row = top ? top->GetComponent<CounterRow>() : nullptr;
+    if (!row) return;
+    Label* const counters[5] = {num_gold.TryGet(), num_energy.TryGet(), hud.num_coin.TryGet(),
+                                hud.num_gem.TryGet(), hud.num_point.TryGet()};
+    row->Lay(on, hud.IsMainUIOff(), counters);
 }
 
 Label* StageCounters::MoneyLine() const {

@@ -26,6 +26,7 @@
 #include "ui/framework/UI_Control.h"
 #include "ui/hud/UI_Stage.h"
 
+#include <array>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -283,43 +284,80 @@ TEST_F(StageHudTest, TheTitlePlateIsAsWideAsItsWords) {
     EXPECT_FLOAT_EQ(plate->width, UI_MainRoot::MaxTitleWidth);
 }
 
-// The cat counter stands under the gold counter's left end and the options button under the play
-// points' right end as they do on the design's shape, on every window shape, the row of five over a
-// screen included.
-TEST_F(StageHudTest, TheSideColumnsStandUnderTheEndsOfTheCounterRow) {
+// The counter row keeps room beside it for the menus and sets its counters at most 190 apart,
+// closer where the canvas left over is narrower: 460 kept on the stage, 410 with the coins shown
+// and the menus up, 360 with the menus hidden. A window changing shape lays the row again.
+TEST_F(StageHudTest, TheCounterRowKeepsRoomForTheMenus) {
+    UI_Stage& hud = OpenHud();
+    auto centre = [](const Ref<Label>& counter) { return counter->gameObject().parent()->position().x; };
+    struct Case {
+        int width, height;
+        bool coins, menusOff;
+        float spacing;
+    } const cases[] = {
+        {540, 960, false, false, 155}, {540, 960, true, false, 134},   {540, 960, true, true, 144},
+        {640, 960, true, false, 174},  {640, 960, false, false, 190},  {768, 1024, false, false, 190},
+        {768, 1024, true, false, 190}, {450, 1000, false, false, 155}, {1280, 800, true, true, 190},
+    };
+    for (const Case& c : cases) {
+        Graphics::SetScreenSize(c.width, c.height);
+        Canvas::SetScreen(c.width, c.height);
+        hud.MainUIOff(c.menusOff, false);
+        hud.ShowFullMoneyUI(c.coins);
+        Seconds(0);
+        const std::string where = std::to_string(c.width) + "x" + std::to_string(c.height) +
+                                  (c.coins ? " with coins" : "") + (c.menusOff ? " over a screen" : "");
+        const float step = centre(hud.num_energy) - centre(hud.num_gold);
+        EXPECT_NEAR(step, c.spacing, 0.5f) << where;
+        EXPECT_NEAR(centre(hud.num_gold) + centre(hud.num_point), 0, 0.5f) << where << ": centred";
+        EXPECT_NEAR(centre(hud.num_point) - centre(hud.num_gold), step * (c.coins ? 4 : 3), 0.5f) << where;
+        const Rect pill = hud.num_gold->gameObject().parent()->GetComponent<Sprite>()->WorldBounds();
+        EXPECT_LT(pill.width, step) << where << ": pills apart";
+    }
+    hud.MainUIOff(false, false);
+    hud.ShowFullMoneyUI(false);
+    // The next frame on a new shape lays the row for it, without being asked.
+    Graphics::SetScreenSize(768, 1024);
+    Canvas::SetScreen(768, 1024);
+    Seconds(0);
+    EXPECT_NEAR(centre(hud.num_energy) - centre(hud.num_gold), 190, 0.5f) << "after the window widened";
+    Graphics::SetScreenSize(540, 960);
+    Canvas::SetScreen(540, 960);
+    Seconds(0);
+    EXPECT_NEAR(centre(hud.num_energy) - centre(hud.num_gold), 155, 0.5f) << "after it narrowed again";
+}
+
+// The side columns stand at the canvas's edges on every window shape, as far in as on a phone, so
+// that on a wide window no button floats over the stage; the counter row stays between their ends.
+TEST_F(StageHudTest, TheSideColumnsStandAtTheCanvasEdges) {
     constexpr float Near = 1;
     UI_Stage& hud = OpenHud();
-    auto bounds = [](const Ref<Label>& counter) {
-        return counter->gameObject().parent()->GetComponent<Sprite>()->WorldBounds();
-    };
-    auto insets = [&](bool fullRow) {
-        hud.ShowFullMoneyUI(fullRow);
-        Seconds(0);
-        const Rect option = hud.bt_option->GetComponent<Sprite>()->WorldBounds();
-        return Vec2{bounds(hud.num_unit).x - bounds(hud.num_gold).x,
-                    option.xMax() - bounds(hud.num_point).xMax()};
-    };
+    auto bounds = [](GameObject& object) { return object.GetComponent<Widget>()->WorldBounds(); };
+    auto pill = [&](const Ref<Label>& counter) { return bounds(*counter->gameObject().parent()); };
     struct Screen {
         int width, height;
-    } const design{540, 960}, screens[] = {{450, 1000}, {600, 720}, {768, 1024}};
-    // The window's size, which the canvas takes from the screen at the start of each frame.
-    auto shape = [](Screen screen) {
+    } const design{540, 960}, screens[] = {{450, 1000}, {600, 720}, {768, 1024}, {1280, 800}};
+    auto insets = [&](Screen screen) {
         Graphics::SetScreenSize(screen.width, screen.height);
         Canvas::SetScreen(screen.width, screen.height);
+        Seconds(0);
+        const float half = Canvas::Size().x * 0.5f;
+        const Rect units = pill(hud.num_unit), option = bounds(*hud.bt_option.Get());
+        const Rect book = bounds(*hud.bt_collection.Get());
+        return std::array<float, 3>{units.x + half, half - option.xMax(), half - book.xMax()};
     };
-    for (bool fullRow : {false, true}) {
-        shape(design);
-        const Vec2 atDesign = insets(fullRow);
-        for (Screen screen : screens) {
-            shape(screen);
-            const Vec2 inset = insets(fullRow);
-            const std::string where = std::to_string(screen.width) + "x" + std::to_string(screen.height) +
-                                      (fullRow ? " with coins" : "");
-            EXPECT_NEAR(inset.x, atDesign.x, Near) << where;
-            EXPECT_NEAR(inset.y, atDesign.y, Near) << where;
-        }
+    const auto atDesign = insets(design);
+    for (Screen screen : screens) {
+        const auto inset = insets(screen);
+        const std::string where = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        for (size_t i = 0; i < inset.size(); ++i)
+            EXPECT_NEAR(inset[i], atDesign[i], Near) << where << " column " << i;
+        EXPECT_GT(pill(hud.num_gold).x, pill(hud.num_unit).x) << where << ": the row within the columns";
+        EXPECT_LT(pill(hud.num_point).xMax(), bounds(*hud.bt_option.Get()).xMax()) << where;
     }
-    shape(design);
+    Graphics::SetScreenSize(design.width, design.height);
+    Canvas::SetScreen(design.width, design.height);
+    Seconds(0);
 }
 
 // Passing messages stand where they hide nothing the player needs. Over the stage the banner, at
