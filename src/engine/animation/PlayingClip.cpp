@@ -5,6 +5,8 @@
 #include "engine/core/HierarchyRevision.h"
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
 namespace mb {
 
 void PlayingClip::Advance(double delta, GameObject& receiver) {
@@ -35,13 +37,16 @@ GameObject* PoseWriter::Target(GameObject& root, const std::string& path) {
 
 bool PoseWriter::Wanted(GameObject& root) {
     // Gathering the renderers walks the whole object; most frames nothing was added or taken away.
-    if (renderersRoot_ != &root || HierarchyRevision(root) > renderersRevision_) {
+    // Nothing anywhere since the last look needs no lookup of the root's own count.
+    const unsigned now = HierarchyRevision();
+    if (renderersRoot_ != &root ||
+        (now != renderersRevision_ && HierarchyRevision(root) > renderersRevision_)) {
         renderers_.clear();
         for (MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>(true))
             renderers_.emplace_back(renderer);
         renderersRoot_ = &root;
-        renderersRevision_ = HierarchyRevision();
     }
+    renderersRevision_ = now;
     bool any = false;
     // Worked out now: the frame's own pass may not have reached this object yet.
     for (const Ref<MeshRenderer>& ref : renderers_) {
@@ -57,11 +62,16 @@ bool PoseWriter::Wanted(GameObject& root) {
 
 void PoseWriter::Write(GameObject& root, const std::vector<const PlayingClip*>& clips) {
     struct Sum {
+        const std::string* path;
+        const std::string* property;
         GameObject* target;
         const AnimationClip::Setter* setter;
         float value = 0, weight = 0;
     };
-    std::map<std::pair<std::string, std::string>, Sum> sums;
+    // Kept from call to call: a pose is written for every seen body every frame. A blend has a few
+    // dozen tracks, so a look along the list finds a track's sum sooner than a keyed map would.
+    static std::vector<Sum> sums;
+    sums.clear();
     for (const PlayingClip* playing : clips) {
         if (!playing->clip || playing->weight <= 0) continue;
         float local = playing->clip->LocalTime(playing->time);
@@ -69,12 +79,18 @@ void PoseWriter::Write(GameObject& root, const std::vector<const PlayingClip*>& 
             const auto* setter = AnimationClip::FindProperty(track.property);
             GameObject* target = setter ? Target(root, track.path) : nullptr;
             if (!target) continue;
-            Sum& sum = sums.try_emplace({track.path, track.property}, Sum{target, setter}).first->second;
-            sum.value += track.curve.Evaluate(local) * playing->weight;
-            sum.weight += playing->weight;
+            auto same = [&](const Sum& sum) {
+                return sum.target == target && sum.setter == setter && *sum.path == track.path &&
+                       *sum.property == track.property;
+            };
+            auto it = std::find_if(sums.begin(), sums.end(), same);
+            if (it == sums.end())
+                it = sums.insert(sums.end(), Sum{&track.path, &track.property, target, setter});
+            it->value += track.curve.Evaluate(local) * playing->weight;
+            it->weight += playing->weight;
         }
     }
-    for (auto& [key, sum] : sums)
+    for (const Sum& sum : sums)
         if (sum.weight > 0) (*sum.setter)(*sum.target, sum.value / sum.weight);
 }
 
