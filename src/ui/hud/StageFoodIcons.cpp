@@ -42,8 +42,10 @@ constexpr const char* EventDishPlate = "dish0";
 // The season-event dish is worth one of the season's own currency.
 constexpr int EventDishWorth = 1;
 
+// Dishes that come faster than the surplus goes wait on the place after the row's last, over each
+// other, rather than beyond the screen's edge.
 Vec3 RowPosition(int position) {
-    return {StageFoodIcons::IconSpacing * float(position), 0, 0};
+    return {StageFoodIcons::IconSpacing * float(std::min(position, StageFoodIcons::RowLength)), 0, 0};
 }
 
 template <class T>

@@ -122,6 +122,16 @@ TEST_F(StageHudTest, ANinthDishSellsTheLeftmostOnceAtTheSalePrice) {
     EXPECT_FLOAT_EQ(X(hud, 7), 896.0f);
 }
 
+// Dishes that arrive while the surplus waits to go stand on the ninth place, not beyond the edge.
+TEST_F(StageHudTest, DishesComingFasterThanTheSurplusGoesWaitOnTheNinthPlace) {
+    UI_Stage& hud = Open(StageFoodIcons::RowLength);
+    for (int extra = 0; extra < 3; ++extra)
+        hud.AddFoodIcon(work, *Cook());
+    ASSERT_EQ(hud.IconCount(), 11);
+    for (int i = 8; i < 11; ++i)
+        EXPECT_FLOAT_EQ(X(hud, i), 1024.0f) << i;
+}
+
 // With the mole seller the surplus dish is carried off by a mole holding it, at its full price; the mole
 // goes back to the pool.
 TEST_F(StageHudTest, TheMoleCarriesTheSurplusDishOffAtItsFullPrice) {
