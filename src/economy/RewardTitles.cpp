@@ -78,6 +78,7 @@ constexpr FixedIcon FixedIcons[] = {
 
 constexpr int TicketHours[3] = {1, 3, 6};
 constexpr int SecondsPerHour = 3600;
+constexpr int SecondsPerMinute = 60;
 
 std::string Fill(const char* pattern, int value) {
     return Format(pattern, value);
@@ -92,7 +93,28 @@ std::string TimeText(int seconds) {
     return seconds < SecondsPerHour ? texts.GetTimeString(seconds) : texts.GetTimeStringHour(seconds);
 }
 
+// The length an income reward pays, short enough for its icon: "3 h", "30 min".
+std::string LengthText(int seconds) {
+    TimeTexts& texts = TimeTexts::Instance();
+    if (seconds >= SecondsPerHour) return texts.GetTimeStringHour(seconds);
+    if (seconds >= SecondsPerMinute) return texts.GetTimeStringMinute(seconds / SecondsPerMinute);
+    return texts.GetTimeString(seconds);
+}
+
+// A length of income shows what it is worth now; in a town that earns none of it yet "x 0" would
+// read as an empty gift, so it shows the length of income it pays instead.
+RewardTitles::Icon IncomeIcon(const char* sprite, const BigNumber& perSecond, int seconds) {
+    const BigNumber worth = perSecond * float(seconds);
+    if (worth < BigNumber(1, 0)) return {"atlas_ui1", sprite, LengthText(seconds), true};
+    return {"atlas_ui1", sprite, NumberTexts::Instance().GetStringNumber(worth, 0)};
+}
+
 } // namespace
+
+std::string RewardTitles::Icon::AmountText(const std::string& prefix) const {
+    if (amount.empty() || time) return amount;
+    return prefix + amount;
+}
 
 std::pair<std::string, std::string> RewardTitles::BuildTitle(int type, int value) {
     AssetManager& assets = AssetManager::Instance();
@@ -190,12 +212,10 @@ RewardTitles::Icon RewardTitles::GetRewardIcon(int type, int value, bool forceNu
             icon = {"atlas_ui1", "icon_energy", numbers.GetStringNumber(BigNumber(float(value), 0), 0)};
             break;
         case defRewardType::GOLD_TIME:
-            icon = {"atlas_ui1", "icon_gold",
-                    numbers.GetStringNumber(dm.GetAverageGoldIncome() * float(value), 0)};
+            icon = IncomeIcon("icon_gold", dm.GetAverageGoldIncome(), value);
             break;
         case defRewardType::ENERGY_TIME:
-            icon = {"atlas_ui1", "icon_energy",
-                    numbers.GetStringNumber(dm.GetAverageEnergyIncome() * float(value), 0)};
+            icon = IncomeIcon("icon_energy", dm.GetAverageEnergyIncome(), value);
             break;
         case defRewardType::EQUIP:
             if (const auto* row = assets.asset_equip.list.Find(value))
@@ -274,7 +294,7 @@ void RewardTitles::SetRewardIcon(int rewardType, int rewardValue, Sprite* sprite
         sprite->SetAtlas(icon.atlas);
         sprite->SetSprite(icon.sprite);
     }
-    if (label) label->SetText(!prefix.empty() && !icon.amount.empty() ? prefix + icon.amount : icon.amount);
+    if (label) label->SetText(icon.AmountText(prefix));
 }
 
 } // namespace mb

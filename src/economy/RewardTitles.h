@@ -17,6 +17,10 @@ public:
         std::string atlas;
         std::string sprite;
         std::string amount;
+        // The amount is a length of income ("3 h"), not a count: it reads without a count mark.
+        bool time = false;
+        // The amount with the prefix before it; empty for no amount, bare for a length of time.
+        std::string AmountText(const std::string& prefix) const;
     };
     // With localizationKey false, each string that is a text key is replaced by its text.
     std::pair<std::string, std::string> GetRewardTitle(int rewardType, int rewardValue, bool localizationKey);

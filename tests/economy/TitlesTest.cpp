@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "foundation/NumberTexts.h"
 
 using namespace mb;
 using namespace mb::test;
@@ -50,6 +51,31 @@ TEST_F(Titles, IconsAndAmountTexts) {
     EXPECT_EQ(label->text, "x 250");
     dm().SetRewardIcon(14, 3, sprite, label, "x ", false);
     EXPECT_EQ(label->text, "") << "no amount, no prefix";
+}
+
+// An hour of income reads as what it is worth now, and as the hour itself in a town that earns
+// none of it yet: never "x 0".
+TEST_F(Titles, AnHourOfIncomeReadsAsItsWorthOrItsLength) {
+    Localization::SetLanguageIndex(0);
+    GameObject* holder = GameObject::Create("icon");
+    Label* label = holder->AddComponent<Label>();
+    for (int type : {101, 102}) {
+        RewardTitles::Icon icon = dm().GetRewardIcon(type, 3600, false);
+        EXPECT_EQ(icon.amount, "1 h") << type;
+        EXPECT_TRUE(icon.time) << type;
+        dm().SetRewardIcon(type, 3600, nullptr, label, "x ", false);
+        EXPECT_EQ(label->text, "1 h") << type;
+    }
+    Place(0, true);
+    Place(1, true, 0);
+    RewardTitles::Icon gold = dm().GetRewardIcon(101, 3600, false);
+    ASSERT_FALSE(gold.time);
+    EXPECT_EQ(gold.amount, NumberTexts::Instance().GetStringNumber(dm().GetAverageGoldIncome() * 3600.f, 0));
+    dm().SetRewardIcon(101, 3600, nullptr, label, "x ", false);
+    EXPECT_EQ(label->text, "x " + gold.amount);
+    RewardTitles::Icon energy = dm().GetRewardIcon(102, 1800, false);
+    EXPECT_TRUE(energy.time) << "the soup earns no energy";
+    EXPECT_EQ(energy.amount, "30 min");
 }
 
 TEST_F(Titles, AnAbilityOfAnotherKindReadsAsItsKindsLine) {

@@ -32,7 +32,7 @@ void ShowRewardInfo(int rewardType, int rewardValue) {
     auto [title, info] = titles.GetRewardTitle(rewardType, rewardValue, false);
     const std::string shown = GameExtensions::GetTitle(rewardType, rewardValue, title);
     UI_Control::Instance().UIOn_MiniPopUP(icon.atlas, icon.sprite, shown.empty() ? title : shown, info,
-                                          icon.amount.empty() ? "" : Format("x {0}", icon.amount), rewardType,
+                                          icon.AmountText("x "), rewardType,
                                           GameExtensions::CheckLimited(rewardType, rewardValue));
 }
 

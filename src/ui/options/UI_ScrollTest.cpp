@@ -172,7 +172,7 @@ void UI_ScrollTest::UIOnMiniPopup() {
     RewardTitles& titles = RewardTitles::Instance();
     const RewardTitles::Icon icon = titles.GetRewardIcon(found->rewardType, found->rewardValue, false);
     const auto [title, info] = titles.GetRewardTitle(found->rewardType, found->rewardValue, false);
-    const std::string number = icon.amount.empty() ? std::string() : Format("x {0}", icon.amount);
+    const std::string number = icon.AmountText("x ");
     UI_Control::Instance().UIOn_MiniPopUP(icon.atlas, icon.sprite, title, info, number, 0, false);
 }
 

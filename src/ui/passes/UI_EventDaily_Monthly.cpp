@@ -155,10 +155,9 @@ void UI_EventDaily_Monthly::UIOn_MiniPopUP() {
     RewardTitles& titles = RewardTitles::Instance();
     const RewardTitles::Icon icon = titles.GetRewardIcon(type, value, false);
     auto [title, info] = titles.GetRewardTitle(type, value, false);
-    UI_Control::Instance().UIOn_MiniPopUP(icon.atlas, icon.sprite,
-                                          GameExtensions::GetTitle(type, value, title), info,
-                                          icon.amount.empty() ? "" : Format(AmountFormat, icon.amount), type,
-                                          GameExtensions::CheckLimited(type, value));
+    UI_Control::Instance().UIOn_MiniPopUP(
+        icon.atlas, icon.sprite, GameExtensions::GetTitle(type, value, title), info, icon.AmountText("x "),
+        type, GameExtensions::CheckLimited(type, value));
 }
 
 void UI_EventDaily_Monthly::OnCloseButton() {

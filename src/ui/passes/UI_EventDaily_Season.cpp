@@ -241,8 +241,8 @@ void UI_EventDaily_Season::UIOn_MiniPopUP() {
     const RewardTitles::Icon icon = titles.GetRewardIcon(type, value, false);
     auto [title, info] = titles.GetRewardTitle(type, value, false);
     UI_Control::Instance().UIOn_MiniPopUP(
-        icon.atlas, icon.sprite, GameExtensions::GetTitle(type, value, title), info,
-        icon.amount.empty() ? "" : "x " + icon.amount, type, GameExtensions::CheckLimited(type, value));
+        icon.atlas, icon.sprite, GameExtensions::GetTitle(type, value, title), info, icon.AmountText("x "),
+        type, GameExtensions::CheckLimited(type, value));
 }
 
 void UI_EventDaily_Season::OnCloseButton() {

@@ -160,7 +160,7 @@ void UI_InstanceEvent::UIOn_MiniPopUP() {
     auto [title, info] = titles.GetRewardTitle(type, value, false);
     UI_Control::Instance().UIOn_MiniPopUP(icon.atlas, icon.sprite,
                                           GameExtensions::GetTitle(type, value, title), info,
-                                          icon.amount.empty() ? "" : "x " + icon.amount, 0, false);
+                                          icon.AmountText("x "), 0, false);
 }
 
 void UI_InstanceEvent::GetReward() {

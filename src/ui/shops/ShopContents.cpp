@@ -100,7 +100,8 @@ void TellPressed() {
     if (!package) return;
     auto icon = titles.GetRewardIcon(package->rewardType, package->rewardValue, false);
     auto [title, info] = titles.GetRewardTitle(package->rewardType, package->rewardValue, false);
-    UI_Control::Instance().UIOn_MiniPopUP(icon.atlas, icon.sprite, title, info, "x " + icon.amount, 0, false);
+    UI_Control::Instance().UIOn_MiniPopUP(icon.atlas, icon.sprite, title, info, icon.AmountText("x "), 0,
+                                          false);
 }
 
 } // namespace mb::ShopContents
