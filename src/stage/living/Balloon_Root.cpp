@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "flow/SoundManager.h"
 #include "foundation/AssetManager.h"
@@ -19,7 +20,6 @@
 #include "foundation/Singleton.h"
 #include "stage/living/Balloon.h"
 #include "stage/living/EventObject.h"
-#include "stage/living/FlightPath.h"
 #include "stage/living/Neighbours.h"
 #include "stage/living/RainVisitor.h"
 #include "state/DataManager.h"
@@ -40,10 +40,10 @@ constexpr float SkinIdleSpeed = 0.15f, SkinHitSpeed = 0.5f, HitFade = 0.2f, Mous
 constexpr float MouseProvokeSpeed = 0.3f, MouseHangSpeed = 0.3f, MouseRunSpeed = 1;
 constexpr int HangFromTaps = 2, TiltRange = 10;
 constexpr float PileStep = 0.015f;
-// A pass crosses the view at this height, above the places, so that its mouse drops onto the field;
-// it comes in from this far away.
-constexpr float FlightHeight = 1.6f, ComeFrom = 9;
+// A pass starts below and beside the camera: from its right it flies away from the camera, from
+// further right and ahead it flies across the view.
 const Vec3 SideWay(0, 0, -1), FrontWay(-1, 0, 0), LeaveWay(1, 0, -1);
+const Vec3 SideStart(5, -3.5f, 0), FrontStart(9, -3.5f, -5);
 const Vec3 PileStart(-0.24f, 0, 0), GoldPilePos(-0.2f, 0, 0), GoldPileRot(0, 0, -90);
 const Vec3 FirePos(0.134f, -0.007f, 0), FireRot(0, 0, -90);
 // The basket's anchor is turned a quarter about z: the mouse hangs upright below the basket's side.
@@ -92,8 +92,11 @@ void Balloon_Root::ShowBalloon(bool super) {
     isSuper = false;
     SetBalloonObject();
     gameObject().SetActive(true);
-    moveDir = RandomHelpers::GetRandom(2) != 0 ? SideWay : FrontWay;
-    gameObject().SetPosition(FlightPath::PassStart(FlightHeight, moveDir, ComeFrom));
+    const bool side = RandomHelpers::GetRandom(2) != 0;
+    moveDir = side ? SideWay : FrontWay;
+    const Camera* camera = Camera::main();
+    const Vec3 from = camera ? camera->transform().position() : Vec3(0, 0, 0);
+    gameObject().SetPosition(from + (side ? SideStart : FrontStart));
     _auto = false;
     speed = ApproachSpeed;
     finish = false;

@@ -335,7 +335,7 @@ void UI_Facility::SetSizeTabs(GameObject& tabs, int viewCount) {
         Vec3 at = child->localPosition();
         child->SetLocalPosition({x, at.y, at.z});
         if (Button* button = child->GetComponent<Button>())
-            button->hitSize = {w - TabHitInset, TabFaceHeight};
+            button->hitSize = {w - TabHitInset, button->hitSize.y};
         if (GameObject* label = child->Find("txt"))
             if (Label* l = label->GetComponent<Label>()) l->SetSize(w - TabLabelInset, TabLabelHeight);
         if (GameObject* face = child->Find("bg"))

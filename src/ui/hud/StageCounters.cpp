@@ -80,8 +80,7 @@ const char* BurstSprite(int key) {
 }
 
 Vec3 DotSpot(const Sprite& sprite) {
-    const float inset = StageCounters::DotInset * std::min(sprite.width, sprite.height);
-    return {sprite.width * (1 - sprite.pivot.x) - inset, sprite.height * (1 - sprite.pivot.y) - inset, 0};
+    return {StageCounters::DotSpotShare * sprite.width, StageCounters::DotSpotShare * sprite.height, 0};
 }
 
 Sprite* FirstSprite(GameObject& parent) {

@@ -30,9 +30,8 @@ public:
     static constexpr int ReservedWidth = 40;
     static constexpr int GoldRate = 12, EnergyRate = 6;
     static constexpr int Unlock_BuyBgm = 5, Unlock_Theme = 6;
-    // A dot sits this share of its button's shorter side in from the top right corner: 30 % of the
-    // size from the middle of a round or square button, and clear of the caption on a wide tab.
-    static constexpr float DotInset = 0.2f;
+    // A new dot sits up and to the right of its button's middle by this share of the button's size.
+    static constexpr float DotSpotShare = 0.3f;
 
     void RefreshGoldUI();
     void RefreshEnergyUI();

@@ -14,9 +14,8 @@ class GameObject;
 // the season screens fits the season, with its guide the first time.
 class StageEventBox : public MethodGroup<StageEventBox> {
 public:
-    // The box is 30 wider than its two columns of icons and captions, so that both keep clear
-    // of its rim.
-    static constexpr float EventButtonTerm = 110, DefaultPanelSize = 40, PanelWidth = 250;
+    // The box is 10 wider than its two columns of icons, and a margin taller than its rows.
+    static constexpr float EventButtonTerm = 110, DefaultPanelSize = 40, PanelWidth = 230;
     static constexpr int NoSeasonIcon = 6, MinCats = 3;
 
     // Finds the box and its icons in the HUD; once, as it wakes.

@@ -2,7 +2,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "foundation/AssetManager.h"
 #include "foundation/Localization.h"
 #include "ui/facility/UI_Facility.h"
@@ -12,6 +14,7 @@
 #include "../framework/ScreenTestData.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace mb;
 
@@ -44,6 +47,31 @@ TEST_F(Facility, AWorkWithoutALevelTabShowsNoLevelView) {
     facility->ShowUI(false);
     EXPECT_FALSE(level->activeSelf());
     EXPECT_FALSE(facility->_mainTabs->gameObject().TryGetChild(0)->activeSelf());
+}
+
+// Laid out for fewer or more tabs, each shown tab takes its share of the bar: its face and its
+// touch area narrow with it, while the touch area keeps the height the tab was made with.
+TEST_F(Facility, TabsShareTheBarAndKeepTheirTouchHeight) {
+    constexpr int CarrotBoard = 1;
+    UI_Control::Instance().UIOn_Facility(WorkOfRow(CarrotBoard, 1), -1);
+    GameObject* screen = UI_Control::Instance().GetScriptObj(eGUISetID::Facility);
+    ASSERT_NE(screen, nullptr);
+    // The height of a tab's touch area as the tab template makes it.
+    constexpr float TouchHeight = 92;
+    GameObject& bar = screen->GetComponent<UI_Facility>()->_mainTabs->gameObject();
+    ASSERT_EQ(bar.childCount(), 3);
+    for (const auto& [count, width, first] : {std::tuple{3, 245.0f, -245.0f}, {2, 368.0f, -184.0f}}) {
+        for (int i = 0; i < 3; ++i)
+            bar.GetChild(i)->SetActive(i < count);
+        UI_Facility::SetSizeTabs(bar, count);
+        for (int i = 0; i < count; ++i) {
+            GameObject& tab = *bar.GetChild(i);
+            EXPECT_FLOAT_EQ(tab.localPosition().x, first + width * float(i)) << count << " tabs, tab " << i;
+            EXPECT_FLOAT_EQ(tab.GetComponent<Button>()->hitSize.x, width - 30) << count << " tabs, tab " << i;
+            EXPECT_FLOAT_EQ(tab.GetComponent<Button>()->hitSize.y, TouchHeight) << count << " tabs";
+            EXPECT_FLOAT_EQ(tab.Find("bg")->GetComponent<Sprite>()->width, width);
+        }
+    }
 }
 
 // A kitchen's level view names the dish kind it raises with the very word of that kind's recipe

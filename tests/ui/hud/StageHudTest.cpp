@@ -216,17 +216,17 @@ TEST_F(StageHudTest, TheSeasonDishShowsTheRunningSeasonsPictureAndCurrency) {
     EXPECT_EQ(hud.IconAt(0)->Find("price")->GetComponentInChildren<Label>()->text, "halloween 1");
 }
 
-// A dot sits at the top right of the button it marks: at 30 % of the size from the middle of a
-// round button, and at the end of a wide tab, clear of its caption; given spots are kept.
-TEST_F(StageHudTest, ADotSitsInTheTopRightCornerOfItsButton) {
+// A dot sits up and right of the middle of the button it marks, by three tenths of its picture's
+// width and height; given spots are kept.
+TEST_F(StageHudTest, ADotSitsUpAndRightOfItsButtonsMiddle) {
     UI_Stage& hud = OpenHud();
     struct Case {
         float width, height;
         int x, y;
         Vec3 at;
     } cases[] = {{128, 128, 0, 0, {38.4f, 38.4f, 0}},
-                 {214, 92, 0, 0, {88.6f, 27.6f, 0}},
-                 {214, 92, 0, 40, {88.6f, 27.6f, 0}},
+                 {214, 92, 0, 0, {64.2f, 27.6f, 0}},
+                 {214, 92, 0, 40, {64.2f, 27.6f, 0}},
                  {214, 92, 230, 30, {230, 30, 0}}};
     for (const Case& c : cases) {
         GameObject* button = GameObject::Create("button");
@@ -279,6 +279,26 @@ TEST_F(StageHudTest, EventBoxDotsAreDrawnAboveEveryIcon) {
         EXPECT_GT(dot->localPosition().x, 0) << icon->GetName();
         EXPECT_GT(dot->localPosition().y, 0) << icon->GetName();
     }
+}
+
+// The event box's backing is 230 wide and a row of icons tall for each two shown, with a margin.
+TEST_F(StageHudTest, TheEventBoxBackingFitsItsShownIcons) {
+    UI_Stage& hud = OpenHud();
+    GameObject* bundle = hud.set_eventBundle.TryGet();
+    GameObject* panel = hud.eventBtnPanel.TryGet();
+    ASSERT_NE(bundle, nullptr);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_GE(bundle->childCount(), 3);
+    const Sprite* back = panel->GetComponentInChildren<Sprite>(true);
+    ASSERT_NE(back, nullptr);
+    for (const auto& [shown, height] : {std::pair{3, 260.0f}, {1, 150.0f}, {0, 40.0f}}) {
+        for (int i = 0; i < bundle->childCount(); ++i)
+            bundle->GetChild(i)->SetActive(i < shown);
+        hud.ArrayEventIcon();
+        EXPECT_FLOAT_EQ(back->width, 230) << shown;
+        EXPECT_FLOAT_EQ(back->height, height) << shown;
+    }
+    EXPECT_EQ(bundle->GetChild(2)->localPosition(), Vec3(-55, -110, 0));
 }
 
 // The HUD's title plate is as wide as its words and a margin, so that a window's own title sign
