@@ -82,6 +82,20 @@ bool SeasonPurchases::BuyStall(const Entity_SeasonEvent::Param& row) {
     return true;
 }
 
+bool SeasonPurchases::ClaimPackages(const Entity_SeasonEvent::Param& row,
+                                    std::vector<const Entity_Package::Param*>& granted) {
+    EventData& season = Season();
+    if (!season._isActive || Taken(season, row.index) || NoPackages(row.subIndex)) return false;
+    for (int number : Rewards::SplitInts(row.subIndex))
+        if (const auto* package = AssetManager::Instance().asset_package.list.Find(number)) {
+            Grant(package->rewardType, package->rewardValue);
+            granted.push_back(package);
+        }
+    season._rewardComplete_normal.push_back(row.index);
+    KeyWriters::Instance().SaveSeasonEvent();
+    return true;
+}
+
 void SeasonPurchases::WinPrize(const Entity_SeasonEvent::Param& row, bool free) {
     EventData& season = Season();
     season._rewardComplete_normal.push_back(row.index);

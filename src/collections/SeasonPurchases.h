@@ -1,6 +1,8 @@
 #pragma once
+#include "foundation/sheets/Entity_Package.h"
 #include "foundation/sheets/Entity_SeasonEvent.h"
 #include "state/records/EventData.h"
+#include <vector>
 
 namespace mb {
 
@@ -22,6 +24,13 @@ public:
     // A holiday fair's stall, paid in its own currency: a bundle's furniture piece by piece, a lamp or
     // a festival place. False, changing nothing, when it is taken or cannot be paid.
     static bool BuyStall(const Entity_SeasonEvent::Param& row);
+    // A final reward listing bundles (a children's day board full of gifts): every bundle of its list
+    // is granted and the reward recorded as taken. False, changing nothing, when the season has ended,
+    // the reward is taken or its list is marked as holding none; `granted` gets the bundles given.
+    static bool ClaimPackages(const Entity_SeasonEvent::Param& row,
+                              std::vector<const Entity_Package::Param*>& granted);
+    // A reward list written with a backquote holds no bundle.
+    static bool NoPackages(const std::string& subIndex) { return subIndex.find('`') != std::string::npos; }
     // The lucky wheel's prize: won once, counted as the day's free spin or an extra one.
     static void WinPrize(const Entity_SeasonEvent::Param& row, bool free);
     // Grants a season's reward; only a fish may go to the mailbox, so a full pond keeps it.

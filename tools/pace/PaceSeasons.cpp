@@ -3,8 +3,10 @@
 
 #include "collections/CatGifts.h"
 #include "collections/ChapterBoards.h"
+#include "collections/Decorations.h"
 #include "collections/SeasonEvents.h"
 #include "collections/SeasonMissions.h"
+#include "collections/SeasonPass.h"
 #include "collections/SeasonPurchases.h"
 #include "economy/Costs.h"
 #include "economy/Production.h"
@@ -93,14 +95,17 @@ void PaceSeasons::Visit() {
         missionsToday_ = true;
     }
     ClaimMissions();
+    ClaimPassSteps();
     for (int minute = 0; minute < VisitMinutes; ++minute)
         Dm().AddAccessPlayPoint();
     PaceBoards::Play();
     SpinWheel();
     BuyRewards();
-    Exchange();
+    // The season's own goal comes first: the work is raised and the next chapter opened before
+    // anything is traded, and the shop gets only what the goal no longer needs.
     EventWork();
     Chapters();
+    if (GoalReached()) Exchange();
     Season& entry = seasons_[season._index];
     if (entry.finished < 0 && Finished()) entry.finished = (now - entry.start).TotalDays();
 }
@@ -144,6 +149,20 @@ void PaceSeasons::ClaimMissions() {
     }
 }
 
+// The season pass's free steps, each taken as soon as its points are reached.
+void PaceSeasons::ClaimPassSteps() {
+    SeasonPass& pass = SeasonPass::Instance();
+    const EventData& record = pass.GetEventSeasonPass();
+    if (!record._isActive || !SeasonMissions::Instance().CheckEventPassMission()) return;
+    pass.RefreshEventSeasonPass();
+    for (const auto* step : AssetManager::Instance().asset_EventSeasonPass.list)
+        if (step->season == record._index && record._unlockValue >= step->unlockValue &&
+            pass.GetEventSeasonPassReward_Normal(step->index)) {
+            SeasonPurchases::Grant(step->rewardType, step->rewardValue);
+            pass.RefreshEventSeasonPass();
+        }
+}
+
 void PaceSeasons::SpinWheel() {
     EventData& season = Record();
     if (season._type != 4 || season._dailyFreeGift > 0) return;
@@ -170,10 +189,41 @@ void PaceSeasons::BuyRewards() {
             SeasonPurchases::BuyReward(*row);
         return;
     }
-    if (season._type == 0 && !AssetManager::Instance().asset_seasonEvent.IsCatGiftEvent(season._index))
-        for (const auto* row : Rows(season._index))
-            if (row->rewardType != defRewardType::LAMP || !Dm().mGameData.ltLampList.empty())
-                SeasonPurchases::BuyStall(*row);
+    if (season._type != 0) return;
+    if (AssetManager::Instance().asset_seasonEvent.IsCatGiftEvent(season._index)) {
+        ClaimBoardPrize();
+        return;
+    }
+    // A town of six cats has opened the theme screen, which hands out the first lamp.
+    if (Dm().mGameData.ltLampList.empty()) Decorations::Instance().AddLamp(0);
+    for (const auto* row : Rows(season._index))
+        SeasonPurchases::BuyStall(*row);
+}
+
+// The final reward of a board of cat gifts, claimed once every gift on it is received.
+void PaceSeasons::ClaimBoardPrize() {
+    const EventData& season = Record();
+    const auto finals = Rows(season._index, CatGifts::GetAction);
+    const size_t gifts = Rows(season._index).size() - finals.size();
+    if (season._rewardComplete_normal.size() < gifts) return;
+    std::vector<const Entity_Package::Param*> granted;
+    for (const auto* row : finals)
+        SeasonPurchases::ClaimPackages(*row, granted);
+}
+
+// Whether what the season is about is done, so its currency is free for the shop.
+bool PaceSeasons::GoalReached() const {
+    switch (Record()._type) {
+    case SeasonEvents::EventWorkSeason:
+        return Finished();
+    case SeasonEvents::ChapterSeason: {
+        ChapterBoards& chapters = ChapterBoards::Instance();
+        const int last = chapters.ChapterMission_MaxChapter();
+        return last > 0 && chapters.GetUnlockChapterBoard() >= last;
+    }
+    default:
+        return true;
+    }
 }
 
 void PaceSeasons::Exchange() {

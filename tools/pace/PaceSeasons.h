@@ -9,10 +9,12 @@ namespace mb {
 
 // The pace player's habits in the seasons: on each visit it takes the mail, opens a cat's gift
 // (three gifts), does the day's missions of the running season once a day (dressing a room and a
-// cat, fishing, the jar, the crane, feeding, a balloon, the treasure box), claims what they pay,
-// spins the lucky wheel, buys each reward it can pay for, trades in the exchange shop, builds and
-// raises the season's work, plays the season's board game with the play points its minutes in the
-// game earn, and opens the next chapter; once a day it is at the game over lunch,
+// cat, fishing, the jar, the crane, feeding, a balloon, the treasure box), claims what they pay and
+// the season pass's free steps, spins the lucky wheel, buys each reward it can pay for, claims a
+// full gift board's prize, plays the season's board game with the play points its minutes in the
+// game earn, builds and raises the season's work and opens the next chapter, and trades in the
+// exchange shop (in a work or chapter season only once the work is at its top or every chapter
+// done, saving up for them till then); once a day it is at the game over lunch,
 // when the day's push mail brings the season's extra gift. It notes the day each season is done.
 class PaceSeasons {
 public:
@@ -33,7 +35,10 @@ private:
     void NewDay();
     void DailyMissions();
     void ClaimMissions();
+    void ClaimPassSteps();
     void BuyRewards();
+    void ClaimBoardPrize();
+    bool GoalReached() const;
     void Exchange();
     void EventWork();
     void Chapters();

@@ -149,7 +149,7 @@ void UI_EventChildren::ShowRewardInfo() {
     Button* pressed = Button::current();
     const int id = ButtonHelper::IdOf(pressed ? &pressed->gameObject() : nullptr);
     const Entity_SeasonEvent::Param* row = RowOf(id);
-    if (!row || NoPackages(row->subIndex)) return;
+    if (!row || SeasonPurchases::NoPackages(row->subIndex)) return;
     const std::vector<int> packages = Rewards::SplitInts(row->subIndex);
     if (packages.empty()) return;
     const Entity_Package::Param* first = AssetManager::Instance().asset_package.list.Find(packages.front());
@@ -169,20 +169,15 @@ void UI_EventChildren::GetEventReward(int assetIndex) {
         CommonPopupManager::Instance().StartPopup(ePopupType::TOAST, Localization::Get("info_eventLottery"));
         return;
     }
-    auto& done = Season()._rewardComplete_normal;
     const Entity_SeasonEvent::Param* row = RowOf(assetIndex);
-    if (Has(done, assetIndex) || !row || NoPackages(row->subIndex)) return;
+    std::vector<const Entity_Package::Param*> granted;
+    if (!row || !SeasonPurchases::ClaimPackages(*row, granted)) return;
     std::string titles;
-    for (int number : Rewards::SplitInts(row->subIndex)) {
-        const Entity_Package::Param* package = AssetManager::Instance().asset_package.list.Find(number);
-        if (!package) continue;
-        SeasonPurchases::Grant(package->rewardType, package->rewardValue);
+    for (const Entity_Package::Param* package : granted) {
         const std::string title = SeasonScreens::RewardTitle(package->rewardType, package->rewardValue);
         if (title.empty()) continue;
         titles += titles.empty() ? title : ", " + title;
     }
-    done.push_back(assetIndex);
-    DataManager::Instance().SaveSeasonEvent();
     SeasonScreens::RewardToast("msg_getReward", titles);
     ShowUI();
 }

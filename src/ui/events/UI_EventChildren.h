@@ -31,8 +31,6 @@ public:
     void UIOn_Guide();
 
     static constexpr const char* FinalReward = "get";
-    // A package list holding this mark lists nothing.
-    static bool NoPackages(const std::string& subIndex) { return subIndex.find('`') != std::string::npos; }
 
 private:
     GameObject* SlotAt(int i, int gifts);
