@@ -1,5 +1,6 @@
 #include "flow/GameLanguage.h"
 
+#include "engine/widgets/Fonts.h"
 #include "flow/DravellEventHandler.h"
 #include "foundation/Ids.h"
 #include "foundation/Localization.h"
@@ -32,7 +33,7 @@ constexpr std::string_view SpanishCode = "es";
 // Spain and the countries that speak its Spanish; every other takes the Latin American one.
 constexpr std::string_view SpainsSpanish[] = {"ES", "GQ", "PH", "AD"};
 
-constexpr const char* MainFont = "main";
+constexpr const char* MainFont = "japanese";
 constexpr const char* SecondFont = "second";
 constexpr const char* ThaiFont = "thai";
 constexpr const char* PolishFont = "polish";
@@ -50,6 +51,8 @@ void GameLanguage::SetLanguage(int _languageIndex) {
     languageIndex = _languageIndex;
     Localization::SetLanguageIndex(languageIndex);
     Localization::SetLanguage(Localization::LanguageName(languageIndex));
+    // Every label of the ordinary font is drawn in the new language's face from its next frame.
+    Fonts::SetLanguageSlot(Fonts::SlotNamed(GetTrueTypeFont(languageIndex)));
 }
 
 int GameLanguage::Convert_BCP47ToDefLanguage(const dravell::Locale& localeData) {

@@ -5,6 +5,8 @@
 #include "engine/device/Application.h"
 #include "engine/device/Links.h"
 #include "engine/device/Window.h"
+#include "engine/widgets/Fonts.h"
+#include "engine/widgets/Label.h"
 #include "flow/Control.h"
 #include "flow/DravellEventHandler.h"
 #include "foundation/BALANCE.h"
@@ -201,6 +203,15 @@ TEST_F(GameManagerTest, TheLanguageFollowsTheProfilesLocaleAndTakesItsOwnFont) {
     EXPECT_STREQ(GameManager::GetTrueTypeFont(1), "second");
     EXPECT_STREQ(GameManager::GetTrueTypeFont(16), "polish");
     for (int language : {2, 5, 11, 13, 15, 101})
-        EXPECT_STREQ(GameManager::GetTrueTypeFont(language), "main") << language;
-    manager.SetLanguage(0);
+        EXPECT_STREQ(GameManager::GetTrueTypeFont(language), "japanese") << language;
+    // A label of the ordinary font changes its face with the language, up to the Han shapes.
+    Label* label = GameObject::Create("label")->AddComponent<Label>();
+    for (int language : {16, 12, 2, 0}) {
+        manager.SetLanguage(language);
+        EXPECT_EQ(Fonts::SlotNamed(label->font), Fonts::SlotNamed(GameManager::GetTrueTypeFont(language)))
+            << language;
+    }
+    EXPECT_NE(Fonts::FaceFor(Fonts::SlotNamed(label->font), U'直'),
+              Fonts::FaceFor(Fonts::SlotNamed("japanese"), U'直'))
+        << "English draws Han with the Korean shapes";
 }

@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 
+#include <cmath>
+
 namespace mb {
 namespace {
 
@@ -24,8 +26,13 @@ void Lighting::SetSunDirection(Vec3 direction) {
 }
 
 Vec3 Lighting::SunSeenFrom(Quat cameraRotation) {
-    const Quat stage = math::Euler(StageCameraAngles);
-    return math::Normalized(cameraRotation * (math::Inverse(stage) * StageSun));
+    // Only the cameras' turns about the vertical count: the models before them stand upright, as
+    // the stage's stand on the ground, and taking the stage camera's look down along would tip the
+    // sun behind a camera that looks straight ahead, flattening every face.
+    const Vec3 ahead = cameraRotation * Vec3(0, 0, 1);
+    const float turn = glm::degrees(std::atan2(ahead.x, ahead.z));
+    const Quat stage = math::Euler(Vec3(0, StageCameraAngles.y, 0));
+    return math::Normalized(math::Euler(Vec3(0, turn, 0)) * (math::Inverse(stage) * StageSun));
 }
 
 Color Lighting::ambient() {

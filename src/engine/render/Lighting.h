@@ -12,8 +12,8 @@ public:
     // A picture drawn by a camera that does not stand where the stage's does turns the sun with
     // it, so that its models are lit from the same side of the picture as the stage's.
     static void SetSunDirection(Vec3 direction);
-    // The sun as a camera of that rotation must have it to light its picture as the stage camera
-    // lights the stage.
+    // The sun as a camera of that rotation must have it to light the upright models before it as
+    // the stage's sun lights the cats and places standing before the stage camera.
     static Vec3 SunSeenFrom(Quat cameraRotation);
     static Color ambient();
     static void SetAmbient(Color color);

@@ -1,5 +1,6 @@
 #include "engine/widgets/Fonts.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Faults.h"
 
 #include <fontconfig/fontconfig.h>
@@ -27,7 +28,7 @@ struct SlotChain {
 
 const std::vector<SlotChain>& SlotChains() {
     static const std::vector<SlotChain> chains = {
-        {"main",
+        {"japanese",
          {"Quicksand:bold", "Noto Sans:bold", "Noto Sans Thai:bold", "Noto Sans Arabic:bold",
           "Noto Sans CJK JP:bold"}},
         {"second",
@@ -74,6 +75,15 @@ struct Library {
         if (ft) FT_Done_FreeType(ft);
     }
 };
+
+// The slot the player's language draws its texts with, which labels of the ordinary font take.
+int languageSlot = Fonts::MainSlot;
+
+struct ResetHook {
+    ResetHook() {
+        Engine::OnReset([] { languageSlot = Fonts::MainSlot; });
+    }
+} resetHook;
 
 Library& L() {
     static Library library;
@@ -174,8 +184,12 @@ void Fonts::PrepareInBackground() {
     lib.finding = std::async(std::launch::async, FindChains);
 }
 
+void Fonts::SetLanguageSlot(int slot) {
+    languageSlot = slot >= 0 && slot < int(SlotChains().size()) ? slot : MainSlot;
+}
+
 int Fonts::SlotNamed(std::string_view name) {
-    if (name.empty()) return MainSlot;
+    if (name.empty() || name == LanguageFont) return languageSlot;
     const auto& chains = SlotChains();
     for (size_t i = 0; i < chains.size(); ++i)
         if (name == chains[i].name) return int(i);

@@ -28,6 +28,9 @@ struct GlyphBitmap {
 class Fonts {
 public:
     static constexpr int MainSlot = 0;
+    // The font labels carry unless they name another: it draws with the slot of the player's
+    // language, so that a change of language changes their faces too.
+    static constexpr const char* LanguageFont = "main";
 
     // Finds the faces on a thread of their own, so that opening the window need not wait for them;
     // the first label to ask waits for what is left.
@@ -36,9 +39,11 @@ public:
     // The face of a slot's chain that draws c; prefer keeps a mark or a blank with the face of the
     // letter before it when that face has it. -1 when no installed face has it.
     static int FaceFor(int slot, char32_t c, int prefer = -1);
-    // The slot named in templates: "main", "second", "thai" or "polish"; -1 for an unknown name
-    // (asking logs nothing).
+    // The slot named in templates: "japanese", "second", "thai" or "polish", or the language's
+    // for "main" and no name; -1 for an unknown name (asking logs nothing).
     static int SlotNamed(std::string_view name);
+    // The slot the ordinary font draws with from now on; the first for one out of range.
+    static void SetLanguageSlot(int slot);
     // Shapes text[start, end) with one face; rtl for right-to-left runs.
     static void Shape(int face, const std::u32string& text, size_t start, size_t end, bool rtl,
                       std::vector<ShapedGlyph>& out);

@@ -81,6 +81,7 @@ void UI_FurnitureList::SetList(bool keepIcon, std::vector<std::shared_ptr<Furnit
     m_Action = std::move(action);
     // An empty list shows nothing, not even the keep entry.
     maxItemCount = m_List.empty() ? 0 : int(m_List.size()) + (m_KeepIcon ? 1 : 0);
+    if (GameObject* empty = m_Empty.TryGet()) empty->SetActive(m_List.empty());
     if (UIWrapContent* wrap = m_WrapContent.TryGet()) {
         wrap->SetMaxIndex(RowCount());
         wrap->StartScroll(false, 0, false);

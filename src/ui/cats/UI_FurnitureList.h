@@ -14,7 +14,8 @@ class UIWrapContent;
 
 // The picker of the cat's room: the whole stock of one room slot, five to a row, with the keep
 // entry first while a covering can be taken off. A choice answers with its entry (the keep entry
-// -1) and closes the picker; closing always answers -9 last.
+// -1) and closes the picker; closing always answers -9 last. An empty stock shows a word on where
+// pieces come from instead.
 class UI_FurnitureList : public Component {
 public:
     static constexpr int column = 5, RowCopies = 9;
@@ -22,7 +23,8 @@ public:
 
     Ref<GameObject> m_Item;
     Ref<UIWrapContent> m_WrapContent;
-    MB_FIELDS(UI_FurnitureList, MB_FIELD(m_Item), MB_FIELD(m_WrapContent))
+    Ref<GameObject> m_Empty;
+    MB_FIELDS(UI_FurnitureList, MB_FIELD(m_Item), MB_FIELD(m_WrapContent), MB_FIELD(m_Empty))
 
     bool m_KeepIcon = false;
     std::vector<std::shared_ptr<FurnitureData>> m_List;
