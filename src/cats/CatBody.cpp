@@ -13,8 +13,9 @@ namespace {
 constexpr const char* EyeModel = "cat_eyes";
 constexpr const char* FurName = "mesh";
 constexpr const char* EyeName = "eyes";
-// Cats take half of the night's tint, so that they do not turn blue.
-constexpr float CatTint = 0.5f;
+// Cats take under a third of the night's tint, so that they do not turn blue, and the rest as dim
+// lamplight, so that they read warm in the dark rather than pale.
+constexpr float CatTint = 0.3f;
 // Draw after the opaque world and after see-through coats, so that the clear parts of the eye tile
 // blend onto the face and the eyes stay in front of the fur.
 constexpr int EyeQueue = Material::TransparentQueue + 1;

@@ -22,6 +22,7 @@
 #include "stage/Spawn.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/UI_Tabs.h"
+#include "ui/games/FishTexts.h"
 #include "ui/hud/UI_Stage.h"
 
 #include <chrono>
@@ -31,6 +32,14 @@
 
 namespace mb {
 namespace {
+
+// The fish popup as the fish box opens it on a fish of the first kind: its picture, name and value.
+void OpenFirstFish() {
+    constexpr int FirstFish = 0;
+    const Entity_Fish::Param* row = FishTexts::Row(FirstFish);
+    UI_Control::Instance().UIOn_FishPopUP(0, FishTexts::Sprite(FirstFish), row ? FishTexts::Title(*row) : "",
+                                          row ? FishTexts::Info(*row) : "");
+}
 
 // The first kitten house standing on the stage, or the first work place when there is none.
 std::shared_ptr<Work> KittenHouse() {
@@ -103,7 +112,7 @@ const OpenerMap& Openers() {
         {eGUISetID::Fishing, [] { UI_Control::Instance().UIOn_Fishing(); }},
         {eGUISetID::Crane, [] { UI_Control::Instance().UIOn_Crane(); }},
         {eGUISetID::Aquarium, [] { UI_Control::Instance().UIOn_Aquarium(); }},
-        {eGUISetID::FishPopUP, [] { UI_Control::Instance().UIOn_FishPopUP(0, {}, {}, {}); }},
+        {eGUISetID::FishPopUP, [] { OpenFirstFish(); }},
         {eGUISetID::UnitGift, [] { UI_Control::Instance().UIOn_UnitGift(StageCats::FirstCat()); }},
         {eGUISetID::AquaInven, [] { UI_Control::Instance().UIOn_AquaInven(); }},
         {eGUISetID::EventPlace, [] { UI_Control::Instance().UIOn_EventPlace(StageCats::FirstWork()); }},

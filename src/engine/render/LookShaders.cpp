@@ -151,7 +151,10 @@ void main() {
         // Cubed, so a pool fades quickly past its middle and a town of many lamps keeps its night
         // between them.
         vec3 pool = map.rgb * map.rgb * map.rgb * (1.0 - smoothstep(0.5, 1.4, vWorld.y));
-        vec3 night = mix(vec3(1.0), uNightTint, uNightAmount * uTintShare);
+        // What takes only a share of the night's tint (cats, rooms) takes the rest as a dim, faintly
+        // warm light rather than daylight, so that it reads soft in the dark and not pale.
+        vec3 unlit = mix(mix(vec3(1.0), uLampTint, 0.5) * 0.85, uNightTint, uTintShare);
+        vec3 night = mix(vec3(1.0), unlit, uNightAmount);
         c *= mix(night, uLampTint, pool * uNightAmount);
         // A little warmth added as well, so that lamplight reads orange on green.
         c += pool * uNightAmount * vec3(0.12, 0.05, 0.0);
