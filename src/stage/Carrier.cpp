@@ -101,7 +101,7 @@ GameObject* Carrier::TakeFromPool() {
     return made;
 }
 
-Ref<GameObject> Carrier::PutIn(Work& work) {
+Ref<GameObject> Carrier::PutIn(Work& work, Vec3 turn) {
     GameObject* basket = Basket(work);
     if (!basket) return {};
     PlayClip(work, PutClip);
@@ -111,6 +111,7 @@ Ref<GameObject> Carrier::PutIn(Work& work) {
     show->SetParent(from, false);
     show->SetLocalPosition(Vec3(0));
     show->SetLocalScale(Vec3(1));
+    show->SetLocalEulerAngles(turn);
     show->SetActive(true);
     if (auto* particles = show->GetComponent<ParticleSystem>()) {
         particles->Clear();

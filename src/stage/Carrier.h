@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -24,9 +25,9 @@ public:
 
     // On the way: into the left paw, shown, the product bobbing.
     static void ToHand(Work& work, const Unit& unit);
-    // At the kitchen: the basket tips, the product goes in with its show; the show's object, which
-    // the caller hands back with Release once the cat turns away.
-    static Ref<GameObject> PutIn(Work& work);
+    // At the kitchen: the basket tips, the product goes in with its show, turned `turn` degrees in
+    // the basket; the show's object, which the caller hands back with Release once the cat turns away.
+    static Ref<GameObject> PutIn(Work& work, Vec3 turn = Vec3(0));
     // The show leaves the basket, stops and goes back to the pool a second later; the basket hides.
     static void Release(Work& work, Ref<GameObject> show);
     // Back at its work the basket is set down.

@@ -34,10 +34,12 @@ constexpr float RunSpeed = 3;
 constexpr float StepSpeed = 1, StepTurn = 5;
 constexpr float BackTurn = 10;
 constexpr float FaceTurn = 10;
-// How far from the target's spot the product goes down, and the cat's clearance.
+// How far from the target's spot the product goes down.
 constexpr float DropReach = 0.5f;
 constexpr float ArriveSlack = 0.01f;
 constexpr float RunFade = 0.1f, PutFade = 0.4f, IdleFade = 0.6f;
+// The product leaves the basket turned the way each of the two put motions tips it.
+const Vec3 PourTurn(0, -90, 0), PutTurn(-10, -100, 0);
 const WaitSeconds StepOutPause{0.2f};
 // A rest lasts one to three steps of twelve seconds.
 constexpr int RestStep = 12, RestSteps = 3;
@@ -115,10 +117,10 @@ Routine Delivery::Deliver(std::shared_ptr<Unit> unit) {
     if (!work || !unit->_body || !unit->_anim) co_return;
     Animator& anim = *unit->_anim;
     // Finish the loop that is running.
-    const double startLoop = std::floor(anim.normalizedTime());
+    const int lastTimeInt = int(std::floor(anim.normalizedTime()));
     while (true) {
         const double t = anim.normalizedTime();
-        if (t - std::floor(t) > LoopEnd || std::floor(t) != startLoop) break;
+        if (t - std::floor(t) > LoopEnd || int(std::floor(t)) != lastTimeInt) break;
         co_await WaitFrame{};
     }
     unit->_workingFinish = true;
@@ -137,7 +139,8 @@ Routine Delivery::Deliver(std::shared_ptr<Unit> unit) {
     anim.CrossFade("run", RunFade);
     const float distance = CatEquipment::AcceDistance(*unit);
     // Step out, away from the place: through its approach point when the cat stands nearer to it.
-    GameObject* approach = work->_info ? work->_info->d_move.TryGet() : nullptr;
+    const Ref<WorkPlaceInfo> w_Info = work->_info;
+    GameObject* approach = w_Info ? w_Info->d_move.TryGet() : nullptr;
     const Vec3 placeAt = work->_place ? work->_place->position() : unit->_body->position();
     const Vec3 stepTo = UnitMoves::StepAwayPoint(
         placeAt, approach ? approach->position() : unit->_body->position(), distance);
@@ -154,30 +157,30 @@ Routine Delivery::Deliver(std::shared_ptr<Unit> unit) {
     }
     // Run to a point beside the target's spot, on a side the camera sees.
     Vec3 side = math::Normalized(Vec3(Random::Range(-1.0f, -0.01f), 0, Random::Range(0.01f, 1.0f)));
-    Vec3 spot = Ground(SpotOf(*target) + side * DropReach);
+    const Vec3 targetSpotPos = Ground(SpotOf(*target) + side * DropReach);
     NavMeshAgent& agent = *unit->_agent;
     agent.SetEnabled(true);
     agent.Warp(unit->_body->position());
     agent.speed = RunSpeed;
     agent.Resume();
-    agent.SetDestination(Ground(spot + side * distance * 0.5f));
+    agent.SetDestination(Ground(targetSpotPos + side * distance * 0.5f));
     // The walking friend goes to the delivery spot itself.
-    CatPets::SendPet(*unit, spot);
-    float lastRemain = std::numeric_limits<float>::max();
+    CatPets::SendPet(*unit, targetSpotPos);
+    float lastRemainDis = std::numeric_limits<float>::max();
     while (true) {
         if (!unit->_body) co_return;
         if (!target->_place) {
             GiveUp(unit);
             co_return;
         }
-        if (Arrived(agent, lastRemain)) break;
+        if (Arrived(agent, lastRemainDis)) break;
         co_await WaitFrame{};
     }
     agent.Stop();
     const Vec3 lastAgentPos = unit->_body->position();
     agent.SetEnabled(false);
     anim.SetBool("justRun", true);
-    co_await UnitMoves::MoveDest(unit->_body, spot, RunSpeed, FaceTurn);
+    co_await UnitMoves::MoveDestWithRotate(unit->_body, targetSpotPos, SpotOf(*target), RunSpeed, FaceTurn);
     if (!target->_place) {
         GiveUp(unit);
         co_return;
@@ -185,10 +188,11 @@ Routine Delivery::Deliver(std::shared_ptr<Unit> unit) {
 
     // Put the product down.
     anim.CrossFade("idle0", IdleFade);
-    anim.CrossFade(Random::Range(0, 2) == 1 ? "put2" : "put", PutFade);
-    Ref<GameObject> show = Carrier::PutIn(*work);
+    const bool pour = Random::Range(0, 2) == 1;
+    anim.CrossFade(pour ? "put2" : "put", PutFade);
+    Ref<GameObject> ptTrans = Carrier::PutIn(*work, pour ? PourTurn : PutTurn);
     co_await UnitMoves::RotateLookPos(unit->_body, SpotOf(*target), FaceTurn);
-    Carrier::Release(*work, show);
+    Carrier::Release(*work, ptTrans);
     anim.SetBool("justRun", false);
     anim.CrossFade("run", RunFade);
     co_await UnitMoves::MoveDest(unit->_body, lastAgentPos, RunSpeed, BackTurn);
@@ -210,7 +214,8 @@ Routine Delivery::LeaveTheRide(std::shared_ptr<Unit> unit, std::shared_ptr<Work>
     const int riding = work->_asset ? work->_asset->riding : 0;
     GameObject* seat = work->_info ? work->_info->bodyPoint.TryGet() : nullptr;
     // A cat without a body has no ride to leave.
-    if (riding <= 0 || !unit->_body) {
+    const bool enableRiding = riding > 0 && unit->_body;
+    if (!enableRiding) {
         co_await StepOutPause;
         co_return;
     }
@@ -226,15 +231,16 @@ Routine Delivery::Rest(std::shared_ptr<Unit> unit, std::shared_ptr<Work> rest, f
     unit->_restWork = rest;
     if (UI_Stage* hud = UI_Stage::Instance()) hud->ChangeWorkUnit(rest);
     dm.RemoveRestWork(*rest);
+    const Ref<WorkPlaceInfo> rw_Info = rest->_info;
     // Leave the navigation at the accessory's distance, on the side of the place's approach point.
     const Vec3 arrival = UnitMoves::ApproachPoint(*rest, distance);
     agent.ResetPath();
     agent.SetDestination(arrival);
     CatPets::SendPet(*unit, arrival);
-    float lastRemain = std::numeric_limits<float>::max();
+    float lastRemainDis = std::numeric_limits<float>::max();
     while (true) {
         if (!unit->_body || !rest->_place) co_return;
-        if (Arrived(agent, lastRemain)) break;
+        if (Arrived(agent, lastRemainDis)) break;
         const Vec3 way = agent.steeringTarget() - unit->_body->position();
         UnitMoves::TurnTowards(*unit->_body, way, SeatTurn * Time::deltaTime());
         co_await WaitFrame{};
@@ -243,14 +249,14 @@ Routine Delivery::Rest(std::shared_ptr<Unit> unit, std::shared_ptr<Work> rest, f
     agent.SetEnabled(false);
     anim.SetBool("justRun", true);
     const Vec3 lastAgentPos = unit->_body->position();
-    if (GameObject* approach = rest->_info ? rest->_info->d_move.TryGet() : nullptr)
+    if (GameObject* approach = rw_Info ? rw_Info->d_move.TryGet() : nullptr)
         co_await UnitMoves::MoveDest(unit->_body, approach->position(), SeatSpeed, SeatTurn);
     co_await UnitMoves::MoveDest(unit->_body, SeatOf(*rest), SeatSpeed, SeatTurn);
     if (!unit->_body || !rest->_place) co_return;
 
     // The rest pose, for 12, 24 or 36 seconds: on the ride, or on the place's seat.
     const int riding = rest->_asset->riding;
-    Ref<GameObject> ride = rest->_info && riding > 0 ? rest->_info->d_ride : Ref<GameObject>();
+    Ref<GameObject> ride = rw_Info && riding > 0 ? rw_Info->d_ride : Ref<GameObject>();
     float fade = RestFade;
     if (ride) {
         co_await Mount(unit, ride, riding);
@@ -258,15 +264,15 @@ Routine Delivery::Rest(std::shared_ptr<Unit> unit, std::shared_ptr<Work> rest, f
         // Seated, the cat faces the way the seat does, as a cat on any other rest place does.
         unit->_body->SetRotation(ride->rotation());
         fade = riding > RidingStep ? EasedOnFade : SteppedOnFade;
-    } else if (rest->_info && rest->_info->bodyPoint) {
-        unit->_body->SetRotation(rest->_info->bodyPoint->rotation());
+    } else if (rw_Info && rw_Info->bodyPoint) {
+        unit->_body->SetRotation(rw_Info->bodyPoint->rotation());
     }
     anim.ResetTrigger("finish");
     anim.CrossFade(rest->_asset->workAnim, fade);
     // The cat takes the place's tool in its paw, except where the rest clip itself reaches for it.
     if (rest->Index() != ToolByEventWorks[0] && rest->Index() != ToolByEventWorks[1])
         WorkAnimationEvents::ToolToHand(*unit, *rest);
-    if (rest->_info) rest->_info->WorkStart(unit);
+    if (rw_Info) rw_Info->WorkStart(unit);
     const int seconds = RestStep * Random::Range(1, RestSteps + 1);
     if (ride && (riding == FollowingRide || riding == FollowingJumpRide))
         co_await RideAlong(unit->_body, ride, rest, float(seconds));
@@ -274,7 +280,7 @@ Routine Delivery::Rest(std::shared_ptr<Unit> unit, std::shared_ptr<Work> rest, f
         for (int left = seconds; left > 0 && rest->_place; --left)
             co_await RestSecond;
     if (!rest->_place) co_return;
-    if (rest->_info) co_await WorkPlaceInfo::WorkFinish(rest->_info, unit);
+    if (rw_Info) co_await WorkPlaceInfo::WorkFinish(rw_Info, unit);
     if (!rest->_place) co_return;
     dm.AddEnergyByRest(*rest);
 
@@ -282,9 +288,9 @@ Routine Delivery::Rest(std::shared_ptr<Unit> unit, std::shared_ptr<Work> rest, f
     // the agent stopped.
     anim.SetTrigger("finish");
     const bool cloud = OnCloud(anim);
-    const char* const up = cloud ? "cloud_ride" : "run";
+    const char* const checkHash = cloud ? "cloud_ride" : "run";
     if (cloud) anim.SetBool("justRun", false);
-    while (unit->_body && anim.currentState() != up) {
+    while (unit->_body && anim.currentState() != checkHash) {
         co_await UnitMoves::MoveDest(unit->_body, SeatOf(*rest), SeatSpeed, GetUpTurn);
         co_await WaitFrame{};
     }

@@ -166,8 +166,8 @@ void ForestTrees::SetTrees() {
 }
 
 GameObject& ForestTrees::Tree_Root() {
-    if (!farRoot_) farRoot_ = Ref<GameObject>(GameObject::Create("TreeRoot"));
-    return *farRoot_;
+    if (!tree_Root) tree_Root = Ref<GameObject>(GameObject::Create("TreeRoot"));
+    return *tree_Root;
 }
 
 void ForestTrees::RefreshBgObj(Vec3 _center) {

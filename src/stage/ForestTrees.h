@@ -51,7 +51,7 @@ private:
     std::shared_ptr<Texture> ClumpPicture(const std::string& model);
     void PlaceFarTrees(Vec3 center);
 
-    Ref<GameObject> farRoot_;
+    Ref<GameObject> tree_Root;
     std::optional<Vec3> lastCenter_;
     std::map<std::string, std::shared_ptr<Texture>> clumps_;
 };
