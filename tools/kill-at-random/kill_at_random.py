@@ -253,12 +253,14 @@ def judge(mode, delay, killed, seen, unsaved, from_template, tapping_loss):
     copies this run wrote count: until the first of them the game was still starting and nothing
     could be lost."""
     written = seen[1:] if from_template else seen
+    bound = tapping_loss if mode == "tap" else WORLD_STEP_S + tapping_loss
     if not written:
-        if mode in ("sleep", "hold"):
+        # Asleep or holding, the first copy may wait for the first world step: on a slow start the
+        # window stands before the town has written anything.
+        if mode in ("sleep", "hold") and delay > bound:
             return 0.0, f"nothing was saved in {delay:.1f} s of play"
         return 0.0, None
     loss = age(written, killed) if unsaved is not False else 0.0
-    bound = tapping_loss if mode == "tap" else WORLD_STEP_S + tapping_loss
     if mode != "start" and loss > bound:
         return loss, f"{loss:.2f} s lost, more than {bound:.1f} s"
     return loss, None
