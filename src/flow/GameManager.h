@@ -15,6 +15,7 @@
 #include "foundation/GameClockPort.h"
 #include "foundation/MotionHelpers.h"
 #include "foundation/NumberTexts.h"
+#include "foundation/ObjectLoading.h"
 #include "foundation/RandomHelpers.h"
 #include "foundation/TimeTexts.h"
 #include "foundation/TimedActions.h"
@@ -45,6 +46,7 @@ class GameManager : public Component,
                     public SupportMail,
                     public GuiHelpers,
                     public MotionHelpers,
+                    public ObjectLoading,
                     public FlowPort,
                     public GameClockPort {
 public:

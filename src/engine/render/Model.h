@@ -58,6 +58,8 @@ public:
     // The same on an object that exists: it gets the renderer and the bone children.
     static void Dress(GameObject& object, const std::string& name, const Variables& variables = {},
                       float quality = 0);
+    // Forgets every built model that nothing draws or holds, however recently it was asked for.
+    static void UnloadUnused();
     // Forgets every file and built model, so that edited content is read afresh.
     static void Reset();
 };

@@ -49,14 +49,14 @@ struct Library : ModelBuilder::Source {
     uint64_t uses = 0;
     std::shared_ptr<Material> material;
 
-    void ForgetUnused() {
+    void ForgetUnused(size_t keep = KeepUnused) {
         std::vector<std::map<std::string, Built>::iterator> unused;
         for (auto it = built.begin(); it != built.end(); ++it)
             if (it->second.Unused()) unused.push_back(it);
-        if (unused.size() <= KeepUnused) return;
+        if (unused.size() <= keep) return;
         std::sort(unused.begin(), unused.end(),
                   [](const auto& a, const auto& b) { return a->second.lastUse < b->second.lastUse; });
-        for (size_t k = 0; k + KeepUnused < unused.size(); ++k)
+        for (size_t k = 0; k + keep < unused.size(); ++k)
             built.erase(unused[k]);
     }
 
@@ -260,6 +260,10 @@ void Models::Dress(GameObject& target, const std::string& name, const Variables&
         bones.push_back({child, glm::inverse(bone.rest)});
     }
     renderer->SetBones(std::move(bones));
+}
+
+void Models::UnloadUnused() {
+    L().ForgetUnused(0);
 }
 
 void Models::Reset() {

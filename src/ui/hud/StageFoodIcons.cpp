@@ -3,6 +3,7 @@
 #include "economy/FlowPort.h"
 #include "economy/FoodMarket.h"
 #include "economy/Work.h"
+#include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Template.h"
@@ -19,7 +20,7 @@
 #include "foundation/defMoneyType.h"
 #include "state/DataManager.h"
 #include "state/PlayerState.h"
-#include "ui/hud/MoveTargetPos.h"
+#include "ui/hud/MoveTargetPos_Update.h"
 #include "ui/hud/UIFollowTarget.h"
 #include "ui/hud/UI_Stage.h"
 
@@ -104,19 +105,22 @@ void StageFoodIcons::FinishWaitingSales() {
     saleIndex = -1;
 }
 
-GameObject* StageFoodIcons::TakeIcon() {
-    while (!spare.empty()) {
-        Ref<GameObject> reused = spare.back();
-        spare.pop_back();
-        if (GameObject* object = reused.TryGet()) {
-            object->SetActive(true);
-            return object;
-        }
+void StageFoodIcons::InitFoodIcons() {
+    GameObject* og = icon_food_og.TryGet();
+    if (!og) {
+        Faults::Report("HUD", "icon_food_og", "the dish icon is missing from the layout");
+        return;
     }
-    GameObject* created = Templates::Instantiate(IconTemplate, set_food.Get());
-    if (!created) return nullptr;
-    if (auto* button = created->GetComponent<Button>()) button->onClick.Add([this] { OnClickFoodIcon(); });
-    return created;
+    pool_foodIcon.emplace(*og, set_food.TryGet());
+}
+
+GameObject* StageFoodIcons::TakeIcon() {
+    if (!pool_foodIcon) return nullptr;
+    GameObject* icon = pool_foodIcon->GetTransFromCache();
+    // A new copy learns to sell its dish; a returned one still knows.
+    if (auto* button = icon ? icon->GetComponent<Button>() : nullptr)
+        if (button->onClick.Empty()) button->onClick.Add([this] { OnClickFoodIcon(); });
+    return icon;
 }
 
 void StageFoodIcons::ShowDish(GameObject& icon, const FoodData& food) {
@@ -157,7 +161,8 @@ void StageFoodIcons::AddFoodIcon(const std::shared_ptr<FoodData>& food, const st
     icons.push_back({object, food, false, {}, {}});
     ShowDish(*object, *food);
     object->SetLocalPosition(RowPosition(IconCount() - 1));
-    if (auto* slide = object->GetComponent<MoveTargetPos>()) slide->SetTarget(RowPosition(IconCount() - 1));
+    if (auto* slide = object->GetComponent<MoveTargetPos_Update>())
+        slide->SetTargetPos(RowPosition(IconCount() - 1));
     if (work && work->_targetObj) {
         // The icon shows once the dish has flown to it.
         object->SetLocalScale({0, 0, 1});
@@ -275,20 +280,20 @@ void StageFoodIcons::RemoveFoodIcon(GameObject& object) {
     auto at = std::find_if(icons.begin(), icons.end(),
                            [&](const Icon& icon) { return icon.object.TryGet() == &object; });
     if (at == icons.end()) return;
-    object.SetActive(false);
-    spare.push_back(at->object);
+    if (pool_foodIcon) pool_foodIcon->ReturnCache(&object);
     icons.erase(at);
     // The others slide left to their new places by themselves.
     for (int i = 0; i < IconCount(); ++i)
         if (GameObject* icon = icons[size_t(i)].object.TryGet())
-            if (auto* slide = icon->GetComponent<MoveTargetPos>()) slide->SetTarget(RowPosition(i));
+            if (auto* slide = icon->GetComponent<MoveTargetPos_Update>()) slide->SetTargetPos(RowPosition(i));
 }
 
 void StageFoodIcons::LayOut() {
     for (int i = 0; i < IconCount(); ++i)
         if (GameObject* object = icons[size_t(i)].object.TryGet()) {
             object->SetLocalPosition(RowPosition(i));
-            if (auto* slide = object->GetComponent<MoveTargetPos>()) slide->SetTarget(RowPosition(i));
+            if (auto* slide = object->GetComponent<MoveTargetPos_Update>())
+                slide->SetTargetPos(RowPosition(i));
         }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 #include "engine/core/MethodGroup.h"
 #include "engine/core/Object.h"
+#include "engine/core/Pool.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace mb {
@@ -21,7 +23,6 @@ public:
     static constexpr int RowLength = 8;
     static constexpr float IconSpacing = 128;
     static constexpr float SaleShowSeconds = 1;
-    static constexpr const char* IconTemplate = "UI/Stage/FoodIcon";
     static constexpr const char* FlightTemplate = "UI/Stage/FoodFlight";
     static constexpr const char* MoleTemplate = "UI/Stage/Mole";
     // The flight waits this long, then takes at most this long to reach its icon.
@@ -29,6 +30,8 @@ public:
     static constexpr float FlightRise = 3, FlightScale = 2.5f, FlightEndScale = 1.1f;
     static constexpr int SoldBurstRate = 8;
 
+    // Makes the pool of dish icons from the layout's hidden icon.
+    void InitFoodIcons();
     // Builds the row again from the shelf, at most a row's worth.
     void SetFoodIcon();
     // With a work, the dish first flies from that work place to its new icon.
@@ -41,12 +44,16 @@ public:
     void OnClickFoodIcon();
 
     int IconCount() const { return int(icons.size()); }
+    // None until the HUD is made.
+    const Pool* FoodIconPool() const { return pool_foodIcon ? &*pool_foodIcon : nullptr; }
     GameObject* IconAt(int position) const;
     int FlightsUnderWay() const { return flights; }
     int SaleIndex() const { return saleIndex; }
 
     // The row's container; its icons are laid out in its space.
     Ref<GameObject> set_food;
+    // The layout's hidden dish icon, copied for every dish shown.
+    Ref<GameObject> icon_food_og;
     // True when the player owns the mole seller, who sells surplus dishes at their full price.
     bool moleSell = false;
 
@@ -78,8 +85,9 @@ private:
     static Routine FlyToIcon(Ref<GameObject> flight, Ref<GameObject> icon, bool critical);
     void Landed(GameObject& icon, GameObject& flight, bool critical);
 
+    // In the order of the pool's handed-out copies: the row, left to right.
     std::vector<Icon> icons;
-    std::vector<Ref<GameObject>> spare;
+    std::optional<Pool> pool_foodIcon;
     std::vector<Ref<GameObject>> spareFlights;
     std::vector<Ref<GameObject>> spareMoles;
     int flights = 0;

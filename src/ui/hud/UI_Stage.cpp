@@ -92,6 +92,7 @@ void UI_Stage::Awake() {
     for (const Ref<GameObject>* hidden : {&bt_Tester, &bt_notice})
         if (GameObject* button = hidden->TryGet()) button->SetActive(false);
     routineOwner = GetId();
+    InitFoodIcons();
     // The side buttons are laid out round the event box's button, so that is found first.
     InitEventBox();
     InitSideButtons();

@@ -70,9 +70,9 @@ public:
     // The table the menu stands on: the one part of the HUD that takes the world's night tint.
     Ref<Widget> bg_table;
     MB_FIELDS_OF(UI_Stage, UI_MainRoot, MB_FIELD(num_gold), MB_FIELD(num_energy), MB_FIELD(set_food),
-                 MB_FIELD(set_msgHud), MB_FIELD(bt_shop), MB_FIELD(bt_work), MB_FIELD(bt_recipe),
-                 MB_FIELD(bt_quest), MB_FIELD(bt_quickMenu), MB_FIELD(bt_collection), MB_FIELD(bt_option),
-                 MB_FIELD(set_dbSpeedBt), MB_FIELD(set_dbSpeedEf), MB_FIELD(set_jar),
+                 MB_FIELD(icon_food_og), MB_FIELD(set_msgHud), MB_FIELD(bt_shop), MB_FIELD(bt_work),
+                 MB_FIELD(bt_recipe), MB_FIELD(bt_quest), MB_FIELD(bt_quickMenu), MB_FIELD(bt_collection),
+                 MB_FIELD(bt_option), MB_FIELD(set_dbSpeedBt), MB_FIELD(set_dbSpeedEf), MB_FIELD(set_jar),
                  MB_FIELD(set_topSideIcons), MB_FIELD(set_offlineGold), MB_FIELD(set_mailPop),
                  MB_FIELD(bt_screenShot), MB_FIELD(bt_Tester), MB_FIELD(bt_notice), MB_FIELD(logo),
                  MB_FIELD(bg_table), MB_FIELD(set_buff), MB_FIELD(icon_buff_og))

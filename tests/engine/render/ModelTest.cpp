@@ -81,6 +81,23 @@ TEST_F(ModelTest, ModelsNothingDrawsAreForgottenBeyondTheLastFew) {
     EXPECT_EQ(Faults::Count(), 0u);
 }
 
+TEST_F(ModelTest, AnUnloadForgetsEveryModelNothingDrawsOrHolds) {
+    auto held = Models::Get("bead", {{"n", "held"}});
+    GameObject* drawn = Models::Instantiate("bead", {{"n", "drawn"}});
+    std::weak_ptr<const Model> dropped = Models::Get("bead", {{"n", "dropped"}});
+    std::weak_ptr<const Model> wasDrawn = Models::Get("bead", {{"n", "drawn"}});
+    ASSERT_FALSE(dropped.expired()) << "a few recent models are kept for a quick return";
+    Models::UnloadUnused();
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_FALSE(wasDrawn.expired());
+    EXPECT_EQ(Models::Get("bead", {{"n", "held"}}), held);
+    GameObject::DestroyImmediate(drawn);
+    Frames(1);
+    Models::UnloadUnused();
+    EXPECT_TRUE(wasDrawn.expired());
+    EXPECT_EQ(Faults::Count(), 0u);
+}
+
 TEST_F(ModelTest, MistakesAreFaultsWithFileAndLine) {
     WriteContent("models/broken.xml",
                  "<model name=\"broken\">\n  <ball col=\"nosuch\"/>\n  <use model=\"gone\"/>\n"

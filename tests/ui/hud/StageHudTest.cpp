@@ -96,6 +96,36 @@ TEST_F(StageHudTest, ARebuildLaysOutAtMostARowOfDishes) {
     EXPECT_EQ(hud.IconCount(), 3);
 }
 
+// The row is the pool's handed-out icons in order; a sold dish's icon waits hidden for the next
+// dish, and the dishes after it slide up at the icon's own speed.
+TEST_F(StageHudTest, ASoldDishsIconServesTheNextAndTheRowClosesUp) {
+    UI_Stage& hud = Open(3);
+    const Pool* pool = hud.FoodIconPool();
+    ASSERT_NE(pool, nullptr);
+    ASSERT_EQ(pool->trans_active.size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(pool->trans_active[size_t(i)].TryGet(), hud.IconAt(i));
+    GameObject* sold = hud.IconAt(0);
+    Tap(hud, 0);
+    ASSERT_EQ(pool->trans_cache.size(), 1u);
+    EXPECT_EQ(pool->trans_cache[0].TryGet(), sold);
+    EXPECT_FALSE(sold->activeSelf());
+    Seconds(0.1);
+    EXPECT_GT(X(hud, 0), 0.0f) << "still on its way";
+    EXPECT_LT(X(hud, 0), 128.0f);
+    Seconds(1);
+    EXPECT_FLOAT_EQ(X(hud, 0), 0.0f);
+    EXPECT_FLOAT_EQ(X(hud, 1), 128.0f);
+    hud.AddFoodIcon(work, *Cook());
+    EXPECT_EQ(hud.IconAt(2), sold);
+    EXPECT_TRUE(sold->activeSelf());
+    EXPECT_FLOAT_EQ(X(hud, 2), 256.0f);
+    EXPECT_EQ(pool->GetCount(), 3);
+    Tap(hud, 2);
+    EXPECT_EQ(Shelf(), 2u) << "a returned icon still sells its own dish, once";
+    EXPECT_EQ(hud.IconCount(), 2);
+}
+
 TEST_F(StageHudTest, ANinthDishSellsTheLeftmostOnceAtTheSalePrice) {
     UI_Stage& hud = Open(StageFoodIcons::RowLength);
     ASSERT_EQ(hud.IconCount(), 8);
