@@ -76,6 +76,7 @@ void UI_Tower::OnDestroy() {
 }
 
 void UI_Tower::Start() {
+    FindPreviewSet();
     Show(set_subMenu.TryGet(), false);
     ViewElevatorBox(false);
     if (Label* title = _title.TryGet()) title->SetText(Localization::Get("title_catTower"));

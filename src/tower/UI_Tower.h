@@ -1,12 +1,17 @@
 #pragma once
 #include "engine/core/Math.h"
+#include "foundation/sheets/Entity_TowerProp.h"
 #include "ui/hud/UI_MainRoot.h"
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace mb {
+
+class SpriteRenderer;
+class Texture;
 
 // The tower's HUD: the coin, gem and play-point counters, the floor's title, the elevator between
 // built floors, the way out to the forest, and the row of up to four buttons with the name plate
@@ -28,9 +33,42 @@ public:
     Ref<GameObject> _elevatorBox;
     Ref<Label> _curFloorText;
     Ref<GameObject> _elevatorCircle;
+    // The set far above the room where the screens' previews are built: child 0 holds the pattern
+    // behind the prop, child 1 the prop itself. Found by name in the scene when not given.
+    Ref<GameObject> extraRoot;
     MB_FIELDS_OF(UI_Tower, UI_MainRoot, MB_FIELD(exitBtnTrans), MB_FIELD(_propName), MB_FIELD(_title),
                  MB_FIELD(_subTitle), MB_FIELD(_titleBlock), MB_FIELD(_elevatorBox), MB_FIELD(_curFloorText),
-                 MB_FIELD(_elevatorCircle))
+                 MB_FIELD(_elevatorCircle), MB_FIELD(extraRoot))
+
+    // The preview set's layer: seen by the extra camera, never by the room's.
+    static constexpr int PreviewLayer = 9;
+    static constexpr const char* PreviewSetName = "PreviewSet";
+    // The storage and purchase screens' view of the preview set.
+    static constexpr Vec3 PreviewCamPosition{2, 52, 2}, PreviewCamAngles{30, -135, 0};
+    static constexpr float PreviewCamSize = 0.45f;
+
+    Ref<GameObject> extra_propRoot;
+    Ref<SpriteRenderer> extra_Bg;
+
+    // Builds the preview of one prop (none: only the pattern) under the preview set's prop root.
+    void SetExtraObject(const Entity_TowerProp::Param* asset);
+    // The prop previewed last, or none.
+    GameObject* ExtraObject() const;
+    // Turns the extra camera on the preview set and shows it in the screen's picture box (view),
+    // with the prop built; without a tower HUD or camera the box keeps its still picture (still)
+    // and the answer is false.
+    static bool ShowPreview(GameObject* view, GameObject* still, const Entity_TowerProp::Param* asset, int y,
+                            float width, float height);
+    static void HidePreview(GameObject* view);
+
+    // The cat screen's view of a cat in the tower: the screen cat, dressed as the tower's dummy
+    // cat, stands before the extra camera beside the preview set (on), or is parked again.
+    static constexpr Vec3 FocusCamOffset{0, 0, -10}, FocusCatSpot{0, -0.26f, 0};
+    static constexpr float FocusCamSize = 0.45f, FocusViewWidth = 0.66f, FocusViewHeight = 0.465f;
+    static constexpr int FocusViewY = 120;
+    void FocusOn_ExtraCamOn();
+    void FocusOn_ExtraCamOff();
+    void FocusOn(bool on);
 
     void MainUIOff(bool off, bool topBarOff) override;
     void ExitBtnView(bool view);
@@ -71,7 +109,10 @@ private:
     // The HUD steps aside while a screen is open, and comes back unless a prop is being arranged.
     void OnAnyOpenChanged(bool anyOpen);
 
+    void FindPreviewSet();
+
     std::array<Action, SubButtons> subMenuCallBack;
+    std::shared_ptr<Texture> extraBgTexture;
     Func subMenuFunc;
     bool titleShown_ = true, exitShown_ = true;
 };

@@ -9,11 +9,14 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/CameraView.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextureWidget.h"
+#include "flow/ExtraCam.h"
 #include "flow/SceneFlow.h"
 #include "foundation/AssetManager.h"
 #include "foundation/Ids.h"
@@ -21,6 +24,7 @@
 #include "stage/WorkRegistry.h"
 #include "state/DataManager.h"
 #include "tower/SpawnTower.h"
+#include "tower/UI_Tower.h"
 #include "ui/cats/CatNames.h"
 #include "ui/cats/CatSkillIcons.h"
 #include "ui/cats/CatTabs.h"
@@ -141,7 +145,7 @@ void UI_UnitInfo::OnStartUI() {
                                 : DataManager::Instance().mGameData.ltUnitData;
     Show(bt_side, saved.size() > 1);
     // The animal stands in its room, idle, its eyes open, its head free to follow the finger.
-    if (RoomView* room = RoomView::Current()) room->FocusOn(true, targetUnit);
+    FocusOn(true);
     if (SampleMotion* motion = SampleBodies::ScreenMotion(isKitty)) {
         motion->SetAnimOption(SampleMotion::AnimOption::None);
         motion->EyeControl(0);
@@ -151,6 +155,22 @@ void UI_UnitInfo::OnStartUI() {
     ShowHeart();
     ShowUI();
     ShowSkill();
+}
+
+void UI_UnitInfo::FocusOn(bool on) {
+    UI_Tower* tower = UI_Tower::Instance();
+    ExtraCam* extra = ExtraCam::Instance();
+    GameObject* view = set_focusView.TryGet();
+    CameraView* box = view ? view->GetComponent<CameraView>() : nullptr;
+    RoomView* room = RoomView::Current();
+    if (tower && extra && box) {
+        if (room) room->ShowRoomOff();
+        tower->FocusOn(on);
+        box->camera = Ref<Camera>(extra->GetCamera());
+        view->SetActive(on);
+        return;
+    }
+    if (room) room->FocusOn(on, targetUnit);
 }
 
 void UI_UnitInfo::StartRandomMotions() {
@@ -167,7 +187,7 @@ void UI_UnitInfo::OnCloseUI() {
     StopFeeding();
     StopCoroutine(coRoomEdit);
     editRoomMode = false;
-    if (RoomView* room = RoomView::Current()) room->FocusOn(false, targetUnit);
+    FocusOn(false);
     if (needSave) SaveUnitData();
     if (UI_Stage* hud = UI_Stage::Instance()) hud->ShowTitleOff();
     selectFurniture = -1;

@@ -67,6 +67,8 @@ public:
     Ref<GameObject> item_room, set_selectMenu;
     Ref<Sprite> spr_lock;
     Ref<Label> lb_select;
+    // In the tower the cat stands before the extra camera instead, seen through this view.
+    Ref<GameObject> set_focusView;
     MB_FIELDS(UI_UnitInfo, MB_FIELD(set_equip), MB_FIELD(set_feed), MB_FIELD(set_room), MB_FIELD(set_info),
               MB_FIELD(set_heart), MB_FIELD(set_msg), MB_FIELD(set_item), MB_FIELD(bt_side),
               MB_FIELD(tower_info), MB_FIELD(equip_icons), MB_FIELD(icon_slot_og), MB_FIELD(input_name),
@@ -76,7 +78,7 @@ public:
               MB_FIELD(lb_shortcut), MB_FIELD(wrapContent_fish), MB_FIELD(item_fish), MB_FIELD(cover_fish),
               MB_FIELD(fishObj), MB_FIELD(fishMesh), MB_FIELD(pt_fishBite), MB_FIELD(pt_txt_feed),
               MB_FIELD(wrapContent_room), MB_FIELD(item_room), MB_FIELD(set_selectMenu), MB_FIELD(spr_lock),
-              MB_FIELD(lb_select))
+              MB_FIELD(lb_select), MB_FIELD(set_focusView))
 
     std::shared_ptr<Unit> targetUnit;
     bool isKitty = false;
@@ -105,6 +107,8 @@ public:
     std::shared_ptr<Unit> GetUnit() const { return targetUnit; }
     void OnStartUI();
     void OnCloseUI();
+    // Shows the cat in its room, or in the tower before the extra camera (on), or stops showing it.
+    void FocusOn(bool on);
     void OnCloseButton();
     void ShowUI();
     void OnTab();

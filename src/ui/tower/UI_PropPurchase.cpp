@@ -1,5 +1,7 @@
 #include "ui/tower/UI_PropPurchase.h"
 
+#include "tower/UI_Tower.h"
+
 #include "economy/Currencies.h"
 #include "economy/RewardTitles.h"
 #include "engine/core/ComponentType.h"
@@ -45,12 +47,21 @@ void UI_PropPurchase::OnStartUI() {
     if (Label* price = _priceText.TryGet())
         price->SetText(prop ? NumberTexts::Instance().GetStringNumber(prop->cost, prop->costType)
                             : std::string());
-    if (Sprite* picture = _picture.TryGet()) {
+    Sprite* picture = _picture.TryGet();
+    // The live model when the tower's preview can show it; the prop's icon otherwise.
+    const bool live =
+        prop && UI_Tower::ShowPreview(_pictureView.TryGet(), picture ? &picture->gameObject() : nullptr, prop,
+                                      PreviewY, PreviewWidth, PreviewHeight);
+    if (picture && !live) {
         picture->gameObject().SetActive(prop != nullptr);
         if (prop)
             RewardTitles::Instance().SetRewardIcon(defRewardType::TOWER_PROP, prop->index, picture, nullptr,
                                                    "", false);
     }
+}
+
+void UI_PropPurchase::OnCloseUI() {
+    UI_Tower::HidePreview(_pictureView.TryGet());
 }
 
 void UI_PropPurchase::Buy() {

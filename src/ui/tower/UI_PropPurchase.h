@@ -6,6 +6,7 @@
 
 namespace mb {
 
+class GameObject;
 class Label;
 class Sprite;
 
@@ -14,14 +15,20 @@ class UI_PropPurchase : public Component {
 public:
     Ref<Label> _nameText, _priceText;
     Ref<Sprite> _picture;
-    MB_FIELDS(UI_PropPurchase, MB_FIELD(_nameText), MB_FIELD(_priceText), MB_FIELD(_picture))
+    // The extra camera's view over the picture box.
+    Ref<GameObject> _pictureView;
+    MB_FIELDS(UI_PropPurchase, MB_FIELD(_nameText), MB_FIELD(_priceText), MB_FIELD(_picture),
+              MB_FIELD(_pictureView))
+    // The extra camera's window: at 235 above the middle, 0.66 of the screen wide, 0.3 high.
+    static constexpr int PreviewY = 235;
+    static constexpr float PreviewWidth = 0.66f, PreviewHeight = 0.3f;
 
     static constexpr const char* BoughtFormat = "{0}\n\n[c][5599cc]{1}[-][/c]";
 
     const Entity_TowerProp::Param* _target = nullptr;
 
     void OnStartUI();
-    void OnCloseUI() {}
+    void OnCloseUI();
     void Buy();
     void Cancel();
     void SetTargetData(const Entity_TowerProp::Param* asset) { _target = asset; }

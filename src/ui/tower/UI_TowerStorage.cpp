@@ -1,5 +1,7 @@
 #include "ui/tower/UI_TowerStorage.h"
 
+#include "tower/UI_Tower.h"
+
 #include "economy/RewardTitles.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Format.h"
@@ -137,6 +139,10 @@ void UI_TowerStorage::OnStartUI() {
     ShowUI(true);
 }
 
+void UI_TowerStorage::OnCloseUI() {
+    UI_Tower::HidePreview(_pictureView.TryGet());
+}
+
 void UI_TowerStorage::OnCloseButton() {
     UI_Control::Instance().CloseUI(eGUISetID::CatTower_PropStorage);
 }
@@ -215,10 +221,11 @@ PropMenus::Row UI_TowerStorage::Selected() const {
 }
 
 void UI_TowerStorage::SetAssetInfo(PropMenus::Row asset) {
-    if (Sprite* picture = _picture.TryGet()) {
-        picture->gameObject().SetActive(asset != nullptr);
-        if (asset) SetIcon(picture, asset);
-    }
+    Sprite* picture = _picture.TryGet();
+    // The live model when the tower's preview can show it; the prop's icon otherwise.
+    const bool live = UI_Tower::ShowPreview(_pictureView.TryGet(), picture ? &picture->gameObject() : nullptr,
+                                            asset, PreviewY, PreviewWidth, PreviewHeight);
+    if (picture && asset && !live) SetIcon(picture, asset);
     int have = 0, inUse = 0;
     const bool can = asset && CanArrangement(asset, have, inUse);
     if (Label* name = _nameText.TryGet()) {

@@ -27,12 +27,17 @@ public:
     Ref<Label> _nameText, _haveText, _buildBtnText;
     Ref<Sprite> _buildBtnImg, _picture;
     Ref<GameObject> titleBlock;
+    // The extra camera's view over the picture box.
+    Ref<GameObject> _pictureView;
     MB_FIELDS(UI_TowerStorage, MB_FIELD(item), MB_FIELD(wrapContent), MB_FIELD(_mainTabs), MB_FIELD(_subTabs),
               MB_FIELD(_nameText), MB_FIELD(_haveText), MB_FIELD(_buildBtnText), MB_FIELD(_buildBtnImg),
-              MB_FIELD(_picture), MB_FIELD(titleBlock))
+              MB_FIELD(_picture), MB_FIELD(titleBlock), MB_FIELD(_pictureView))
 
     static constexpr int ScrollItemCount = 6;
     static constexpr int TilesPerRow = 5;
+    // The extra camera's window: at 350 above the middle, 0.66 of the screen wide, 0.29 high.
+    static constexpr int PreviewY = 350;
+    static constexpr float PreviewWidth = 0.66f, PreviewHeight = 0.29f;
 
     MenuType _menuType = MenuType::None;
     PropDetailType _detailType = PropDetailType::None;
@@ -42,7 +47,7 @@ public:
     int _lastPropDataCount = -1;
 
     void OnStartUI();
-    void OnCloseUI() {}
+    void OnCloseUI();
     void OnCloseButton();
     void ShowUI(bool refresh);
     void SetMenuType(MenuType type, bool isNoExcute);

@@ -1,0 +1,114 @@
+// The extra camera's two views in the tower: a prop's live model in the storage and purchase
+// screens, and a cat in the cat screen.
+#include "TowerFixture.h"
+#include "cats/SampleBodies.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/widgets/CameraView.h"
+#include "flow/ExtraCam.h"
+#include "foundation/AssetManager.h"
+#include "tower/SpawnTower.h"
+#include "tower/UI_Tower.h"
+#include "ui/framework/UI_Control.h"
+
+namespace mb {
+namespace {
+
+constexpr int Chair = 7, PlainFloor = 2, LeftWallShelf = 6, RightWallShelf = 13, Pattern = 24;
+
+const Entity_TowerProp::Param* Row(int index) {
+    return AssetManager::Instance().asset_TowerProp.list.Find(index);
+}
+
+bool CameraOn() {
+    ExtraCam* extra = ExtraCam::Instance();
+    Camera* eye = extra ? extra->GetCamera() : nullptr;
+    return eye && eye->enabled();
+}
+
+// The picture box's live view of a screen, when it shows.
+bool ViewShows(eGUISetID id, const char* path) {
+    GameObject* screen = UI_Control::Instance().GetUIObj(id);
+    GameObject* view = screen ? screen->Find(path) : nullptr;
+    return view && view->activeInHierarchy() && view->GetComponent<CameraView>()->camera;
+}
+
+class TowerPreviewTest : public TowerFixture {};
+
+TEST_F(TowerPreviewTest, EachKindOfPropIsBuiltOnThePreviewLayerAtItsShopScale) {
+    OpenTower();
+    UI_Tower* hud = UI_Tower::Instance();
+    ASSERT_NE(hud, nullptr);
+    struct Case {
+        int prop;
+        bool object;
+        Vec3 scale;
+        const char* why;
+    };
+    const Case cases[] = {
+        {Chair, true, Vec3(1, 1, 1), "furniture as it stands"},
+        {PlainFloor, true, Vec3(0.4f), "a floor as a patch of tiles"},
+        {LeftWallShelf, true, Vec3(1, 1, 1), "a negative shop scale shows a wall prop unmirrored"},
+        {RightWallShelf, true, Vec3(-1, 1, 1), "a wall prop is otherwise mirrored"},
+        {Pattern, false, Vec3(0), "a pattern shows behind, with no object"},
+    };
+    for (const Case& c : cases) {
+        hud->SetExtraObject(Row(c.prop));
+        GameObject* shown = hud->ExtraObject();
+        ASSERT_EQ(shown != nullptr, c.object) << c.why;
+        EXPECT_EQ(hud->extra_propRoot->childCount(), c.object ? 1 : 0) << c.why << ": the last one is gone";
+        if (!shown) continue;
+        EXPECT_EQ(shown->layer(), UI_Tower::PreviewLayer) << c.why;
+        EXPECT_EQ(shown->localScale(), c.scale) << c.why;
+    }
+    hud->SetExtraObject(nullptr);
+    EXPECT_EQ(hud->ExtraObject(), nullptr);
+}
+
+TEST_F(TowerPreviewTest, StorageAndPurchaseShowTheLiveModelUntilTheyClose) {
+    OpenTower();
+    UI_Control& screens = UI_Control::Instance();
+    screens.UIOn_CatTower_PropStorage();
+    Frames(3);
+    EXPECT_TRUE(CameraOn());
+    EXPECT_TRUE(ViewShows(eGUISetID::CatTower_PropStorage, "window/info/picture/view"));
+    EXPECT_NE(UI_Tower::Instance()->ExtraObject(), nullptr) << "the chosen prop stands in the view";
+    screens.CloseAllUI();
+    Frames(3);
+    EXPECT_FALSE(CameraOn());
+
+    screens.UIOn_CatTower_PropPurchase(Row(Chair));
+    Frames(3);
+    EXPECT_TRUE(CameraOn());
+    EXPECT_TRUE(ViewShows(eGUISetID::CatTower_PropPurchase, "body/picture/view"));
+    screens.CloseAllUI();
+    Frames(3);
+    EXPECT_FALSE(CameraOn());
+}
+
+TEST_F(TowerPreviewTest, TheCatScreenShowsTheCatBeforeTheExtraCamera) {
+    DataManager& dm = DataManager::Instance();
+    dm.ResetAllData();
+    dm.AddUnitData(1, 0, true);
+    dm.AddLayerData(1);
+    dm.loadDataComplete = true;
+    Enter("cattower");
+    Frames(3);
+    std::shared_ptr<Unit> dummy = SpawnTower::Instance()->DummyUnit();
+    ASSERT_NE(dummy, nullptr);
+    UI_Control::Instance().UIOn_UnitInfo(dummy);
+    Frames(3);
+    EXPECT_TRUE(CameraOn());
+    EXPECT_TRUE(ViewShows(eGUISetID::UnitInfo, "room/focusView"));
+    const Vec3 set = UI_Tower::Instance()->extraRoot->position();
+    GameObject* holder = SampleBodies::Instance().d_sampleBody->parent();
+    EXPECT_LT(math::Distance(holder->position(), set + UI_Tower::FocusCatSpot), 0.01f)
+        << "the cat stands at the set";
+    UI_Control::Instance().CloseAllUI();
+    Frames(3);
+    EXPECT_FALSE(CameraOn());
+    EXPECT_GT(SampleBodies::Instance().d_sampleBody->parent()->position().y, 1000.0f) << "parked again";
+}
+
+} // namespace
+} // namespace mb
