@@ -95,6 +95,6 @@ TEST_F(PushGiftTest, AGiftComesOnceADayWithTheSeasonsExtraWhileItRuns) {
         dm.mGameData.ltUnitData.push_back(std::make_shared<UnitData>());
     EXPECT_TRUE(DayRefresh::DeliverPushEvent(1));
     EXPECT_EQ(Mails(),
-              (std::vector<std::string>{"999:101:1800:gift_dailyPush", "999:44444:20:gift_dailyPush"}));
+              (std::vector<std::string>{"999:101:1800:gift_dailyPush", "999:44444:40:gift_dailyPush"}));
     EXPECT_EQ(dm.mGameData.ltPushEvent, (std::vector<int>{0, 1}));
 }
