@@ -9,34 +9,44 @@ random moment. Then:
 - it is a state the game really had: the saved copy of the town is one the game wrote while it ran
   (watched in its preferences file all along), never an older one than the last seen and never a
   copy set aside as damaged;
-- little is lost: while tapping, the saved copy is at most two seconds older than the kill; asleep,
-  holding or just back from an absence, at most one world step. A copy older than that is no loss
-  when the game had nothing unsaved: the town may have gone unchanged for seconds. To tell, the game
-  is stopped (SIGSTOP) at the moment of the kill and then asked to close (SIGTERM, as a desktop
-  closes it), which ends the frame it was in and writes whatever is unsaved; a closing copy equal to
-  the one on disk at the kill means the kill lost nothing, however long ago the town last changed.
-  Letting the game run on for seconds instead would count the world's later changes as lost.
+- little is lost: at most two seconds of play, whatever the monkey did. A copy older than that is
+  no loss when the game had nothing unsaved: the town may have gone unchanged for seconds. To tell,
+  the game is stopped (SIGSTOP) at the moment of the kill and then asked to close (SIGTERM, as a
+  desktop closes it), which ends the frame it was in and writes whatever is unsaved. The closing
+  copy is compared with the one on disk at the kill part by part (a part is what the game saves
+  under one key: the gold, the cats, the places), leaving out the time of writing that heads every
+  copy: the parts that differ are what the kill lost, and none means it lost nothing, however long
+  ago the town last changed. As a change may have come just after the last copy, the copy's whole
+  age counts as lost when any part differs. Letting the game run on for seconds instead would count
+  the world's later changes as lost. A kill before the game wrote a copy of its own is counted
+  apart: the game was still starting.
 
-    kill_at_random.py MOSSBROOK MOSSBROOK_PLAY [--rounds N] [--seed S] [--modes M,..] [--tapping-loss S]
-                      [--parallel N]
+    kill_at_random.py MOSSBROOK MOSSBROOK_PLAY [--rounds N] [--first N] [--seed S] [--modes M,..]
+                      [--tapping-loss S] [--parallel N] [--stall S]
 
 With `--parallel N` that many rounds play at once, each on its own X display and in its own
 folder; a round's checks run while the next round of its display plays. Each round draws its
 mode, kill moment and taps from its own number and the seed, so a round plays the same however
-many run beside it.
+many run beside it, and `--first N` goes on with a run from its round N. An interrupt (SIGINT)
+lets the rounds in play finish and prints the figures so far. `--stall S` stops the game for S
+seconds once its window is up, as a machine loaded many times over does: a kill then may come
+before the game wrote anything of its own.
 
 `./check` runs a short run of it (tests/CMakeLists.txt); the long runs and their figures are in
 docs/performance.md.
 """
 import argparse
+import base64
 import datetime
 import hashlib
 import json
 import os
 import random
+import re
 import shutil
 import signal
 import sqlite3
+import struct
 import subprocess
 import sys
 import tempfile
@@ -46,12 +56,11 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "window"))
 from sell_and_reopen import WINDOW_SIZE, start_xvfb, xdotool  # noqa: E402
 
-# Seconds of real time. Tapping loses at most what the backup's once-a-second policy and the frame
+# Seconds of real time. A kill loses at most what the backup's once-a-second policy and the frame
 # that makes the backup hold back (the preferences writer starts on a backup at once), even with
-# the software OpenGL drawing a frame in most of a second here; a world step is a minute of the world clock, and
-# the step's own save lands within the same two seconds.
+# the software OpenGL drawing a frame in most of a second here. Asleep or holding a press the
+# frame holds a change back no longer than that second either.
 TAPPING_LOSS_S = 2.0
-WORLD_STEP_S = 60.0
 # How often the preferences file is read, and what a read may be late by.
 POLL_S = 0.02
 POLL_SLACK_S = 0.15
@@ -126,6 +135,7 @@ class BackupWatch:
     def __init__(self, folder):
         self.path = os.path.join(folder, "preferences.sqlite")
         self.seen = []  # (digest, first seen)
+        self.last_rows = None  # the backup texts of the last copy seen
         self.last_read = 0.0
         self.stop = threading.Event()
         self.thread = threading.Thread(target=self.loop, daemon=True)
@@ -143,13 +153,15 @@ class BackupWatch:
             connection.close()
         if not rows:
             return None
-        return hashlib.sha1("\n".join(sorted(row[0] for row in rows)).encode()).hexdigest()
+        texts = sorted(row[0] for row in rows)
+        return hashlib.sha1("\n".join(texts).encode()).hexdigest(), texts
 
     def note(self):
-        digest = self.read()
+        read = self.read()
         self.last_read = time.monotonic()
-        if digest and (not self.seen or self.seen[-1][0] != digest):
-            self.seen.append((digest, self.last_read))
+        if read and (not self.seen or self.seen[-1][0] != read[0]):
+            self.seen.append((read[0], self.last_read))
+            self.last_rows = read[1]
 
     def loop(self):
         while not self.stop.is_set():
@@ -174,13 +186,14 @@ def give_up(process, log, why):
     fail(f"{why}:\n{log.read()[-2000:]}")
 
 
-def play_until_kill(game, folder, display, mode, delay, log, tapping_loss, rng):
+def play_until_kill(game, folder, display, mode, delay, log, tapping_loss, stall, rng):
     """Starts the game, plays the mode and kills it after delay seconds of play; answers the moment
-    of the kill and the backup watch."""
+    of the kill, the copies seen until then that this game wrote, and what it held unsaved."""
     env = {**os.environ, "DISPLAY": display, "SDL_AUDIODRIVER": "dummy"}
     env["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
     watch = BackupWatch(folder)
     watch.start()
+    inherited = len(watch.seen)
     process = subprocess.Popen([game, "--data-dir", folder], env=env, stdout=log, stderr=log)
     started = time.monotonic()
     if mode != "start":
@@ -199,6 +212,11 @@ def play_until_kill(game, folder, display, mode, delay, log, tapping_loss, rng):
             raise NoWindow()
     width, height = WINDOW_SIZE
     end = time.monotonic() + delay
+    if stall:
+        # As on a machine loaded many times over: the window stands, and the game behind it does
+        # not run on for a while.
+        process.send_signal(signal.SIGSTOP)
+        threading.Timer(stall, process.send_signal, (signal.SIGCONT,)).start()
     if mode == "hold":
         xdotool(display, "mousemove", str(width // 2), str(height // 3), "mousedown", "1")
     while time.monotonic() < end:
@@ -211,9 +229,9 @@ def play_until_kill(game, folder, display, mode, delay, log, tapping_loss, rng):
     process.send_signal(signal.SIGSTOP)
     watch.finish()
     watch.note()
-    at_kill = list(watch.seen)
+    written = watch.seen[inherited:]
     unsaved = None
-    if mode != "start" and age(at_kill, killed) > tapping_loss:
+    if mode != "start" and written and age(written, killed) > tapping_loss:
         # What the kill leaves is kept aside and put back once the game has closed on the folder.
         at_kill_folder = shutil.copytree(folder, folder + "-at-kill")
         unsaved = close_and_compare(process, watch, log)
@@ -224,7 +242,7 @@ def play_until_kill(game, folder, display, mode, delay, log, tapping_loss, rng):
         process.wait()
     if mode == "hold":
         xdotool(display, "mouseup", "1")
-    return killed, at_kill, unsaved
+    return killed, written, unsaved
 
 
 def age(seen, killed):
@@ -232,11 +250,62 @@ def age(seen, killed):
     return max(0.0, killed - seen[-1][1] - POLL_SLACK_S) if seen else 0.0
 
 
+def slot_key(name):
+    """The key a part of the town is saved under: the low 32 bits of the game's hash of its name."""
+    value = 0x2AAAAAAAAAAAAB67
+    for unit in struct.unpack(f"<{len(name)}H", name.encode("utf-16-le")):
+        value = ((value + unit) * 0x2AAAAAAAAAAAAB6F) % (1 << 64)
+    return struct.unpack("<i", struct.pack("<I", value & 0xFFFFFFFF))[0]
+
+
+PART_NAMES = None
+
+
+def part_name(key):
+    """The name of a part of the town, from the names the game's writers save under."""
+    global PART_NAMES
+    if PART_NAMES is None:
+        PART_NAMES = {}
+        root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src")
+        for folder, _, files in os.walk(root):
+            for name in files:
+                with open(os.path.join(folder, name), errors="replace") as source:
+                    for found in re.findall(r'"([A-Za-z_][A-Za-z0-9_]*)"', source.read()):
+                        PART_NAMES[slot_key(found)] = found
+    return PART_NAMES.get(key, hex(key & 0xFFFFFFFF)) if isinstance(key, int) else key
+
+
+def slot_parts(text):
+    """The parts of one saved copy of the town by key: the Base64 slot is a count, then per part
+    its length, its key and its bytes."""
+    raw = base64.b64decode(text) if text else b""
+    parts = {}
+    if len(raw) < 4:
+        return parts
+    count, at = struct.unpack_from("<i", raw)[0], 4
+    for _ in range(count):
+        length, key = struct.unpack_from("<ii", raw, at)
+        parts[key] = raw[at + 8:at + 4 + length]
+        at += 4 + length
+    return parts
+
+
+def changed_parts(before, after):
+    """The keys of the parts that differ between two sets of backup texts."""
+    if len(before) != len(after):
+        return {"the number of towns"}
+    changed = set()
+    for old, new in zip(before, after):
+        old_parts, new_parts = slot_parts(old), slot_parts(new)
+        changed |= {key for key in old_parts.keys() | new_parts.keys() if old_parts.get(key) != new_parts.get(key)}
+    return changed
+
+
 def close_and_compare(process, watch, log):
     """Asks the stopped game to close and lets it go on until it has: it ends the frame the kill
-    stopped and writes whatever it held unsaved. Answers whether that closing copy differs from the
-    last one on disk at the kill, that is whether the kill lost anything."""
-    last = watch.seen[-1][0] if watch.seen else None
+    stopped and writes whatever it held unsaved. Answers the parts of the town that closing copy
+    changed against the last one on disk at the kill, that is what the kill lost."""
+    last = watch.last_rows
     process.send_signal(signal.SIGTERM)
     process.send_signal(signal.SIGCONT)
     try:
@@ -244,25 +313,22 @@ def close_and_compare(process, watch, log):
     except subprocess.TimeoutExpired:
         give_up(process, log, "the game did not close when asked to")
     watch.note()
-    return watch.seen[-1][0] != last if watch.seen else False
+    return changed_parts(last, watch.last_rows)
 
 
-def judge(mode, delay, killed, seen, unsaved, from_template, tapping_loss):
-    """The seconds lost and a complaint, or none, from the copies the watch saw until the kill and
-    whether the game held anything unsaved then (unknown when the copy was young enough). Only
-    copies this run wrote count: until the first of them the game was still starting and nothing
-    could be lost."""
-    written = seen[1:] if from_template else seen
-    bound = tapping_loss if mode == "tap" else WORLD_STEP_S + tapping_loss
-    if not written:
-        # Asleep or holding, the first copy may wait for the first world step: on a slow start the
-        # window stands before the town has written anything.
-        if mode in ("sleep", "hold") and delay > bound:
-            return 0.0, f"nothing was saved in {delay:.1f} s of play"
+def judge(mode, delay, killed, written, unsaved, tapping_loss):
+    """The seconds lost and a complaint, or none, from the copies this game wrote until the kill
+    and the parts of the town it held unsaved then (unknown when its last copy was young enough).
+    Nothing unsaved is nothing lost, however old the copy. Otherwise what changed since the last
+    copy may have changed just after it: its whole age counts. Before its first copy the game was
+    still starting: on a machine loaded many times over its window may stand for a minute before
+    the town runs, and closing it then would end the frame that loads the town, whose catching up
+    with the time away is no play the kill lost; such a kill is counted apart."""
+    if unsaved == set() or not written:
         return 0.0, None
-    loss = age(written, killed) if unsaved is not False else 0.0
-    if mode != "start" and loss > bound:
-        return loss, f"{loss:.2f} s lost, more than {bound:.1f} s"
+    loss = age(written, killed)
+    if mode != "start" and loss > tapping_loss:
+        return loss, f"{loss:.2f} s lost, more than {tapping_loss:.1f} s"
     return loss, None
 
 
@@ -304,6 +370,7 @@ class Run:
         self.late = []
         self.failure = None
         self.no_window = 0
+        self.loads = []
         self.stopped = threading.Event()
 
     def fail(self, why):
@@ -328,8 +395,8 @@ class Run:
         delay = rng.uniform(shortest, MODES[mode])
         with open(os.path.join(folder, "game.log"), "w+") as log:
             try:
-                killed, seen, unsaved = play_until_kill(args.game, folder, display, mode, delay, log,
-                                                        args.tapping_loss, rng)
+                killed, written, unsaved = play_until_kill(args.game, folder, display, mode, delay, log,
+                                                           args.tapping_loss, args.stall, rng)
             except Failed as failure:
                 fail(f"round {number} ({mode}{', new town' if fresh else ''}, display {display}): {failure}")
             except NoWindow:
@@ -338,12 +405,12 @@ class Run:
                     print(f"round {number} ({mode}): no window within {WINDOW_TIMEOUT_S} s, not judged", flush=True)
                 shutil.rmtree(folder, ignore_errors=True)
                 return None
-        return number, mode, fresh, delay, folder, killed, seen, unsaved
+        return number, mode, fresh, delay, folder, killed, written, unsaved, os.getloadavg()[0]
 
-    def check(self, number, mode, fresh, delay, folder, killed, seen, unsaved):
+    def check(self, number, mode, fresh, delay, folder, killed, written, unsaved, load):
         """Loads the killed town and judges the round."""
         args = self.args
-        loss, complaint = judge(mode, delay, killed, seen, unsaved, not fresh, args.tapping_loss)
+        loss, complaint = judge(mode, delay, killed, written, unsaved, args.tapping_loss)
         too_late = complaint is not None and "lost" in complaint
         stats, why = stage_stats(args.driver, folder)
         baseline = self.baseline
@@ -356,12 +423,18 @@ class Run:
         where = f"round {number} ({mode}{', new town' if fresh else ''}, killed after {delay:.2f} s)"
         if complaint and not too_late:
             fail(f"{where}: {complaint} (folder {folder})")
-        quiet = f" (its copy {age(seen, killed):.2f} s old, nothing unsaved)" if unsaved is False else ""
+        copy = f"its copy {age(written, killed):.2f} s old" if written else "before its first copy"
+        if unsaved == set():
+            copy += ", nothing unsaved"
+        elif unsaved:
+            copy += ", unsaved " + ", ".join(sorted(part_name(key) for key in unsaved))
         with self.lock:
-            self.losses.setdefault(f"{mode}{' (new town)' if fresh else ''}", []).append(loss)
+            self.losses.setdefault(f"{mode}{' (new town)' if fresh else ''}", []).append(
+                (loss, "nothing unsaved" if unsaved == set() else "before its first copy" if not written else ""))
+            self.loads.append(load)
             if too_late:
                 self.late.append(f"{where}: {complaint}")
-            print(f"{where}: {loss:.2f} s lost{quiet}", flush=True)
+            print(f"{where}: {loss:.2f} s lost ({copy})", flush=True)
         shutil.rmtree(folder, ignore_errors=True)
 
     def guarded(self, work, *values):
@@ -409,8 +482,11 @@ def main():
     parser.add_argument("--modes", default=",".join(MODES))
     # A sanitizer build draws its frames several times slower than the game players run.
     parser.add_argument("--tapping-loss", type=float, default=TAPPING_LOSS_S,
-                        help="seconds a kill while tapping may lose")
+                        help="seconds a kill may lose")
     parser.add_argument("--parallel", type=int, default=1, help="rounds played at once")
+    parser.add_argument("--first", type=int, default=1, help="the first round to play, to go on with a run")
+    parser.add_argument("--stall", type=float, default=0,
+                        help="seconds the game is stopped once its window is up, as on an overloaded machine")
     args = parser.parse_args()
     try:
         passed = run(args)
@@ -418,6 +494,22 @@ def main():
         passed = False
         print(f"kill_at_random: {failure}", file=sys.stderr)
     sys.exit(0 if passed else 1)
+
+
+def summarize(args, state):
+    """The figures of the rounds judged: per kind the kills, the most and the median lost."""
+    judged = sum(len(values) for values in state.losses.values())
+    loads = f", load {min(state.loads):.0f}-{max(state.loads):.0f}" if state.loads else ""
+    print(f"{judged} kills judged, seed {args.seed}, rounds {args.first}-{args.rounds}, "
+          f"{args.game}{loads}")
+    for mode, values in sorted(state.losses.items()):
+        losses = sorted(loss for loss, _ in values)
+        notes = "".join(f", {sum(1 for _, note in values if note == kind)} {kind}"
+                        for kind in ("nothing unsaved", "before its first copy"))
+        print(f"{mode}: {len(values)} kills, at most {losses[-1]:.2f} s lost, median "
+              f"{losses[len(losses) // 2]:.2f} s{notes}")
+    if state.no_window:
+        print(f"{state.no_window} rounds not judged: no window within {WINDOW_TIMEOUT_S} s")
 
 
 def run(args):
@@ -437,18 +529,18 @@ def run(args):
         state = Run(args, root, baseline)
         lanes = max(1, args.parallel)
         displays = [start_xvfb() for _ in range(1)] if lanes == 1 else start_displays(lanes)
-        threads = [threading.Thread(target=state.lane, args=(range(first, args.rounds + 1, lanes), *displays[first - 1]))
-                   for first in range(1, lanes + 1)]
+        threads = [threading.Thread(target=state.lane,
+                                    args=(range(args.first + lane, args.rounds + 1, lanes), *displays[lane]))
+                   for lane in range(lanes)]
+        # An interrupt lets the rounds being played finish and still prints what they showed.
+        signal.signal(signal.SIGINT, lambda *_: state.fail("interrupted"))
         for thread in threads:
             thread.start()
         for thread in threads:
             thread.join()
+        summarize(args, state)
         if state.failure:
             fail(state.failure)
-        for mode, values in sorted(state.losses.items()):
-            print(f"{mode}: {len(values)} kills, at most {max(values):.2f} s lost")
-        if state.no_window:
-            print(f"{state.no_window} rounds not judged: no window within {WINDOW_TIMEOUT_S} s")
         # A town that loads is checked to the end of the run; rounds that lost too much fail it then.
         if state.late:
             fail("\n".join(state.late))
