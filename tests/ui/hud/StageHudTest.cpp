@@ -422,7 +422,7 @@ TEST_F(StageHudTest, TheSideColumnsStandAtTheCanvasEdges) {
 
 // Passing messages stand where they hide nothing the player needs. Over the stage the banner, at
 // its own height and at those of the quick upgrade and the photo mission, passes below the special
-// order panel under the cat counter, on every screen shape the game is tried on. While a screen
+// order panel beside the cat counter, on every screen shape the game is tried on. While a screen
 // is open every kind of toast stands at the canvas's foot, below the facility's level boxes and
 // its upgrade button and the recipes' bottom panel, and the banner shown there gives way to it.
 TEST_F(StageHudTest, MessagesKeepClearOfWhatTheyWouldCover) {
