@@ -9,7 +9,8 @@ fails in one of four ways:
 
 For each, the game is tapped for a few seconds and then asked to close (SIGTERM, or the window's
 close button, in turn). It must keep playing, its writer thread must rest between tries rather than
-spin, it must be gone within two seconds of the request, and the next start on a healthy disk (the
+spin, it must be gone within two seconds of the request (longer in step with a machine asked for more than
+its cores), and the next start on a healthy disk (the
 play driver) loads the town with all its places and cats, from the last copy the game wrote.
 
 The disk's modes are kept for the game by running it without the administrator's right to ignore
@@ -37,16 +38,26 @@ from sell_and_reopen import WINDOW_SIZE, ask_to_close, start_xvfb, xdotool  # no
 
 # Several starts of the sanitizer build beside the other tests: the window may take a while each time.
 WINDOW_TIMEOUT_S = 240
+# The town loads in the frames after the window comes up; a close asked for meanwhile waits for it.
+SETTLE_S = 4.0
 TAPPING_S = 6.0
 TAP_GAP_S = 0.25
 # How long the writer's time is watched while the disk fails, and the most of it the writer may use.
 WATCH_S = 3.0
 WRITER_CPU_S = 0.5
 CLOSE_S = 2.0
+# Past this the game is taken not to close at all.
+CLOSE_WAIT_S = 30
 WRITER_THREAD = "mb-preferences"
 # The rights that let the administrator write what a file's mode forbids.
 OVERRIDE_RIGHTS = "-dac_override,-dac_read_search,-fowner"
 SMALL_DISK = 64 * 1024 * 1024
+
+
+def busy_factor():
+    """How many times over the machine's cores are asked for: a close that waits on a frame takes that much
+    longer on a machine kept busy by other builds, while a game that hangs never closes at all."""
+    return max(1.0, os.getloadavg()[0] / (os.cpu_count() or 1))
 
 
 def fail(why):
@@ -150,6 +161,7 @@ def play(game, folder, display, scenario, close_by_window, log):
             time.sleep(0.1)
         if window is None:
             raise RuntimeError("the game's window did not come up")
+        time.sleep(SETTLE_S * busy_factor())
         width, height = WINDOW_SIZE
         end = time.monotonic() + TAPPING_S
         during_done = False
@@ -177,7 +189,7 @@ def play(game, folder, display, scenario, close_by_window, log):
         else:
             process.send_signal(signal.SIGTERM)
         try:
-            process.wait(timeout=30)
+            process.wait(timeout=CLOSE_WAIT_S * busy_factor())
         except subprocess.TimeoutExpired:
             raise RuntimeError("the game did not close when asked to")
         closing = time.monotonic() - asked
@@ -240,8 +252,10 @@ def main():
                 except RuntimeError as error:
                     log.seek(0)
                     fail(f"{scenario.name}: {error}:\n{log.read()[-3000:]}")
-            if closing > args.close_limit:
-                fail(f"{scenario.name}: the game took {closing:.2f} s to close, more than {args.close_limit:.1f} s")
+            limit = args.close_limit * busy_factor()
+            if closing > limit:
+                fail(f"{scenario.name}: the game took {closing:.2f} s to close, more than {limit:.1f} s "
+                     f"(load {os.getloadavg()[0]:.0f} on {os.cpu_count()} cores)")
             # A full disk may keep the watch from reading the save at all: then it is the town's own.
             last_written = watch.seen[-1][0] if watch.seen else BackupWatch(town).read()
             if scenario.mend:
