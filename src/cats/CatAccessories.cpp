@@ -139,7 +139,7 @@ GameObject* CatAccessories::Wear(Unit& unit, const Entity_Equip::Param& row) {
     // The bone stands on its parent's origin, a head piece pushed forward as far as the fat face
     // swells; a kind-13 piece is raised above the cheeks.
     const float raise = kind == CheekHead && unit._asset ? CheekRaise(unit._asset->cheekSize, fat) : 0;
-    const float forward = PlaceOf(kind) == Place::Head ? fat * CatBones::FatSwell : 0;
+    const float forward = PlaceOf(kind) == Place::Head ? fat : 0;
     bone->SetLocalPosition(Vec3(0, raise, forward));
     return bone;
 }

@@ -29,9 +29,6 @@ public:
     static constexpr const char* RightHandPoint = "d_r";
     static constexpr const char* ObjectPoint = "d_obj";
     static constexpr const char* SkeletonRoot = "Bip001";
-    // The look's shader swells a fat body along its normals by world units; the sheet's fatness is
-    // twice what suits a cat .67 tall. The head shrinks by the same measure, so that it keeps its size.
-    static constexpr float FatSwell = 0.5f;
 
     static GameObject* GetUnit_BodyPartsTrans(GameObject& body, Unit_BodyParts part);
     static GameObject* GetSpine0(GameObject& body);

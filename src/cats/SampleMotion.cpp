@@ -38,9 +38,9 @@ constexpr int TurnMin = -60, TurnMax = 60, NodMin = -10, NodMax = 30;
 // A touch: its side distance counts up to this far (in the body's own units, a cat .67 tall), and
 // turns the head 200 degrees a unit; a touch this far below the feet lets the head go.
 constexpr float TouchReach = 0.12f, RollPerUnit = 200, TouchBelow = 0.2f;
-// The nod follows the touch's height round the face (its centre .43 above the feet), 200 degrees a
-// unit, at most 40 either way; a positive nod looks down, so a touch above the face looks up.
-constexpr float FaceHeight = 0.43f, NodPerUnit = 200, NodLimit = 40;
+// The nod follows the touch's height above a point .15 over the feet, 200 degrees a unit, at most 40
+// either way; a positive nod looks up, so the head rises with the finger.
+constexpr float NodLevel = 0.15f, NodPerUnit = 200, NodLimit = 40;
 constexpr float HalfTurn = 180, FullTurn = 360;
 constexpr float SpineFromHeight = 3;
 constexpr float TurnByRoll = 1.5f, SpineRollByRoll = -0.8f;
@@ -181,7 +181,7 @@ void SampleMotion::TouchOn(Vec2 pixels) {
     }
     touchDistance = std::min(std::abs(dx), TouchReach);
     dir = dx > 0 ? 1 : -1;
-    dy = math::Clamp((FaceHeight - h) * NodPerUnit, -NodLimit, NodLimit);
+    dy = math::Clamp((h - NodLevel) * NodPerUnit, -NodLimit, NodLimit);
     gapY = math::Clamp(1 - SpineFromHeight * h, -1.0f, 1.0f);
     touchMode = Touching;
 }
@@ -456,18 +456,19 @@ void SampleMotion::Turn(Bone& bone, Quat offset) {
 // The nod counts the pose's own tilt in: the idle clip already tips the head up, and the head looks
 // no further than NodLimit from level either way.
 float SampleMotion::LimitedNod() const {
-    float posePitch = math::ToEuler(head_.animated).x;
-    if (posePitch > HalfTurn) posePitch -= FullTurn;
-    return math::Clamp(curYaw, -NodLimit - posePitch, NodLimit - posePitch);
+    // The pose's pitch about the bone's right axis: positive tips the face down.
+    float poseDown = math::ToEuler(head_.animated).x;
+    if (poseDown > HalfTurn) poseDown -= FullTurn;
+    return math::Clamp(curYaw, poseDown - NodLimit, poseDown + NodLimit);
 }
 
 void SampleMotion::TurnBones() {
     // The rig's bones share the body's axes: y up, z forward. Facing the viewer, a positive turn
-    // looks to the viewer's right, a positive nod looks down and a positive roll leans right.
+    // looks to the viewer's right, a positive nod looks up and a positive roll leans right.
     const Vec3 up(0, 1, 0), right(1, 0, 0), forward(0, 0, 1);
     for (Bone* bone : {&head_, &spine1_, &spine0_})
         Remember(*bone);
-    Turn(head_, math::AngleAxis(-curDir, up) * math::AngleAxis(LimitedNod(), right) *
+    Turn(head_, math::AngleAxis(-curDir, up) * math::AngleAxis(-LimitedNod(), right) *
                     math::AngleAxis(curRoll, forward));
     Turn(spine1_, math::AngleAxis(-curSpineDir, up) * math::AngleAxis(curSpineRoll, forward));
     Turn(spine0_, math::AngleAxis(-LowerSpineShare * curSpineDir, up) *

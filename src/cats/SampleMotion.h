@@ -58,6 +58,8 @@ public:
     int EyeIndex() const { return eyeIndex; }
     // The head's offsets now: turn, nod and roll, in degrees.
     Vec3 HeadOffset() const { return {curDir, curYaw, curRoll}; }
+    // The nod a held touch steers the head to, in degrees (positive looks up).
+    float TouchNod() const { return dy; }
     float MouthAngle() const { return mouthAngle; }
 
     // Angles in degrees; positions in the bone's local units.

@@ -118,7 +118,7 @@ void SampleShot::RefreshSampleCat(int catType) {
 }
 
 float SampleShot::Swell() const {
-    return asset_cat ? asset_cat->fatFactor * CatBones::FatSwell : 0;
+    return asset_cat ? asset_cat->fatFactor : 0;
 }
 
 void SampleShot::ShowFlag(const std::string& nation) {

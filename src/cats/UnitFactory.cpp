@@ -49,7 +49,7 @@ void SetScale(GameObject* node, Vec3 scale) {
 // for another type starts from a plain coat.
 void DressMaterials(Unit& unit, Material& fur, Material* eyes) {
     const Entity_CatType::Param& type = *unit._asset;
-    const float fat = type.fatFactor * CatBones::FatSwell;
+    const float fat = type.fatFactor;
     fur.SetFloat("_Fat", fat);
     fur.SetRenderQueue(BodyQueue);
     fur.SetFloat("_Alpha", 1);
@@ -201,7 +201,9 @@ void UnitFactory::SpawnBody(Unit& unit, float outlineFactor, bool isKitty) {
     unit._rightHand = Ref<GameObject>(CatBones::GetRightHand(body, false));
     if (head && unit._animListener) unit._animListener->SetHead(*head);
     if (head) {
-        const float fat = type.fatFactor * CatBones::FatSwell;
+        // The fur swells by the fatness along its normals; the head shrinks by four times as much,
+        // so that a fat cat's swollen face keeps the size of a slim one's.
+        const float fat = type.fatFactor;
         const float neck = type.neckSize > 0 ? type.neckSize : 1;
         head->SetLocalScale(CatBones::GetHeadBoneSize(fat) * type.headSize / neck);
         SetScale(head->parent(), Vec3(neck));

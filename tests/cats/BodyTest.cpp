@@ -70,8 +70,8 @@ TEST_F(CatBodyTest, TheTypeShapesHeadNeckCheeksEarsAndTail) {
         std::shared_ptr<Unit> unit = Body(type);
         const Entity_CatType::Param& row = *AssetManager::Instance().asset_catType.list.Find(type);
         GameObject& head = *unit->_headBone;
-        // The look's shader swells by half the sheet's fatness, and the head shrinks by as much.
-        const float fat = row.fatFactor / 2;
+        // The look's shader swells the fur by the sheet's fatness, and the head shrinks to keep its size.
+        const float fat = row.fatFactor;
         EXPECT_FLOAT_EQ(unit->_renderer->sharedMaterial()->GetFloat("_Fat", -1), fat);
         const float headScale = (1 - 4 * fat) * row.headSize / row.neckSize;
         EXPECT_NEAR(head.localScale().x, headScale, 1e-5f);

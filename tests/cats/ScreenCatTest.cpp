@@ -73,7 +73,7 @@ TEST_F(ScreenCatTest, TheHeadFollowsThePointerWhileItIsHeld) {
     Seconds(1.5);
     EXPECT_EQ(motion.TouchModeNow(), SampleMotion::Touching);
     EXPECT_GT(motion.curRoll, 20) << "leans towards the pointer";
-    EXPECT_LT(motion.curYaw, -20) << "looks up";
+    EXPECT_GT(motion.curYaw, 20) << "looks up";
     Picture("screen-cat-pointer.png");
     Pointer(WindowEvent::Kind::PointerUp, {420, 200});
     // Held high straight above, the head looks up no further than 40 degrees from level: the idle
@@ -94,6 +94,23 @@ TEST_F(ScreenCatTest, TheHeadFollowsThePointerWhileItIsHeld) {
     motion.TouchOn(Canvas::CanvasToScreen({2000, (CatY + 0.43f * 400) * PlaceScale}));
     Seconds(2);
     EXPECT_NEAR(motion.curRoll, 24, 0.5f);
+}
+
+// The nod follows the touch's height in the cat's own units: level at .15 above the feet, 200
+// degrees a unit, at most 40 either way.
+TEST_F(ScreenCatTest, TheNodFollowsTheTouchHeight) {
+    SampleMotion& motion = Stage();
+    Frames(1);
+    const Vec3 feet = motion.gameObject().position();
+    const float unit = motion.gameObject().lossyScale().y;
+    struct Case {
+        float height, nod;
+    } cases[] = {{0.15f, 0}, {0.25f, 20}, {0.05f, -20}, {0.43f, 40}, {-0.15f, -40}};
+    for (const Case& c : cases) {
+        motion.TouchOn(Canvas::CanvasToScreen({feet.x + 0.05f * unit, feet.y + c.height * unit}));
+        EXPECT_EQ(motion.TouchModeNow(), SampleMotion::Touching) << c.height;
+        EXPECT_NEAR(motion.TouchNod(), c.nod, 1) << c.height;
+    }
 }
 
 TEST_F(ScreenCatTest, TheCatEatsAndThenLooksRoundAgain) {
