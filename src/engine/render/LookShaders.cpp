@@ -32,7 +32,14 @@ out vec2 vUv;
 // drawn by the same orthographic view, so that place is a linear one of the corner's and is worked
 // out here rather than for every pixel.
 out vec4 vSurface;
+#ifdef RAINBOW
+// Where the corner stands on the hue sweep: up the model and a little across it, in its own units.
+out float vSweep;
+#endif
 void main() {
+#ifdef RAINBOW
+    vSweep = (aPosition.y + 0.4 * aPosition.x) * 1.5;
+#endif
 #ifdef BONED
     mat4 place = uModel * uBones[int(aParams.w + 0.5)];
     mat3 turn = transpose(inverse(mat3(place)));
@@ -81,6 +88,9 @@ uniform sampler2D uGround;
 uniform vec3 uLight;
 uniform vec3 uCameraForward;
 uniform vec4 uColor;
+// "_OutlineColor": its alpha is the share of it in the outline's ink, none when the material has none.
+uniform vec4 uInk;
+uniform float uLuminosity;
 uniform float uAlpha;
 uniform float uGlow;
 uniform vec4 uRim;
@@ -99,6 +109,15 @@ uniform vec3 uNightTint;
 uniform vec3 uLampTint;
 uniform vec3 uShadowTint;
 out vec4 outColor;
+#ifdef RAINBOW
+in float vSweep;
+
+// A soft rainbow: the hue's full colour taken two thirds of the way from white.
+vec3 Hue(float h) {
+    vec3 full = clamp(abs(mod(h * 6.0 + vec3(0.0, 4.0, 2.0), 6.0) - 3.0) - 1.0, 0.0, 1.0);
+    return mix(vec3(1.0), full, 0.67);
+}
+#endif
 
 float Noise(vec2 p) {
     return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453);
@@ -115,6 +134,10 @@ void main() {
     if (vUv.x >= 0.0)
         base = texture(uAtlas, (vUv * uTexturePlace.zw + uTexturePlace.xy + uScroll * uTime) * uAtlasScale);
 #endif
+#ifdef RAINBOW
+    // The colours climb the body, a full round of hues every 1.25 s.
+    base.rgb = Hue(fract(vSweep - uTime * 0.8)) * uLuminosity;
+#endif
     base *= uColor;
 #ifdef SLICED
     if (Noise(floor(vWorld.xz * 60.0) + floor(vWorld.y * 60.0)) < uSlice) discard;
@@ -125,7 +148,7 @@ void main() {
 #else
     vec3 c;
     if (vInk.a > 0.5) {
-        c = mix(0.55 * a * a, vInk.rgb, 0.62);
+        c = mix(0.55 * a * a, mix(vInk.rgb, uInk.rgb, uInk.a), 0.62);
     } else {
         vec3 n = normalize(vNormal);
         float d = dot(n, uLight);

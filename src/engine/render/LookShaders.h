@@ -6,10 +6,13 @@ namespace mb {
 // the properties it knows (outline, _Fat, _SliceAmount, alpha, glow, rim, UV scroll, grass, waves,
 // _AmbientFactor) and leaves the rest at rest. The surface's program is built in variants: each
 // part that only some draws use stands under its own name (TEXTURED, WORLD_MAPPED, SLICED, RIMMED,
-// GLOWING, LAMPLIT in the fragments; BONED, SWAYING in the corners), defined where the draw needs it. A part
-// left out would have changed nothing in the picture; the software renderer runs every branch for every
-// pixel.
+// GLOWING, LAMPLIT, RAINBOW in the fragments; BONED, SWAYING, RAINBOW in the corners), defined where the
+// draw needs it. A part left out would have changed nothing in the picture; the software renderer runs
+// every branch for every pixel.
 namespace look_glsl {
+// The one shader name the program tells apart: a hue sweep up the body by time in place of its
+// colours, as bright as the material's "_Luminosity" (RAINBOW).
+constexpr const char* RainbowShader = "Look/Rainbow";
 extern const char* const SurfaceVertex;
 extern const char* const SurfaceFragment;
 // Blob shadows and lamp pools on the ground map; halos round lamps at night.

@@ -36,10 +36,12 @@ enum SurfacePart : unsigned {
     Lamplit = 32,
     Boned = 64,
     Swaying = 128,
+    Rainbow = 256,
 };
 constexpr std::pair<SurfacePart, const char*> SurfacePartNames[] = {
-    {Textured, "TEXTURED"}, {WorldMapped, "WORLD_MAPPED"}, {Sliced, "SLICED"}, {Rimmed, "RIMMED"},
-    {Glowing, "GLOWING"},   {Lamplit, "LAMPLIT"},          {Boned, "BONED"},   {Swaying, "SWAYING"},
+    {Textured, "TEXTURED"}, {WorldMapped, "WORLD_MAPPED"}, {Sliced, "SLICED"},
+    {Rimmed, "RIMMED"},     {Glowing, "GLOWING"},          {Lamplit, "LAMPLIT"},
+    {Boned, "BONED"},       {Swaying, "SWAYING"},          {Rainbow, "RAINBOW"},
 };
 
 // A variant of the surface program and the frame it last took the frame's own settings in.
@@ -179,6 +181,11 @@ void ApplyMaterial(ShaderProgram& p, const Material* m) {
         color = {color.r * skin.r, color.g * skin.g, color.b * skin.b, color.a * skin.a};
     }
     p.Set("uColor", Vec4(color.r, color.g, color.b, color.a));
+    // A material's own outline colour replaces its mesh's ink; without one the ink stays.
+    const bool inked = m && m->HasProperty("_OutlineColor");
+    const Color ink = inked ? m->GetColor("_OutlineColor") : Color::Clear();
+    p.Set("uInk", Vec4(ink.r, ink.g, ink.b, inked ? 1.0f : 0.0f));
+    p.Set("uLuminosity", f("_Luminosity", 1));
     p.Set("uAlpha", f("_Alpha", 1));
     p.Set("uGlow", f("_Glow", 0));
     p.Set("uFat", f("_Fat", 0));
@@ -214,6 +221,7 @@ unsigned PartsFor(const MeshRenderer& renderer, const Material* m, Mesh& mesh) {
     if (Lighting::night() > 0) parts |= Lamplit;
     if (!renderer.bones().empty()) parts |= Boned;
     if (Sways(m)) parts |= Swaying;
+    if (m && m->shader() == look_glsl::RainbowShader) parts |= Rainbow;
     return parts;
 }
 
