@@ -1,5 +1,6 @@
 #include "engine/render/FacingList.h"
 
+#include "engine/render/BoneFacing.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
 
@@ -49,6 +50,8 @@ FacingList::~FacingList() {
 }
 
 void FacingList::Reset() {
+    // A body on bones keeps its list there instead.
+    BoneFacing::Forget(this);
     if (buffer_ && Graphics::IsCurrent(generation_)) glDeleteBuffers(1, &buffer_);
     buffer_ = 0;
     mesh_ = nullptr;

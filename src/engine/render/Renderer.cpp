@@ -3,6 +3,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/BoneFacing.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -82,7 +83,15 @@ Mesh& MeshRenderer::MeshAt(float pixelsPerUnit) const {
 }
 
 void MeshRenderer::DrawSeen(Mesh& mesh, Vec3 forward) {
-    facing_[&mesh == coarse_.get() ? Coarse : Fine].Draw(mesh, transform().localToWorld(), forward);
+    const Detail detail = &mesh == coarse_.get() ? Coarse : Fine;
+    if (bones_.empty()) {
+        facing_[detail].Draw(mesh, transform().localToWorld(), forward);
+        return;
+    }
+    // A body on bones turns its parts every frame: its list follows the pose.
+    const bool swollen = shared_ && shared_->GetFloat("_Fat", 0) != 0;
+    BoneFacing::Draw(&facing_[detail], detail == Coarse ? coarse_ : mesh_, transform().localToWorld(),
+                     BoneMatrices(), forward, swollen);
 }
 
 void MeshRenderer::LocalBounds(Vec3& min, Vec3& max) const {

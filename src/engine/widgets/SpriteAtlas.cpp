@@ -144,6 +144,10 @@ struct SpriteAtlas::Image {
     // A render of a model or a picture drawn at a shown size: it is drawn again for another canvas
     // scale, so its source goes once shrunk.
     bool render = false;
+    // Where the texture holds the picture once it is written there: rgba is then let go, and read
+    // back from the texture when the atlas is packed again at the same scale.
+    int placedX = -1, placedY = -1;
+    bool Placed() const { return placedX >= 0; }
 };
 
 SpriteAtlas::SpriteAtlas(std::string name) : name_(std::move(name)) {}
@@ -352,9 +356,38 @@ bool SpriteAtlas::PlaceOnShelves(const std::string& sprite, Image& image) {
     int px = 0, py = 0;
     if (!after.Take(image.width, image.height, px, py)) return false;
     shelves_ = after;
-    texture_->Write(px, py, image.width, image.height, image.rgba.data(), image.width * 4);
     sprites_[sprite] = Placed(px, py, image);
+    WriteAndLetGo(px, py, image);
     return true;
+}
+
+// The texture becomes the picture's one copy.
+void SpriteAtlas::WriteAndLetGo(int px, int py, Image& image) {
+    texture_->Write(px, py, image.width, image.height, image.rgba.data(), image.width * 4);
+    std::vector<uint8_t>().swap(image.rgba);
+    image.placedX = px;
+    image.placedY = py;
+}
+
+// Pictures already drawn for this scale come back from the texture they were written to, which is
+// read back once, so that packing again draws none of them afresh.
+void SpriteAtlas::TakeBackPlaced() {
+    if (!texture_) return;
+    const std::vector<uint8_t>* pixels = nullptr;
+    const size_t stride = size_t(texture_->width()) * 4;
+    for (auto& [sprite, image] : images_) {
+        if (!image->Placed()) continue;
+        if (image->rasterVersion == Canvas::Version() && image->rgba.empty()) {
+            if (!pixels) pixels = &texture_->Pixels();
+            const size_t row = size_t(image->width) * 4;
+            image->rgba.resize(row * size_t(image->height));
+            for (int y = 0; y < image->height; ++y)
+                std::copy_n(pixels->begin() +
+                                ptrdiff_t(size_t(image->placedY + y) * stride + size_t(image->placedX) * 4),
+                            row, image->rgba.begin() + ptrdiff_t(row * size_t(y)));
+        }
+        image->placedX = image->placedY = -1;
+    }
 }
 
 SpriteInfo SpriteAtlas::Placed(int px, int py, const Image& image) const {
@@ -366,6 +399,7 @@ SpriteInfo SpriteAtlas::Placed(int px, int py, const Image& image) const {
 
 void SpriteAtlas::Pack() {
     ForgetOtherScaleRenders();
+    TakeBackPlaced();
     float scale = Canvas::PixelsPerUnit();
     std::vector<std::pair<std::string, Image*>> order;
     for (auto& [sprite, image] : images_) {
@@ -408,14 +442,14 @@ void SpriteAtlas::Pack() {
         // Widgets already laid out this frame may still draw with the old texture.
         if (texture_) Retired().push_back(std::move(texture_));
         texture_ = std::make_unique<UiTexture>(shelves.width, shelves.height, UiTexture::Format::Rgba);
-        // The pictures are kept here, so the texture's own pixels need live on the card alone.
+        // The card keeps the only copy of the pictures.
         texture_->KeepOnGpu();
         sprites_.clear();
         for (size_t i = 0; i < places.size(); ++i) {
             auto& [sprite, image] = order[i];
             auto [px, py] = places[i];
-            texture_->Write(px, py, image->width, image->height, image->rgba.data(), image->width * 4);
             sprites_[sprite] = Placed(px, py, *image);
+            WriteAndLetGo(px, py, *image);
         }
         if (!fits) Faults::Report("sprite", "content/" + Folder(name_), "the atlas does not fit one texture");
         break;

@@ -78,6 +78,8 @@ private:
              bool drawnForScale);
     bool DrawShown(std::string_view sprite, const Image& image, const std::string& into, Vec2 shown);
     bool PlaceOnShelves(const std::string& sprite, Image& image);
+    void WriteAndLetGo(int px, int py, Image& image);
+    void TakeBackPlaced();
     // Where a picture placed at (px, py) of the texture lies in it.
     SpriteInfo Placed(int px, int py, const Image& image) const;
 

@@ -220,6 +220,24 @@ std::array<uint8_t, 4> CornerOf(SpriteAtlas& atlas, const std::string& sprite) {
     return {p[0], p[1], p[2], p[3]};
 }
 
+// Every pixel of a sprite in its atlas's texture, row by row.
+std::vector<uint8_t> PixelsOf(SpriteAtlas& atlas, const std::string& sprite) {
+    const SpriteInfo* info = atlas.Find(sprite);
+    const UiTexture* texture = atlas.Texture();
+    if (!info || !texture) return {};
+    const int x = int(std::lround(info->uv.x * float(texture->width())));
+    const int y = int(std::lround(info->uv.y * float(texture->height())));
+    const int width = int(std::lround(info->uv.width * float(texture->width())));
+    const int height = int(std::lround(info->uv.height * float(texture->height())));
+    std::vector<uint8_t> pixels;
+    for (int row = y; row < y + height; ++row) {
+        const auto start =
+            texture->Pixels().begin() + ptrdiff_t((size_t(row) * size_t(texture->width()) + size_t(x)) * 4);
+        pixels.insert(pixels.end(), start, start + ptrdiff_t(width) * 4);
+    }
+    return pixels;
+}
+
 } // namespace
 
 // Renders joining an atlas that is packed take the free room on its shelves, leaving every other
@@ -234,6 +252,8 @@ TEST_F(WidgetTest, RendersAddedToAPackedAtlasTakeItsFreeRoom) {
     const UiTexture* packed = atlas->Texture();
     packed->Bind();
     const std::array<uint8_t, 4> goldCorner = CornerOf(*atlas, "icon_gold");
+    const std::vector<uint8_t> goldPixels = PixelsOf(*atlas, "icon_gold");
+    ASSERT_FALSE(goldPixels.empty());
     packed->Bind();
     const Rect gold = atlas->Find("icon_gold")->uv;
     auto square = [](int side, std::array<uint8_t, 4> colour) {
@@ -260,7 +280,7 @@ TEST_F(WidgetTest, RendersAddedToAPackedAtlasTakeItsFreeRoom) {
     EXPECT_EQ(CornerOf(*atlas, "test_green"), green);
     EXPECT_EQ(CornerOf(*atlas, "test_red"), red);
     EXPECT_EQ(CornerOf(*atlas, "test_blue"), blue);
-    EXPECT_TRUE(atlas->Find("icon_gold"));
+    EXPECT_TRUE(PixelsOf(*atlas, "icon_gold") == goldPixels) << "the gold icon was packed again changed";
     // The context ends while the card holds the only copy: read back first, sent again after.
     atlas->Texture()->Bind();
     Window::ContextClosing().Invoke();
