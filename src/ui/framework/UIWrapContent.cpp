@@ -90,9 +90,9 @@ void UIWrapContent::StartScroll(bool _continue, int _startIndex, bool changeMome
     int half = itemSize / 2;
     int resetPos = itemSize * (maxIndex - s);
     int b = resetPos + half;
-    int width = int(panel->clipSize.x), height = int(panel->clipSize.y);
+    const float width = panel->clipSize.x, height = panel->clipSize.y;
     if (scroll->gameObject().GetComponent<CenterOnChild>()) {
-        b = mHorizontal ? b - int(panel->clipSize.x * 0.5f) : int(panel->clipSize.y * 0.5f) - b;
+        b = mHorizontal ? b - int(width * 0.5f) : int(height * 0.5f) - b;
     } else {
         int c = 0;
         bool fits = false;
@@ -104,7 +104,7 @@ void UIWrapContent::StartScroll(bool _continue, int _startIndex, bool changeMome
             b = int(height * 0.5f) - b;
         else if (fits)
             b = -(c - 1) * half;
-        else if (old_horizontal_calculate || width + 1 >= itemSize * (maxIndex + 1))
+        else if (old_horizontal_calculate || width + 1 >= float(itemSize * (maxIndex + 1)))
             b = half + int(width * -0.5f) - itemSize * s;
         else
             b = b + int(width * -0.5f);
@@ -112,9 +112,9 @@ void UIWrapContent::StartScroll(bool _continue, int _startIndex, bool changeMome
     if (s < 1 && _continue && !mFirstTime) {
         UpdateItemAll();
     } else {
-        // The start row comes first, flush with the window's edge as row 0 is: moving half a row
-        // further would leave the row before it cut in half above.
-        MoveScrollTo(float(b));
+        // A list started further along moves half a row more: a vertical one then shows the row
+        // before its start half in view at the top, a sign that there is more above.
+        MoveScrollTo(float(s > 0 ? b - half : b));
         if (changeMomentum) Momentom(StartMomentum);
         ListenToPanel(*panel);
         mFirstTime = false;
@@ -139,9 +139,9 @@ void UIWrapContent::MoveScrollTo(float target) {
     scroll->MoveRelative(mHorizontal ? Vec2{offset, 0} : Vec2{0, offset});
 }
 
-void UIWrapContent::Momentom(float value) {
+void UIWrapContent::Momentom(float _value) {
     if (ScrollView* scroll = mScroll.TryGet())
-        scroll->SetMomentum(mHorizontal ? Vec2{value, 0} : Vec2{0, -value});
+        scroll->SetMomentum(mHorizontal ? Vec2{_value, 0} : Vec2{0, -_value});
 }
 
 void UIWrapContent::UpdateItemAll() {

@@ -42,7 +42,7 @@ public:
     void UpdateItemAll();
     void UpdateItem(GameObject& item, int index);
     // A small push along the list, as screens give a list that has just opened.
-    void Momentom(float value);
+    void Momentom(float _value);
     void JudgeDragEnable(int _plusFactor);
     void ResetChildPositionsPublic(float resetPos);
     virtual void ResetChildPositions(int _startIndex);

@@ -112,18 +112,28 @@ TEST_F(WrapTest, AStartNearTheEndLaysRowsPastTheData) {
             EXPECT_LT(shown.at(wrap->Rows()[size_t(i)].Get()), 15) << i;
 }
 
-// A list started further down shows its start row first, its top on the window's, as row 0 of a
-// list started at the top: the row before it is not left cut in half above.
-TEST_F(WrapTest, AStartRowComesFirstFlushWithTheTop) {
+// A list started at the top has row 0 flush with the window's top. Started further down, it moves
+// half a row more: the start row's top lies half a row below the window's, and the row before it
+// is half in view above.
+TEST_F(WrapTest, AStartFurtherDownLeavesTheRowBeforeItHalfInView) {
     Vec2 corners[4];
     panel->WorldCorners(corners);
-    for (int start : {0, 1, 10}) {
-        Fill(40, start);
-        EXPECT_EQ(*Visible().begin(), start) << start;
+    const float top = corners[1].y, half = float(wrap->itemSize) / 2;
+    struct Case {
+        int start;
+        float startTop; // the start row's top edge below the window's
+    };
+    for (Case c : {Case{0, 0}, Case{1, half}, Case{10, half}}) {
+        Fill(40, c.start);
+        std::map<int, float> centres;
         for (const auto& row : wrap->Rows())
-            if (row->activeSelf() && shown.at(row.Get()) == start)
-                EXPECT_FLOAT_EQ(row->TransformPoint({0, 0, 0}).y + float(wrap->itemSize) / 2, corners[1].y)
-                    << start;
+            if (row->activeSelf()) centres[shown.at(row.Get())] = row->TransformPoint({0, 0, 0}).y;
+        ASSERT_TRUE(centres.count(c.start)) << c.start;
+        EXPECT_FLOAT_EQ(top - (centres[c.start] + half), c.startTop) << c.start;
+        if (c.start > 0) {
+            ASSERT_TRUE(centres.count(c.start - 1)) << c.start;
+            EXPECT_FLOAT_EQ(centres[c.start - 1], top) << c.start;
+        }
     }
 }
 
