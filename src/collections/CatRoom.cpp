@@ -14,7 +14,12 @@ constexpr float LowMin = -0.38f, LowMax = -0.13f;
 constexpr float HighMin = -0.13f, HighMax = 0.4f;
 constexpr float FreeMin = -0.5f, FreeMax = 0.4f;
 constexpr float LowDepth = 1, DepthPerHeight = 3, DepthLift = 0.01f;
-enum PieceType { LowPiece = 3, HighPiece = 4, FreePiece = 5, OrnamentPiece = 6 };
+enum PieceType {
+    LowPiece = 3,
+    HighPiece = 4,
+    FreePiece = CatRoom::FreePieceType,
+    OrnamentPiece = CatRoom::OrnamentPieceType
+};
 
 Furniture& Stock() {
     return Furniture::Instance();
@@ -97,6 +102,10 @@ void CatRoom::ToggleLock(RoomData& piece) {
     piece._dir = IsLocked(piece) ? piece._dir % 2 : piece._dir % 2 + LockAdd;
 }
 
+float CatRoom::FreeDepth(float y, float modelY) {
+    return (y - modelY + DepthLift) * DepthPerHeight;
+}
+
 Vec3 CatRoom::Clamp(int type, Vec3 wanted, float modelY) {
     Vec3 at = wanted;
     at.x = std::clamp(wanted.x, -HalfWidth, HalfWidth);
@@ -112,7 +121,7 @@ Vec3 CatRoom::Clamp(int type, Vec3 wanted, float modelY) {
     case FreePiece:
     case OrnamentPiece:
         at.y = std::clamp(wanted.y, FreeMin, FreeMax);
-        at.z = (at.y - modelY + DepthLift) * DepthPerHeight;
+        at.z = FreeDepth(at.y, modelY);
         break;
     default:
         return wanted;

@@ -20,6 +20,9 @@ public:
     // A piece's _dir: its facing (1 mirrored) plus 100 while it is locked.
     static constexpr int LockAdd = 100;
     static constexpr int FloorType = 1, WallType = 2;
+    // Pieces that stand anywhere on the floor, their depth following their height.
+    static constexpr int FreePieceType = 5, OrnamentPieceType = 6;
+    static bool StandsFree(int type) { return type == FreePieceType || type == OrnamentPieceType; }
 
     enum class Outcome { Unchanged, Full, Covering, Piece };
 
@@ -45,6 +48,9 @@ public:
     // Where a dragged piece of that furniture type may stand: x within the room, y within its band,
     // and its depth (which follows its height, or the cat's body for free-standing pieces).
     static Vec3 Clamp(int type, Vec3 wanted, float modelY);
+    // The depth of a free-standing piece at a height: the higher, the farther back, level with the
+    // cat's body a little behind it.
+    static float FreeDepth(float y, float modelY);
 
     static const Entity_Furniture::Param* Row(int index);
 };

@@ -12,6 +12,7 @@
 #include "foundation/AssetManager.h"
 #include "state/DataManager.h"
 #include "ui/cats/RoomView.h"
+#include "ui/framework/ButtonHelper.h"
 #include "ui/framework/UI_Control.h"
 
 #include <charconv>
@@ -127,6 +128,15 @@ bool FurnishRoom(PlayDriver& driver, const PlayLine& line, std::string& error) {
         return false;
     }
     view->FocusOn(true, cat);
+    // The table-top pieces are laid on their tables as a drag in the room lays them, and kept so.
+    view->LayTableTops(view->ModelY());
+    for (const Ref<GameObject>& top : view->onTableObj)
+        if (const GameObject* shown = top.TryGet()) {
+            const int id = ButtonHelper::IdOf(shown);
+            if (id >= 0 && id < int(cat->_data->_furniture.size()))
+                cat->_data->_furniture[size_t(id)]._pos = RoomView::ToWorld(shown->localPosition());
+        }
+    DataManager::Instance().SaveUnitData();
     driver.Advance(PlayDriver::Step);
     return true;
 }

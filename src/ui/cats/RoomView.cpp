@@ -1,6 +1,7 @@
 #include "ui/cats/RoomView.h"
 
 #include "cats/SampleBodies.h"
+#include "collections/CatRoom.h"
 #include "economy/Unit.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Content.h"
@@ -15,6 +16,7 @@
 #include "flow/Control.h"
 #include "foundation/AssetManager.h"
 #include "state/DataManager.h"
+#include "ui/cats/FurnitureArea.h"
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/hud/StageSkillUpgrade.h"
@@ -40,6 +42,8 @@ constexpr float SideMargin = 6;
 constexpr float TileUnits = 180;
 constexpr int MinTilePixels = 32;
 constexpr int FloorType = 1, WallType = 2, CarpetType = 3, WallPieceType = 4;
+// A table-top piece stands this much in front of the piece it stands on.
+constexpr float OnTopLift = 0.001f;
 // A new piece stands at a random place along the back of the floor, behind the cat.
 constexpr float PutSpread = 0.3f, PutDepthBase = 0.01f, PutDepthFactor = 3;
 constexpr int TurnMin = -20, TurnMax = 20;
@@ -114,6 +118,12 @@ std::shared_ptr<UiTexture> PieceTexture(const std::string& resName, Vec2 size) {
 
 bool LiesAtTheBack(const Entity_Furniture::Param& row) {
     return row.type == CarpetType || row.type == WallPieceType;
+}
+
+// Free-standing pieces that do not stand on a table themselves have an area a table-top piece
+// may be set down in.
+bool HasArea(const Entity_Furniture::Param& row) {
+    return CatRoom::StandsFree(row.type) && row.onTable <= 0;
 }
 
 } // namespace
@@ -249,6 +259,14 @@ GameObject* RoomView::GetFurniture(const Entity_Furniture::Param& row) {
         picture->SetSize(width, height);
         picture->SetTexture(PieceTexture(row.resName, Vec2(width, height)));
         piece->AddComponent<ButtonHelper>();
+        // What is set down anywhere on the piece's picture stands on it.
+        if (HasArea(row)) {
+            auto* area = piece->AddComponent<FurnitureArea>();
+            area->maxX = width / 2 / UnitsPerWorld;
+            area->maxY = height / 2 / UnitsPerWorld;
+            area->minX = -area->maxX;
+            area->minY = -area->maxY;
+        }
     }
     piece->SetLayerRecursively(Canvas::UiLayer);
     copies.emplace_back(piece);
@@ -293,7 +311,7 @@ GameObject* RoomView::PutFurniture(const Entity_Furniture::Param& row, int f_Ind
     if (f_Index == -1) f_Index = focusUnit && focusUnit->_data ? int(focusUnit->_data->_furniture.size()) : 0;
     piece->GetComponent<ButtonHelper>()->id = f_Index;
     const float x = Random::Range(-PutSpread, PutSpread);
-    Place(*piece, row, Vec3(x, 0, (PutDepthBase - CatSpot.y) * PutDepthFactor), 0);
+    Place(*piece, row, Vec3(x, 0, (PutDepthBase - ModelY()) * PutDepthFactor), 0);
     if (row.onTable > 0) onTableObj.emplace_back(piece);
     SortPieces();
     return piece;
@@ -322,7 +340,7 @@ void RoomView::SortPieces() {
     for (int k = 1; k < room->childCount(); ++k) {
         GameObject* node = room->GetChild(k);
         if (node == holder) {
-            order.push_back({node, false, CatSpot.z, CatSpot.y * UnitsPerWorld});
+            order.push_back({node, false, CatSpot.z, node->localPosition().y});
             continue;
         }
         const Entity_Furniture::Param* row = RowOf(*node);
@@ -336,6 +354,31 @@ void RoomView::SortPieces() {
     });
     for (size_t k = 0; k < order.size(); ++k)
         order[k].node->SetSiblingIndex(int(k) + 1);
+}
+
+float RoomView::ModelY() const {
+    const GameObject* body = SampleBodies::Instance().d_sampleBody.TryGet();
+    if (!room || !body || !body->IsChildOf(*room)) return CatSpot.y;
+    return ToWorld(room->InverseTransformPoint(body->position())).y;
+}
+
+void RoomView::LayTableTops(float modelY) {
+    if (!room) return;
+    for (const Ref<GameObject>& held : onTableObj) {
+        GameObject* top = held.TryGet();
+        if (!top || !top->activeSelf()) continue;
+        Vec3 at = top->localPosition();
+        const Vec3 point = ToWorld(at);
+        at.z = CatRoom::FreeDepth(point.y, modelY);
+        for (int k = 1; k < room->childCount(); ++k) {
+            const GameObject* other = room->GetChild(k);
+            const FurnitureArea* area = other->GetComponent<FurnitureArea>();
+            if (other != top && other->activeSelf() && area && area->IsInside(point))
+                at.z = std::min(at.z, other->localPosition().z - OnTopLift);
+        }
+        top->SetLocalPosition(at);
+    }
+    SortPieces();
 }
 
 const Entity_Furniture::Param* RoomView::RowOf(const GameObject& piece) const {

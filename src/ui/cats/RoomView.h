@@ -69,6 +69,13 @@ public:
     // Orders the pieces and the cat from the back of the room to the front: carpets and wall pieces
     // first, then by depth (the world z; the cat's is 0), the farther first, then the higher first.
     void SortPieces();
+    // The world height the screen cat's body stands at in the room, which a free-standing piece's
+    // depth is measured from: a kitten stands a little higher than a cat. The cat's spot while no
+    // cat stands in the room.
+    float ModelY() const;
+    // Lays every table-top piece at the depth of its height, and just in front of each other piece
+    // whose area it stands in, so that a vase set on a table shows on it.
+    void LayTableTops(float modelY);
 
     // The room's editing: the piece numbered index moved (to a world point of the room) or turned
     // (an odd facing shows its other side), the piece chosen shown a little larger, and the shown

@@ -169,6 +169,9 @@ public:
     // it stops kept for saving.
     void MovePiece(int id, Vec2 delta);
     void DropPiece(int id);
+    // The chosen piece to the nearest point its type may stand at (a room point); after a
+    // free-standing piece moves, the table-top pieces are laid again on what they stand on.
+    void CaculateFurniturePos(Vec3 selectPos);
 
 protected:
     void Awake() override;

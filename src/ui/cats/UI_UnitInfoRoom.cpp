@@ -106,21 +106,38 @@ void UI_UnitInfo::MovePiece(int id, Vec2 delta) {
     RoomData* piece = Piece(id);
     RoomView* view = RoomView::Current();
     GameObject* object = view ? view->GetFurnitureByNum(id) : nullptr;
-    const Entity_Furniture::Param* row = piece ? CatRoom::Row(piece->_assetIndex) : nullptr;
-    if (!object || !row || skipEditRoot || CatRoom::IsLocked(*piece) || slotIndex != RoomTab) return;
+    if (!object || !piece || skipEditRoot || CatRoom::IsLocked(*piece) || slotIndex != RoomTab) return;
+    if (id != selectFurniture) SetSelectFurniture(id);
     // The drag comes in canvas units; the room may be drawn smaller.
     const float scale =
         std::max(view->gameObject().parent() ? view->gameObject().parent()->localScale().x : 1.0f, 0.01f);
-    Vec3 wanted = RoomView::ToWorld(object->localPosition() + Vec3(delta.x / scale, delta.y / scale, 0));
-    object->SetLocalPosition(RoomView::ToView(CatRoom::Clamp(row->type, wanted, RoomView::CatSpot.y)));
+    CaculateFurniturePos(
+        RoomView::ToWorld(object->localPosition() + Vec3(delta.x / scale, delta.y / scale, 0)));
 }
 
+void UI_UnitInfo::CaculateFurniturePos(Vec3 selectPos) {
+    RoomData* piece = Piece(selectFurniture);
+    RoomView* view = RoomView::Current();
+    GameObject* object = view ? view->GetFurnitureByNum(selectFurniture) : nullptr;
+    const Entity_Furniture::Param* row = piece ? CatRoom::Row(piece->_assetIndex) : nullptr;
+    if (!object || !row) return;
+    const float modelY = view->ModelY();
+    object->SetLocalPosition(RoomView::ToView(CatRoom::Clamp(row->type, selectPos, modelY)));
+    if (CatRoom::StandsFree(row->type)) view->LayTableTops(modelY);
+}
+
+// Where the dragged piece stopped is kept, and so is every table-top piece's, which may have been
+// laid again on what it stands on.
 void UI_UnitInfo::DropPiece(int id) {
     RoomData* piece = Piece(id);
     RoomView* view = RoomView::Current();
     GameObject* object = view ? view->GetFurnitureByNum(id) : nullptr;
     if (!piece || !object) return;
     piece->_pos = RoomView::ToWorld(object->localPosition());
+    for (const Ref<GameObject>& top : view->onTableObj)
+        if (const GameObject* shown = top.TryGet(); shown && shown->activeSelf())
+            if (RoomData* entry = Piece(ButtonHelper::IdOf(shown)))
+                entry->_pos = RoomView::ToWorld(shown->localPosition());
     view->SortPieces();
     needSave = true;
 }
@@ -219,9 +236,10 @@ void UI_UnitInfo::PutFurniture_FromIndex(int fIndex) {
         const Entity_Furniture::Param* row = CatRoom::Row(entry._assetIndex);
         if (RoomView* room = RoomView::Current(); room && row)
             if (GameObject* piece = room->PutFurniture(*row, id)) {
-                entry._pos =
-                    CatRoom::Clamp(row->type, RoomView::ToWorld(piece->localPosition()), RoomView::CatSpot.y);
-                room->MovePiece(id, entry._pos);
+                AttachPieceDrags();
+                SetSelectFurniture(id);
+                CaculateFurniturePos(RoomView::ToWorld(piece->localPosition()));
+                entry._pos = RoomView::ToWorld(piece->localPosition());
             }
         AttachPieceDrags();
         SetSelectFurniture(id);

@@ -2,6 +2,7 @@
 // against the screen cat, and the saved list kept in step with what is shown.
 #include "ui/cats/RoomView.h"
 #include "cats/ScreenCatsFixture.h"
+#include "collections/CatRoom.h"
 #include "engine/core/Template.h"
 #include "engine/widgets/TextureWidget.h"
 #include "foundation/AssetManager.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr int Ginger = 23;
 // A floor, a wall, a carpet, a wall piece, a big piece and a small one, and a row that does not exist.
 constexpr int Floor = 3, Wall = 9, Carpet = 14, WallPiece = 24, Bed = 18, Small = 30, NoSuchRow = 9999;
+// A piece that stands on a table.
+constexpr int Vase = 16;
 
 class RoomViewTest : public ScreenCatsFixture {
 protected:
@@ -100,6 +103,46 @@ TEST_F(RoomViewTest, ASecondCatReusesThePieces) {
     view->FocusOn(true, other);
     EXPECT_EQ(view->GetFurnitureByNum(0), first);
     EXPECT_EQ(view->room->childCount(), 3) << "shell, cat and one bed";
+}
+
+// A free-standing piece's depth is measured from the height the screen cat's body stands at: a
+// kitten stands higher than a cat, so a new piece stands nearer behind it.
+TEST_F(RoomViewTest, ANewPiecesDepthFollowsTheHeightOfTheCatInTheRoom) {
+    const Entity_Furniture::Param& bed = *AssetManager::Instance().asset_furniture.list.Find(Bed);
+    view->FocusOn(true, unit);
+    EXPECT_FLOAT_EQ(view->ModelY(), RoomView::CatSpot.y);
+    const float behindTheCat = view->PutFurniture(bed, -1)->localPosition().z;
+    EXPECT_FLOAT_EQ(behindTheCat, CatRoom::FreeDepth(0, RoomView::CatSpot.y));
+
+    std::shared_ptr<Unit> kitten = factory->SetUnit(Record(Ginger, UnitData::KittyId));
+    view->FocusOn(true, kitten);
+    const float kittenY =
+        RoomView::ToWorld(view->room->InverseTransformPoint(bodies().d_sampleBody->position())).y;
+    EXPECT_GT(kittenY, RoomView::CatSpot.y + 0.01f);
+    EXPECT_FLOAT_EQ(view->ModelY(), kittenY);
+    EXPECT_FLOAT_EQ(view->PutFurniture(bed, -1)->localPosition().z, CatRoom::FreeDepth(0, kittenY));
+    EXPECT_LT(CatRoom::FreeDepth(0, kittenY), behindTheCat);
+}
+
+// A vase set down on the bed's area is drawn just in front of the bed however high it stands; one
+// on the bare floor takes the depth of its height.
+TEST_F(RoomViewTest, ATableTopPieceIsLaidInFrontOfThePieceItStandsOn) {
+    Furnish({{Bed, {-0.2f, -0.02f, 0}}, {Vase, {-0.18f, 0.01f, 0}}, {Vase, {0.2f, -0.3f, 0}}});
+    view->FocusOn(true, unit);
+    GameObject* bedPiece = view->GetFurnitureByNum(0);
+    GameObject* onBed = view->GetFurnitureByNum(1);
+    GameObject* onFloor = view->GetFurnitureByNum(2);
+    ASSERT_TRUE(bedPiece && onBed && onFloor);
+    const float modelY = view->ModelY();
+    bedPiece->SetLocalPosition(
+        {bedPiece->localPosition().x, bedPiece->localPosition().y, CatRoom::FreeDepth(-0.02f, modelY)});
+    view->LayTableTops(modelY);
+    EXPECT_FLOAT_EQ(onBed->localPosition().z, bedPiece->localPosition().z - 0.001f);
+    EXPECT_GT(onBed->GetSiblingIndex(), bedPiece->GetSiblingIndex()) << "the vase shows on the bed";
+    EXPECT_FLOAT_EQ(onFloor->localPosition().z, CatRoom::FreeDepth(-0.3f, modelY));
+    // Where they stand is unchanged.
+    EXPECT_NEAR(onBed->localPosition().y, 10, 1e-3f);
+    EXPECT_NEAR(onFloor->localPosition().x, 200, 1e-3f);
 }
 
 } // namespace
