@@ -2,6 +2,7 @@
 // that names one finds it, it builds with no fault, and it carries the points its kind of work is
 // driven by.
 #include "economy/WorkTypes.h"
+#include "engine/core/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Format.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -156,14 +158,16 @@ TEST_F(PlacesTest, EverySkinLampAndFestivalPlaceIsDrawn) {
     AssetManager& sheets = AssetManager::Instance();
     for (const auto* row : sheets.asset_WorkSkin.list)
         ExpectModel("work skin", row->resName);
+    std::set<std::string> faces;
     for (const auto* row : sheets.asset_TimerSkin.list) {
         ExpectModel("timer skin", row->resName);
-        // A cook's clock shows how far the dish has come by turning its hand.
+        // A cook's clock shows how far the dish has come by a frame of its face's 8 x 8 sheet, a
+        // sheet in the skin's own colours.
         auto timer = Models::Get(row->resName);
         ASSERT_TRUE(timer) << row->resName;
-        EXPECT_TRUE(std::any_of(timer->bones.begin(), timer->bones.end(),
-                                [](const Model::Bone& bone) { return bone.name == "hand"; }))
-            << row->resName << " has no hand to turn";
+        EXPECT_TRUE(Content::Exists(timer->sheet)) << row->resName << " shows no frames: " << timer->sheet;
+        EXPECT_EQ(timer->frameShare, Vec2(0.125f)) << row->resName;
+        EXPECT_TRUE(faces.insert(timer->sheet).second) << row->resName << " shares its face";
     }
     for (const auto* row : sheets.asset_SignSkin.list)
         ExpectModel("sign skin", row->resName);

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the pictures of the food, fish, furniture, skill and guest sheets, one SVG per row, and the
-cats' coats and garments, from the descriptions in this folder, into the build's art folder, where
-the game finds them beside content/. The build runs it whenever a description or one of those sheets changes; run it by hand
+"""Draws the pictures of the food, fish, furniture, skill and guest sheets, one SVG per row, the
+cats' coats and garments and the timers' frame sheets, from the descriptions in this folder, into
+the build's art folder, where the game finds them beside content/. The build runs it whenever a description or one of those sheets changes; run it by hand
 with `--sheet` to look at a family's contact sheet, or `--rooms` for a furnished room per theme.
 
     tools/art/draw.py --into build/sanitize/art --sheet food
@@ -21,10 +21,12 @@ import guests  # noqa: E402
 import rooms  # noqa: E402
 import sheets  # noqa: E402
 import skills  # noqa: E402
+import timers  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 FAMILIES = {"food": food.build, "fish": fish.build, "skills": skills.build, "guests": guests.build,
-            "furniture": furniture.build, "coats": coats.build, "garments": garments.build}
+            "furniture": furniture.build, "coats": coats.build, "garments": garments.build,
+            "timers": timers.build}
 
 
 def main():

@@ -31,6 +31,11 @@ struct Model {
     std::vector<BlobShadow> shadows;
     std::vector<LampLight> lights;
     std::vector<Mark> marks;
+    // A surface that shows one frame of a picture sheet at a time: the sheet's file under
+    // content/, and the share of the sheet one frame covers. The renderer's material carries the
+    // picture, and its texture offset picks the frame.
+    std::string sheet;
+    Vec2 frameShare{1};
 };
 
 // Reads, builds and keeps models. A model is asked for by name with its variables

@@ -26,6 +26,10 @@ constexpr float MinFat = 0.05f;
 // program knows the mark by a uv of -2.
 constexpr const char* WorldMapped = "world";
 const Vec2 WorldMappedUv(-2, -2);
+// sheet="name" frames="columns rows": the surface shows one frame of models/sheets/<name>.svg,
+// laid on from the front; its uvs cover the whole picture, the material's scale one frame of it.
+constexpr const char* SheetFolder = "models/sheets/";
+const Vec4 WholePicture(0, 0, 1, 1);
 
 // Attributes of `use` that place or style the include rather than pass it a variable.
 bool IsPlacement(std::string_view name) {
@@ -325,10 +329,13 @@ void ModelBuilder::Shape(pugi::xml_node node, const Scope& given) {
     if (colours.empty()) colours.push_back(Vec4(1));
     std::string tex = Attribute(node, "tex", scope), face = Attribute(node, "face", scope);
     std::string back = Attribute(node, "back", scope);
+    const std::string sheet = Attribute(node, "sheet", scope);
+    if (!sheet.empty() && !Sheet(node, sheet, Attribute(node, "frames", scope))) return;
     // "world": the surface shows the picture its material lays over the world (the ground).
     const bool worldMapped = tex == WorldMapped;
-    Vec4 front =
-        tex.empty() || worldMapped ? Vec4(-1) : TileAtlas::Place(face.empty() ? tex : tex + "+" + face);
+    Vec4 front = !sheet.empty()               ? WholePicture
+                 : tex.empty() || worldMapped ? Vec4(-1)
+                                              : TileAtlas::Place(face.empty() ? tex : tex + "+" + face);
     Vec4 behind = back.empty() ? front : TileAtlas::Place(back);
 
     Vec3 lo(1e9f), hi(-1e9f);
@@ -389,6 +396,23 @@ void ModelBuilder::Shape(pugi::xml_node node, const Scope& given) {
             indices_.insert(indices_.end(), {hull + a, hull + c, hull + b});
         }
     }
+}
+
+bool ModelBuilder::Sheet(pugi::xml_node node, const std::string& name, const std::string& frames) {
+    std::vector<float> grid = Floats(frames);
+    if (grid.size() != 2 || grid[0] < 1 || grid[1] < 1) {
+        Fault(node, "a sheet needs frames=\"columns rows\"");
+        return false;
+    }
+    const std::string file = SheetFolder + name + ".svg";
+    // One material carries one picture: the whole model shows frames of the same sheet.
+    if (!model_->sheet.empty() && model_->sheet != file) {
+        Fault(node, "a model shows frames of one sheet only");
+        return false;
+    }
+    model_->sheet = file;
+    model_->frameShare = {1 / grid[0], 1 / grid[1]};
+    return true;
 }
 
 std::shared_ptr<Model> ModelBuilder::Build(const std::string& name, const Models::Variables& variables) {

@@ -32,6 +32,8 @@ private:
     void Place(pugi::xml_node node, const Scope& scope);
     void Use(pugi::xml_node node, const Scope& scope);
     void Shape(pugi::xml_node node, const Scope& scope);
+    // Records the picture sheet a surface shows frames of; false (with a fault) when malformed.
+    bool Sheet(pugi::xml_node node, const std::string& name, const std::string& frames);
     void Fault(pugi::xml_node node, const std::string& reason);
     std::string Attribute(pugi::xml_node node, const char* name, const Scope& scope);
     bool Colour(const std::string& token, Vec4& out, pugi::xml_node node);

@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"
 #include "engine/render/ModelBuilder.h"
+#include "engine/render/Texture.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -48,6 +49,9 @@ struct Library : ModelBuilder::Source {
     std::map<std::string, Built> built;
     uint64_t uses = 0;
     std::shared_ptr<Material> material;
+    // The materials of models that show frames of a picture sheet, one per sheet, shared until a
+    // renderer takes its own copy to pick its frame.
+    std::map<std::string, std::shared_ptr<Material>> sheetMaterials;
 
     void ForgetUnused(size_t keep = KeepUnused) {
         std::vector<std::map<std::string, Built>::iterator> unused;
@@ -169,6 +173,27 @@ Library& L() {
     return library;
 }
 
+// A sheet's frames are drawn this many pixels square: a timer's face is small on the stage.
+constexpr int SheetFramePixels = 64;
+
+// The material for a model showing frames of its sheet: the picture, one frame's share of it as
+// the texture's scale, and the top-left frame shown until someone picks another. The picture
+// repeats, so a frame counted past the last row shows the first one again.
+const std::shared_ptr<Material>& SheetMaterial(const Model& model) {
+    std::shared_ptr<Material>& material = L().sheetMaterials[model.sheet];
+    if (material) return material;
+    material = Material::Create("Look " + model.sheet, "Look/Toon");
+    const int width = math::ToInt(SheetFramePixels / model.frameShare.x);
+    const int height = math::ToInt(SheetFramePixels / model.frameShare.y);
+    if (std::shared_ptr<Texture> picture = Texture::FromSvgFile(model.sheet, width, height)) {
+        picture->SetRepeat(true);
+        material->SetTexture("_MainTex", std::move(picture));
+    }
+    material->SetTextureScale(model.frameShare);
+    material->SetTextureOffset({0, 1 - model.frameShare.y});
+    return material;
+}
+
 struct ResetHook {
     ResetHook() { Engine::OnReset(Models::Reset); }
 } resetHook;
@@ -246,7 +271,7 @@ void Models::Dress(GameObject& target, const std::string& name, const Variables&
     renderer->SetMesh(model->mesh);
     if (bySize) renderer->SetCoarseMesh(FarMesh(name, variables), FarPixels);
     if (!L().material) L().material = Material::Create("Look", "Look/Toon");
-    renderer->SetSharedMaterial(L().material);
+    renderer->SetSharedMaterial(model->sheet.empty() ? L().material : SheetMaterial(*model));
     renderer->shadows() = model->shadows;
     renderer->lights() = model->lights;
     std::vector<GameObject*> boneObjects;

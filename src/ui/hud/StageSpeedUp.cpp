@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -41,9 +42,6 @@ constexpr const char* EnergyTemplate = "UI/Stage/EnergyIcon";
 constexpr const char* WorldIconsHolder = "set_worldIcons";
 constexpr const char* AmountTemplate = "UI/Stage/FloatingAmount";
 constexpr const char* AddCatTemplate = "UI/Stage/AddCatIcon";
-// The bone of a timer's model that turns as a dish cooks.
-constexpr const char* TimerHand = "hand";
-constexpr float FullTurn = 360;
 // The label colours of an offer the player can or cannot pay for.
 
 Label* LabelOn(GameObject* object) {
@@ -169,26 +167,31 @@ void StageSpeedUp::SetWorkTimeUI(Work& work) {
     HudOf(*this).StartCoroutine(WorkTimer(work.weak_from_this()), "UI_Stage.WorkTimer");
 }
 
-// The hand waits at the top for the gap, then steps round over the rest of the cycle.
+// The face waits on frame 0 for the gap, then runs through the frames over the rest of the cycle.
 int StageSpeedUp::TimerFrame(double elapsed, double cycle) {
     const double share = std::max((elapsed - TimerGap) / (cycle - TimerGap), 0.0);
-    return math::ToInt(share * TimerSteps);
+    return math::ToInt(share * TimerTex_Matrix);
 }
 
-float StageSpeedUp::TimerAngle(int frame) {
-    // The camera sees the dial from behind its axis, so a positive turn reads as clockwise.
-    return FullTurn * float(frame % TimerSteps) / float(TimerSteps);
+// A frame counted past the last lies below the sheet; the sheet repeats, so it shows the first
+// frames again until the place starts its next dish.
+Vec2 StageSpeedUp::TimerOffset(int frame) {
+    return {float(frame % TimerTex_Column) * TimerTex_Width,
+            TimerTex_HeightPos - float(frame / TimerTex_Column) * TimerTex_Height};
 }
 
-// Every shown timer of the place turns its hand, the bone of that name in the timer's model.
+// Every shown timer of the place shows the frame of the dish's progress, each on its own material.
 Routine StageSpeedUp::WorkTimer(std::weak_ptr<Work> weak) {
-    std::vector<Ref<GameObject>> hands;
+    std::vector<Ref<MeshRenderer>> faces;
     if (std::shared_ptr<Work> work = weak.lock())
         if (GameObject* place = work->_place.TryGet())
             for (MeshRenderer* renderer : place->GetComponentsInChildren<MeshRenderer>(false))
-                if (renderer->enabled() && renderer->gameObject().GetName().rfind("timer", 0) == 0)
-                    if (GameObject* hand = renderer->gameObject().FindDeep(TimerHand)) hands.push_back(hand);
-    if (hands.empty()) co_return;
+                if (renderer->enabled() && renderer->gameObject().GetName().rfind("timer", 0) == 0) {
+                    // Its own copy of the shared face, made once here.
+                    renderer->material();
+                    faces.push_back(renderer);
+                }
+    if (faces.empty()) co_return;
     int lastFrame = -1;
     static const WaitSeconds step{TimerStep};
     while (true) {
@@ -201,8 +204,9 @@ Routine StageSpeedUp::WorkTimer(std::weak_ptr<Work> weak) {
         const double elapsed = (UnbiasedTime::Instance().Now() - work->_data->_lastTargetTime).TotalSeconds();
         const int frame = TimerFrame(elapsed, cycle);
         if (frame != lastFrame) {
-            for (Ref<GameObject>& hand : hands)
-                if (GameObject* shown = hand.TryGet()) shown->SetLocalEulerAngles({0, 0, TimerAngle(frame)});
+            for (Ref<MeshRenderer>& face : faces)
+                if (MeshRenderer* shown = face.TryGet())
+                    shown->material().SetTextureOffset(TimerOffset(frame));
             lastFrame = frame;
         }
         work.reset();

@@ -35,14 +35,15 @@ public:
     void ShowSpeedUpButton(bool show);
     bool IsDoubleSpeed() const { return doubleSpeed_ing; }
 
-    // The clock of a work place: its hand goes once round over the cycle after a short gap, in 64
-    // steps.
-    static constexpr int TimerSteps = 64;
+    // The clock face of a work place: a sheet of 8 x 8 frames, run through row by row from the top
+    // left over the cycle, after a short gap.
+    static constexpr int TimerTex_Column = 8, TimerTex_Row = 8, TimerTex_Matrix = 64;
+    static constexpr float TimerTex_Width = 0.125f, TimerTex_Height = 0.125f, TimerTex_HeightPos = 0.875f;
     static constexpr float TimerGap = 2, TimerStep = 0.1f;
     void SetWorkTimeUI(Work& work);
     static int TimerFrame(double elapsed, double cycle);
-    // The hand's turn about the dial's axis at a step, in degrees: once round a cycle.
-    static float TimerAngle(int frame);
+    // The face's texture offset that shows a frame.
+    static Vec2 TimerOffset(int frame);
 
     void ShowEnergyIcon(Vec3 pos, BigNumber number, std::function<void()> collect);
     int PendingEnergyIcons() const { return int(energyIcons.size()); }

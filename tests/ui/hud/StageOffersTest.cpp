@@ -1,11 +1,16 @@
 #include "HudFixture.h"
 #include "economy/Production.h"
 #include "economy/Purchases.h"
+#include "engine/core/Clock.h"
+#include "engine/render/Material.h"
+#include "engine/render/Model.h"
+#include "engine/render/Renderer.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "foundation/AssetManager.h"
 #include "foundation/Constants.h"
 #include "foundation/Localization.h"
+#include "foundation/UnbiasedTime.h"
 #include "foundation/defShopIndex.h"
 #include "ui/hud/MoveTargetPos.h"
 
@@ -104,21 +109,60 @@ TEST_F(StageOffersTest, AnEnergyIconPaysOnceByItselfOrOnATap) {
     EXPECT_EQ(left + tapped, 2);
 }
 
+// The shown timers of a cooking place each show the frame of its dish on a face of their own; a
+// hidden timer, and the timer of another place, keep the face at rest they share.
+TEST_F(StageOffersTest, ACookingPlaceShowsItsDishOnItsTimersFaces) {
+    Clock::Install(std::make_unique<VirtualClock>(DateTime::FromParts(2027, 3, 1, 10)));
+    struct BackToTheSystemClock {
+        ~BackToTheSystemClock() { Clock::Reset(); }
+    } backToTheSystemClock;
+    UI_Stage& hud = OpenHud();
+    std::shared_ptr<Work> soup = stage.Add(Soup);
+    ASSERT_TRUE(soup->_data);
+    GameObject* place = GameObject::Create("place");
+    GameObject* timers = GameObject::Create("timers", place);
+    MeshRenderer* shown = Models::Instantiate("skintimer0", {}, timers, 2)->GetComponent<MeshRenderer>();
+    shown->gameObject().SetName("timer0");
+    MeshRenderer* hidden = Models::Instantiate("skintimer0", {}, timers, 2)->GetComponent<MeshRenderer>();
+    hidden->gameObject().SetName("timer1");
+    hidden->gameObject().SetActive(false);
+    MeshRenderer* elsewhere = Models::Instantiate("skintimer0", {}, nullptr, 2)->GetComponent<MeshRenderer>();
+    ASSERT_TRUE(shown->sharedMaterial()->GetTexture("_MainTex"));
+    const Vec2 atRest = StageSpeedUp::TimerOffset(0);
+    soup->_place = place;
+    const double cycle = soup->_asset->completeTime;
+    ASSERT_GT(cycle, StageSpeedUp::TimerGap);
+    soup->_data->_lastTargetTime = UnbiasedTime::Instance().Now() - TimeSpan::FromSeconds(cycle / 2);
+    hud.SetWorkTimeUI(*soup);
+    Seconds(0.2);
+    const Vec2 halfWay = StageSpeedUp::TimerOffset(StageSpeedUp::TimerFrame(cycle / 2, cycle));
+    EXPECT_NE(halfWay, atRest);
+    EXPECT_EQ(shown->material().textureOffset(), halfWay);
+    EXPECT_EQ(shown->material().textureScale(),
+              Vec2(StageSpeedUp::TimerTex_Width, StageSpeedUp::TimerTex_Height));
+    EXPECT_EQ(hidden->sharedMaterial()->textureOffset(), atRest);
+    EXPECT_EQ(elsewhere->sharedMaterial()->textureOffset(), atRest);
+    // Later in the cycle the face follows.
+    static_cast<VirtualClock&>(Clock::Current()).Advance(TimeSpan::FromSeconds(cycle / 4));
+    Seconds(0.2);
+    EXPECT_EQ(shown->material().textureOffset(),
+              StageSpeedUp::TimerOffset(StageSpeedUp::TimerFrame(cycle * 3 / 4, cycle)));
+}
+
 } // namespace
 
 namespace {
 
-// A 62-second cycle: the hand waits at the top for two seconds, is half way round at 32 seconds,
-// and turns clockwise as the camera sees it (a positive turn about the dial's axis).
-TEST(WorkTimerTest, TheClockHandGoesOnceRoundOverTheCycle) {
+// A 62-second cycle: the face waits on frame 0 for two seconds, is half way at 32 seconds, and the
+// frames run row by row from the top left of the sheet.
+TEST(WorkTimerTest, TheClockFaceRunsThroughItsFramesOverTheCycle) {
     EXPECT_EQ(StageSpeedUp::TimerFrame(1, 62), 0);
     EXPECT_EQ(StageSpeedUp::TimerFrame(2, 62), 0);
     EXPECT_EQ(StageSpeedUp::TimerFrame(32, 62), 32);
     EXPECT_EQ(StageSpeedUp::TimerFrame(63, 62), 65); // past the end: not capped
-    EXPECT_FLOAT_EQ(StageSpeedUp::TimerAngle(0), 0);
-    EXPECT_FLOAT_EQ(StageSpeedUp::TimerAngle(16), 90);
-    EXPECT_FLOAT_EQ(StageSpeedUp::TimerAngle(32), 180);
-    EXPECT_FLOAT_EQ(StageSpeedUp::TimerAngle(65), StageSpeedUp::TimerAngle(1)); // a late cycle starts again
+    EXPECT_EQ(StageSpeedUp::TimerOffset(0), Vec2(0, 0.875f));
+    EXPECT_EQ(StageSpeedUp::TimerOffset(32), Vec2(0, 0.375f));
+    EXPECT_EQ(StageSpeedUp::TimerOffset(9), Vec2(0.125f, 0.75f));
 }
 
 } // namespace
