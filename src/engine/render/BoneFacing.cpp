@@ -64,6 +64,9 @@ struct Triangle {
     // A ball round the corners, to tell whether the triangle may reach the ground.
     Vec3 middle{0};
     float reach = 0;
+    // How the normal turns as the surface swells by s along its corners' normals: it is then
+    // normal + s * swell + s * s * swellSquared, all in the normal's own length.
+    Vec3 swell{0}, swellSquared{0};
 };
 
 // A mesh's triangles as the test needs them, shared by every body wearing the mesh.
@@ -87,9 +90,9 @@ struct Owner {
     std::vector<Vec3> directions;
     std::vector<bool> mirrored;
     std::vector<Vec4> heights;
-    // The surface swells along its corners' normals, which turns a small triangle another way than
-    // its bone does: the surface is then sent whole.
-    bool swollen = false;
+    // How far the surface swells along its corners' normals, which turns a small triangle another way
+    // than its bone does.
+    float swell = 0;
     unsigned buffer = 0, generation = 0;
     int triangles = 0;
     bool whole = false, built = false;
@@ -142,7 +145,15 @@ std::shared_ptr<Shape> MakeShape(const std::shared_ptr<Mesh>& mesh) {
         if (bone >= 0 && boneOf(*v[1]) == bone && boneOf(*v[2]) == bone) triangle.bone = bone;
         triangle.hull = glm::dot(v[0]->hull, v[0]->hull) > OnTheHull;
         // The triangle's own normal, the way its corners wind: the side the camera must see.
-        triangle.normal = Pack(glm::cross(v[1]->position - v[0]->position, v[2]->position - v[0]->position));
+        const Vec3 edge1 = v[1]->position - v[0]->position, edge2 = v[2]->position - v[0]->position;
+        const Vec3 normal = glm::cross(edge1, edge2);
+        triangle.normal = Pack(normal);
+        const float length = std::sqrt(glm::dot(normal, normal));
+        if (!triangle.hull && length >= NoArea) {
+            const Vec3 turn1 = v[1]->normal - v[0]->normal, turn2 = v[2]->normal - v[0]->normal;
+            triangle.swell = (glm::cross(edge1, turn2) + glm::cross(turn1, edge2)) / length;
+            triangle.swellSquared = glm::cross(turn1, turn2) / length;
+        }
         if (triangle.hull) {
             for (int k = 0; k < 3; ++k)
                 triangle.grows[size_t(k)] = Pack(v[k]->hull);
@@ -207,7 +218,7 @@ bool Towards(const Packed& packed, Vec3 look) {
 bool Kept(const Triangle& triangle, const Owner& owner) {
     const size_t bone = size_t(triangle.bone);
     if (triangle.bone < 0 || bone >= owner.directions.size()) return true;
-    if (owner.swollen && !triangle.hull) return true;
+
     const Vec3 look = owner.directions[bone];
     if (triangle.hull) {
         // Hull corners pressed onto the ground turn the hull round there.
@@ -217,7 +228,12 @@ bool Kept(const Triangle& triangle, const Owner& owner) {
             return true;
     }
     // The way its corners wind, the triangle may show unless it is turned well away.
-    const float away = glm::dot(Unpack(triangle.normal), look) * (owner.mirrored[bone] ? -1.0f : 1.0f);
+    Vec3 normal = Unpack(triangle.normal);
+    if (owner.swell != 0 && !triangle.hull) {
+        normal += owner.swell * triangle.swell + owner.swell * owner.swell * triangle.swellSquared;
+        normal /= std::max(NoArea, std::sqrt(glm::dot(normal, normal)));
+    }
+    const float away = glm::dot(normal, look) * (owner.mirrored[bone] ? -1.0f : 1.0f);
     if (away <= (triangle.hull ? HullTurnedAway : TurnedAway) + Rounding) return true;
     // The hull grows along the normals welded across seams, which may turn a small triangle
     // round: it is left out only where all three of them face the camera too.
@@ -259,7 +275,7 @@ void Build(Owner& owner, const Shape& shape) {
 } // namespace
 
 void BoneFacing::Draw(const void* key, const std::shared_ptr<Mesh>& mesh, const Mat4& place,
-                      const std::vector<Mat4>& bones, Vec3 forward, bool swollen) {
+                      const std::vector<Mat4>& bones, Vec3 forward, float swell) {
     Prune();
     if (S().sendWhole || mesh->TriangleCount() < FewestTriangles) {
         mesh->Draw();
@@ -290,8 +306,8 @@ void BoneFacing::Draw(const void* key, const std::shared_ptr<Mesh>& mesh, const 
         // A point's world height is its place in the bone's space along the matrix's second row.
         heights[b] = Vec4(carried[0].y, carried[1].y, carried[2].y, carried[3].y);
     }
-    if (owner.swollen != swollen || !Holds(owner, directions, mirrored, heights)) {
-        owner.swollen = swollen;
+    if (owner.swell != swell || !Holds(owner, directions, mirrored, heights)) {
+        owner.swell = swell;
         owner.directions = std::move(directions);
         owner.mirrored = std::move(mirrored);
         owner.heights = std::move(heights);

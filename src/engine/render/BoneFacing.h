@@ -17,10 +17,10 @@ class Mesh;
 namespace BoneFacing {
 
 // Draws the mesh as `place` and `bones` (the look's program's bone matrices, the first for corners
-// on no bone) put it, under a camera looking along `forward`; a swollen surface (pushed out along its
-// normals) is sent whole, its hull still in part. `owner` keeps its list between draws.
+// on no bone) put it, its surface swollen by `swell` along its corners' normals, under a camera
+// looking along `forward`. `owner` keeps its list between draws.
 void Draw(const void* owner, const std::shared_ptr<Mesh>& mesh, const Mat4& place,
-          const std::vector<Mat4>& bones, Vec3 forward, bool swollen);
+          const std::vector<Mat4>& bones, Vec3 forward, float swell);
 // Lets go of the owner's list.
 void Forget(const void* owner);
 // Sends every triangle, for the card alone to leave out what is turned away: to compare pictures.

@@ -89,9 +89,9 @@ void MeshRenderer::DrawSeen(Mesh& mesh, Vec3 forward) {
         return;
     }
     // A body on bones turns its parts every frame: its list follows the pose.
-    const bool swollen = shared_ && shared_->GetFloat("_Fat", 0) != 0;
+    const float swell = shared_ ? shared_->GetFloat("_Fat", 0) : 0;
     BoneFacing::Draw(&facing_[detail], detail == Coarse ? coarse_ : mesh_, transform().localToWorld(),
-                     BoneMatrices(), forward, swollen);
+                     BoneMatrices(), forward, swell);
 }
 
 void MeshRenderer::LocalBounds(Vec3& min, Vec3& max) const {
