@@ -2,7 +2,8 @@
 """The real game killed at random moments: under Xvfb the program is started on a town (the prepared
 `full`, or a new one), played as a monkey plays (taps all over the window, a held press, nothing at
 all until the world sleeps, or the first seconds after hours away), and killed with SIGKILL at a
-random moment. Then:
+random moment (on the prepared town, counted from its first copy of the run when the monkey taps,
+holds or waits for sleep, from the window otherwise). Then:
 
 - the town loads: the play driver opens the stage on the same folder with no fault, and a prepared
   town still has all its places and cats;
@@ -84,6 +85,11 @@ MODES = {
 }
 # Out of 200 rounds: most are taps, the long ones fewer.
 MODE_WEIGHTS = {"tap": 10, "start": 3, "hold": 2, "sleep": 2, "absence": 3}
+# Modes whose play on the prepared town begins once the town runs, at its first copy: on a busy
+# machine the window stands for seconds while the town loads, and a kill then would judge nothing
+# (those moments are the starts' and the absences'). A new town is saved only once it has a second
+# cat or 100 gold.
+PLAYED_ONCE_RUNNING = ("tap", "hold", "sleep")
 # Rounds that start a new town rather than the prepared one, in the modes that can.
 NEW_TOWN_SHARE = 0.4
 NEW_TOWN_MODES = ("tap", "start")
@@ -210,6 +216,8 @@ def play_until_kill(game, folder, display, mode, delay, log, tapping_loss, stall
             process.kill()
             process.wait()
             raise NoWindow()
+    if mode in PLAYED_ONCE_RUNNING and inherited and not stall:
+        wait_for_first_copy(process, watch, inherited, log)
     width, height = WINDOW_SIZE
     end = time.monotonic() + delay
     if stall:
@@ -243,6 +251,15 @@ def play_until_kill(game, folder, display, mode, delay, log, tapping_loss, stall
     if mode == "hold":
         xdotool(display, "mouseup", "1")
     return killed, written, unsaved
+
+
+def wait_for_first_copy(process, watch, inherited, log):
+    """Waits until the game has written the prepared town's first copy of its own: the town runs."""
+    deadline = time.monotonic() + WINDOW_TIMEOUT_S
+    while len(watch.seen) <= inherited and time.monotonic() < deadline:
+        if process.poll() is not None:
+            give_up(process, log, f"the game ended by itself with {process.returncode}")
+        time.sleep(POLL_S)
 
 
 def age(seen, killed):
