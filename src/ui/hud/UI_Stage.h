@@ -15,6 +15,7 @@
 #include "ui/hud/StageMoveMode.h"
 #include "ui/hud/StageSideButtons.h"
 #include "ui/hud/StageSkillUpgrade.h"
+#include "ui/hud/StageSampleColor.h"
 #include "ui/hud/StageSpeedUp.h"
 #include "ui/hud/StageWorkChecks.h"
 #include "ui/hud/StageWorkMenu.h"
@@ -50,6 +51,7 @@ class UI_Stage : public UI_MainRoot,
                  public StageSideButtons,
                  public StageLTV,
                  public StageSkillUpgrade,
+                 public StageSampleColor,
                  public StageGuides,
                  public StageTutorial,
                  public StageRecommend,
