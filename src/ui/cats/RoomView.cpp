@@ -7,6 +7,7 @@
 #include "engine/core/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/SpriteAtlas.h"
@@ -50,6 +51,8 @@ constexpr int TurnMin = -20, TurnMax = 20;
 constexpr float FacingViewer = 180;
 // The piece chosen for editing stands this much larger.
 constexpr float ChosenScale = 1.08f;
+// Close up, the room is drawn this much larger; the view glides there at this rate a second.
+constexpr float CloseUpZoom = 1.45f, ZoomRate = 8, ZoomSettled = 0.001f;
 
 const Entity_Furniture::Param* Row(int index) {
     return AssetManager::Instance().asset_furniture.list.Find(index);
@@ -138,6 +141,27 @@ RoomView* RoomView::Current() {
 
 void RoomView::Awake() {
     current_ = this;
+}
+
+void RoomView::SetCloseUp(bool on, bool atOnce) {
+    zoomTarget_ = on ? CloseUpZoom : 1;
+    if (atOnce) zoom_ = zoomTarget_;
+    ApplyZoom();
+}
+
+void RoomView::Update() {
+    if (zoom_ == zoomTarget_) return;
+    zoom_ += (zoomTarget_ - zoom_) * std::min(1.0f, ZoomRate * Time::deltaTime());
+    if (std::abs(zoomTarget_ - zoom_) < ZoomSettled) zoom_ = zoomTarget_;
+    ApplyZoom();
+}
+
+// Larger about the middle of the floor's front edge, which stays at the foot of the view.
+void RoomView::ApplyZoom() {
+    if (!room) return;
+    const float foot = -Height / 2;
+    room->SetLocalScale(Vec3(zoom_, zoom_, 1));
+    room->SetLocalPosition(Vec3(0, foot - foot * zoom_, room->localPosition().z));
 }
 
 void RoomView::OnDestroy() {

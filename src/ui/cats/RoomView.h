@@ -77,6 +77,12 @@ public:
     // whose area it stands in, so that a vase set on a table shows on it.
     void LayTableTops(float modelY);
 
+    // Close up, the room is drawn larger round the cat, its floor's front edge kept at the foot of the
+    // view, so that the cat is seen well while it is dressed or fed; far, the whole room shows for its
+    // editing. The view glides from one to the other, or goes at once.
+    void SetCloseUp(bool on, bool atOnce);
+    float Zoom() const { return zoom_; }
+
     // The room's editing: the piece numbered index moved (to a world point of the room) or turned
     // (an odd facing shows its other side), the piece chosen shown a little larger, and the shown
     // piece under a window point, or none.
@@ -93,6 +99,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -102,8 +109,10 @@ private:
     void Place(GameObject& piece, const Entity_Furniture::Param& row, Vec3 world, int dir);
     GameObject* Shell() const;
     const Entity_Furniture::Param* RowOf(const GameObject& piece) const;
+    void ApplyZoom();
 
     static inline RoomView* current_ = nullptr;
+    float zoom_ = 1, zoomTarget_ = 1;
     std::shared_ptr<Unit> focusUnit;
     std::map<int, std::vector<Ref<GameObject>>> dic_Furniture;
     std::map<int, std::shared_ptr<UiTexture>> dic_texRoom;

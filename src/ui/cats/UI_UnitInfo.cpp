@@ -146,6 +146,7 @@ void UI_UnitInfo::OnStartUI() {
     Show(bt_side, saved.size() > 1);
     // The animal stands in its room, idle, its eyes open, its head free to follow the finger.
     FocusOn(true);
+    zoomAtOnce = true;
     if (SampleMotion* motion = SampleBodies::ScreenMotion(isKitty)) {
         motion->SetAnimOption(SampleMotion::AnimOption::None);
         motion->EyeControl(0);
@@ -244,6 +245,9 @@ void UI_UnitInfo::ShowUI() {
         if (UI_Tabs* bar = tabs.TryGet()) bar->SetIndex_NoExecute(RoomTab);
     }
     if (tower) slotIndex = EquipTab;
+    // The cat is seen close up while it is dressed or fed, its whole room while the room is edited.
+    if (RoomView* room = RoomView::Current()) room->SetCloseUp(slotIndex != RoomTab, zoomAtOnce);
+    zoomAtOnce = false;
     bool message = false, shortcut = false;
     switch (slotIndex) {
     case FeedTab:

@@ -87,6 +87,8 @@ public:
     bool needSave = false;
     bool editRoomMode = false;
     bool skipEditRoot = false;
+    // The room's first view after the screen opens is taken at once, later ones glide.
+    bool zoomAtOnce = false;
     // The selected piece of the room: its id (its place in the room's list), -1 for none.
     int selectFurniture = -1;
     int selectFurnitureType = 0;

@@ -108,9 +108,9 @@ void UI_UnitInfo::MovePiece(int id, Vec2 delta) {
     GameObject* object = view ? view->GetFurnitureByNum(id) : nullptr;
     if (!object || !piece || skipEditRoot || CatRoom::IsLocked(*piece) || slotIndex != RoomTab) return;
     if (id != selectFurniture) SetSelectFurniture(id);
-    // The drag comes in canvas units; the room may be drawn smaller.
-    const float scale =
-        std::max(view->gameObject().parent() ? view->gameObject().parent()->localScale().x : 1.0f, 0.01f);
+    // The drag comes in canvas units; the room may be drawn smaller, or larger while it glides.
+    const float drawn = view->gameObject().parent() ? view->gameObject().parent()->localScale().x : 1.0f;
+    const float scale = std::max(drawn * view->Zoom(), 0.01f);
     CaculateFurniturePos(
         RoomView::ToWorld(object->localPosition() + Vec3(delta.x / scale, delta.y / scale, 0)));
 }

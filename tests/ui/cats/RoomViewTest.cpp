@@ -4,6 +4,7 @@
 #include "cats/ScreenCatsFixture.h"
 #include "collections/CatRoom.h"
 #include "engine/core/Template.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/TextureWidget.h"
 #include "foundation/AssetManager.h"
 #include "ui/framework/ButtonHelper.h"
@@ -143,6 +144,29 @@ TEST_F(RoomViewTest, ATableTopPieceIsLaidInFrontOfThePieceItStandsOn) {
     // Where they stand is unchanged.
     EXPECT_NEAR(onBed->localPosition().y, 10, 1e-3f);
     EXPECT_NEAR(onFloor->localPosition().x, 200, 1e-3f);
+}
+
+// Close up, the room is drawn larger with its floor's front edge still at the foot of the view, and a
+// tap still finds the room's point under the finger; the whole room comes back by degrees.
+TEST_F(RoomViewTest, CloseUpKeepsTheFloorAtTheFootAndTapsOnTheirPoint) {
+    view->FocusOn(true, unit);
+    view->SetCloseUp(true, true);
+    GameObject& room = *view->room;
+    const float foot = -RoomView::Height / 2;
+    EXPECT_GT(room.localScale().x, 1.2f);
+    EXPECT_NEAR(room.localPosition().y + room.localScale().y * foot, foot, 0.01f);
+    const Vec3 cat = Holder()->position();
+    const Vec3 tapped = view->PointerToWorld(Canvas::CanvasToScreen(Vec2(cat.x, cat.y)));
+    EXPECT_NEAR(tapped.x, RoomView::CatSpot.x, 0.002f);
+    EXPECT_NEAR(tapped.y, RoomView::CatSpot.y, 0.002f);
+    Picture("room-close.png");
+
+    view->SetCloseUp(false, false);
+    Frames(1);
+    EXPECT_GT(view->Zoom(), 1.0f) << "it glides rather than jumps";
+    Seconds(2);
+    EXPECT_EQ(view->Zoom(), 1.0f);
+    EXPECT_EQ(room.localPosition().y, 0.0f);
 }
 
 } // namespace
