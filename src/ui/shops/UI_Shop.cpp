@@ -126,6 +126,13 @@ bool IsEventPassSeason() {
     return row && SeasonEvents::Instance().IsSeasonEventActive() && row->type == EventPassSeasonType;
 }
 
+// What hours of income are worth today; a town that earns none of it yet sees only the hours.
+void ShowWorth(Label* value, const BigNumber& worth, int currency) {
+    if (!value) return;
+    value->gameObject().SetActive(!worth.IsZero());
+    if (!worth.IsZero()) value->SetText(NumberTexts::Instance().GetStringNumber(worth, currency));
+}
+
 } // namespace
 
 void UI_Control::UIOn_Shop(int _tabIndex, int _startIndex, bool initTab) {
@@ -632,14 +639,12 @@ void UI_Shop::RefreshItemCells() {
             int slot = gold++;
             int held = slot < TicketKinds ? Data().ticket_gold[size_t(slot)] : 0;
             ShowTicketCount(*cell, GetTicketType(row->rewardType, slot), held);
-            SetText(value, NumberTexts::Instance().GetStringNumber(
-                               market.GetAverageGoldIncome() * float(row->rewardIndex), 1));
+            ShowWorth(value, market.GetAverageGoldIncome() * float(row->rewardIndex), 1);
         } else if (row->rewardType == defRewardType::ENERGY_TIME) {
             int slot = energy++;
             int held = slot < TicketKinds ? Data().ticket_energy[size_t(slot)] : 0;
             ShowTicketCount(*cell, GetTicketType(row->rewardType, slot), held);
-            SetText(value, NumberTexts::Instance().GetStringNumber(
-                               market.GetAverageEnergyIncome() * float(row->rewardIndex), 2));
+            ShowWorth(value, market.GetAverageEnergyIncome() * float(row->rewardIndex), 2);
         } else {
             ShowTicketCount(*cell, 0, 0);
         }
