@@ -3,8 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Widget.h"
 
-#include <algorithm>
-
 namespace mb {
 namespace {
 const RegisterComponent<Anchor> registration("Anchor", {{"Apply", &Anchor::Apply}});
@@ -15,8 +13,7 @@ void Anchor::Apply() {
     Rect target;
     Widget* parentWidget = parent ? parent->GetComponent<Widget>() : nullptr;
     if (canvas || !parentWidget) {
-        Vec2 size = Canvas::Size();
-        if (designWidth) size.x = std::min(size.x, Canvas::DesignWidth);
+        const Vec2 size = Canvas::Size();
         Vec3 low(-size.x * 0.5f, -size.y * 0.5f, 0), high(size.x * 0.5f, size.y * 0.5f, 0);
         if (parent) {
             low = parent->InverseTransformPoint(low);

@@ -8,18 +8,14 @@ namespace mb {
 // Keeps an object at a point of its parent's widget, or of the canvas (the top bar sits at the
 // canvas's top edge whatever the window's shape): point is the share of that rectangle, (0.5, 1)
 // its top centre, and offset is added in the parent's units. With fill, the object's own widget
-// takes the whole rectangle's size (a backdrop). With designWidth, a canvas widened sideways counts
-// only its middle, as wide as the design: a side column then stands where it does on a canvas of
-// the design's shape, in line with what is laid out from the centre.
+// takes the whole rectangle's size (a backdrop).
 class Anchor : public Component {
 public:
     Vec2 point{0.5f, 0.5f};
     Vec2 offset{0, 0};
     bool canvas = false;
     bool fill = false;
-    bool designWidth = false;
-    MB_FIELDS(Anchor, MB_FIELD(point), MB_FIELD(offset), MB_FIELD(canvas), MB_FIELD(fill),
-              MB_FIELD(designWidth))
+    MB_FIELDS(Anchor, MB_FIELD(point), MB_FIELD(offset), MB_FIELD(canvas), MB_FIELD(fill))
 
     // Places the object now.
     void Apply();
