@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
@@ -21,12 +22,16 @@ void CameraView::Fill(UiMesh& mesh, Vec4 clip, float alpha) {
     if (x1 <= x0 || y1 <= y0) return;
     Vec2 low = Canvas::CanvasToScreen({x0, y0}), high = Canvas::CanvasToScreen({x1, y1});
     Ref<Camera> view = camera;
-    mesh.Insert([view, low, high] {
+    const bool turnSun = stageLight;
+    mesh.Insert([view, low, high, turnSun] {
         Camera* c = view.TryGet();
         if (!c) return;
         float w = float(Graphics::ScreenWidth()), h = float(Graphics::ScreenHeight());
         c->viewport = {low.x / w, low.y / h, (high.x - low.x) / w, (high.y - low.y) / h};
+        const Vec3 sun = Lighting::sunDirection();
+        if (turnSun) Lighting::SetSunDirection(Lighting::SunSeenFrom(c->transform().rotation()));
         SceneRenderer::DrawCamera(*c);
+        Lighting::SetSunDirection(sun);
     });
 }
 
