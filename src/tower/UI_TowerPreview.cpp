@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/CameraView.h"
@@ -13,6 +14,7 @@
 #include "tower/UI_Tower.h"
 
 #include <cmath>
+#include <limits>
 
 namespace mb {
 namespace {
@@ -51,6 +53,32 @@ GameObject* BuildStructure(const Entity_TowerProp::Param& asset, GameObject& ext
     return made;
 }
 
+// The box round every mesh of a prop, in the world.
+bool PropBounds(GameObject& prop, Vec3& low, Vec3& high) {
+    low = Vec3(std::numeric_limits<float>::max());
+    high = Vec3(std::numeric_limits<float>::lowest());
+    bool any = false;
+    for (MeshRenderer* mesh : prop.GetComponentsInChildren<MeshRenderer>()) {
+        Vec3 a, b;
+        mesh->WorldBounds(a, b);
+        low = glm::min(low, a);
+        high = glm::max(high, b);
+        any = true;
+    }
+    return any;
+}
+
+// A prop with no place of its own in its row stands in the middle of the preview camera's picture,
+// at its shop scale: a wall shelf is not cut at its foot.
+void CentreInPreview(GameObject& prop) {
+    Vec3 low, high;
+    if (!PropBounds(prop, low, high)) return;
+    const Vec3 forward = math::Euler(UI_Tower::PreviewCamAngles) * Vec3(0, 0, 1);
+    const Vec3 centre = (low + high) * 0.5f, eye = UI_Tower::PreviewCamPosition;
+    const Vec3 onAxis = eye + forward * glm::dot(centre - eye, forward);
+    prop.SetPosition(prop.position() + (onAxis - centre));
+}
+
 GameObject* BuildFurniture(const Entity_TowerProp::Param& asset, GameObject& propRoot) {
     Tower_Manager* manager = Tower_Manager::Instance();
     GameObject* made = manager ? manager->LoadProp_Direct(&asset, &propRoot) : nullptr;
@@ -62,6 +90,7 @@ GameObject* BuildFurniture(const Entity_TowerProp::Param& asset, GameObject& pro
     const float scale = std::abs(asset.shopScale);
     made->SetLocalScale(Vec3(scale * mirror, scale, scale));
     made->SetLayerRecursively(UI_Tower::PreviewLayer);
+    if (asset.UI_Pos() == Vec3(0)) CentreInPreview(*made);
     return made;
 }
 

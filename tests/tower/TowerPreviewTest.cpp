@@ -4,6 +4,7 @@
 #include "cats/SampleBodies.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/widgets/CameraView.h"
 #include "flow/ExtraCam.h"
 #include "foundation/AssetManager.h"
@@ -14,7 +15,7 @@
 namespace mb {
 namespace {
 
-constexpr int Chair = 7, PlainFloor = 2, LeftWallShelf = 6, RightWallShelf = 13, Pattern = 24;
+constexpr int Chair = 7, PlainFloor = 2, LeftWallShelf = 6, RightWallShelf = 13, Pattern = 24, Sofa = 1;
 
 const Entity_TowerProp::Param* Row(int index) {
     return AssetManager::Instance().asset_TowerProp.list.Find(index);
@@ -63,6 +64,34 @@ TEST_F(TowerPreviewTest, EachKindOfPropIsBuiltOnThePreviewLayerAtItsShopScale) {
     }
     hud->SetExtraObject(nullptr);
     EXPECT_EQ(hud->ExtraObject(), nullptr);
+}
+
+// A prop whose row gives it no place stands in the middle of the preview camera's picture at its shop
+// scale, so that a wall shelf is not cut at its foot.
+TEST_F(TowerPreviewTest, APropWithNoPlaceOfItsOwnStandsInTheMiddleOfThePicture) {
+    OpenTower();
+    UI_Tower* hud = UI_Tower::Instance();
+    ASSERT_NE(hud, nullptr);
+    const Quat turn = math::Euler(UI_Tower::PreviewCamAngles);
+    const Vec3 forward = turn * Vec3(0, 0, 1), right = turn * Vec3(1, 0, 0), up = turn * Vec3(0, 1, 0);
+    for (int prop : {LeftWallShelf, Sofa}) {
+        ASSERT_EQ(Row(prop)->UI_Pos(), Vec3(0)) << prop;
+        hud->SetExtraObject(Row(prop));
+        GameObject* shown = hud->ExtraObject();
+        ASSERT_NE(shown, nullptr) << prop;
+        Vec3 low(1e9f), high(-1e9f);
+        for (MeshRenderer* mesh : shown->GetComponentsInChildren<MeshRenderer>()) {
+            Vec3 a, b;
+            mesh->WorldBounds(a, b);
+            low = glm::min(low, a);
+            high = glm::max(high, b);
+        }
+        const Vec3 fromEye = (low + high) * 0.5f - UI_Tower::PreviewCamPosition;
+        EXPECT_NEAR(glm::dot(fromEye, right), 0, 0.01f) << prop << ": in the middle across";
+        EXPECT_NEAR(glm::dot(fromEye, up), 0, 0.01f) << prop << ": in the middle up and down";
+        EXPECT_GT(glm::dot(fromEye, forward), 0) << prop << ": before the camera";
+        EXPECT_EQ(std::abs(shown->localScale().y), std::abs(Row(prop)->shopScale)) << prop;
+    }
 }
 
 TEST_F(TowerPreviewTest, StorageAndPurchaseShowTheLiveModelUntilTheyClose) {
