@@ -160,6 +160,7 @@ void UI_ShowCat::Skip() {
 void UI_ShowCat::OnStartUI() {
     GameExtensions::DisableAllChild(set_skill.TryGet(), -1);
     if (Label* story = lb_story.TryGet()) story->gameObject().SetActive(false);
+    mb::Show(set_name, false);
     mb::Show(set_summon, true);
     mb::Show(grass, false);
     done = false;
@@ -214,6 +215,15 @@ Routine UI_ShowCat::Show(Ref<UI_ShowCat> self) {
         SampleBodies& bodies = SampleBodies::Instance();
         bodies.SetSampleBodyParent(spot);
         bodies.SetSampleCatTransform(Vec3(0), DEFINE::SAMPLEBODY_ROT, true, 0, false);
+    }
+    // The plate under the cat says who has come.
+    if (self->myUnit && self->myUnit->_data) {
+        if (Label* breed = self->lb_breed.TryGet())
+            breed->SetText(Localization::Get("catType" + std::to_string(self->myUnit->_data->_type)));
+        mb::Show(self->set_name, true);
+        if (GameObject* plate = self->set_name.TryGet())
+            MotionHelpers::Instance().ScaleTweenTransform(*plate, Vec3(SkillPopScale), Vec3(1), SkillPopSpeed,
+                                                          nullptr);
     }
     co_await ShowSkill(self);
 

@@ -30,10 +30,14 @@ public:
     // The night scene in its window: the sky (trees, star, sparkles, dash), the impact, the grass.
     Ref<GameObject> set_summon, set_sky, grass, ball, tree_og, cat_spot;
     Ref<ParticleSystem> pt_impact, pt_catStar, pt_ball, pt_dash;
+    // The plate that names the new cat's breed once it has landed.
+    Ref<GameObject> set_name;
+    Ref<Label> lb_breed;
     MB_FIELDS(UI_ShowCat, MB_FIELD(set_skill), MB_FIELD(lb_story), MB_FIELD(bg_black), MB_FIELD(bt_skip),
               MB_FIELD(icon_skill_og), MB_FIELD(pt_showSkill), MB_FIELD(set_summon), MB_FIELD(set_sky),
               MB_FIELD(grass), MB_FIELD(ball), MB_FIELD(tree_og), MB_FIELD(cat_spot), MB_FIELD(pt_impact),
-              MB_FIELD(pt_catStar), MB_FIELD(pt_ball), MB_FIELD(pt_dash))
+              MB_FIELD(pt_catStar), MB_FIELD(pt_ball), MB_FIELD(pt_dash), MB_FIELD(set_name),
+              MB_FIELD(lb_breed))
 
     // One tree of the row: where it stands at the window's edge and at the horizon, and how far
     // along its way it starts.
