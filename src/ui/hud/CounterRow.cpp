@@ -17,8 +17,11 @@ const RegisterComponent<CounterRow> registration("CounterRow");
 constexpr int CoinColumn = 2;
 // A counter's icon: at most this side, or this share of a narrow pill, its centre this share of
 // its side in from the pill's left end; the amount keeps this margin from the icon and the end.
-constexpr float IconSide = 88, IconShare = 0.42f, IconInset = 0.23f;
+constexpr float IconSide = 88, IconShare = 0.42f, IconInset = 0.12f;
 constexpr float TextMargin = 8;
+// The amount's size as laid out, and on a small window as large as keeps it this many pixels high, up
+// to the most its pill's height holds; a long amount still shrinks to its room.
+constexpr float AmountSize = 36, AmountMaxSize = 44, AmountMinPixels = 14;
 
 // A counter's pill as wide as its place in the row: the icon over the left end and the amount in
 // the room right of it, where a long amount shrinks rather than runs under the icon.
@@ -40,6 +43,9 @@ void FitCounter(GameObject& holder, Label& amount, float width) {
         }
     const float right = width * 0.5f - TextMargin;
     amount.SetSize(right - iconRight - TextMargin, amount.height);
+    const float pixels = Canvas::PixelsPerUnit();
+    amount.fontSize =
+        std::clamp(pixels > 0 ? AmountMinPixels / pixels : AmountSize, AmountSize, AmountMaxSize);
     Vec3 at = amount.gameObject().localPosition();
     at.x = (iconRight + right) * 0.5f;
     amount.gameObject().SetLocalPosition(at);
