@@ -203,8 +203,8 @@ void WorldClock::Tick(DateTime& lastLoginDate, bool& start) {
         StageNight::Instance().CheckNight(start, true, start);
         Guests::Instance().CheckGuest();
         StartCatMission(data.timeCount);
-        // The frame's flush waits while the world sleeps or a long press is held; the step's goes
-        // out even then, so a game killed meanwhile loses at most a step.
+        // The frame's flush gathers changes for a second while the world sleeps or a long press
+        // is held; the step's goes out at once even then.
         if (sleepMode || (GameManager::HasInstance() && GameManager::Instance().IsPressOn()))
             dm.SaveActionInvoke();
         start = false;

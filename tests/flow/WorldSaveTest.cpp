@@ -1,11 +1,15 @@
-// When the stage's frames hold their save back, the world clock's step still writes the town.
+// When the stage's frames hold their save back, asleep or under a long press, a change still
+// reaches the disk within a second.
 #include "FlowFixture.h"
 #include "engine/core/Clock.h"
+#include "engine/device/Codec.h"
 #include "flow/GameManager.h"
 #include "flow/SceneFlow.h"
 #include "flow/WorldClock.h"
 #include "foundation/UnbiasedTime.h"
+#include "state/BigNumberSlotCodec.h"
 #include "state/DataManager.h"
+#include "state/DravellSlotData.h"
 #include "state/LocalBackup.h"
 
 using namespace mb;
@@ -49,7 +53,14 @@ protected:
         dm.mGameData.gold = dm.mGameData.gold + BigNumber(float(gold), 0);
         dm.SaveGoldData();
     }
-    static std::string Backup() { return LocalBackup::Read(DataManager::Instance().GetUserID()); }
+    // The gold in the town's copy on disk.
+    static float BackupGold() {
+        std::string text =
+            Codec::Base64Decode(LocalBackup::Read(DataManager::Instance().GetUserID())).value_or("");
+        DravellSlotData slot;
+        slot.ResetFromBytes(Bytes(text.begin(), text.end()));
+        return slot.Load("gold", BigNumber()).ToFloat();
+    }
     // The world clock's next step comes that many seconds from now.
     static void NextStepIn(double seconds) {
         DataManager::Instance().mGameData.nextCheckTime = UnbiasedTime::Instance().Now().AddSeconds(seconds);
@@ -57,12 +68,14 @@ protected:
 
     static constexpr double Step = 0.25;
     static constexpr double StepAfter = 8;
+    // A change is held back for a second; then it goes out with the frame's flush.
+    static constexpr double HeldAtMost = 1.25;
     VirtualClock* clock_ = nullptr;
 };
 
 } // namespace
 
-TEST_F(WorldSaveTest, AsleepOrHoldingAPressAWorldStepWritesTheTown) {
+TEST_F(WorldSaveTest, AsleepOrHoldingAPressTheFramesHoldAChangeBackASecondAtMost) {
     for (bool holding : {false, true}) {
         const char* what = holding ? "holding a press" : "asleep";
         if (!holding) {
@@ -71,12 +84,12 @@ TEST_F(WorldSaveTest, AsleepOrHoldingAPressAWorldStepWritesTheTown) {
         }
         Run(2, holding);
         NextStepIn(StepAfter);
-        const std::string before = Backup();
         Gain(5);
-        Run(StepAfter / 2, holding);
-        ASSERT_EQ(Backup(), before) << what << ": the frames hold the change back";
-        Run(StepAfter, holding);
-        EXPECT_NE(Backup(), before) << what << ": the step wrote it";
+        const float gained = DataManager::Instance().mGameData.gold.ToFloat();
+        Run(Step, holding);
+        EXPECT_LT(BackupGold(), gained) << what << ": the frames gather the changes";
+        Run(HeldAtMost, holding);
+        EXPECT_GE(BackupGold(), gained) << what << ": a kill now would lose the change";
         GameManager::Instance().SetPressOff();
     }
 }
