@@ -26,12 +26,14 @@ uniform float uWaves;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
-out vec4 vInk;
+// A shape's ink, whether this is its hull, its flatness and its glow are the same at every corner
+// of a triangle: passed flat, they are not blended across it for every pixel.
+flat out vec4 vInk;
+flat out vec2 vLook;
 out vec2 vUv;
-// The surface's flatness and glow, then where the point's foot lies on the ground map: the map is
-// drawn by the same orthographic view, so that place is a linear one of the corner's and is worked
-// out here rather than for every pixel.
-out vec4 vSurface;
+// Where the point's foot lies on the ground map: the map is drawn by the same orthographic view, so
+// that place is a linear one of the corner's and is worked out here rather than for every pixel.
+out vec2 vFoot;
 #ifdef RAINBOW
 // Where the corner stands on the hue sweep: up the model and a little across it, in its own units.
 out float vSweep;
@@ -70,7 +72,8 @@ void main() {
     vInk = vec4(aInk.rgb, hull ? 1.0 : 0.0);
     vUv = aUv;
     vec4 foot = uViewProj * vec4(world.x, 0.0, world.z, 1.0);
-    vSurface = vec4(aParams.x, aParams.y, foot.xy / foot.w * 0.5 + 0.5);
+    vLook = aParams.xy;
+    vFoot = foot.xy / foot.w * 0.5 + 0.5;
     gl_Position = hidden ? vec4(2.0, 2.0, 2.0, 1.0) : uViewProj * world;
 }
 )";
@@ -80,9 +83,11 @@ precision highp float;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
-in vec4 vInk;
+flat in vec4 vInk;
+// The shape's flatness (x) and glow (y).
+flat in vec2 vLook;
 in vec2 vUv;
-in vec4 vSurface;
+in vec2 vFoot;
 uniform sampler2D uAtlas;
 uniform sampler2D uGround;
 uniform vec3 uLight;
@@ -118,6 +123,9 @@ vec3 Hue(float h) {
     return mix(vec3(1.0), full, 0.67);
 }
 #endif
+// How high above the ground shadows and the lamps' pools reach.
+const float ShadowHeight = 0.1;
+const float PoolHeight = 1.4;
 
 float Noise(vec2 p) {
     return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453);
@@ -155,7 +163,7 @@ void main() {
         vec3 shade = a * mix(a, vec3(1.0), 0.72) * vec3(0.86, 0.81, 0.90);
         c = mix(shade, a, smoothstep(0.10, 0.28, d));
         c += (1.0 - a) * vec3(0.20, 0.17, 0.06) * smoothstep(0.80, 0.88, d);
-        c = mix(c, a, vSurface.x);
+        c = mix(c, a, vLook.x);
 #ifdef RIMMED
         // Clamped: pow of a hair below zero is undefined, and a face turned straight at the camera gets there.
         float facing = clamp(1.0 - dot(n, -uCameraForward), 0.0, 1.0);
@@ -164,16 +172,22 @@ void main() {
         c = mix(c, c * uAmbient, uAmbientFactor);
     }
     // Corners that glow ignore the light, and the shadows and pools on the ground.
-    if (vSurface.y > 0.5) {
+    if (vLook.y > 0.5) {
         c = a;
     } else {
-        vec4 map = texture(uGround, vSurface.zw);
-        float low = 1.0 - smoothstep(0.0, 0.1, vWorld.y);
+        // Above the height shadows and pools reach the map is not read.
+        vec4 map = vec4(0.0);
+#ifdef LAMPLIT
+        if (vWorld.y < PoolHeight) map = textureLod(uGround, vFoot, 0.0);
+#else
+        if (vWorld.y < ShadowHeight) map = textureLod(uGround, vFoot, 0.0);
+#endif
+        float low = 1.0 - smoothstep(0.0, ShadowHeight, vWorld.y);
         c *= mix(vec3(1.0), uShadowTint, map.a * low);
 #ifdef LAMPLIT
         // Cubed, so a pool fades quickly past its middle and a town of many lamps keeps its night
         // between them.
-        vec3 pool = map.rgb * map.rgb * map.rgb * (1.0 - smoothstep(0.5, 1.4, vWorld.y));
+        vec3 pool = map.rgb * map.rgb * map.rgb * (1.0 - smoothstep(0.5, PoolHeight, vWorld.y));
         // What takes only a share of the night's tint (cats, rooms) takes the rest as a dim, faintly
         // warm light rather than daylight, so that it reads soft in the dark and not pale.
         vec3 unlit = mix(mix(vec3(1.0), uLampTint, 0.5) * 0.85, uNightTint, uTintShare);
