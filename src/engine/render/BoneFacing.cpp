@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/LookShaders.h"
 #include "engine/render/Mesh.h"
 
 #include <GLES3/gl3.h>
@@ -40,9 +41,9 @@ constexpr float NoArea = 1e-12f;
 // An owner not drawn for this many frames lets go of its list and its share of the mesh's triangles.
 constexpr int64_t UnusedFrames = 300;
 constexpr int16_t AcrossBones = -1;
-// The look's program holds this many bone matrices: a corner naming a later bone is not placed by
-// its own, so its triangles are all sent.
-constexpr size_t MostBones = 32;
+// A corner naming a bone past the look's program's slots is not placed by its own, so its triangles
+// are all sent.
+constexpr size_t MostBones = look_glsl::BoneSlots;
 
 using Packed = std::array<int8_t, 3>;
 

@@ -15,7 +15,7 @@ uniform mat4 uModel;
 // The model's matrix for normals, for a draw without bones.
 uniform mat3 uTurn;
 uniform mat4 uViewProj;
-uniform mat4 uBones[32];
+uniform mat4 uBones[BONE_SLOTS];
 uniform vec3 uCameraForward;
 uniform float uOutline;
 uniform float uNight;

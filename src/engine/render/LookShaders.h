@@ -13,6 +13,9 @@ namespace look_glsl {
 // The one shader name the program tells apart: a hue sweep up the body by time in place of its
 // colours, as bright as the material's "_Luminosity" (RAINBOW).
 constexpr const char* RainbowShader = "Look/Rainbow";
+// The bone matrices the program holds (BONE_SLOTS in the corners): a cat's rig names 33 bones, and a
+// corner on a bone past the last slot would be placed by whatever the driver reads there.
+constexpr int BoneSlots = 48;
 extern const char* const SurfaceVertex;
 extern const char* const SurfaceFragment;
 // Blob shadows and lamp pools on the ground map; halos round lamps at night.

@@ -23,7 +23,6 @@
 namespace mb {
 namespace {
 
-constexpr int MaxBones = 32;
 constexpr GLint AtlasUnit = 0, GroundUnit = 1;
 
 // The parts of the surface program a draw needs; see LookShaders.h.
@@ -228,7 +227,8 @@ unsigned PartsFor(const MeshRenderer& renderer, const Material* m, Mesh& mesh) {
 SurfaceVariant& Surface(unsigned parts) {
     SurfaceVariant& variant = S().surfaces[parts];
     if (!variant.program) {
-        std::string defines, name = "look surface";
+        std::string defines = "#define BONE_SLOTS " + std::to_string(look_glsl::BoneSlots) + "\n";
+        std::string name = "look surface";
         for (auto [part, define] : SurfacePartNames)
             if (parts & part) {
                 defines += std::string("#define ") + define + "\n";
@@ -305,7 +305,7 @@ void DrawRenderers(Camera& camera, const Mat4& viewProj) {
             p.Set("uTurn", glm::transpose(glm::inverse(glm::mat3(model))));
         } else {
             std::vector<Mat4> bones = d.renderer->BoneMatrices();
-            bones.resize(std::min<size_t>(bones.size(), MaxBones));
+            bones.resize(std::min<size_t>(bones.size(), look_glsl::BoneSlots));
             p.SetMatrices("uBones", bones.data(), int(bones.size()));
         }
         p.Set("uTintShare", d.renderer->tintShare);
