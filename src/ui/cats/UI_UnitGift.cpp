@@ -206,14 +206,15 @@ void UI_UnitGift::OnButtonGetReward() {
 }
 
 GameObject* UI_UnitGift::TakeIcon() {
-    for (const Ref<GameObject>& icon : icons)
-        if (GameObject* i = icon.TryGet(); i && !i->activeSelf()) return i;
-    GameObject* model = icon_complete_og.TryGet();
-    GameObject* parent = set_complete.TryGet();
-    if (!model || !parent) return nullptr;
-    GameObject* icon = GameObject::Instantiate(*model, parent);
-    icon->SetName("reward" + std::to_string(icons.size()));
-    icons.push_back(icon);
+    if (!pool_complete) {
+        GameObject* model = icon_complete_og.TryGet();
+        GameObject* parent = set_complete.TryGet();
+        if (!model || !parent) return nullptr;
+        pool_complete.emplace(*model, parent);
+    }
+    const int made = pool_complete->GetCount();
+    GameObject* icon = pool_complete->GetTransFromCache();
+    if (icon && pool_complete->GetCount() > made) icon->SetName("reward" + std::to_string(made));
     return icon;
 }
 
@@ -302,8 +303,7 @@ void UI_UnitGift::OnCloseUI() {
     bodies.SetSampleBodyGiftMode(false, false);
     bodies.Park();
     if (GameObject* box = giftBox.TryGet()) box->SetActive(false);
-    for (const Ref<GameObject>& icon : icons)
-        if (GameObject* i = icon.TryGet()) i->SetActive(false);
+    if (pool_complete) pool_complete->ReturnCacheAll();
     DataManager::Instance().SetScreenShotMissionOn(0);
     if (UI_Stage* hud = UI_Stage::Instance()) hud->UnitGiftFinish();
 }

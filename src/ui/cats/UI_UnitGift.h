@@ -1,11 +1,13 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Pool.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace mb {
@@ -54,7 +56,9 @@ private:
     static Routine MoveGiftBox(Ref<UI_UnitGift> self);
     static Routine GetRewardAllCoroutine(Ref<UI_UnitGift> self);
 
-    std::vector<Ref<GameObject>> buttons, icons;
+    std::vector<Ref<GameObject>> buttons;
+    // The opened gifts' icons: copies of icon_complete_og under set_complete.
+    std::optional<Pool> pool_complete;
     RoutineHandle coDrop, coAll;
     // Paid for and not all opened yet.
     bool paidPending = false;

@@ -73,6 +73,7 @@ void UI_Aquarium::Awake() {
     if (!tank) return;
     parent_fish = tank->TryGetChild(0);
     fish_og = tank->Find("fish_og");
+    if (GameObject* og = fish_og.TryGet()) pool_plane.emplace(*og, parent_fish.TryGet());
     pt_bubbleTrans = tank->FindDeep("pt_bubble");
     if (GameObject* bubbles = pt_bubbleTrans.TryGet()) pt_bubble = bubbles->GetComponent<ParticleSystem>();
 }
@@ -155,18 +156,10 @@ std::shared_ptr<AquaFishData> UI_Aquarium::GetRndData() {
 }
 
 GameObject* UI_Aquarium::TakePlane(int fishIndex) {
-    GameObject* body = nullptr;
-    while (!pool_plane.empty() && !body) {
-        body = pool_plane.back().TryGet();
-        pool_plane.pop_back();
-    }
-    if (!body) {
-        GameObject* og = fish_og.TryGet();
-        GameObject* parent = parent_fish.TryGet();
-        if (!og || !parent) return nullptr;
-        body = GameObject::Instantiate(*og, parent);
-        body->SetLayerRecursively(GameScenes::SceneLayer);
-    }
+    GameObject* body = pool_plane ? pool_plane->GetTransFromCache() : nullptr;
+    if (!body) return nullptr;
+    // Only the extra camera draws the little world's layer.
+    body->SetLayerRecursively(GameScenes::SceneLayer);
     // Each kind swims as its own model; a body changes its model only when it changes kind.
     if (GameObject* look = body->TryGetChild(0))
         if (ModelRenderer* model = look->GetComponent<ModelRenderer>()) {
@@ -187,8 +180,7 @@ GameObject* UI_Aquarium::TakePlane(int fishIndex) {
 void UI_Aquarium::ReturnPlane(FishPlaneGroup& group) {
     for (FishPlane& plane : group._fishPlane)
         if (GameObject* body = plane._body.TryGet()) {
-            body->SetActive(false);
-            pool_plane.push_back(body);
+            if (pool_plane) pool_plane->ReturnCache(body);
             plane._body.Reset();
         }
 }

@@ -2,9 +2,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
+#include "engine/core/Pool.h"
 #include "engine/core/Ref.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace mb {
@@ -73,7 +75,8 @@ private:
     Ref<GameObject> set_aqua, parent_fish, fish_og, pt_bubbleTrans;
     Ref<ParticleSystem> pt_bubble;
     std::vector<FishPlaneGroup> fishePlanes;
-    std::vector<Ref<GameObject>> pool_plane;
+    // Copies of fish_og under parent_fish, one per fish that swims.
+    std::optional<Pool> pool_plane;
     int showFishCount = 0;
     std::vector<std::shared_ptr<AquaFishData>> liveFishType, offFishType;
     Ref<GameObject> bubbleTargetFish;
