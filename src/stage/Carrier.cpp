@@ -6,14 +6,17 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Pool.h"
 #include "engine/core/Template.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Model.h"
 #include "foundation/MotionHelpers.h"
 #include "foundation/ResourceManager.h"
 #include "stage/Spawn.h"
+#include "stage/skins/SkinObjects.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace mb {
 namespace {
@@ -46,11 +49,28 @@ void PlayClip(const Work& work, const char* clip) {
 
 } // namespace
 
-std::vector<Ref<GameObject>>& Carrier::Pool() {
-    static std::vector<Ref<GameObject>> pool;
-    static const bool resetHook = (Engine::OnReset([] { pool.clear(); }), true);
+// The shows' pool and the plain colour of their drops, kept for the stage that made them: a copy
+// handed to a kitchen without skin colours takes its drops' colour back.
+struct Carrier::Shows {
+    std::optional<mb::Pool> pool;
+    Color plainDrops = Color::White();
+};
+
+Carrier::Shows& Carrier::ShowPool() {
+    static Shows shows;
+    static const bool resetHook = (Engine::OnReset([] { shows = {}; }), true);
     (void)resetHook;
-    return pool;
+    // The template copy went with the stage's scene: a new stage makes its own.
+    if (shows.pool && !shows.pool->trans_og) shows = {};
+    if (shows.pool) return shows;
+    const std::string& path = ResourceManager::Instance().ptMaterial_og;
+    GameObject* og = path.empty() ? nullptr : Templates::Instantiate(path);
+    if (!og) return shows;
+    og->SetActive(false);
+    if (GameObject* drops = og->TryGetChild(0))
+        if (auto* particles = drops->GetComponent<ParticleSystem>()) shows.plainDrops = particles->startColor;
+    shows.pool.emplace(*og);
+    return shows;
 }
 
 int Carrier::ProductOf(int workIndex) {
@@ -90,28 +110,36 @@ void Carrier::ToHand(Work& work, const Unit& unit) {
     PlayClip(work, IdleClip);
 }
 
-GameObject* Carrier::TakeFromPool() {
-    std::vector<Ref<GameObject>>& pool = Pool();
-    std::erase_if(pool, [](const Ref<GameObject>& show) { return !show; });
-    for (const Ref<GameObject>& show : pool)
-        if (!show->activeSelf()) return show.TryGet();
-    const std::string& path = ResourceManager::Instance().ptMaterial_og;
-    GameObject* made = path.empty() ? nullptr : Templates::Instantiate(path);
-    if (made) pool.emplace_back(made);
-    return made;
+// The first colour list among the kitchen's skin entries is its food's: the soup, the juice, the oil.
+void Carrier::TakeKitchenColour(GameObject& show, Work& kitchen) {
+    GameObject* place = kitchen._place.TryGet();
+    GameObject* drops = show.TryGetChild(0);
+    auto* particles = drops ? drops->GetComponent<ParticleSystem>() : nullptr;
+    if (!particles) return;
+    particles->startColor = ShowPool().plainDrops;
+    if (!place || !kitchen._asset) return;
+    const SkinObjects skins = SkinObjects::Of(*place, false);
+    if (skins.MaterialColors.empty()) return;
+    const std::vector<Color>& colors = skins.MaterialColors.front().Change_Colors;
+    const std::vector<int>& listed = kitchen._asset->existWorkSkins;
+    const auto position =
+        size_t(std::find(listed.begin(), listed.end(), kitchen.EquipedWorkSkin()) - listed.begin());
+    if (position < listed.size() && position < colors.size()) particles->startColor = colors[position];
 }
 
-Ref<GameObject> Carrier::PutIn(Work& work, Vec3 turn) {
+Ref<GameObject> Carrier::PutIn(Work& work, Work& kitchen, Vec3 turn) {
     GameObject* basket = Basket(work);
     if (!basket) return {};
     PlayClip(work, PutClip);
-    GameObject* show = TakeFromPool();
+    Shows& shows = ShowPool();
+    GameObject* show = shows.pool ? shows.pool->GetTransFromCache() : nullptr;
     if (!show) return {};
     GameObject* from = basket->TryGetChild(0) ? basket->TryGetChild(0) : basket;
     show->SetParent(from, false);
     show->SetLocalPosition(Vec3(0));
     show->SetLocalScale(Vec3(1));
     show->SetLocalEulerAngles(turn);
+    TakeKitchenColour(*show, kitchen);
     show->SetActive(true);
     if (auto* particles = show->GetComponent<ParticleSystem>()) {
         particles->Clear();
@@ -128,7 +156,7 @@ void Carrier::Release(Work& work, Ref<GameObject> show) {
         if (Spawn* stage = Spawn::Instance())
             stage->StartCoroutine(ReturnToPool(show), "Spawn.ReturnPtMaterialCashe");
         else
-            object->SetActive(false);
+            GiveBack(*object);
     }
     if (GameObject* carrier = work._carrier.TryGet()) carrier->SetActive(false);
 }
@@ -141,7 +169,13 @@ Routine Carrier::ReturnToPool(Ref<GameObject> show) {
         particles->Stop();
         particles->Clear();
     }
-    object->SetActive(false);
+    GiveBack(*object);
+}
+
+void Carrier::GiveBack(GameObject& show) {
+    Shows& shows = ShowPool();
+    if (shows.pool) shows.pool->ReturnCache(&show);
+    show.SetActive(false);
 }
 
 void Carrier::SetDown(Work& work) {

@@ -27,16 +27,19 @@ public:
     static void ToHand(Work& work, const Unit& unit);
     // At the kitchen: the basket tips, the product goes in with its show, turned `turn` degrees in
     // the basket; the show's object, which the caller hands back with Release once the cat turns away.
-    static Ref<GameObject> PutIn(Work& work, Vec3 turn = Vec3(0));
+    // The show's drops (its first child) take the colour the kitchen's equipped skin gives its food.
+    static Ref<GameObject> PutIn(Work& work, Work& kitchen, Vec3 turn = Vec3(0));
     // The show leaves the basket, stops and goes back to the pool a second later; the basket hides.
     static void Release(Work& work, Ref<GameObject> show);
     // Back at its work the basket is set down.
     static void SetDown(Work& work);
 
 private:
+    static void TakeKitchenColour(GameObject& show, Work& kitchen);
+    struct Shows;
+    static Shows& ShowPool();
     static Routine ReturnToPool(Ref<GameObject> show);
-    static GameObject* TakeFromPool();
-    static std::vector<Ref<GameObject>>& Pool();
+    static void GiveBack(GameObject& show);
 };
 
 } // namespace mb

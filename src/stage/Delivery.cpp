@@ -190,7 +190,7 @@ Routine Delivery::Deliver(std::shared_ptr<Unit> unit) {
     anim.CrossFade("idle0", IdleFade);
     const bool pour = Random::Range(0, 2) == 1;
     anim.CrossFade(pour ? "put2" : "put", PutFade);
-    Ref<GameObject> ptTrans = Carrier::PutIn(*work, pour ? PourTurn : PutTurn);
+    Ref<GameObject> ptTrans = Carrier::PutIn(*work, *target, pour ? PourTurn : PutTurn);
     co_await UnitMoves::RotateLookPos(unit->_body, SpotOf(*target), FaceTurn);
     Carrier::Release(*work, ptTrans);
     anim.SetBool("justRun", false);
