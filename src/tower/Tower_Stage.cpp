@@ -44,7 +44,11 @@ void Tower_Stage::SetModule(Tower_Manager* manager, Tower_DB* db, Tower_UserData
     Manager = manager;
     DB = db;
     UserData = userData;
-    pool_grid.clear();
+    pool_grid.reset();
+    GameObject* og = Manager ? Templates::Instantiate(Manager->GridTemplete) : nullptr;
+    if (!og) return;
+    og->SetActive(false);
+    pool_grid.emplace(*og);
 }
 
 void Tower_Stage::Remake() {
@@ -54,18 +58,14 @@ void Tower_Stage::Remake() {
 }
 
 void Tower_Stage::RemoveOldData() {
-    for (Ref<GameObject>& tile : pool_grid)
-        if (tile) tile->SetActive(false);
+    if (pool_grid) pool_grid->ReturnCacheAll();
 }
 
+// A tile from the pool, hidden until its grid is shown.
 Ref<GameObject> Tower_Stage::TakeTile() {
-    for (Ref<GameObject>& tile : pool_grid)
-        if (tile && !tile->activeSelf() && !tile->parent()) return tile;
-    GameObject* made = Templates::Instantiate(Manager->GridTemplete);
-    if (!made) return {};
-    made->SetActive(false);
-    pool_grid.emplace_back(made);
-    return pool_grid.back();
+    GameObject* tile = pool_grid ? pool_grid->GetTransFromCache() : nullptr;
+    if (tile) tile->SetActive(false);
+    return Ref<GameObject>(tile);
 }
 
 std::pair<int, int> Tower_Stage::PlaneSize(GridCoord plane) const {
@@ -84,11 +84,11 @@ std::pair<int, int> Tower_Stage::PlaneSize(GridCoord plane) const {
 
 void Tower_Stage::MakeStruct(int mode) {
     // Every tile goes back to the pool first; the grid is laid afresh at the end.
-    for (Ref<GameObject>& tile : pool_grid)
-        if (tile) {
-            tile->SetActive(false);
-            tile->SetParent(nullptr, false);
-        }
+    if (pool_grid) {
+        for (const Ref<GameObject>& tile : pool_grid->trans_active)
+            if (tile) tile->SetParent(nullptr, false);
+        pool_grid->ReturnCacheAll();
+    }
     const std::shared_ptr<LayerData> layer = Manager->CurrentLayerUserData();
     const int cells = AssetManager::Instance().asset_TowerInfo.GetLevelValue(Tower_UserData::CellAreaRow,
                                                                              layer->level_CellArea);

@@ -1,12 +1,14 @@
 #pragma once
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/core/Pool.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Bounds.h"
 #include "tower/TowerTypes.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace mb {
@@ -95,7 +97,8 @@ private:
     Ray _currentFrameRay{};
     Ref<GameObject> _groundCollider;
     std::vector<Vector2Int> _validFloorCell;
-    std::vector<Ref<GameObject>> pool_grid;
+    // Copies of the manager's tile template, made over a hidden copy of it when the modules are set.
+    std::optional<Pool> pool_grid;
     bool keyDown = false;
     std::shared_ptr<ObjectInfo> _checkInfo;
 };
