@@ -60,6 +60,12 @@ def busy_factor():
     return max(1.0, os.getloadavg()[0] / (os.cpu_count() or 1))
 
 
+def digest_on_disk(folder):
+    """The digest of the town's copy in the folder's save; None when it holds none."""
+    read = BackupWatch(folder).read()
+    return read[0] if read else None
+
+
 def fail(why):
     print(f"failing_disk: {why}", file=sys.stderr)
     sys.exit(1)
@@ -257,7 +263,7 @@ def main():
                 fail(f"{scenario.name}: the game took {closing:.2f} s to close, more than {limit:.1f} s "
                      f"(load {os.getloadavg()[0]:.0f} on {os.cpu_count()} cores)")
             # A full disk may keep the watch from reading the save at all: then it is the town's own.
-            last_written = watch.seen[-1][0] if watch.seen else BackupWatch(town).read()
+            last_written = watch.seen[-1][0] if watch.seen else digest_on_disk(town)
             if scenario.mend:
                 scenario.mend(folder)
             if disk:
@@ -265,7 +271,7 @@ def main():
                 shutil.copytree(folder, healthy, ignore=shutil.ignore_patterns("filler"))
                 subprocess.run(["umount", disk], check=False)
                 folder = healthy
-            on_disk = BackupWatch(folder).read()
+            on_disk = digest_on_disk(folder)
             if on_disk != last_written:
                 fail(f"{scenario.name}: the save on disk is not the last copy the game wrote")
             if scenario.during and len(watch.seen) < 2:
