@@ -25,9 +25,6 @@ public:
     // of the canvas, clear of the screen's title. Heights are above the banner's origin.
     static constexpr int DefaultMsgY = 600;
     static constexpr int CoveredMsgAboveBottom = 90;
-    // The counters' row: at most this far apart, and the room kept free beside it.
-    static constexpr int CounterSpacing = 262, CounterGap = 14;
-    static constexpr int ReservedWidth = 40;
     static constexpr int GoldRate = 12, EnergyRate = 6;
     static constexpr int Unlock_BuyBgm = 5, Unlock_Theme = 6;
     // A new dot sits up and to the right of its button's middle by this share of the button's size.
