@@ -26,12 +26,12 @@ holds or waits for sleep, from the window otherwise). Then:
                       [--tapping-loss S] [--parallel N] [--stall S]
 
 With `--parallel N` that many rounds play at once, each on its own X display and in its own
-folder; a round's checks run while the next round of its display plays. Each round draws its
-mode, kill moment and taps from its own number and the seed, so a round plays the same however
-many run beside it, and `--first N` goes on with a run from its round N. An interrupt (SIGINT)
-lets the rounds in play finish and prints the figures so far. `--stall S` stops the game for S
-seconds once its window is up, as a machine loaded many times over does: a kill then may come
-before the game wrote anything of its own.
+folder, each display taking the next round from one queue; a round's checks run while the next
+round of its display plays. Each round draws its mode, kill moment and taps from its own number
+and the seed, so a round plays the same however many run beside it, and `--first N` goes on with
+a run from its round N. An interrupt (SIGINT) lets the rounds in play finish and prints the
+figures so far. `--stall S` stops the game for S seconds once its window is up, as a machine loaded
+many times over does: a kill then may come before the game wrote anything of its own.
 
 `./check` runs a short run of it (tests/CMakeLists.txt); the long runs and their figures are in
 docs/performance.md.
@@ -389,6 +389,7 @@ class Run:
         self.no_window = 0
         self.loads = []
         self.stopped = threading.Event()
+        self.upcoming = args.first
 
     def fail(self, why):
         with self.lock:
@@ -462,14 +463,22 @@ class Run:
         except Exception as error:  # a fault of the script itself stops the run as loudly
             self.fail(f"{type(error).__name__}: {error}")
 
-    def lane(self, numbers, xvfb, display):
-        """Plays its rounds one after another on its own display; each round's checks run beside
-        the next rounds' play (the driver's load of a town mostly waits, so a few run at once)."""
+    def next_round(self):
+        """The lowest round no display has taken yet, or none: the displays share one queue, so one
+        that draws short rounds plays more of them and the run ends with its longest round rather
+        than with its unluckiest display."""
+        with self.lock:
+            if self.stopped.is_set() or self.upcoming > self.args.rounds:
+                return None
+            self.upcoming += 1
+            return self.upcoming - 1
+
+    def lane(self, xvfb, display):
+        """Plays rounds one after another on its own display; each round's checks run beside the
+        next rounds' play (the driver's load of a town mostly waits, so a few run at once)."""
         checking = []
         try:
-            for number in numbers:
-                if self.stopped.is_set():
-                    break
+            while (number := self.next_round()) is not None:
                 try:
                     played = self.play(number, display)
                 except Failed as failure:
@@ -546,9 +555,7 @@ def run(args):
         state = Run(args, root, baseline)
         lanes = max(1, args.parallel)
         displays = [start_xvfb() for _ in range(1)] if lanes == 1 else start_displays(lanes)
-        threads = [threading.Thread(target=state.lane,
-                                    args=(range(args.first + lane, args.rounds + 1, lanes), *displays[lane]))
-                   for lane in range(lanes)]
+        threads = [threading.Thread(target=state.lane, args=display) for display in displays]
         # An interrupt lets the rounds being played finish and still prints what they showed.
         signal.signal(signal.SIGINT, lambda *_: state.fail("interrupted"))
         for thread in threads:
