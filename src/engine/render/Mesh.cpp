@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/Faults.h"
 #include "engine/render/GpuOnlySet.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/PackedVertex.h"
@@ -8,9 +10,35 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <unordered_set>
 
 namespace mb {
 namespace {
+
+// A kept mesh not drawn for this many frames lets its corners go (3 s of the fixed step, longer
+// than a glance away and back); the meshes are looked at once every so many frames.
+constexpr unsigned UndrawnFrames = 90;
+constexpr uint64_t LookEvery = 30;
+
+struct Undrawn {
+    uint64_t frame = 0;
+    std::unordered_set<Mesh*> remakeable;
+};
+
+Undrawn& U() {
+    static Undrawn undrawn;
+    return undrawn;
+}
+
+const bool undrawnSystem = [] {
+    // Made first, so that it outlives the meshes kept by other statics.
+    U();
+    Engine::AddSystem(Engine::Phase::EndOfFrame, "undrawn meshes", [] {
+        if (++U().frame % LookEvery == 0) Mesh::LetGoUndrawn(UndrawnFrames);
+    });
+    Engine::OnReset([] { U().frame = 0; });
+    return true;
+}();
 
 struct Attribute {
     int size;
@@ -59,6 +87,7 @@ void Mesh::ReadBack() const {
 Mesh::Mesh() = default;
 
 Mesh::~Mesh() {
+    if (remake_) U().remakeable.erase(this);
     if (onGpuOnly_) GpuOnlySet<Mesh>::Release(*this);
     if (!vao_ || !Graphics::IsCurrent(generation_)) return;
     glDeleteVertexArrays(1, &vao_);
@@ -122,8 +151,82 @@ void Mesh::Settle() {
     dirty_ = true;
 }
 
+namespace {
+// The look's marks in a corner's atlas place: at or past zero a tile, below -1.5 the world map.
+template <typename Corner>
+Mesh::Carries CarriedBy(const std::vector<Corner>& corners) {
+    Mesh::Carries carries;
+    for (const Corner& corner : corners) {
+        carries.textured = carries.textured || corner.uv.x >= 0;
+        carries.worldMapped = carries.worldMapped || corner.uv.x < -1.5f;
+    }
+    return carries;
+}
+} // namespace
+
+void Mesh::SetRemake(Maker make) {
+    remake_ = std::move(make);
+    if (remake_) {
+        U().remakeable.insert(this);
+        lastDrawn_ = U().frame;
+    } else {
+        U().remakeable.erase(this);
+    }
+}
+
+void Mesh::LetGoUndrawn(unsigned frames) {
+    const uint64_t now = U().frame;
+    for (Mesh* mesh : U().remakeable) {
+        // A count started again (the engine reset) counts the mesh as drawn now.
+        if (mesh->lastDrawn_ > now) mesh->lastDrawn_ = now;
+        if (now - mesh->lastDrawn_ >= frames) mesh->LetGo();
+    }
+}
+
+void Mesh::MarkDrawn() {
+    lastDrawn_ = U().frame;
+}
+
+void Mesh::LetGo() {
+    if (spare_ || !settled_ || !remake_) return;
+    // What the corners carry is found as they are sent; a mesh never sent finds it now.
+    if (!onGpuOnly_) carries_ = CarriedBy(packed_);
+    if (onGpuOnly_) GpuOnlySet<Mesh>::Release(*this);
+    onGpuOnly_ = false;
+    std::vector<PackedVertex>().swap(packed_);
+    std::vector<uint16_t>().swap(shortIndices_);
+    std::vector<uint32_t>().swap(indices_);
+    if (vao_ && Graphics::IsCurrent(generation_)) {
+        glDeleteVertexArrays(1, &vao_);
+        glDeleteBuffers(1, &vbo_);
+        glDeleteBuffers(1, &ibo_);
+    }
+    vao_ = vbo_ = ibo_ = 0;
+    spare_ = true;
+}
+
+void Mesh::Restore() const {
+    if (!spare_) return;
+    spare_ = false;
+    dirty_ = true;
+    std::shared_ptr<Mesh> made = remake_();
+    if (!made || !made->settled_ || made->onGpuOnly_) {
+        Faults::Report("model", "mesh", "a mesh let go could not be made again");
+        settledVertices_ = settledIndices_ = 0;
+        return;
+    }
+    if (made->settledVertices_ != settledVertices_ || made->settledIndices_ != settledIndices_)
+        Faults::Report("model", "mesh", "a mesh let go was made again with other corners");
+    packed_ = std::move(made->packed_);
+    shortIndices_ = std::move(made->shortIndices_);
+    indices_ = std::move(made->indices_);
+    settledVertices_ = made->settledVertices_;
+    settledIndices_ = made->settledIndices_;
+}
+
 void Mesh::Widen() const {
     if (!settled_) return;
+    Restore();
     ReadBack();
     vertices_.reserve(packed_.size());
     for (const PackedVertex& v : packed_)
@@ -160,25 +263,14 @@ std::shared_ptr<Mesh> Mesh::Combine(const std::vector<Part>& parts) {
     return out;
 }
 
-namespace {
-// The look's marks in a corner's atlas place: at or past zero a tile, below -1.5 the world map.
-template <typename Corner>
-Mesh::Carries CarriedBy(const std::vector<Corner>& corners) {
-    Mesh::Carries carries;
-    for (const Corner& corner : corners) {
-        carries.textured = carries.textured || corner.uv.x >= 0;
-        carries.worldMapped = carries.worldMapped || corner.uv.x < -1.5f;
-    }
-    return carries;
-}
-} // namespace
-
 Mesh::Carries Mesh::Carried() {
-    if (dirty_ || !Graphics::IsCurrent(generation_)) Upload();
+    // A let-go mesh's corners carried what they did: it is made again only to be drawn.
+    if (!spare_ && (dirty_ || !Graphics::IsCurrent(generation_))) Upload();
     return carries_;
 }
 
 void Mesh::Upload() {
+    Restore();
     if (Graphics::IsCurrent(generation_)) ReadBack();
     if (!Graphics::IsCurrent(generation_)) {
         vao_ = 0;
@@ -223,7 +315,8 @@ void Mesh::Upload() {
 void Mesh::Draw() {
     int triangles = TriangleCount();
     if (triangles == 0) return;
-    if (dirty_ || !Graphics::IsCurrent(generation_)) Upload();
+    MarkDrawn();
+    if (dirty_ || spare_ || !Graphics::IsCurrent(generation_)) Upload();
     glBindVertexArray(vao_);
     glDrawElements(GL_TRIANGLES, GLsizei(triangles * 3), indexType_, nullptr);
     Graphics::CountDraw(triangles);
@@ -231,7 +324,8 @@ void Mesh::Draw() {
 
 void Mesh::DrawSome(unsigned indexBuffer, int triangles, bool shortIndices) {
     if (triangles == 0 || TriangleCount() == 0) return;
-    if (dirty_ || !Graphics::IsCurrent(generation_)) Upload();
+    MarkDrawn();
+    if (dirty_ || spare_ || !Graphics::IsCurrent(generation_)) Upload();
     glBindVertexArray(vao_);
     // The array keeps its element buffer: the mesh's own goes back once the part is drawn.
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
@@ -242,6 +336,7 @@ void Mesh::DrawSome(unsigned indexBuffer, int triangles, bool shortIndices) {
 }
 
 void Mesh::CopyCorners(std::vector<Vertex>& vertices, std::vector<uint32_t>& indices) const {
+    Restore();
     if (!settled_) {
         vertices = vertices_;
         indices = indices_;

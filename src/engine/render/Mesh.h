@@ -2,6 +2,7 @@
 #include "engine/core/Math.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,16 @@ public:
     // GPU draws, and 16-bit indices where they reach every corner; once drawn, it holds them on the
     // GPU alone and reads them back when they are asked for or the context is about to end.
     void Settle();
+    // How a settled mesh is made again (a model built afresh). With it, a mesh not drawn for a while
+    // lets its corners go, here and on the GPU, and makes them again when it is next drawn or read:
+    // a large town holds the corners of the places on screen, not of every place it has.
+    using Maker = std::function<std::shared_ptr<Mesh>()>;
+    void SetRemake(Maker make);
+    // Whether the corners are let go now, to be made again when needed.
+    bool IsSpare() const { return spare_; }
+    // Lets go of the corners of every mesh that can be made again and has not been drawn for this
+    // many frames; the end of each frame does it now and then.
+    static void LetGoUndrawn(unsigned frames);
 
     // The box round every corner, in the mesh's own space.
     Vec3 boundsMin() const { return min_; }
@@ -87,6 +98,10 @@ private:
     friend class GpuOnlySet<Mesh>;
     void Upload();
     void Widen() const;
+    void LetGo();
+    // Makes a let-go mesh's corners again.
+    void Restore() const;
+    void MarkDrawn();
     // Brings a settled mesh's corners back from the GPU into packed_ and shortIndices_.
     void ReadBack() const;
 
@@ -99,7 +114,11 @@ private:
     mutable bool settled_ = false;
     // Settled and drawn: the corners are on the GPU alone.
     mutable bool onGpuOnly_ = false;
-    size_t settledVertices_ = 0, settledIndices_ = 0;
+    mutable size_t settledVertices_ = 0, settledIndices_ = 0;
+    Maker remake_;
+    mutable bool spare_ = false;
+    // The frame this mesh was last drawn in, by the count of LetGoUndrawn's clock.
+    uint64_t lastDrawn_ = 0;
     // GL_UNSIGNED_INT or, settled, GL_UNSIGNED_SHORT: the type of the GPU copy's indices.
     unsigned indexType_ = 0x1405;
     Vec3 min_{0}, max_{0};

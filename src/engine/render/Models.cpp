@@ -3,6 +3,7 @@
 #include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Model.h"
 #include "engine/render/ModelBuilder.h"
 #include "engine/render/Texture.h"
@@ -216,6 +217,15 @@ void SetLocalPose(GameObject& object, const Mat4& local) {
     object.SetLocalScale(scale);
 }
 
+// The model's mesh built afresh, for a mesh that let its corners go while off the screen.
+Mesh::Maker Remake(const std::string& name, const Models::Variables& variables, float quality) {
+    return [name, variables, quality]() -> std::shared_ptr<Mesh> {
+        ModelBuilder builder(L(), quality);
+        auto model = builder.Build(name, variables);
+        return model ? model->mesh : nullptr;
+    };
+}
+
 } // namespace
 
 std::shared_ptr<const Model> Models::Get(const std::string& name, const Variables& variables, float quality) {
@@ -228,6 +238,7 @@ std::shared_ptr<const Model> Models::Get(const std::string& name, const Variable
     }
     ModelBuilder builder(library, quality);
     auto model = builder.Build(name, variables);
+    if (model && model->mesh) model->mesh->SetRemake(Remake(name, variables, quality));
     library.built[key] = {model, ++library.uses};
     library.ForgetUnused();
     return model;

@@ -72,14 +72,15 @@ std::shared_ptr<Texture> LoadTile(const std::string& name) {
     return Texture::FromSvgFile(path, TileAtlas::TileSize, TileAtlas::TileSize);
 }
 
-// The atlas with all its rows, the tiles laid so far where they were.
+// The atlas a few rows taller, the tiles laid so far where they were: a town that needs a row
+// more than the start holds no room for the most.
 void Grow() {
     State& s = S();
     std::vector<uint8_t> pixels = s.atlas->Pixels();
+    s.rows = std::min(TileAtlas::Rows, s.rows + TileAtlas::GrowRows);
     // Rows run bottom-up: the new ones go on top, past the old.
-    pixels.resize(size_t(AtlasWidth) * size_t(AtlasHeight) * 4, 0);
-    s.atlas = Texture::FromPixels(AtlasWidth, AtlasHeight, std::move(pixels));
-    s.rows = TileAtlas::Rows;
+    pixels.resize(size_t(AtlasWidth) * size_t(TileAtlas::TileSize * s.rows) * 4, 0);
+    s.atlas = Texture::FromPixels(AtlasWidth, TileAtlas::TileSize * s.rows, std::move(pixels));
 }
 
 } // namespace

@@ -15,10 +15,12 @@ class TileAtlas {
 public:
     static constexpr int TileSize = 128;
     static constexpr int Columns = 16;
-    // The atlas starts with this many rows and grows to the most once they are full: room for
-    // every coat of a town that owns them all, each with its face, back, tail and a garment or two,
-    // beside the places' tiles and signs. Places are measured against the most rows.
+    // The atlas starts with this many rows and grows by a few at a time, up to the most, once they
+    // are full: room for every coat of a town that owns them all, each with its face, back, tail
+    // and a garment or two, beside the places' tiles and signs. Places are measured against the
+    // most rows.
     static constexpr int StartRows = 16;
+    static constexpr int GrowRows = 2;
     static constexpr int Rows = 24;
 
     // The tile's place in the atlas as (u0, v0, u1, v1), v measured against the most rows; a

@@ -52,7 +52,7 @@ const SpriteInfo* Sprite::Info(bool asShown) {
 
 bool Sprite::HasSprite(std::string_view name) const {
     SpriteAtlas* a = SpriteAtlas::TryGet(atlas);
-    return a && a->Find(name) != nullptr;
+    return a && a->Has(name);
 }
 
 void Sprite::MakePixelPerfect() {

@@ -144,6 +144,9 @@ struct SpriteAtlas::Image {
     // A render of a model or a picture drawn at a shown size: it is drawn again for another canvas
     // scale, so its source goes once shrunk.
     bool render = false;
+    // An SVG is drawn into the atlas the first time its sprite is asked for: a folder holds the
+    // pictures of every screen, and most of them are never shown in a session.
+    bool wanted = false;
     // Where the texture holds the picture once it is written there: rgba is then let go, and read
     // back from the texture when the atlas is packed again at the same scale.
     int placedX = -1, placedY = -1;
@@ -397,20 +400,43 @@ SpriteInfo SpriteAtlas::Placed(int px, int py, const Image& image) const {
             image.border};
 }
 
+// An SVG drawn at the window's scale now.
+void SpriteAtlas::Rasterize(Image& image) {
+    const float scale = Canvas::PixelsPerUnit();
+    image.width = std::max(1, int(std::ceil(image.size.x * scale)));
+    image.height = std::max(1, int(std::ceil(image.size.y * scale)));
+    RasterizeSvg(image.file, image.width, image.height, image.rgba);
+    image.rasterVersion = Canvas::Version();
+}
+
+// The first asking for an SVG sprite draws it onto the shelves' free room, or packs the atlas
+// again, larger, when there is none.
+void SpriteAtlas::Want(const std::string& sprite, Image& image) {
+    image.wanted = true;
+    if (!texture_ || canvasVersion_ != Canvas::Version()) return Pack();
+    Rasterize(image);
+    Shelves after = shelves_;
+    int px = 0, py = 0;
+    if (!after.Take(image.width, image.height, px, py)) return Pack();
+    shelves_ = after;
+    sprites_[sprite] = Placed(px, py, image);
+    WriteAndLetGo(px, py, image);
+}
+
+bool SpriteAtlas::Has(std::string_view sprite) {
+    Load();
+    auto it = images_.find(sprite);
+    return (it != images_.end() && !it->second->file.empty()) || Find(sprite);
+}
+
 void SpriteAtlas::Pack() {
     ForgetOtherScaleRenders();
     TakeBackPlaced();
-    float scale = Canvas::PixelsPerUnit();
     std::vector<std::pair<std::string, Image*>> order;
     for (auto& [sprite, image] : images_) {
-        if (!image->file.empty() && image->rasterVersion != Canvas::Version()) {
-            image->width = std::max(1, int(std::ceil(image->size.x * scale)));
-            image->height = std::max(1, int(std::ceil(image->size.y * scale)));
-            RasterizeSvg(image->file, image->width, image->height, image->rgba);
-            image->rasterVersion = Canvas::Version();
-        } else if (image->file.empty() && image->rasterVersion != Canvas::Version()) {
-            ShrinkToCanvas(*image);
-        }
+        const bool svg = !image->file.empty();
+        if (svg && !image->wanted) continue;
+        if (image->rasterVersion != Canvas::Version()) svg ? Rasterize(*image) : ShrinkToCanvas(*image);
         order.push_back({sprite, image.get()});
     }
     // Tallest first; names break ties, so the packing is the same every run.
@@ -418,9 +444,9 @@ void SpriteAtlas::Pack() {
         if (a.second->height != b.second->height) return a.second->height > b.second->height;
         return a.first < b.first;
     });
-    // Shelves in the smallest square that holds them all. An atlas that no render joins later
-    // needs no room above its shelves: its texture is cut to the power of two over them.
-    const bool rendersJoin = ModelIcons::Names(name_);
+    // Shelves in the smallest square that holds them all, the texture cut to the power of two over
+    // them: pictures asked for later take the room left above, and when it is full the atlas is
+    // packed again into a texture twice as tall or a larger square.
     for (int side = MinimumTextureSize; side <= MaximumTextureSize; side *= 2) {
         std::vector<std::pair<int, int>> places;
         Shelves shelves{.width = side, .height = side};
@@ -434,10 +460,9 @@ void SpriteAtlas::Pack() {
             places.push_back({px, py});
         }
         if (!fits && side < MaximumTextureSize) continue;
-        if (!rendersJoin)
-            for (shelves.height = MinimumCutHeight;
-                 shelves.height < side && shelves.height < shelves.y + shelves.shelf + Shelves::Padding;)
-                shelves.height *= 2;
+        for (shelves.height = MinimumCutHeight;
+             shelves.height < side && shelves.height < shelves.y + shelves.shelf + Shelves::Padding;)
+            shelves.height *= 2;
         shelves_ = shelves;
         // Widgets already laid out this frame may still draw with the old texture.
         if (texture_) Retired().push_back(std::move(texture_));
@@ -462,6 +487,12 @@ const SpriteInfo* SpriteAtlas::Find(std::string_view sprite) {
     if (canvasVersion_ != Canvas::Version()) Pack();
     auto it = sprites_.find(sprite);
     if (it != sprites_.end()) return &it->second;
+    if (auto image = images_.find(sprite);
+        image != images_.end() && !image->second->wanted && !image->second->file.empty()) {
+        Want(image->first, *image->second);
+        it = sprites_.find(sprite);
+        return it == sprites_.end() ? nullptr : &it->second;
+    }
     // A render of a model is drawn the first time it is asked for, once.
     if (!tried_.emplace(sprite).second || !ModelIcons::Make(name_, std::string(sprite))) return nullptr;
     if (canvasVersion_ != Canvas::Version()) Pack();

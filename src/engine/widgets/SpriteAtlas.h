@@ -23,8 +23,9 @@ struct SpriteInfo {
 
 // Sprites by name, packed into one texture. An atlas is a folder of SVG files under content/ui/
 // (content/ui/kit/button_blue.svg is the sprite "button_blue" of the atlas "kit"), with its slices
-// in slices.csv beside them. It is rasterised at the window's scale, so it stays sharp at any size,
-// and packed again when the window's size changes. Renders of models join an atlas under their own
+// in slices.csv beside them. A sprite is rasterised at the window's scale the first time it is
+// asked for, so it stays sharp at any size and the texture holds only what has been shown, and the
+// atlas is packed again when the window's size changes. Renders of models join an atlas under their own
 // names, kept only as large as they are shown and drawn again for another scale.
 // content/ui/atlases.csv gives folders other names (the atlas fields of the game manager:
 // atlas_ui1 is the folder icons); both names reach the one atlas.
@@ -36,6 +37,8 @@ public:
     const std::string& name() const { return name_; }
     // The sprite, or null: a normal answer ("has this sprite").
     const SpriteInfo* Find(std::string_view sprite);
+    // Whether the atlas has the sprite, without drawing a picture of its folder into the texture.
+    bool Has(std::string_view sprite);
     // The sprite as it is drawn across shown canvas units. A picture kept at another size is drawn
     // again at the shown size (an SVG rasterised, a render averaged down from its large copy), so
     // that the card neither magnifies it nor samples it down with gaps; a few sizes a sprite, past
@@ -72,6 +75,8 @@ private:
     void Load();
     void AddFile(const std::string& file, const std::map<std::string, Vec4>& slices);
     void Pack();
+    void Rasterize(Image& image);
+    void Want(const std::string& sprite, Image& image);
     static void ShrinkToCanvas(Image& image);
     void ForgetOtherScaleRenders();
     void Add(const std::string& sprite, int width, int height, const uint8_t* rgba, Vec2 size,

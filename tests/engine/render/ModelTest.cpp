@@ -1,7 +1,10 @@
 #include "engine/render/Model.h"
 #include "engine/core/EngineFixture.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+
+#include <cstring>
 
 using namespace mb;
 
@@ -148,5 +151,55 @@ TEST_F(ModelTest, TheFarCopyIsBuiltWhenFirstSmallOnScreen) {
     EXPECT_LT(far.TriangleCount(), renderer->mesh()->TriangleCount());
     EXPECT_EQ(&renderer->MeshAt(Far), &far);
     EXPECT_EQ(&renderer->MeshAt(Close), renderer->mesh().get());
+    EXPECT_EQ(Faults::Count(), 0u);
+}
+
+// A model's mesh not drawn for a while lets its corners go, here and on the card, and is built
+// again when next drawn or read: the same corners, the same box and count of triangles meanwhile.
+TEST_F(ModelTest, AnUndrawnModelLetsItsCornersGoAndIsBuiltAgainTheSame) {
+    std::string error;
+    ASSERT_TRUE(Graphics::EnsureContext(error)) << error;
+    WriteContent("models/pet.xml", R"(<model name="pet" breed="ginger">
+  <ball r=".1" col="honey"/>
+  <g bone="tail" pos="0 .1 0"><ball r=".04" col="$breed.fur"/></g>
+</model>)");
+    WriteContent("models/plate.xml", R"(<model name="plate"><ball r=".05" tex="lv1" line="0"/></model>)");
+    auto pet = Models::Get("pet", {{"breed", "calico"}});
+    auto bead = Models::Get("bead");
+    auto plate = Models::Get("plate");
+    ASSERT_TRUE(pet && bead && plate);
+    auto cornersOf = [](const Mesh& mesh) {
+        std::pair<std::vector<Vertex>, std::vector<uint32_t>> copy;
+        mesh.CopyCorners(copy.first, copy.second);
+        return copy;
+    };
+    auto same = [](const auto& a, const auto& b) {
+        return a.second == b.second && a.first.size() == b.first.size() &&
+               std::memcmp(a.first.data(), b.first.data(), a.first.size() * sizeof(Vertex)) == 0;
+    };
+    const auto petCorners = cornersOf(*pet->mesh), beadCorners = cornersOf(*bead->mesh);
+    const int triangles = pet->mesh->TriangleCount();
+    const Vec3 low = pet->mesh->boundsMin(), high = pet->mesh->boundsMax();
+    pet->mesh->Draw();
+    // Built or drawn a moment ago: kept.
+    Mesh::LetGoUndrawn(1000);
+    EXPECT_FALSE(pet->mesh->IsSpare());
+    EXPECT_FALSE(bead->mesh->IsSpare());
+    Mesh::LetGoUndrawn(0);
+    ASSERT_TRUE(pet->mesh->IsSpare());
+    ASSERT_TRUE(bead->mesh->IsSpare());
+    // Let go before it was ever sent, it still tells the draw it carries a tile.
+    ASSERT_TRUE(plate->mesh->IsSpare());
+    EXPECT_TRUE(plate->mesh->Carried().textured);
+    EXPECT_FALSE(bead->mesh->Carried().textured);
+    EXPECT_EQ(pet->mesh->TriangleCount(), triangles);
+    EXPECT_EQ(pet->mesh->boundsMin(), low);
+    EXPECT_EQ(pet->mesh->boundsMax(), high);
+    // Drawn again (on the card), and read while let go.
+    pet->mesh->Draw();
+    EXPECT_FALSE(pet->mesh->IsSpare());
+    EXPECT_TRUE(same(cornersOf(*pet->mesh), petCorners));
+    EXPECT_TRUE(same(cornersOf(*bead->mesh), beadCorners));
+    EXPECT_FALSE(bead->mesh->IsSpare());
     EXPECT_EQ(Faults::Count(), 0u);
 }

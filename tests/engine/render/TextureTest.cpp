@@ -137,8 +137,9 @@ TEST(Texture, DrawnPixelsComeBackFromTheGpuThroughANewContext) {
     EXPECT_EQ(Faults::Count(), 0u);
 }
 
-// A town of every coat fills the first rows: the atlas grows, and the tiles laid before keep their
-// places and pixels, which the draw then finds at the taller texture's scale.
+// A town of every coat fills the first rows: the atlas grows by a few rows at a time, only as far
+// as its tiles need, and the tiles laid before keep their places and pixels, which the draw then
+// finds at the taller texture's scale.
 TEST(TileAtlas, GrowsWhenItsFirstRowsAreFull) {
     std::string error;
     ASSERT_TRUE(Graphics::EnsureContext(error)) << error;
@@ -161,11 +162,20 @@ TEST(TileAtlas, GrowsWhenItsFirstRowsAreFull) {
     Vec4 last{};
     for (int level = 2; level <= TileAtlas::Columns * TileAtlas::StartRows + 8; ++level)
         last = TileAtlas::Place("lv" + std::to_string(level));
-    EXPECT_FLOAT_EQ(TileAtlas::HeightShare(), 1.0f);
+    const int grown = TileAtlas::StartRows + TileAtlas::GrowRows;
+    EXPECT_FLOAT_EQ(TileAtlas::HeightShare(), float(grown) / TileAtlas::Rows);
     EXPECT_GE(row(last), TileAtlas::StartRows * TileAtlas::TileSize);
     EXPECT_EQ(TileAtlas::Place("lv1"), first);
     EXPECT_EQ(pixelsAt(first), before);
+    EXPECT_EQ(TileAtlas::texture()->height(), grown * TileAtlas::TileSize);
+    // Filled to the most, it is as tall as the places are measured against.
+    for (int level = TileAtlas::Columns * TileAtlas::StartRows + 9;
+         level < TileAtlas::Columns * TileAtlas::Rows; ++level)
+        last = TileAtlas::Place("lv" + std::to_string(level));
+    EXPECT_FLOAT_EQ(TileAtlas::HeightShare(), 1.0f);
     EXPECT_EQ(TileAtlas::texture()->height(), TileAtlas::Rows * TileAtlas::TileSize);
+    EXPECT_NE(pixelsAt(last), std::vector<uint8_t>(before.size(), 0)) << "the last slot holds its tile";
+    EXPECT_EQ(pixelsAt(first), before);
     EXPECT_EQ(Faults::Count(), 0u);
     TileAtlas::Reset();
 }

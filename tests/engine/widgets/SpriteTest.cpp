@@ -1,4 +1,5 @@
 #include "WidgetFixture.h"
+#include "engine/core/Content.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Png.h"
 #include "engine/render/Snapshot.h"
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <unistd.h>
 
 using namespace mb;
@@ -296,9 +298,12 @@ TEST_F(WidgetTest, AnAtlasNoRenderJoinsHoldsNoRoomAboveItsShelves) {
     SpriteAtlas* kit = SpriteAtlas::Get("kit");
     ASSERT_TRUE(kit && kit->Find("box"));
     const UiTexture* texture = kit->Texture();
-    EXPECT_LT(texture->height(), texture->width());
     const SpriteInfo* box = kit->Find("box");
     EXPECT_LE(box->uv.y + box->uv.height, 1.0f);
+    // The shelves' top, past the box and the padding above it, lies in the texture's upper half.
+    const long top = std::lround((box->uv.y + box->uv.height) * float(texture->height())) + 2;
+    EXPECT_LE(top, texture->height());
+    EXPECT_GT(2 * top, texture->height());
     EXPECT_EQ(std::lround(box->uv.width * float(texture->width())),
               std::lround(std::ceil(box->size.x * Canvas::PixelsPerUnit())));
     EXPECT_EQ(std::lround(box->uv.height * float(texture->height())),
@@ -333,5 +338,35 @@ TEST_F(WidgetTest, PicturesAreDrawnAtTheSizeTheyAreShown) {
     const Vec2 small = Vec2(16 / Canvas::PixelsPerUnit());
     EXPECT_EQ(pixelsAcross(kit->FindShown("test_grey", small)), 16);
     EXPECT_EQ(pixelsAcross(kit->FindShown("test_grey", small * 8.0f)), 64) << "pixels are not magnified";
+    EXPECT_EQ(Faults::Count(), 0u) << (Faults::Count() ? Faults::Describe(Faults::Entries()[0]) : "");
+}
+
+// A folder's pictures are drawn into its atlas as they are first asked for: the texture holds what
+// has been shown, asking whether a sprite exists draws nothing, and a picture drawn early keeps its
+// pixels while the atlas grows round it to every picture of the folder.
+TEST_F(WidgetTest, AnAtlasHoldsOnlyThePicturesAskedFor) {
+    std::string error;
+    ASSERT_TRUE(Graphics::EnsureContext(error)) << error;
+    SpriteAtlas* icons = SpriteAtlas::Get("icons");
+    ASSERT_TRUE(icons && icons->Find("icon_gold"));
+    const std::vector<uint8_t> gold = PixelsOf(*icons, "icon_gold");
+    const UiTexture* first = icons->Texture();
+    const long firstArea = long(first->width()) * first->height();
+    EXPECT_TRUE(icons->Has("icon_snail"));
+    EXPECT_FALSE(icons->Has("icon_no_such_thing"));
+    EXPECT_EQ(icons->Texture(), first) << "asking whether a sprite exists drew it";
+    long drawnArea = 0;
+    for (const std::string& folder : Content::FoldersOf("ui/icons"))
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().extension() == ".svg") {
+                const SpriteInfo* info = icons->Find(entry.path().stem().string());
+                ASSERT_TRUE(info) << entry.path();
+                drawnArea += long(std::ceil(info->size.x * Canvas::PixelsPerUnit())) *
+                             long(std::ceil(info->size.y * Canvas::PixelsPerUnit()));
+            }
+    const UiTexture* all = icons->Texture();
+    EXPECT_GT(long(all->width()) * all->height(), 4 * firstArea);
+    EXPECT_GE(long(all->width()) * all->height(), drawnArea);
+    EXPECT_TRUE(PixelsOf(*icons, "icon_gold") == gold) << "the gold icon changed as the atlas grew";
     EXPECT_EQ(Faults::Count(), 0u) << (Faults::Count() ? Faults::Describe(Faults::Entries()[0]) : "");
 }
