@@ -53,6 +53,15 @@ Vec3 FirstHintPoint(const GameObject& place) {
     return at;
 }
 
+// The credits belong to the opening, not to a screen: they step aside while a screen is open, rather
+// than show a page dimmed behind it, and go on when the last one closes.
+Routine HideCreditsUnderScreens(Ref<GameObject> credits) {
+    while (GameObject* shown = credits.TryGet()) {
+        shown->SetActive(UI_Control::Instance().GetOpenUICount() == 0);
+        co_await WaitFrame{};
+    }
+}
+
 } // namespace
 
 bool Control::IsNewGame() {
@@ -130,6 +139,7 @@ Routine Control::ShowIntro(Ref<Control> control) {
             if (auto* panel = page.GetComponent<Panel>()) pages.emplace_back(panel);
         }
     }
+    control->StartCoroutine(HideCreditsUnderScreens(credits), "Control.HideCreditsUnderScreens");
     co_await WaitSeconds{IntroLeadSeconds};
     for (const Ref<Panel>& page : pages)
         if (page) co_await IntroPage(page);

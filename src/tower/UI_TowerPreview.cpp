@@ -27,6 +27,9 @@ constexpr float WallMirror = -1;
 // The focused cat faces the camera, turned a little to one side or the other.
 constexpr float FacingCamera = -180;
 constexpr int TurnMin = -20, TurnMax = 20; // whole degrees from -20 to 19
+// The focused cat stands a little under its stage height, so that its ears, its head's tilt and a
+// hop all stay inside the extra camera's fixed view; its feet keep to the same floor.
+constexpr float FocusCatScale = 0.86f;
 
 GameObject* ChildOf(GameObject* parent, int index) {
     return parent ? parent->TryGetChild(index) : nullptr;
@@ -191,7 +194,7 @@ void UI_Tower::FocusOn(bool on) {
     const float turn = FacingCamera + float(Random::Range(TurnMin, TurnMax));
     bodies.SetSampleBodyTransform(origin + FocusCatSpot, math::Euler(0, turn, 0), false, 0, true);
     // Screen bodies are sized in canvas units; here the cat stands in the world.
-    if (holder) holder->SetLocalScale(Vec3(1 / SampleBodies::Default_SampleBody_Scale.x));
+    if (holder) holder->SetLocalScale(Vec3(FocusCatScale / SampleBodies::Default_SampleBody_Scale.x));
     FocusOn_ExtraCamOn();
 }
 

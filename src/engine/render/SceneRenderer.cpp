@@ -61,6 +61,8 @@ struct State {
     // A model's box drawn smoothed over a plain target: multisampled, and its resolved copy.
     std::unique_ptr<RenderTarget> boxSmooth, boxPlain;
     Mesh groundMarks, halos, screenQuad;
+    // The cameras shown in a screen's box, once for each box that shows them.
+    std::vector<ObjectId> inViews;
 };
 
 State& S() {
@@ -396,6 +398,10 @@ void CopyPicture(const RenderTarget& picture) {
 
 void ScenePass() {
     std::vector<Camera*> cameras = Camera::AllByDepth();
+    const std::vector<ObjectId>& inViews = S().inViews;
+    std::erase_if(cameras, [&inViews](const Camera* camera) {
+        return std::find(inViews.begin(), inViews.end(), camera->GetId()) != inViews.end();
+    });
     // The pass fills the output every frame, which is therefore not cleared before it.
     if (cameras.empty()) {
         Graphics::Output().Clear(0, 0, 0, 1);
@@ -442,6 +448,20 @@ void ScenePass() {
     FrameSteps::End("scene tint");
 }
 
+} // namespace
+
+void SceneRenderer::ShowInView(const Camera& camera, bool shown) {
+    std::vector<ObjectId>& inViews = S().inViews;
+    if (shown) {
+        inViews.push_back(camera.GetId());
+        return;
+    }
+    if (auto found = std::find(inViews.begin(), inViews.end(), camera.GetId()); found != inViews.end())
+        inViews.erase(found);
+}
+
+namespace {
+
 struct Registration {
     Registration() {
         Graphics::AddPass(Graphics::ScenePass, "scene", ScenePass, true);
@@ -452,6 +472,7 @@ struct Registration {
             s.groundMap.reset();
             s.boxSmooth.reset();
             s.boxPlain.reset();
+            s.inViews.clear();
         });
     }
 } registration;

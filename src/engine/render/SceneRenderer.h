@@ -24,6 +24,10 @@ public:
     // multisampled target, the camera draws over it there, and the resolved box goes back. The
     // camera's view must be the box alone (its viewport the box's size from the bottom left).
     static void DrawCameraSmoothed(Camera& camera, int x, int y, int width, int height);
+    // A camera whose picture a screen shows in a box of its own is drawn there alone: while shown so,
+    // the scene pass leaves it out, wherever its viewport last stood. Each call to show is matched by
+    // one to stop.
+    static void ShowInView(const Camera& camera, bool shown);
 
     // The least drawing of what the camera sees, against which benchmarks set the scene's: into the
     // bound target, the meshes `include` picks, each as it stands (no bones, no outline) in its

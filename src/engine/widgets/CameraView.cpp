@@ -13,7 +13,26 @@ namespace {
 const RegisterComponent<CameraView, Widget> registration("CameraView");
 } // namespace
 
+void CameraView::OnEnable() {
+    Widget::OnEnable();
+    ShowCamera(camera.TryGet());
+}
+
+void CameraView::OnDisable() {
+    ShowCamera(nullptr);
+    Widget::OnDisable();
+}
+
+void CameraView::ShowCamera(Camera* shown) {
+    if (shown_.TryGet() == shown) return;
+    if (Camera* before = shown_.TryGet()) SceneRenderer::ShowInView(*before, false);
+    shown_ = Ref<Camera>(shown);
+    if (shown) SceneRenderer::ShowInView(*shown, true);
+}
+
 void CameraView::Fill(UiMesh& mesh, Vec4 clip, float alpha) {
+    // A camera given after the view was shown is held from now on.
+    ShowCamera(camera.TryGet());
     if (!camera || alpha <= 0) return;
     Rect r = WorldBounds();
     // Only the part inside the panels' regions shows.

@@ -8,9 +8,11 @@ class Camera;
 
 // Another camera's picture inside a screen: a cat in its card, a work place in the facility
 // window. The camera draws at this widget's place in the drawing order, into its rectangle, so the
-// screen's frame lies under it and the widgets drawn after it lie over it. Give the camera
-// enabled="false" so that the scene does not draw it on its own as well. With stageLight, what the
-// camera sees is lit from the side the stage's models are, wherever the camera stands.
+// screen's frame lies under it and the widgets drawn after it lie over it. While the view is shown
+// the scene pass leaves its camera out, so its picture is never drawn a second time wherever the
+// camera's viewport last stood; an enabled camera still counts for what is seen (animations
+// keep playing). With stageLight, what the camera sees is lit from the side the stage's models are,
+// wherever the camera stands.
 class CameraView : public Widget {
 public:
     Ref<Camera> camera;
@@ -18,6 +20,15 @@ public:
     MB_FIELDS_OF(CameraView, Widget, MB_FIELD(camera), MB_FIELD(stageLight))
 
     void Fill(UiMesh& mesh, Vec4 clip, float alpha) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // Tells the scene pass which camera this view shows: `camera`, or none.
+    void ShowCamera(Camera* shown);
+    Ref<Camera> shown_;
 };
 
 } // namespace mb

@@ -171,3 +171,43 @@ TEST_F(WidgetTest, SmoothedModelBlendsOnlyItsEdges) {
     EXPECT_EQ(astray, 0u) << "nothing away from the model changes";
     EXPECT_EQ(Faults::Count(), 0u) << (Faults::Count() ? Faults::Describe(Faults::Entries()[0]) : "");
 }
+
+// An enabled camera whose picture a screen shows is drawn in the screen's box alone: on the very
+// frame the box comes up, the scene does not draw it a second time where its viewport stood, and
+// once the box goes the camera draws on its own again, where the box left its viewport.
+TEST_F(WidgetTest, EnabledCameraInAViewIsNotDrawnTwice) {
+    const Color sky = Color::FromBytes(0xee, 0x6f, 0x62);
+    auto* camera = Object("card_camera")->AddComponent<Camera>();
+    camera->clear = int(Camera::Clear::Solid);
+    camera->background = sky;
+    // The bottom left corner of the screen, where the box is not.
+    camera->viewport = {0, 0, 0.2f, 0.2f};
+    const Vec2 corner{-440, -810};
+    GameObject* screen = Object("screen");
+    screen->AddComponent<Panel>();
+    GameObject* card = Object("card", screen, {0, 200});
+    auto* view = card->AddComponent<CameraView>();
+    view->SetSize(400, 400);
+    card->SetActive(false);
+    auto near = [](uint32_t drawn, Color colour) {
+        const int want[] = {int(colour.r * 255 + 0.5f), int(colour.g * 255 + 0.5f),
+                            int(colour.b * 255 + 0.5f)};
+        const int got[] = {int(drawn >> 16 & 0xff), int(drawn >> 8 & 0xff), int(drawn & 0xff)};
+        for (int i = 0; i < 3; ++i)
+            if (std::abs(want[i] - got[i]) > 3) return false;
+        return true;
+    };
+    Picture("camera-alone.png");
+    ASSERT_TRUE(near(PixelAt(corner), sky)) << "with no box the camera draws at its viewport";
+
+    view->camera = camera;
+    card->SetActive(true);
+    Picture("camera-view-first-frame.png");
+    EXPECT_FALSE(near(PixelAt(corner), sky)) << "the first frame draws the camera in the box alone";
+    EXPECT_TRUE(near(PixelAt({0, 200}), sky)) << "the box shows the camera's picture";
+
+    card->SetActive(false);
+    Picture("camera-alone-again.png");
+    EXPECT_TRUE(near(PixelAt({0, 200}), sky)) << "without the box the camera draws on its own again";
+    EXPECT_EQ(Faults::Count(), 0u) << (Faults::Count() ? Faults::Describe(Faults::Entries()[0]) : "");
+}
