@@ -95,7 +95,8 @@ struct Owner {
     // than its bone does.
     float swell = 0;
     unsigned buffer = 0, generation = 0;
-    int triangles = 0;
+    // The list's triangles, the outline hull's last.
+    int triangles = 0, hullTriangles = 0;
     bool whole = false, built = false;
     int64_t lastFrame = 0;
 };
@@ -246,12 +247,17 @@ bool Kept(const Triangle& triangle, const Owner& owner) {
 
 void Build(Owner& owner, const Shape& shape) {
     owner.built = true;
-    std::vector<uint32_t> kept;
+    std::vector<uint32_t> kept, keptHull;
     kept.reserve(shape.indices.size());
     for (size_t t = 0; t < shape.triangles.size(); ++t)
-        if (Kept(shape.triangles[t], owner))
-            kept.insert(kept.end(), shape.indices.begin() + ptrdiff_t(3 * t),
+        if (Kept(shape.triangles[t], owner)) {
+            std::vector<uint32_t>& into = shape.triangles[t].hull ? keptHull : kept;
+            into.insert(into.end(), shape.indices.begin() + ptrdiff_t(3 * t),
                         shape.indices.begin() + ptrdiff_t(3 * t + 3));
+        }
+    // The hull's triangles go last, so that the surface and the hull may each be drawn alone.
+    owner.hullTriangles = int(keptHull.size() / 3);
+    kept.insert(kept.end(), keptHull.begin(), keptHull.end());
     owner.whole = float(shape.indices.size() - kept.size()) < WorthLeaving * float(shape.indices.size());
     if (owner.whole) return;
     owner.triangles = int(kept.size() / 3);
@@ -317,7 +323,7 @@ void BoneFacing::Draw(const void* key, const std::shared_ptr<Mesh>& mesh, const 
     if (owner.whole)
         mesh->Draw();
     else
-        mesh->DrawSome(owner.buffer, owner.triangles, shape.shortIndices);
+        mesh->DrawSome(owner.buffer, owner.triangles, shape.shortIndices, owner.hullTriangles);
 }
 
 void BoneFacing::SendWhole(bool whole) {

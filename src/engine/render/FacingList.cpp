@@ -55,7 +55,7 @@ void FacingList::Reset() {
     if (buffer_ && Graphics::IsCurrent(generation_)) glDeleteBuffers(1, &buffer_);
     buffer_ = 0;
     mesh_ = nullptr;
-    triangles_ = 0;
+    triangles_ = hullTriangles_ = 0;
     whole_ = false;
 }
 
@@ -85,7 +85,7 @@ void FacingList::Draw(Mesh& mesh, const Mat4& place, Vec3 forward) {
     if (whole_)
         mesh.Draw();
     else
-        mesh.DrawSome(buffer_, triangles_, shortIndices_);
+        mesh.DrawSome(buffer_, triangles_, shortIndices_, hullTriangles_);
 }
 
 void FacingList::Build(const Mesh& mesh, const Mat4& place, Vec3 direction) {
@@ -98,7 +98,7 @@ void FacingList::Build(const Mesh& mesh, const Mat4& place, Vec3 direction) {
     std::vector<uint32_t> indices;
     mesh.CopyCorners(corners, indices);
     auto nearGround = [&](const Vertex& v) { return Vec3(place * Vec4(v.position, 1)).y < GroundReach; };
-    std::vector<uint32_t> kept;
+    std::vector<uint32_t> kept, keptHull;
     kept.reserve(indices.size());
     for (size_t t = 0; t + 2 < indices.size(); t += 3) {
         const Vertex &a = corners[indices[t]], &b = corners[indices[t + 1]], &c = corners[indices[t + 2]];
@@ -115,8 +115,13 @@ void FacingList::Build(const Mesh& mesh, const Mat4& place, Vec3 direction) {
         // round: it is left out only where all three of them face the camera too.
         if (!keep && hull)
             keep = !FacesCamera(a, direction) || !FacesCamera(b, direction) || !FacesCamera(c, direction);
-        if (keep) kept.insert(kept.end(), {indices[t], indices[t + 1], indices[t + 2]});
+        if (!keep) continue;
+        std::vector<uint32_t>& into = hull ? keptHull : kept;
+        into.insert(into.end(), {indices[t], indices[t + 1], indices[t + 2]});
     }
+    // The hull's triangles go last, so that the surface and the hull may each be drawn alone.
+    hullTriangles_ = int(keptHull.size() / 3);
+    kept.insert(kept.end(), keptHull.begin(), keptHull.end());
     whole_ = float(indices.size() - kept.size()) < WorthLeaving * float(indices.size());
     if (whole_) return;
     triangles_ = int(kept.size() / 3);

@@ -38,7 +38,8 @@ private:
     Vec3 direction_{0};
     float height_ = 0;
     unsigned buffer_ = 0;
-    int triangles_ = 0;
+    // The list's triangles, the outline hull's last.
+    int triangles_ = 0, hullTriangles_ = 0;
     bool shortIndices_ = true;
     // Nearly every triangle may show (a body on bones): the mesh is drawn as it is.
     bool whole_ = false;

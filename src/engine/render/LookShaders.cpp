@@ -18,6 +18,10 @@ uniform mat4 uViewProj;
 uniform mat4 uBones[BONE_SLOTS];
 uniform vec3 uCameraForward;
 uniform float uOutline;
+// The least width the outline is drawn at, in world units (none in a multisampled picture): a line
+// thinner than a pixel falls between the pixels of a one-sample picture and breaks into dots, so it
+// is drawn this wide and laid over at the share of that width the line itself covers.
+uniform float uLeastOutline;
 uniform float uNight;
 uniform float uFat;
 uniform float uTime;
@@ -26,8 +30,9 @@ uniform float uWaves;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
-// A shape's ink, whether this is its hull, its flatness and its glow are the same at every corner
-// of a triangle: passed flat, they are not blended across it for every pixel.
+// A shape's ink, the share of the hull's drawn width its line covers (none off the hull), its
+// flatness and its glow are the same at every corner of a triangle: passed flat, they are not
+// blended across it for every pixel.
 flat out vec4 vInk;
 flat out vec2 vLook;
 out vec2 vUv;
@@ -58,18 +63,21 @@ void main() {
     float show = aParams.z;
     bool hidden = (show > 0.5 && show < 1.5 && uNight > 0.5) || (show > 1.5 && uNight < 0.5);
     bool hull = dot(aHull, aHull) > 0.25;
+    float cover = 0.0;
     if (hull) {
         float width = uOutline * aInk.a;
         hidden = hidden || width <= 0.0;
+        float drawn = max(width, uLeastOutline);
+        cover = width / drawn;
         vec3 ground = world.xyz;
-        world.xyz += normalize(turn * aHull) * width + uCameraForward * (1.2 * width);
+        world.xyz += normalize(turn * aHull) * drawn + uCameraForward * (1.2 * drawn);
         // The hull never sinks below the ground its surface stands on.
         world.y = max(world.y, min(ground.y, 0.0));
     }
     vWorld = world.xyz;
     vNormal = normalize(turn * aNormal);
     vColor = aColor;
-    vInk = vec4(aInk.rgb, hull ? 1.0 : 0.0);
+    vInk = vec4(aInk.rgb, cover);
     vUv = aUv;
     vec4 foot = uViewProj * vec4(world.x, 0.0, world.z, 1.0);
     vLook = aParams.xy;
@@ -83,6 +91,7 @@ precision highp float;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
+// The ink, and on the hull the share of its drawn width that the line covers.
 flat in vec4 vInk;
 // The shape's flatness (x) and glow (y).
 flat in vec2 vLook;
@@ -97,6 +106,8 @@ uniform vec4 uColor;
 uniform vec4 uInk;
 uniform float uLuminosity;
 uniform float uAlpha;
+// Which triangles the draw sends: 0 all, 1 the surface alone, 2 the outline hull alone.
+uniform float uPart;
 uniform float uGlow;
 uniform vec4 uRim;
 uniform float uSlice;
@@ -155,7 +166,7 @@ void main() {
     vec3 c = a;
 #else
     vec3 c;
-    if (vInk.a > 0.5) {
+    if (vInk.a > 0.0) {
         c = mix(0.55 * a * a, mix(vInk.rgb, uInk.rgb, uInk.a), 0.62);
     } else {
         vec3 n = normalize(vNormal);
@@ -198,7 +209,11 @@ void main() {
 #endif
     }
 #endif
-    outColor = vec4(c, base.a * uAlpha);
+    float alpha = base.a * uAlpha;
+    // An outline drawn wider than it is lays its ink over the picture at the share it covers; drawn
+    // apart from the surface, the opaque things' outline is laid over whatever stands behind it.
+    if (vInk.a > 0.0) alpha = (uPart > 1.5 ? 1.0 : alpha) * vInk.a;
+    outColor = vec4(c, alpha);
 }
 )";
 
@@ -254,6 +269,84 @@ uniform float uContrast;
 out vec4 outColor;
 void main() {
     vec3 c = texture(uPicture, vUv).rgb * uTint.rgb;
+    c = (c - 0.5) * uContrast + 0.5;
+    outColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
+)";
+
+// The scene's one-sample picture laid into the frame through the main camera's tint and contrast,
+// its stair-stepped edges smoothed. A pixel on an edge (its brightness apart from a neighbour's) is
+// blended with the neighbour across the edge by how much of it the edge would cover: the edge is
+// followed both ways to where its step ends, and a pixel near a step's end is covered most, as a
+// line drawn smooth would cover it. A lone pixel unlike all around it (a thin line's corner) is
+// softened by how far it stands from them.
+const char* const SmoothFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D uPicture;
+uniform vec2 uTexel;
+uniform vec4 uTint;
+uniform float uContrast;
+out vec4 outColor;
+// Below these differences of brightness (absolute, and as a share of the brightest around) a pixel
+// is no edge.
+const float EdgeFloor = 0.04;
+const float EdgeShare = 0.12;
+// How far an edge is followed each way, in pixels.
+const int Reach = 6;
+// How much a lone pixel is softened at most.
+const float LoneShare = 0.6;
+
+float Luma(vec3 c) {
+    return dot(c, vec3(0.299, 0.587, 0.114));
+}
+
+vec3 Smoothed(ivec2 p) {
+    ivec2 last = textureSize(uPicture, 0) - 1;
+    vec3 m = texelFetch(uPicture, p, 0).rgb;
+    vec3 n = texelFetch(uPicture, min(p + ivec2(0, 1), last), 0).rgb;
+    vec3 s = texelFetch(uPicture, max(p - ivec2(0, 1), ivec2(0)), 0).rgb;
+    vec3 e = texelFetch(uPicture, min(p + ivec2(1, 0), last), 0).rgb;
+    vec3 w = texelFetch(uPicture, max(p - ivec2(1, 0), ivec2(0)), 0).rgb;
+    float lm = Luma(m), ln = Luma(n), ls = Luma(s), le = Luma(e), lw = Luma(w);
+    float hi = max(max(max(ln, ls), max(le, lw)), lm);
+    float lo = min(min(min(ln, ls), min(le, lw)), lm);
+    float range = hi - lo;
+    if (range < max(EdgeFloor, hi * EdgeShare)) return m;
+    // The edge runs along the rows when the pixels above and below differ more than those beside.
+    bool rows = abs(ln + ls - 2.0 * lm) >= abs(le + lw - 2.0 * lm);
+    float toA = rows ? ln : le, toB = rows ? ls : lw;
+    bool aSide = abs(toA - lm) >= abs(toB - lm);
+    ivec2 across = rows ? ivec2(0, aSide ? 1 : -1) : ivec2(aSide ? 1 : -1, 0);
+    ivec2 along = rows ? ivec2(1, 0) : ivec2(0, 1);
+    vec3 other = aSide ? (rows ? n : e) : (rows ? s : w);
+    float lother = Luma(other);
+    float middle = 0.5 * (lm + lother), step = abs(lother - lm);
+    // Follow the pair of pixels on both sides of the edge until it no longer lies between them.
+    vec2 seam = (vec2(p) + 0.5 + 0.5 * vec2(across)) * uTexel;
+    int back = Reach, ahead = Reach;
+    float endBack = middle, endAhead = middle;
+    for (int k = 1; k <= Reach; ++k) {
+        float lb = Luma(texture(uPicture, seam - float(k) * vec2(along) * uTexel).rgb);
+        if (back == Reach && abs(lb - middle) >= 0.25 * step) { back = k; endBack = lb; }
+        float la = Luma(texture(uPicture, seam + float(k) * vec2(along) * uTexel).rgb);
+        if (ahead == Reach && abs(la - middle) >= 0.25 * step) { ahead = k; endAhead = la; }
+        if (back < Reach && ahead < Reach) break;
+    }
+    // Near the end where the edge steps over this pixel, the other side covers part of it.
+    bool nearBack = back < ahead;
+    float end = nearBack ? endBack : endAhead;
+    float nearest = float(min(back, ahead));
+    bool steps = (end - middle) * (lother - middle) > 0.0 && back + ahead < 2 * Reach;
+    float covered = steps ? 0.5 - (nearest - 0.5) / float(back + ahead - 1) : 0.0;
+    // A pixel apart from all four neighbours is a thin line's corner or a lone dot.
+    float lone = clamp(abs(0.25 * (ln + ls + le + lw) - lm) / range, 0.0, 1.0);
+    lone = smoothstep(0.0, 1.0, lone);
+    float share = max(clamp(covered, 0.0, 0.5), lone * lone * LoneShare * 0.5);
+    return mix(m, other, share);
+}
+
+void main() {
+    vec3 c = Smoothed(ivec2(gl_FragCoord.xy)) * uTint.rgb;
     c = (c - 0.5) * uContrast + 0.5;
     outColor = vec4(clamp(c, 0.0, 1.0), 1.0);
 }

@@ -24,6 +24,8 @@ extern const char* const GroundFragment;
 // The main camera's tint and contrast over the whole picture.
 extern const char* const PostVertex;
 extern const char* const PostFragment;
+// The scene's one-sample picture into the frame: its edges smoothed, through the tint and contrast.
+extern const char* const SmoothFragment;
 // The benchmarks' bare reference: each corner placed by its object, in its own colour.
 extern const char* const BareVertex;
 extern const char* const BareFragment;

@@ -7,6 +7,7 @@
 #include "engine/render/PackedVertex.h"
 
 #include <GLES3/gl3.h>
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <limits>
@@ -84,6 +85,40 @@ void Mesh::ReadBack() const {
     GpuOnlySet<Mesh>::Release(*this);
 }
 
+namespace {
+Mesh::Sent sent = Mesh::Sent::All;
+
+bool OnHull(const Vertex& corner) {
+    return Mesh::OnHull(corner);
+}
+bool OnHull(const PackedVertex& corner) {
+    // A unit direction has a part of at least a half: the hull's corners have one that is not zero
+    // (a half float's sign bit aside).
+    constexpr uint16_t Magnitude = 0x7fff;
+    return ((corner.hull[0] | corner.hull[1] | corner.hull[2]) & Magnitude) != 0;
+}
+
+// Moves the outline hull's triangles after the surface's, each side in its own order; answers how
+// many are the hull's.
+template <typename Index, typename Corner>
+int HullLast(std::vector<Index>& indices, const std::vector<Corner>& corners) {
+    std::vector<Index> hull;
+    size_t surface = 0;
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        if (OnHull(corners[indices[t]])) {
+            hull.insert(hull.end(), {indices[t], indices[t + 1], indices[t + 2]});
+            continue;
+        }
+        for (size_t k = 0; k < 3; ++k)
+            indices[surface + k] = indices[t + k];
+        surface += 3;
+    }
+    std::copy(hull.begin(), hull.end(), indices.begin() + ptrdiff_t(surface));
+    return int(hull.size() / 3);
+}
+
+} // namespace
+
 Mesh::Mesh() = default;
 
 Mesh::~Mesh() {
@@ -137,6 +172,8 @@ void Mesh::Changed() {
 
 void Mesh::Settle() {
     if (settled_) return;
+    // Ordered once here, so that a settled mesh reads back as it was settled.
+    hullTriangles_ = HullLast(indices_, vertices_);
     settledVertices_ = vertices_.size();
     settledIndices_ = indices_.size();
     packed_.reserve(vertices_.size());
@@ -297,6 +334,10 @@ void Mesh::Upload() {
     bool shortIndices = settled_ && indices_.empty();
     indexType_ = shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
     if (shortIndices)
+        hullTriangles_ = HullLast(shortIndices_, packed_);
+    else
+        hullTriangles_ = settled_ ? HullLast(indices_, packed_) : HullLast(indices_, vertices_);
+    if (shortIndices)
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(shortIndices_.size() * sizeof(uint16_t)),
                      shortIndices_.data(), GL_STATIC_DRAW);
     else
@@ -312,27 +353,40 @@ void Mesh::Upload() {
     }
 }
 
+void Mesh::SetSent(Sent which) {
+    sent = which;
+}
+
+void Mesh::DrawRun(int triangles, int hullTriangles, unsigned indexType) {
+    const int first = sent == Sent::Hull ? triangles - hullTriangles : 0;
+    const int count = sent == Sent::All       ? triangles
+                      : sent == Sent::Surface ? triangles - hullTriangles
+                                              : hullTriangles;
+    if (count <= 0) return;
+    const size_t indexSize = indexType == GL_UNSIGNED_SHORT ? sizeof(uint16_t) : sizeof(uint32_t);
+    glDrawElements(GL_TRIANGLES, GLsizei(count * 3), indexType,
+                   reinterpret_cast<const void*>(size_t(first) * 3 * indexSize));
+    Graphics::CountDraw(count);
+}
+
 void Mesh::Draw() {
     int triangles = TriangleCount();
     if (triangles == 0) return;
     MarkDrawn();
     if (dirty_ || spare_ || !Graphics::IsCurrent(generation_)) Upload();
     glBindVertexArray(vao_);
-    glDrawElements(GL_TRIANGLES, GLsizei(triangles * 3), indexType_, nullptr);
-    Graphics::CountDraw(triangles);
+    DrawRun(triangles, hullTriangles_, indexType_);
 }
 
-void Mesh::DrawSome(unsigned indexBuffer, int triangles, bool shortIndices) {
+void Mesh::DrawSome(unsigned indexBuffer, int triangles, bool shortIndices, int hullTriangles) {
     if (triangles == 0 || TriangleCount() == 0) return;
     MarkDrawn();
     if (dirty_ || spare_ || !Graphics::IsCurrent(generation_)) Upload();
     glBindVertexArray(vao_);
     // The array keeps its element buffer: the mesh's own goes back once the part is drawn.
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    glDrawElements(GL_TRIANGLES, GLsizei(triangles * 3), shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
-                   nullptr);
+    DrawRun(triangles, hullTriangles, shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    Graphics::CountDraw(triangles);
 }
 
 void Mesh::CopyCorners(std::vector<Vertex>& vertices, std::vector<uint32_t>& indices) const {

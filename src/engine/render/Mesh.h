@@ -75,11 +75,18 @@ public:
     // One mesh of many; a mirrored part keeps its faces turned the right way out.
     static std::shared_ptr<Mesh> Combine(const std::vector<Part>& parts);
 
+    // Which of a mesh's triangles the draws send, until set again: all of them, the surface alone or
+    // the outline hull alone (drawn apart, over every surface). The GPU copy keeps the surface's
+    // triangles before the hull's, so that either is one run.
+    enum class Sent { All, Surface, Hull };
+    static void SetSent(Sent sent);
     // Draws the triangles with the attribute layout of the look's programs.
     void Draw();
     // Draws some of the triangles: an index list of the caller's own, in a GPU buffer of this
-    // context, of 16-bit indices or 32-bit ones.
-    void DrawSome(unsigned indexBuffer, int triangles, bool shortIndices);
+    // context, of 16-bit indices or 32-bit ones; its last `hullTriangles` are the outline hull's.
+    void DrawSome(unsigned indexBuffer, int triangles, bool shortIndices, int hullTriangles = 0);
+    // Whether a corner belongs to the outline hull (it carries the direction the hull grows along).
+    static bool OnHull(const Vertex& corner) { return glm::dot(corner.hull, corner.hull) > 0.25f; }
     // A copy of the corners and triangles as drawn, read from the GPU if it holds them alone; the
     // mesh stays as it is (a settled one is not widened).
     void CopyCorners(std::vector<Vertex>& vertices, std::vector<uint32_t>& indices) const;
@@ -97,6 +104,8 @@ public:
 private:
     friend class GpuOnlySet<Mesh>;
     void Upload();
+    // Sends the triangles of a run of `triangles` in the bound element buffer that `sent` names.
+    void DrawRun(int triangles, int hullTriangles, unsigned indexType);
     void Widen() const;
     void LetGo();
     // Makes a let-go mesh's corners again.
@@ -121,6 +130,8 @@ private:
     uint64_t lastDrawn_ = 0;
     // GL_UNSIGNED_INT or, settled, GL_UNSIGNED_SHORT: the type of the GPU copy's indices.
     unsigned indexType_ = 0x1405;
+    // The GPU copy's last triangles, the outline hull's.
+    int hullTriangles_ = 0;
     Vec3 min_{0}, max_{0};
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
     unsigned generation_ = 0;

@@ -24,6 +24,13 @@ namespace mb {
 namespace {
 
 constexpr GLint AtlasUnit = 0, GroundUnit = 1;
+// The town's picture takes one sample a pixel, its edges smoothed once over the frame: four samples
+// cost the software renderer more than half the frame. Pictures of models on screens keep four.
+constexpr int ScenePictureSamples = 1;
+// The outline in a one-sample picture is never drawn narrower than this; see uLeastOutline.
+constexpr float LeastOutlinePixels = 1.0f;
+// Which triangles of a mesh a draw sends, as the program's uPart tells them.
+enum class MeshPart { Whole = 0, Surface = 1, Hull = 2 };
 
 // The parts of the surface program a draw needs; see LookShaders.h.
 enum SurfacePart : unsigned {
@@ -56,8 +63,10 @@ struct State {
     unsigned cameraDraws = 0;
     // The scene pass's cameras time their steps; a camera drawn for the interface counts in its pass.
     bool inScenePass = false;
-    std::unique_ptr<ShaderProgram> ground, post, bare;
-    std::unique_ptr<RenderTarget> scene, resolved, groundMap;
+    // The outline's least width, in world units, for the camera being drawn (none but in the scene pass).
+    float leastOutline = 0;
+    std::unique_ptr<ShaderProgram> ground, post, smooth, bare;
+    std::unique_ptr<RenderTarget> scene, groundMap;
     // A model's box drawn smoothed over a plain target: multisampled, and its resolved copy.
     std::unique_ptr<RenderTarget> boxSmooth, boxPlain;
     Mesh groundMarks, halos, screenQuad;
@@ -72,6 +81,8 @@ State& S() {
                                                        look_glsl::GroundFragment);
         state.post =
             std::make_unique<ShaderProgram>("look post", look_glsl::PostVertex, look_glsl::PostFragment);
+        state.smooth =
+            std::make_unique<ShaderProgram>("look smooth", look_glsl::PostVertex, look_glsl::SmoothFragment);
         state.bare =
             std::make_unique<ShaderProgram>("look bare", look_glsl::BareVertex, look_glsl::BareFragment);
         for (Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)})
@@ -253,6 +264,7 @@ void SetCameraSettings(ShaderProgram& p, Camera& camera, const Mat4& viewProj) {
     p.Set("uLight", Lighting::sunDirection());
     p.Set("uCameraForward", camera.transform().forward());
     p.Set("uOutline", camera.outlineWidth);
+    p.Set("uLeastOutline", S().leastOutline);
     p.Set("uTime", float(Time::time()));
     float night = Lighting::night();
     p.Set("uNight", night > 0.5f ? 1.0f : 0.0f);
@@ -275,6 +287,71 @@ ShaderProgram* UseSurface(unsigned parts, Camera& camera, const Mat4& viewProj) 
     return variant.program.get();
 }
 
+// What a draw sets for its own thing: where it stands, its bones, its material and its picture.
+void SetDrawSettings(ShaderProgram& p, const Drawn& d, MeshPart part) {
+    const Mat4& model = d.renderer->transform().localToWorld();
+    // A mirrored object turns its faces inside out; its front is then the other winding.
+    glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
+    p.Set("uModel", model);
+    p.Set("uPart", float(int(part)));
+    if (d.renderer->bones().empty()) {
+        p.Set("uTurn", glm::transpose(glm::inverse(glm::mat3(model))));
+    } else {
+        std::vector<Mat4> bones = d.renderer->BoneMatrices();
+        bones.resize(std::min<size_t>(bones.size(), look_glsl::BoneSlots));
+        p.SetMatrices("uBones", bones.data(), int(bones.size()));
+    }
+    p.Set("uTintShare", d.renderer->tintShare);
+    ApplyMaterial(p, d.material);
+    // A material's own picture stands in for the tile atlas (sprites, snapshots).
+    auto picture = d.material ? d.material->GetTexture("_MainTex") : nullptr;
+    glActiveTexture(GL_TEXTURE0 + AtlasUnit);
+    glBindTexture(GL_TEXTURE_2D, picture ? picture->GlId() : TileAtlas::texture()->GlId());
+    p.Set("uAtlasScale", Vec2(1, picture ? 1 : 1 / TileAtlas::HeightShare()));
+}
+
+// Sends the triangles the camera can see; a see-through thing that asks lays its depth down first.
+void SendMesh(const Drawn& d, Mesh& mesh, Vec3 forward, bool transparent) {
+    // Grass and waves move their corners each frame: which way their triangles face is not
+    // known before the draw.
+    const bool swaying = Sways(d.material);
+    auto draw = [&] {
+        if (swaying)
+            mesh.Draw();
+        else
+            d.renderer->DrawSeen(mesh, forward);
+    };
+    // "_ZWrite": a see-through thing shows only its nearest surface, not the parts inside it,
+    // so its depth goes down first.
+    if (transparent && d.material && d.material->GetFloat("_ZWrite", 0) > 0.5f) {
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glDepthMask(GL_TRUE);
+        draw();
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthMask(GL_FALSE);
+    }
+    draw();
+}
+
+// Draws one of the gathered renderers, or the part of its mesh that `part` names.
+void DrawOne(const Drawn& d, Camera& camera, const Mat4& viewProj, float pixelsPerUnit, MeshPart part) {
+    Mesh& mesh = d.renderer->MeshAt(pixelsPerUnit);
+    ShaderProgram* program = UseSurface(PartsFor(*d.renderer, d.material, mesh), camera, viewProj);
+    if (!program) return;
+    const bool transparent = d.queue >= Material::TransparentQueue;
+    if (transparent) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    }
+    SetDrawSettings(*program, d, part);
+    SendMesh(d, mesh, camera.transform().forward(), transparent);
+    if (transparent) {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+}
+
 void DrawRenderers(Camera& camera, const Mat4& viewProj) {
     State& s = S();
     ++s.cameraDraws;
@@ -283,64 +360,32 @@ void DrawRenderers(Camera& camera, const Mat4& viewProj) {
     glActiveTexture(GL_TEXTURE0 + GroundUnit);
     glBindTexture(GL_TEXTURE_2D, s.groundMap->ColorTexture());
     float pixelsPerUnit = camera.PixelRect().w / (2 * camera.orthographicSize);
-    const Vec3 forward = camera.transform().forward();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    for (const Drawn& d : Gather(camera)) {
-        Mesh& mesh = d.renderer->MeshAt(pixelsPerUnit);
-        ShaderProgram* program = UseSurface(PartsFor(*d.renderer, d.material, mesh), camera, viewProj);
-        if (!program) continue;
-        ShaderProgram& p = *program;
-        bool transparent = d.queue >= Material::TransparentQueue;
-        if (transparent) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-        }
-        const Mat4& model = d.renderer->transform().localToWorld();
-        // A mirrored object turns its faces inside out; its front is then the other winding.
-        glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
-        p.Set("uModel", model);
-        if (d.renderer->bones().empty()) {
-            p.Set("uTurn", glm::transpose(glm::inverse(glm::mat3(model))));
-        } else {
-            std::vector<Mat4> bones = d.renderer->BoneMatrices();
-            bones.resize(std::min<size_t>(bones.size(), look_glsl::BoneSlots));
-            p.SetMatrices("uBones", bones.data(), int(bones.size()));
-        }
-        p.Set("uTintShare", d.renderer->tintShare);
-        ApplyMaterial(p, d.material);
-        // A material's own picture stands in for the tile atlas (sprites, snapshots).
-        auto picture = d.material ? d.material->GetTexture("_MainTex") : nullptr;
-        glActiveTexture(GL_TEXTURE0 + AtlasUnit);
-        glBindTexture(GL_TEXTURE_2D, picture ? picture->GlId() : TileAtlas::texture()->GlId());
-        p.Set("uAtlasScale", Vec2(1, picture ? 1 : 1 / TileAtlas::HeightShare()));
-        // Grass and waves move their corners each frame: which way their triangles face is not
-        // known before the draw.
-        const bool swaying = Sways(d.material);
-        auto draw = [&] {
-            if (swaying)
-                mesh.Draw();
-            else
-                d.renderer->DrawSeen(mesh, forward);
-        };
-        // "_ZWrite": a see-through thing shows only its nearest surface, not the parts inside it,
-        // so its depth goes down first.
-        if (transparent && d.material && d.material->GetFloat("_ZWrite", 0) > 0.5f) {
-            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-            glDepthMask(GL_TRUE);
-            draw();
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-            glDepthMask(GL_FALSE);
-        }
-        draw();
-        if (transparent) {
-            glDisable(GL_BLEND);
-            glDepthMask(GL_TRUE);
-        }
+    const std::vector<Drawn> drawn = Gather(camera);
+    // An outline drawn wider than it is, and so laid over at a share, must find what stands behind
+    // it already drawn: the opaque things' surfaces go first, then their outlines, then what is
+    // see-through (after the opaque things, as they are gathered).
+    const bool apart = s.leastOutline > 0 && camera.outlineWidth > 0;
+    // Gathered by queue: the opaque things come first.
+    const auto seeThrough = std::find_if(
+        drawn.begin(), drawn.end(), [](const Drawn& d) { return d.queue >= Material::TransparentQueue; });
+    Mesh::SetSent(apart ? Mesh::Sent::Surface : Mesh::Sent::All);
+    for (auto d = drawn.begin(); d != seeThrough; ++d)
+        DrawOne(*d, camera, viewProj, pixelsPerUnit, apart ? MeshPart::Surface : MeshPart::Whole);
+    if (apart) {
+        Mesh::SetSent(Mesh::Sent::Hull);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        for (auto d = drawn.begin(); d != seeThrough; ++d)
+            DrawOne(*d, camera, viewProj, pixelsPerUnit, MeshPart::Hull);
+        glDisable(GL_BLEND);
     }
+    Mesh::SetSent(Mesh::Sent::All);
+    for (auto d = seeThrough; d != drawn.end(); ++d)
+        DrawOne(*d, camera, viewProj, pixelsPerUnit, MeshPart::Whole);
     glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);
 }
@@ -396,6 +441,24 @@ void CopyPicture(const RenderTarget& picture) {
     if (depthTest) glEnable(GL_DEPTH_TEST);
 }
 
+// Lays the scene's picture into the frame, its edges smoothed, through the main camera's tint and
+// contrast: one pass over the frame whether tinted or not.
+void LaySmoothed(const RenderTarget& picture, const Camera* main) {
+    State& s = S();
+    Graphics::Output().Bind();
+    if (!s.smooth->Use()) return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, picture.ColorTexture());
+    s.smooth->SetInt("uPicture", 0);
+    s.smooth->Set("uTexel", Vec2(1.0f / float(picture.width()), 1.0f / float(picture.height())));
+    const Color tint = main ? main->tint : Color::White();
+    s.smooth->Set("uTint", Vec4(tint.r, tint.g, tint.b, 1));
+    s.smooth->Set("uContrast", main ? main->contrast : 1.0f);
+    s.screenQuad.Draw();
+}
+
 void ScenePass() {
     std::vector<Camera*> cameras = Camera::AllByDepth();
     const std::vector<ObjectId>& inViews = S().inViews;
@@ -411,8 +474,7 @@ void ScenePass() {
     int width = Graphics::ScreenWidth(), height = Graphics::ScreenHeight();
     // The scene's picture is opaque, like the frame it goes into: what is drawn last leaves no
     // alpha of its own for the window to show.
-    constexpr auto Opaque = RenderTarget::Cover::Opaque;
-    EnsureTarget(s.scene, width, height, SceneRenderer::Samples, Opaque);
+    EnsureTarget(s.scene, width, height, ScenePictureSamples, RenderTarget::Cover::Opaque);
     // The first camera's own clear lays its background over the whole picture, or the picture
     // starts black.
     const Camera& first = *cameras.front();
@@ -424,28 +486,8 @@ void ScenePass() {
         SceneRenderer::DrawCamera(*camera);
     }
     s.inScenePass = false;
-    Camera* main = Camera::main();
-    // With nothing to tint, the resolve lays the picture straight into the output.
-    if (!main || (main->tint == Color::White() && main->contrast == 1)) {
-        s.resolved.reset();
-        s.scene->BlitTo(Graphics::Output(), false);
-        FrameSteps::End("scene resolve");
-        return;
-    }
-    EnsureTarget(s.resolved, width, height, 1, Opaque);
-    s.scene->BlitTo(*s.resolved, false);
-    FrameSteps::End("scene resolve");
-    Graphics::Output().Bind();
-    if (!s.post->Use()) return;
-    glDisable(GL_DEPTH_TEST);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, s.resolved->ColorTexture());
-    s.post->SetInt("uPicture", 0);
-    Color tint = main ? main->tint : Color::White();
-    s.post->Set("uTint", Vec4(tint.r, tint.g, tint.b, 1));
-    s.post->Set("uContrast", main ? main->contrast : 1.0f);
-    s.screenQuad.Draw();
-    FrameSteps::End("scene tint");
+    LaySmoothed(*s.scene, Camera::main());
+    FrameSteps::End("scene smoothing");
 }
 
 } // namespace
@@ -466,9 +508,9 @@ struct Registration {
     Registration() {
         Graphics::AddPass(Graphics::ScenePass, "scene", ScenePass, true);
         Engine::OnReset([] {
+            Mesh::SetSent(Mesh::Sent::All);
             State& s = S();
             s.scene.reset();
-            s.resolved.reset();
             s.groundMap.reset();
             s.boxSmooth.reset();
             s.boxPlain.reset();
@@ -485,6 +527,9 @@ void SceneRenderer::DrawCamera(Camera& camera) {
     glGetIntegerv(GL_VIEWPORT, box);
     Vec4 rect = camera.PixelRect();
     Mat4 viewProj = camera.viewProjection();
+    State& s = S();
+    const float pixelsPerUnit = rect.w / (2 * camera.orthographicSize);
+    s.leastOutline = s.inScenePass && pixelsPerUnit > 0 ? LeastOutlinePixels / pixelsPerUnit : 0.0f;
     DrawGroundMap(camera, viewProj, int(rect.z), int(rect.w));
     EndStep("scene ground map");
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(framebuffer));

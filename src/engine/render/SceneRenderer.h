@@ -12,8 +12,11 @@ class MeshRenderer;
 
 // The scene pass of each drawn frame. For every camera by depth: the half-resolution ground map of
 // blob shadows and lamp pools, then its renderers by queue (each mesh carries its outline hull),
-// then lamp halos at night. The picture is drawn 4x multisampled and resolved into the frame's
-// output; a main camera with a tint or contrast has it resolved apart and laid in through them.
+// then lamp halos at night. The picture takes one sample a pixel: the opaque things' outlines are
+// drawn after their surfaces, at least a pixel wide and laid over at the share the line covers, and
+// the picture goes into the frame's output through one pass that smooths its edges and lays the
+// main camera's tint and contrast. Pictures of models drawn elsewhere (screens, icons) take
+// `Samples` and draw each mesh whole.
 class SceneRenderer {
 public:
     static constexpr int Samples = 4;
