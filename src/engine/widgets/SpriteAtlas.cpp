@@ -355,6 +355,12 @@ bool SpriteAtlas::Shelves::Take(int width, int height, int& px, int& py) {
 bool SpriteAtlas::PlaceOnShelves(const std::string& sprite, Image& image) {
     if (!texture_ || canvasVersion_ != Canvas::Version() || images_.count(sprite)) return false;
     ShrinkToCanvas(image);
+    return TakeFreeRoom(sprite, image);
+}
+
+// The picture written into the room left on the shelves; false, the shelves as they were, when
+// there is none.
+bool SpriteAtlas::TakeFreeRoom(const std::string& sprite, Image& image) {
     Shelves after = shelves_;
     int px = 0, py = 0;
     if (!after.Take(image.width, image.height, px, py)) return false;
@@ -415,12 +421,7 @@ void SpriteAtlas::Want(const std::string& sprite, Image& image) {
     image.wanted = true;
     if (!texture_ || canvasVersion_ != Canvas::Version()) return Pack();
     Rasterize(image);
-    Shelves after = shelves_;
-    int px = 0, py = 0;
-    if (!after.Take(image.width, image.height, px, py)) return Pack();
-    shelves_ = after;
-    sprites_[sprite] = Placed(px, py, image);
-    WriteAndLetGo(px, py, image);
+    if (!TakeFreeRoom(sprite, image)) Pack();
 }
 
 bool SpriteAtlas::Has(std::string_view sprite) {

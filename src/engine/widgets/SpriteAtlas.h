@@ -83,6 +83,7 @@ private:
              bool drawnForScale);
     bool DrawShown(std::string_view sprite, const Image& image, const std::string& into, Vec2 shown);
     bool PlaceOnShelves(const std::string& sprite, Image& image);
+    bool TakeFreeRoom(const std::string& sprite, Image& image);
     void WriteAndLetGo(int px, int py, Image& image);
     void TakeBackPlaced();
     // Where a picture placed at (px, py) of the texture lies in it.
