@@ -291,8 +291,11 @@ out vec4 outColor;
 // is no edge.
 const float EdgeFloor = 0.04;
 const float EdgeShare = 0.12;
-// How far an edge is followed each way, in pixels.
-const int Reach = 6;
+// The edge is followed each way in strides that lengthen, so that a few looks reach far: an edge
+// that goes on past the last is taken to end just beyond it.
+const int Looks = 4;
+const float Strides[Looks] = float[Looks](1.0, 2.0, 4.0, 7.0);
+const float Beyond = 8.0;
 // How much a lone pixel is softened at most.
 const float LoneShare = 0.6;
 
@@ -323,21 +326,22 @@ vec3 Smoothed(ivec2 p) {
     float middle = 0.5 * (lm + lother), step = abs(lother - lm);
     // Follow the pair of pixels on both sides of the edge until it no longer lies between them.
     vec2 seam = (vec2(p) + 0.5 + 0.5 * vec2(across)) * uTexel;
-    int back = Reach, ahead = Reach;
+    float back = Beyond, ahead = Beyond;
     float endBack = middle, endAhead = middle;
-    for (int k = 1; k <= Reach; ++k) {
-        float lb = Luma(texture(uPicture, seam - float(k) * vec2(along) * uTexel).rgb);
-        if (back == Reach && abs(lb - middle) >= 0.25 * step) { back = k; endBack = lb; }
-        float la = Luma(texture(uPicture, seam + float(k) * vec2(along) * uTexel).rgb);
-        if (ahead == Reach && abs(la - middle) >= 0.25 * step) { ahead = k; endAhead = la; }
-        if (back < Reach && ahead < Reach) break;
+    for (int i = 0; i < Looks; ++i) {
+        float k = Strides[i];
+        float lb = Luma(texture(uPicture, seam - k * vec2(along) * uTexel).rgb);
+        if (back == Beyond && abs(lb - middle) >= 0.25 * step) { back = k; endBack = lb; }
+        float la = Luma(texture(uPicture, seam + k * vec2(along) * uTexel).rgb);
+        if (ahead == Beyond && abs(la - middle) >= 0.25 * step) { ahead = k; endAhead = la; }
+        if (back < Beyond && ahead < Beyond) break;
     }
     // Near the end where the edge steps over this pixel, the other side covers part of it.
     bool nearBack = back < ahead;
     float end = nearBack ? endBack : endAhead;
-    float nearest = float(min(back, ahead));
-    bool steps = (end - middle) * (lother - middle) > 0.0 && back + ahead < 2 * Reach;
-    float covered = steps ? 0.5 - (nearest - 0.5) / float(back + ahead - 1) : 0.0;
+    float nearest = min(back, ahead);
+    bool steps = (end - middle) * (lother - middle) > 0.0 && back + ahead < 2.0 * Beyond;
+    float covered = steps ? 0.5 - (nearest - 0.5) / (back + ahead - 1.0) : 0.0;
     // A pixel apart from all four neighbours is a thin line's corner or a lone dot.
     float lone = clamp(abs(0.25 * (ln + ls + le + lw) - lm) / range, 0.0, 1.0);
     lone = smoothstep(0.0, 1.0, lone);
