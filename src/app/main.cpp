@@ -1,6 +1,7 @@
 // The shipped program: parses the options, opens the window and runs the game until it closes.
 #include "app/Game.h"
 #include "app/QuietTerminal.h"
+#include "app/WindowLoop.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Color.h"
 #include "engine/device/Application.h"
@@ -58,21 +59,22 @@ int RunWindowed(const GameOptions& options) {
         Window::Close();
         return ExitFolderTaken;
     }
-    double last = Clock::Current().RealtimeSeconds();
-    while (!quit && !signalled && !Application::QuitRequested()) {
+    WindowLoop loop;
+    loop.hear = [&] {
         // While minimised the game sleeps between events and draws nothing.
         if (minimized)
             Window::WaitEvents(MinimisedWaitMs);
         else
             Window::PollEvents();
-        double now = Clock::Current().RealtimeSeconds();
-        // While minimised no frame runs, as on a phone in the background.
-        if (!minimized) {
-            Game::Frame(now - last, true);
-            Window::Present();
-        }
-        last = now;
-    }
+    };
+    loop.closeAsked = [&] { return quit || signalled || Application::QuitRequested(); };
+    loop.minimized = [&] { return minimized; };
+    loop.now = [] { return Clock::Current().RealtimeSeconds(); };
+    loop.frame = [](double realDelta) {
+        Game::Frame(realDelta, true);
+        Window::Present();
+    };
+    loop.Run();
     Game::Close();
     Window::Close();
     return 0;
