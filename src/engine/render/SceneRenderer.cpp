@@ -352,8 +352,17 @@ void DrawOne(const Drawn& d, Camera& camera, const Mat4& viewProj, float pixelsP
     }
 }
 
+// Every mesh sends all its triangles again once the scene's draws end, however they end.
+struct SendAllAfter {
+    SendAllAfter() = default;
+    SendAllAfter(const SendAllAfter&) = delete;
+    SendAllAfter& operator=(const SendAllAfter&) = delete;
+    ~SendAllAfter() { Mesh::SetSent(Mesh::Sent::All); }
+};
+
 void DrawRenderers(Camera& camera, const Mat4& viewProj) {
     State& s = S();
+    const SendAllAfter sendAll;
     ++s.cameraDraws;
     glActiveTexture(GL_TEXTURE0 + AtlasUnit);
     glBindTexture(GL_TEXTURE_2D, TileAtlas::texture()->GlId());
@@ -382,8 +391,8 @@ void DrawRenderers(Camera& camera, const Mat4& viewProj) {
         for (auto d = drawn.begin(); d != seeThrough; ++d)
             DrawOne(*d, camera, viewProj, pixelsPerUnit, MeshPart::Hull);
         glDisable(GL_BLEND);
+        Mesh::SetSent(Mesh::Sent::All);
     }
-    Mesh::SetSent(Mesh::Sent::All);
     for (auto d = seeThrough; d != drawn.end(); ++d)
         DrawOne(*d, camera, viewProj, pixelsPerUnit, MeshPart::Whole);
     glFrontFace(GL_CCW);
