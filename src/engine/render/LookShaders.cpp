@@ -293,8 +293,8 @@ const float EdgeFloor = 0.04;
 const float EdgeShare = 0.12;
 // The edge is followed each way in strides that lengthen, so that a few looks reach far: an edge
 // that goes on past the last is taken to end just beyond it.
-const int Looks = 4;
-const float Strides[Looks] = float[Looks](1.0, 2.0, 4.0, 7.0);
+const int Looks = 3;
+const float Strides[Looks] = float[Looks](1.0, 3.0, 7.0);
 const float Beyond = 8.0;
 // How much a lone pixel is softened at most.
 const float LoneShare = 0.6;
