@@ -141,6 +141,40 @@ TEST_F(SkinDisplayTest, AScreenCopyTakesTheColourOnItsOwnPartsAlone) {
     EXPECT_FALSE(other->material().HasProperty(SkinDisplay::MainColor));
 }
 
+// A skin that draws a part as the model its template gave keeps what the template passed that model
+// (the juice press's skins press grapes), its own variables laid over; another model starts afresh.
+TEST_F(SkinDisplayTest, ASkinOfTheTemplatesOwnModelKeepsTheTemplatesVariables) {
+    GameObject* press = Templates::Instantiate(WorkRegistry::PlacePath(7));
+    GameObject* holder = press->FindDeep("skinPress");
+    ASSERT_TRUE(holder);
+    struct Case {
+        const char* entry;
+        const char* model;
+        Models::Variables variables;
+    };
+    const Case cases[] = {
+        {"press_frame_base", "press_frame_base", {{"veg", "grape_bunch"}}},
+        {"press_frame_base c=honey", "press_frame_base", {{"c", "honey"}, {"veg", "grape_bunch"}}},
+        {"press_frame_base veg=lemon", "press_frame_base", {{"veg", "lemon"}}},
+        {"press_juice", "press_juice", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        SkinObjects skin;
+        skin.MeshChanges.push_back({SkinObjects::Mode__Mesh_Change::MeshFilter,
+                                    SkinObjects::Mode__Mesh_Change_Material::None,
+                                    holder,
+                                    nullptr,
+                                    {c.entry},
+                                    {},
+                                    {}});
+        SkinDisplay::DisplayEquipedSkin(skin, 0, *press, nullptr, true);
+        const auto built = Models::Get(c.model, c.variables, Models::Qualities[1]);
+        ASSERT_TRUE(built);
+        EXPECT_EQ(holder->GetComponent<MeshRenderer>()->mesh(), built->mesh);
+    }
+}
+
 // The soup pot: its basic look, and the strawberry pot (kind 4, third in its list) as the skin pot
 // tinted red with the strawberry on its rim, on the stage and on the facility's copy.
 TEST_F(SkinDisplayTest, TheSoupPotWearsItsSkinsByColourAndShape) {

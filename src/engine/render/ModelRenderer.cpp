@@ -10,6 +10,12 @@ namespace {
 const RegisterComponent<ModelRenderer> registration("ModelRenderer");
 } // namespace
 
+void ModelRenderer::Awake() {
+    templateModel_ = model;
+    templateVariables_ = variables;
+    Show();
+}
+
 void ModelRenderer::Show() {
     if (model.empty()) return;
     Models::Variables given;

@@ -19,9 +19,16 @@ public:
 
     // Builds (or rebuilds) the model on this object.
     void Show();
+    // The model and variables the template gave, before anything dressed the object otherwise: a
+    // skin that draws the part as that same model keeps them under its own.
+    const std::string& TemplateModel() const { return templateModel_; }
+    const std::string& TemplateVariables() const { return templateVariables_; }
 
 protected:
-    void Awake() override { Show(); }
+    void Awake() override;
+
+private:
+    std::string templateModel_, templateVariables_;
 };
 
 } // namespace mb

@@ -46,20 +46,27 @@ void ApplyColors(const SkinObjects& skins, int i, GameObject* uiTrans) {
     }
 }
 
-// "deco_bat c=plum": the model's name, then its variables.
+// "deco_bat c=plum": the model's name, then its variables. A skin that draws the part as the model
+// its template gave keeps the template's variables, its own laid over them.
 void DressAs(GameObject& holder, const std::string& mesh) {
     std::vector<std::string_view> words = codec::SplitList(mesh, ' ');
     std::erase_if(words, [](std::string_view word) { return word.empty(); });
     if (words.empty()) return;
-    Models::Variables variables;
-    std::string written;
-    for (size_t k = 1; k < words.size(); ++k) {
-        const size_t equals = words[k].find('=');
-        if (equals == std::string_view::npos) continue;
-        variables[std::string(words[k].substr(0, equals))] = std::string(words[k].substr(equals + 1));
-        written += (written.empty() ? "" : ";") + std::string(words[k]);
-    }
     auto* model = holder.GetComponent<ModelRenderer>();
+    std::vector<std::string_view> pairs;
+    if (model && model->TemplateModel() == words[0])
+        for (std::string_view pair : codec::SplitList(model->TemplateVariables(), ';'))
+            pairs.push_back(pair);
+    pairs.insert(pairs.end(), words.begin() + 1, words.end());
+    Models::Variables variables;
+    for (std::string_view pair : pairs) {
+        const size_t equals = pair.find('=');
+        if (equals == std::string_view::npos) continue;
+        variables[std::string(pair.substr(0, equals))] = std::string(pair.substr(equals + 1));
+    }
+    std::string written;
+    for (const auto& [key, value] : variables)
+        written += (written.empty() ? "" : ";") + key + "=" + value;
     auto* renderer = holder.GetComponent<MeshRenderer>();
     if (model && renderer && renderer->mesh() && model->model == words[0] && model->variables == written)
         return;
