@@ -79,6 +79,13 @@ int Carrier::ProductOf(int workIndex) {
     return 0;
 }
 
+std::string Carrier::GetMaterialTex(int workIndex) {
+    const std::vector<std::string>& models = ResourceManager::Instance().tex_Material;
+    if (models.empty()) return {};
+    const size_t model = size_t(ProductOf(workIndex));
+    return models[model < models.size() ? model : 0];
+}
+
 GameObject* Carrier::Make(const Work& work) {
     ResourceManager& resources = ResourceManager::Instance();
     if (resources.carrier_og.empty()) return nullptr;
@@ -86,12 +93,8 @@ GameObject* Carrier::Make(const Work& work) {
     if (!carrier) return nullptr;
     GameObject* basket = carrier->TryGetChild(0);
     GameObject* slot = basket ? basket->TryGetChild(0) : nullptr;
-    const std::vector<std::string>& models = resources.tex_Material;
-    if (slot && !models.empty()) {
-        size_t model = size_t(ProductOf(work.Index()));
-        if (model >= models.size()) model = 0;
-        Models::Dress(*slot, models[model]);
-    }
+    const std::string product = GetMaterialTex(work.Index());
+    if (slot && !product.empty()) Models::Dress(*slot, product);
     carrier->SetActive(false);
     return carrier;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Routine.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace mb {
@@ -22,6 +23,9 @@ public:
     static GameObject* Make(const Work& work);
     // The product model carried from a work, from the stage's list by the work's row.
     static int ProductOf(int workIndex);
+    // That product's model: the first of the list for a position the list does not reach, none
+    // when the stage lists no products.
+    static std::string GetMaterialTex(int workIndex);
 
     // On the way: into the left paw, shown, the product bobbing.
     static void ToHand(Work& work, const Unit& unit);

@@ -11,6 +11,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "foundation/AssetManager.h"
+#include "foundation/ResourceManager.h"
 #include "stage/WorkRegistry.h"
 #include "state/DataManager.h"
 #include "support/FreshTownTest.h"
@@ -67,6 +68,32 @@ TEST_F(CarrierTest, TheBasketHoldsItsWorksProductAndPutsItInWithAShowFromThePool
     EXPECT_EQ(show->parent(), nullptr);
     // With no stage to wait a second on, it is back in the pool at once.
     EXPECT_FALSE(show->activeSelf());
+}
+
+// A work's product by its row, from the stage's list of products: a position the list does not
+// reach falls back to the list's first, and a stage that lists none carries nothing.
+TEST_F(CarrierTest, TheProductComesFromTheStagesListByTheWorksRow) {
+    std::vector<std::string>& products = ResourceManager::Instance().tex_Material;
+    const std::vector<std::string> listed = products;
+    struct Case {
+        std::vector<std::string> list;
+        int workIndex;
+        const char* product;
+    };
+    const Case cases[] = {
+        {listed, 13, "acorn"},
+        {listed, 65, "potato"},
+        {listed, 1, "carrot_root"},
+        {{"carrot_root", "acorn"}, 9, "carrot_root"},
+        {{"carrot_root", "acorn"}, 13, "acorn"},
+        {{}, 13, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.workIndex);
+        products = c.list;
+        EXPECT_EQ(Carrier::GetMaterialTex(c.workIndex), c.product);
+    }
+    products = listed;
 }
 
 // Each kitchen's drops follow the skin it wears, by the skin's place in the row's list; a kitchen
