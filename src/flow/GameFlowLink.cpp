@@ -2,7 +2,7 @@
 
 #include "flow/GameManager.h"
 #include "flow/SoundManager.h"
-#include "flow/WorldClock.h"
+#include "stage/SpawnRoot.h"
 
 namespace mb {
 
@@ -19,10 +19,10 @@ bool GameFlowLink::IsPressOn() const {
 }
 
 bool GameFlowLink::IsSleepMode(bool isStageScene) const {
-    // The tower runs no world clock of its own, so it never sleeps.
-    if (!isStageScene) return false;
-    return WorldClock::Exists() && WorldClock::Instance().HasClockHost() &&
-           WorldClock::Instance().IsSleepMode();
+    // The scene's own world owner answers: the forest's sleeps by its clock, the tower's never.
+    (void)isStageScene;
+    const SpawnRoot* root = SpawnRoot::Instance();
+    return root && root->IsSleepMode();
 }
 
 void GameFlowLink::SetNeedUserDataErrorRecord() {

@@ -16,6 +16,7 @@ constexpr int FirstWorkRow = 0;
 } // namespace
 
 void Spawn::Awake() {
+    SpawnRoot::Awake();
     current_ = this;
     StagePort::Attach(this);
     SetClockHost(this);
@@ -52,6 +53,11 @@ void Spawn::OnDestroy() {
     for (const std::shared_ptr<Work>& work : works)
         work->_unit = nullptr;
     if (current_ == this) current_ = nullptr;
+    SpawnRoot::OnDestroy();
+}
+
+bool Spawn::IsSleepMode() const {
+    return HasClockHost() && WorldClock::IsSleepMode();
 }
 
 void Spawn::BuildStage() {

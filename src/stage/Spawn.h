@@ -1,9 +1,5 @@
 #pragma once
-#include "cats/CatBodies.h"
-#include "cats/Portraits.h"
-#include "cats/SampleBodies.h"
 #include "economy/StagePort.h"
-#include "engine/core/Component.h"
 #include "flow/StageNight.h"
 #include "flow/StageWeather.h"
 #include "flow/WorldClock.h"
@@ -12,6 +8,7 @@
 #include "stage/FishTextures.h"
 #include "stage/ForestTrees.h"
 #include "stage/PlaceCopies.h"
+#include "stage/SpawnRoot.h"
 #include "stage/StageBuilding.h"
 #include "stage/StageField.h"
 #include "stage/StageNavigation.h"
@@ -31,7 +28,7 @@ namespace mb {
 // The world owner of the forest stage: its field and ground, the trees round it, its works and
 // their cats and kittens, and the creatures living among them, for the life of the "main" scene. It
 // answers the rules' questions about the stage, runs the world clock and plays the music.
-class Spawn : public Component,
+class Spawn : public SpawnRoot,
               public StageField,
               public ForestTrees,
               public PlaceCopies,
@@ -39,9 +36,6 @@ class Spawn : public Component,
               public WorkAnimationEvents,
               public Delivery,
               public StageBuilding,
-              public CatBodies,
-              public SampleBodies,
-              public Portraits,
               public FishTextures,
               public StageNavigation,
               public WorldClock,
@@ -75,6 +69,8 @@ public:
 
     // Builds the town: the field, the works and their cats, the ground and the trees.
     void BuildStage();
+    // The forest sleeps while its running clock says so.
+    bool IsSleepMode() const override;
 
 protected:
     void Awake() override;

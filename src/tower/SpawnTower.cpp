@@ -16,6 +16,7 @@ const RegisterComponent<SpawnTower> registration("SpawnTower");
 } // namespace
 
 void SpawnTower::Awake() {
+    SpawnRoot::Awake();
     if (!instance_) instance_ = this;
     SceneFlow::Instance().InitScene();
     CloudData::LoadGameData();
@@ -25,6 +26,7 @@ void SpawnTower::Awake() {
 
 void SpawnTower::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
+    SpawnRoot::OnDestroy();
 }
 
 // Night in the tower is the forest's night at the hour the tower was entered.

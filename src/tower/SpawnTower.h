@@ -1,10 +1,7 @@
 #pragma once
-#include "cats/CatBodies.h"
-#include "cats/Portraits.h"
-#include "cats/SampleBodies.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "stage/SpawnRoot.h"
 
 #include <memory>
 
@@ -17,7 +14,7 @@ class UnitFactory;
 // bodies the screens use, a hidden stand-in cat that portraits and the cat screens dress as any cat,
 // and renders every cat's portrait once when the tower opens. The tower runs no world clock of its
 // own: it never sleeps, and its day and night are those of the hour it was entered.
-class SpawnTower : public Component, public CatBodies, public SampleBodies, public Portraits {
+class SpawnTower : public SpawnRoot {
 public:
     static SpawnTower* Instance() { return instance_; }
 
