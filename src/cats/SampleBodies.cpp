@@ -119,13 +119,10 @@ SampleBody SampleBodies::MakeStillBody(bool isKitty, const std::string& name) {
     SampleBody body;
     CatBody::Look bare;
     bare.coat = CatLooks::DefaultCoat;
-    GameObject* root = CatBody::Make(isKitty, bare, CatLooks::OpenEyes(0));
+    auto [root, anim] = UnitFactory::GetInstanceCatBody(isKitty, true, bare);
     root->SetName(name);
     root->SetLocalPosition(Vec3(0));
     root->SetLocalRotation(Quat(1, 0, 0, 0));
-    auto* anim = root->AddComponent<Animator>();
-    const ResourceManager& resources = ResourceManager::Instance();
-    anim->SetController(isKitty ? resources.controller_kitty : resources.controller_cat);
     body._body = Ref<GameObject>(root);
     body._anim = Ref<Animator>(anim);
     if (MeshRenderer* fur = CatBody::Fur(*root)) body._bodyMat = fur->sharedMaterial();

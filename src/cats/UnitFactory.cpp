@@ -23,6 +23,7 @@
 #include "foundation/ResourceManager.h"
 #include "state/DataManager.h"
 #include "tower/TowerAnimationListener.h"
+#include "tower/Tower_Units.h"
 
 #include <algorithm>
 
@@ -162,14 +163,11 @@ void UnitFactory::SpawnBody(Unit& unit, float outlineFactor, bool isKitty) {
     unit._asset = AssetManager::Instance().asset_catType.list.Find(unit._data->_type);
     if (!unit._asset) unit._asset = AssetManager::Instance().asset_catType.list.Find(FirstCatType);
     if (!unit._body) {
-        GameObject* body = CatBody::Make(isKitty, CatEquipment::LookOf(unit), CatLooks::OpenEyes(0));
+        auto [body, anim] = GetInstanceCatBody(isKitty, false, CatEquipment::LookOf(unit));
         unit._body = Ref<GameObject>(body);
         unit._bip = Ref<GameObject>(body->TryGetChild(0));
         unit._renderer = Ref<MeshRenderer>(CatBody::Fur(*body));
         if (MeshRenderer* eyes = CatBody::EyeLayer(*body)) unit._matEye = eyes->sharedMaterial();
-        auto* anim = body->AddComponent<Animator>();
-        const ResourceManager& resources = ResourceManager::Instance();
-        anim->SetController(isKitty ? resources.controller_kitty : resources.controller_cat);
         unit._anim = Ref<Animator>(anim);
         auto* listener = body->AddComponent<AnimationListener>();
         unit._animListener = Ref<AnimationListener>(listener);
@@ -215,6 +213,20 @@ void UnitFactory::SpawnBody(Unit& unit, float outlineFactor, bool isKitty) {
     ShowEyes(unit, 0);
     CatBones::HideEar(unit, false);
     SetScale(CatBones::GetTailRoot(body), Vec3(float(type.tail)));
+}
+
+std::pair<GameObject*, Animator*> UnitFactory::GetInstanceCatBody(bool isKitty, bool isSampleBody,
+                                                                  const CatBody::Look& look) {
+    GameObject* body = CatBody::Make(isKitty, look, CatLooks::OpenEyes(0));
+    auto* anim = body->AddComponent<Animator>();
+    const ResourceManager& resources = ResourceManager::Instance();
+    if (isKitty)
+        anim->SetController(resources.controller_kitty);
+    else if (isSampleBody || !SceneFlow::IsTowerScene())
+        anim->SetController(resources.controller_cat);
+    else
+        anim->SetController(Tower_Units::TowerController);
+    return {body, anim};
 }
 
 void UnitFactory::SpawnShadow(Unit& unit, bool isKitty) {

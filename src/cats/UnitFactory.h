@@ -9,11 +9,13 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace mb {
 
 class Animator;
+class GameObject;
 
 // Makes the scene's cats and kittens and keeps them: finds the unit of a saved record (by the
 // record itself) or makes one, builds its body from the cat or kitten model by its type's shape,
@@ -52,6 +54,10 @@ public:
     void SpawnKitty(const std::shared_ptr<Unit>& unit, bool bodyOnly, float outlineFactor);
     // Makes the body once, then refreshes its shape and materials from the cat's type.
     static void SpawnBody(Unit& unit, float outlineFactor, bool isKitty);
+    // A new body in the look and its state machine: a kitten's graph in every scene; a cat's in the
+    // forest and on the screens' display bodies, the tower's own graph for the tower's living cats.
+    static std::pair<GameObject*, Animator*> GetInstanceCatBody(bool isKitty, bool isSampleBody,
+                                                                const CatBody::Look& look);
     static void SpawnShadow(Unit& unit, bool isKitty);
     // Removes a cat and everything it brought into the scene.
     void Delete_Unit(int unitIndex);

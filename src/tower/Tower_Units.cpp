@@ -129,7 +129,6 @@ std::shared_ptr<Unit> Tower_Units::CreateUnit(const std::shared_ptr<UnitData>& _
     if (GameObject* pet = unit->_petTrans.TryGet()) GameObject::DestroyImmediate(pet);
     unit->_petTrans = {};
     unit->_petScript = {};
-    if (Animator* anim = unit->_anim.TryGet()) anim->SetController(TowerController);
     // The walk turns the body itself.
     if (NavMeshAgent* agent = unit->_agent.TryGet()) agent->updateRotation = false;
     Teleport(*unit, spawnCellX, spawnCellY);

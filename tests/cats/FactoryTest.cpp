@@ -2,8 +2,10 @@
 #include "CatsFixture.h"
 #include "cats/CatEquipment.h"
 #include "collections/Equipment.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Routine.h"
 #include "foundation/AssetManager.h"
+#include "foundation/ResourceManager.h"
 
 namespace mb {
 namespace {
@@ -36,6 +38,19 @@ TEST_F(UnitFactoryTest, OneRecordIsOneUnitWithOneBodyAndItsFirstWork) {
     // Another record with the same index is another cat.
     EXPECT_NE(factory->SetUnit(Record(Ginger, 3)), unit);
     EXPECT_EQ(factory->units.size(), 2u);
+}
+
+// Away from the tower every cat body runs the cat's graph, a kitten's the kitten's.
+TEST_F(UnitFactoryTest, ABodyOutsideTheTowerRunsItsKindsGraph) {
+    const ResourceManager& resources = ResourceManager::Instance();
+    for (bool sample : {false, true}) {
+        auto [cat, catGraph] = UnitFactory::GetInstanceCatBody(false, sample, {});
+        auto [kitten, kittenGraph] = UnitFactory::GetInstanceCatBody(true, sample, {});
+        EXPECT_EQ(catGraph->controller, resources.controller_cat);
+        EXPECT_EQ(kittenGraph->controller, resources.controller_kitty);
+        GameObject::Destroy(cat);
+        GameObject::Destroy(kitten);
+    }
 }
 
 TEST_F(UnitFactoryTest, ACatWhoseWorkIsStoredGetsNoBody) {

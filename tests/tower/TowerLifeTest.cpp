@@ -1,11 +1,15 @@
 // The cats' life in the tower: every spot of every prop is used and the cat stands again after it; a
 // rebuild in mid-use frees the prop and its tool; cats never head for cells under furniture.
 #include "TowerFixture.h"
+#include "cats/UnitFactory.h"
 #include "economy/Unit.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "foundation/AssetManager.h"
+#include "foundation/ResourceManager.h"
+#include "stage/SpawnRoot.h"
 #include "tower/Props_DynamicDirecting.h"
+#include "tower/SpawnTower.h"
 #include "tower/TowerAnimationListener.h"
 #include "tower/TowerExtensions.h"
 #include "tower/Tower_InteractionPoint.h"
@@ -69,6 +73,34 @@ protected:
 
 bool IsFurniture(const Entity_TowerProp::Param& row) {
     return row.type == PropType::Furniture_floor || row.type == PropType::Furniture_wall;
+}
+
+// The tower's world owner is the scene's, and its world never sleeps; its living cats run the
+// tower's own graph, while kittens and the screens' display bodies keep theirs.
+TEST_F(TowerLifeTest, TheTowersOwnerIsTheScenesAndItsLivingCatsRunTheTowersGraph) {
+    OpenWithCat();
+    SpawnRoot* root = SpawnRoot::Instance();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root, static_cast<SpawnRoot*>(SpawnTower::Instance()));
+    EXPECT_FALSE(root->IsSleepMode());
+    manager->T_Units.Remake();
+    EXPECT_EQ(Cat()._anim->controller, Tower_Units::TowerController);
+    const ResourceManager& resources = ResourceManager::Instance();
+    struct Case {
+        bool kitten, sample;
+        std::string graph;
+    };
+    const Case cases[] = {{false, false, Tower_Units::TowerController},
+                          {false, true, resources.controller_cat},
+                          {true, false, resources.controller_kitty},
+                          {true, true, resources.controller_kitty}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.graph);
+        auto [body, anim] = UnitFactory::GetInstanceCatBody(c.kitten, c.sample, {});
+        ASSERT_TRUE(body && anim);
+        EXPECT_EQ(anim->controller, c.graph);
+        GameObject::Destroy(body);
+    }
 }
 
 TEST_F(TowerLifeTest, ACatUsesEverySpotOfEveryPropAndStandsAgainAfterEachUse) {
