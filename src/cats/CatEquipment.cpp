@@ -4,6 +4,7 @@
 #include "cats/CatBones.h"
 #include "cats/CatLooks.h"
 #include "cats/CatPets.h"
+#include "cats/EquipLooks.h"
 #include "cats/Portraits.h"
 #include "cats/SampleBodies.h"
 #include "cats/UnitFactory.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
 #include "flow/SceneFlow.h"
@@ -29,8 +31,8 @@ namespace {
 
 // The hat rides on this child of the head bone (after the eye layer, the ears and the muzzle).
 constexpr int HatChild = 4;
-// A garment is a tile of this folder laid over the fur.
-constexpr const char* ClothFolder = "cloth/";
+// The equipment textures: a garment is a tile of this folder, laid over the fur's body tile.
+constexpr const char* EquipTex = "cloth/";
 constexpr float HatBase = 0.5f, HatByHead = 0.5f;
 // A hat's `hideAcce` of 1 hides an accessory worn on the head.
 constexpr int HatHidesAccessory = 1;
@@ -57,13 +59,32 @@ int SlotValue(const Unit& unit, int slot) {
 }
 
 std::string ClothTile(const Entity_Equip::Param& row) {
-    return ClothFolder + row.resName;
+    return EquipTex + row.resName;
 }
 
 // Rebuilds the fur mesh when the look changed.
 void Redress(Unit& unit) {
     if (!unit._body) return;
     CatBody::Dress(*unit._body, unit.IsKitty(), CatEquipment::LookOf(unit));
+}
+
+// A see-through cat's piece as clear as its coat.
+void FadeWithCoat(const Unit& unit, GameObject& piece) {
+    if (unit._asset && unit._asset->Active_Alpha())
+        CatEquipment::SetRendererInHeadOrAcce(piece, unit._asset->alphaFactor, unit._shaderOffset);
+}
+
+// A fat cat's head piece widened round its face: the piece's renderer, else the first below it,
+// on a mesh of its own, so that the model's shared mesh and the cat's next dressing stay as built.
+void WidenForFat(const Unit& unit, GameObject& piece) {
+    const float fat = unit._asset ? unit._asset->fatFactor : 0;
+    if (fat == 0) return;
+    MeshRenderer* renderer = piece.GetComponent<MeshRenderer>();
+    if (!renderer) renderer = piece.GetComponentInChildren<MeshRenderer>(true);
+    if (!renderer || !renderer->mesh()) return;
+    std::shared_ptr<Mesh> own = Mesh::Combine({{renderer->mesh().get(), Mat4(1)}});
+    EquipLooks::MeshExtend_Head(*own, fat);
+    renderer->SetMesh(std::move(own));
 }
 
 GameObject* HatBone(const Unit& unit) {
@@ -87,6 +108,8 @@ void DrawHat(Unit& unit, const Entity_Equip::Param& row, int current) {
     const float headSize = unit._asset ? unit._asset->headSize : 1;
     hat->SetLocalScale(Vec3(HatBase + HatByHead * headSize));
     hat->SetActive(true);
+    FadeWithCoat(unit, *hat);
+    WidenForFat(unit, *hat);
 }
 
 void DrawAccessory(Unit& unit, const Entity_Equip::Param& row, bool worn) {
@@ -103,7 +126,12 @@ void DrawAccessory(Unit& unit, const Entity_Equip::Param& row, bool worn) {
         CatPets::MakeRide(unit, row);
         break;
     default:
-        unit._acceTrans = Ref<GameObject>(CatAccessories::Wear(unit, row));
+        if (GameObject* worn = CatAccessories::Wear(unit, row)) {
+            unit._acceTrans = Ref<GameObject>(worn);
+            FadeWithCoat(unit, *worn);
+            if (CatAccessories::PlaceOf(row.hideAcce) == CatAccessories::Place::Head)
+                WidenForFat(unit, *worn);
+        }
         break;
     }
 }
@@ -255,6 +283,26 @@ void CatEquipment::ViewHead_DoWork(Unit& unit, bool show) {
     const float headSize = unit._asset ? unit._asset->headSize : 1;
     hat->SetLocalScale(show ? Vec3(HatBase + HatByHead * headSize) : Vec3(0));
     hat->SetActive(show);
+}
+
+void CatEquipment::SetRendererInHeadOrAcce(GameObject& node, float alpha, float shaderOffset) {
+    std::vector<MeshRenderer*> pieces;
+    auto add = [&pieces](MeshRenderer* renderer) {
+        if (renderer && std::find(pieces.begin(), pieces.end(), renderer) == pieces.end())
+            pieces.push_back(renderer);
+    };
+    add(node.GetComponent<MeshRenderer>());
+    const std::vector<MeshRenderer*> below = node.GetComponentsInChildren<MeshRenderer>(true);
+    const auto boned =
+        std::find_if(below.begin(), below.end(), [](const MeshRenderer* r) { return !r->bones().empty(); });
+    if (boned != below.end()) add(*boned);
+    if (node.childCount() > 0) {
+        const auto plain = std::find_if(below.begin(), below.end(),
+                                        [](const MeshRenderer* r) { return r->bones().empty(); });
+        if (plain != below.end()) add(*plain);
+    }
+    for (MeshRenderer* renderer : pieces)
+        EquipLooks::SetCloneMatAlpha(*renderer, alpha, shaderOffset);
 }
 
 void CatEquipment::ShowEyes(Unit& unit, int index) {

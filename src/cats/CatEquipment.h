@@ -7,6 +7,7 @@
 
 namespace mb {
 
+class GameObject;
 class Unit;
 
 // What a cat wears in its four slots (hat, garment, accessory, friend) and how its eyes look:
@@ -35,6 +36,10 @@ public:
     static float AcceDistance(const Unit& unit);
     // The hat shown or hidden while the cat works, with the ears.
     static void ViewHead_DoWork(Unit& unit, bool show);
+    // A see-through cat's piece turns as clear as its coat: the piece's own renderer, its first
+    // boned one and (when it has children) its first plain one each get a faded copy of their
+    // equipment material (EquipLooks::SetCloneMatAlpha).
+    static void SetRendererInHeadOrAcce(GameObject& node, float alpha, float shaderOffset);
 
     // Shows eye tile `index` (CatLooks) on the cat's eye layer.
     static void ShowEyes(Unit& unit, int index);
