@@ -17,6 +17,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/render/NumberPlate.h"
 #include "engine/render/Renderer.h"
 #include "flow/StageNight.h"
 #include "foundation/AssetManager.h"
@@ -211,11 +212,11 @@ void PlaceCopies::CopySign(const Work& work, GameObject& place) {
     // The shown look carries the sign; its plate shows the work's level as it is now.
     auto* model = place.GetComponentInChildren<ModelRenderer>(false);
     if (!model) return;
-    const std::string level = Format("lv={0}", work._data->_level);
     _lastSignIndex = work._data->EquipedSignSkin;
     WorkRegistry::Instance().ShowPlate(CopyPlate, work._data->_level);
-    if (model->variables == level) return;
-    model->variables = level;
+    const std::string before = model->variables;
+    model->SetVariable(SignLevelVariable, std::to_string(work._data->_level));
+    if (model->variables == before) return;
     model->Show();
     SettingMaterial(model->gameObject());
 }

@@ -17,6 +17,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/render/NumberPlate.h"
 #include "engine/render/TileAtlas.h"
 #include "flow/GameManager.h"
 #include "flow/StageNight.h"
@@ -397,7 +398,7 @@ void WorkRegistry::SetFlagRender(Work& work) {
     auto* model = work._place->GetComponentInChildren<ModelRenderer>(false);
     if (!model) model = work._place->GetComponentInChildren<ModelRenderer>(true);
     if (!model) return;
-    model->variables = Format("lv={0}", work._data->_level);
+    model->SetVariable(SignLevelVariable, std::to_string(work._data->_level));
     model->Show();
     ShowPlate(work._data->_id, work._data->_level);
 }

@@ -55,6 +55,9 @@ protected:
         skins.ChangeParents.push_back({hung, {hooks[0], hooks[1]}});
     }
 
+    // Draws the press's skin part as each entry in turn.
+    static void WearEachEntry(GameObject& press, GameObject& holder);
+
     std::vector<bool> GroupsShown() const {
         std::vector<bool> shown;
         for (const SkinObjects::Active_Change& group : skins.Actives)
@@ -143,10 +146,44 @@ TEST_F(SkinDisplayTest, AScreenCopyTakesTheColourOnItsOwnPartsAlone) {
 
 // A skin that draws a part as the model its template gave keeps what the template passed that model
 // (the juice press's skins press grapes), its own variables laid over; another model starts afresh.
+// So too on a place built hidden, whose parts have not woken when their first skin comes.
 TEST_F(SkinDisplayTest, ASkinOfTheTemplatesOwnModelKeepsTheTemplatesVariables) {
-    GameObject* press = Templates::Instantiate(WorkRegistry::PlacePath(7));
-    GameObject* holder = press->FindDeep("skinPress");
-    ASSERT_TRUE(holder);
+    for (bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "built hidden" : "built shown");
+        GameObject* parent = GameObject::Create("stage");
+        parent->SetActive(!hidden);
+        GameObject* press = Templates::Instantiate(WorkRegistry::PlacePath(7), parent);
+        GameObject* holder = press->FindDeep("skinPress");
+        ASSERT_TRUE(holder);
+        WearEachEntry(*press, *holder);
+    }
+}
+
+// The sign's level set on a press in a skin keeps what the template gave its model, and the level
+// stays when the skin is worn again.
+TEST_F(SkinDisplayTest, ASignsLevelKeepsTheModelsOtherVariables) {
+    DataManager::Instance().mGameData.ownWorkSkins = {0, 48};
+    auto work = std::make_shared<Work>();
+    work->_data = std::make_shared<WorkData>();
+    work->_data->_assetIndex = 7;
+    work->_data->_level = 5;
+    work->_asset = AssetManager::Instance().asset_work.list.Find(7);
+    GameObject* stage = Templates::Instantiate(WorkRegistry::PlacePath(7));
+    work->_place = Ref<GameObject>(stage);
+    work->Worker = std::make_shared<WorkWorker>();
+    work->Worker->Reset(work);
+    ASSERT_TRUE(work->Worker->EquipWorkSkin(48));
+    GameObject* press = stage->FindDeep("skinPress");
+    WorkRegistry::Instance().SetFlagRender(*work);
+    const auto graped =
+        Models::Get("press_frame_base", {{"lv", "5"}, {"veg", "grape_bunch"}}, Models::Qualities[1]);
+    EXPECT_EQ(press->GetComponent<MeshRenderer>()->mesh(), graped->mesh);
+    ASSERT_TRUE(work->Worker->EquipWorkSkin(0));
+    ASSERT_TRUE(work->Worker->EquipWorkSkin(48));
+    EXPECT_EQ(press->GetComponent<MeshRenderer>()->mesh(), graped->mesh);
+}
+
+void SkinDisplayTest::WearEachEntry(GameObject& press, GameObject& holder) {
     struct Case {
         const char* entry;
         const char* model;
@@ -163,15 +200,15 @@ TEST_F(SkinDisplayTest, ASkinOfTheTemplatesOwnModelKeepsTheTemplatesVariables) {
         SkinObjects skin;
         skin.MeshChanges.push_back({SkinObjects::Mode__Mesh_Change::MeshFilter,
                                     SkinObjects::Mode__Mesh_Change_Material::None,
-                                    holder,
+                                    &holder,
                                     nullptr,
                                     {c.entry},
                                     {},
                                     {}});
-        SkinDisplay::DisplayEquipedSkin(skin, 0, *press, nullptr, true);
+        SkinDisplay::DisplayEquipedSkin(skin, 0, press, nullptr, true);
         const auto built = Models::Get(c.model, c.variables, Models::Qualities[1]);
         ASSERT_TRUE(built);
-        EXPECT_EQ(holder->GetComponent<MeshRenderer>()->mesh(), built->mesh);
+        EXPECT_EQ(holder.GetComponent<MeshRenderer>()->mesh(), built->mesh);
     }
 }
 

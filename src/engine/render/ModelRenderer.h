@@ -2,6 +2,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 
+#include <map>
+#include <set>
 #include <string>
 
 namespace mb {
@@ -19,16 +21,31 @@ public:
 
     // Builds (or rebuilds) the model on this object.
     void Show();
-    // The model and variables the template gave, before anything dressed the object otherwise: a
-    // skin that draws the part as that same model keeps them under its own.
-    const std::string& TemplateModel() const { return templateModel_; }
-    const std::string& TemplateVariables() const { return templateVariables_; }
+    // The model and variables the template gave, before anything dressed the object otherwise (also
+    // while it has not woken yet): a skin that draws the part as that same model keeps them under
+    // its own.
+    const std::string& TemplateModel() {
+        KeepTemplate();
+        return templateModel_;
+    }
+    const std::string& TemplateVariables() {
+        KeepTemplate();
+        return templateVariables_;
+    }
+
+    // Sets one variable and keeps the others; a variable the game sets so (a sign's level) stays
+    // through a skin's change of the model.
+    void SetVariable(const std::string& name, const std::string& value);
+    std::map<std::string, std::string> HeldVariables() const;
 
 protected:
     void Awake() override;
 
 private:
+    void KeepTemplate();
+    std::set<std::string> held_;
     std::string templateModel_, templateVariables_;
+    bool templateKept_ = false;
 };
 
 } // namespace mb

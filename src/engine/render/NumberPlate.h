@@ -9,4 +9,7 @@ namespace mb {
 // SVG so that no font is needed. Nothing for a name that is not "lv" and digits.
 std::optional<std::string> NumberPlateSvg(std::string_view tileName);
 
+// The variable a place's model takes its sign's level in.
+constexpr const char* SignLevelVariable = "lv";
+
 } // namespace mb

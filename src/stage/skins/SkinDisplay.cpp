@@ -47,7 +47,8 @@ void ApplyColors(const SkinObjects& skins, int i, GameObject* uiTrans) {
 }
 
 // "deco_bat c=plum": the model's name, then its variables. A skin that draws the part as the model
-// its template gave keeps the template's variables, its own laid over them.
+// its template gave keeps the template's variables, its own laid over them; what the game set on
+// the part (a sign's level) stays.
 void DressAs(GameObject& holder, const std::string& mesh) {
     std::vector<std::string_view> words = codec::SplitList(mesh, ' ');
     std::erase_if(words, [](std::string_view word) { return word.empty(); });
@@ -64,6 +65,9 @@ void DressAs(GameObject& holder, const std::string& mesh) {
         if (equals == std::string_view::npos) continue;
         variables[std::string(pair.substr(0, equals))] = std::string(pair.substr(equals + 1));
     }
+    if (model)
+        for (const auto& [key, value] : model->HeldVariables())
+            variables[key] = value;
     std::string written;
     for (const auto& [key, value] : variables)
         written += (written.empty() ? "" : ";") + key + "=" + value;
