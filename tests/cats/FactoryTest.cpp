@@ -1,6 +1,7 @@
 // The factory finds a cat by its very record, keeps its first work, and removes it whole.
 #include "CatsFixture.h"
 #include "cats/CatEquipment.h"
+#include "cats/CatLooks.h"
 #include "collections/Equipment.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Routine.h"
@@ -43,9 +44,11 @@ TEST_F(UnitFactoryTest, OneRecordIsOneUnitWithOneBodyAndItsFirstWork) {
 // Away from the tower every cat body runs the cat's graph, a kitten's the kitten's.
 TEST_F(UnitFactoryTest, ABodyOutsideTheTowerRunsItsKindsGraph) {
     const ResourceManager& resources = ResourceManager::Instance();
+    CatBody::Look coat;
+    coat.coat = CatLooks::DefaultCoat;
     for (bool sample : {false, true}) {
-        auto [cat, catGraph] = UnitFactory::GetInstanceCatBody(false, sample, {});
-        auto [kitten, kittenGraph] = UnitFactory::GetInstanceCatBody(true, sample, {});
+        auto [cat, catGraph] = UnitFactory::GetInstanceCatBody(false, sample, coat);
+        auto [kitten, kittenGraph] = UnitFactory::GetInstanceCatBody(true, sample, coat);
         EXPECT_EQ(catGraph->controller, resources.controller_cat);
         EXPECT_EQ(kittenGraph->controller, resources.controller_kitty);
         GameObject::Destroy(cat);

@@ -1,6 +1,7 @@
 // The cats' life in the tower: every spot of every prop is used and the cat stands again after it; a
 // rebuild in mid-use frees the prop and its tool; cats never head for cells under furniture.
 #include "TowerFixture.h"
+#include "cats/CatLooks.h"
 #include "cats/UnitFactory.h"
 #include "economy/Unit.h"
 #include "engine/animation/Animator.h"
@@ -86,6 +87,8 @@ TEST_F(TowerLifeTest, TheTowersOwnerIsTheScenesAndItsLivingCatsRunTheTowersGraph
     manager->T_Units.Remake();
     EXPECT_EQ(Cat()._anim->controller, Tower_Units::TowerController);
     const ResourceManager& resources = ResourceManager::Instance();
+    CatBody::Look coat;
+    coat.coat = CatLooks::DefaultCoat;
     struct Case {
         bool kitten, sample;
         std::string graph;
@@ -96,7 +99,7 @@ TEST_F(TowerLifeTest, TheTowersOwnerIsTheScenesAndItsLivingCatsRunTheTowersGraph
                           {true, true, resources.controller_kitty}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.graph);
-        auto [body, anim] = UnitFactory::GetInstanceCatBody(c.kitten, c.sample, {});
+        auto [body, anim] = UnitFactory::GetInstanceCatBody(c.kitten, c.sample, coat);
         ASSERT_TRUE(body && anim);
         EXPECT_EQ(anim->controller, c.graph);
         GameObject::Destroy(body);
