@@ -137,6 +137,12 @@ vec3 Hue(float h) {
 // How high above the ground shadows and the lamps' pools reach.
 const float ShadowHeight = 0.1;
 const float PoolHeight = 1.4;
+// How lamplight colours what it falls on.
+const vec3 Luma = vec3(0.30, 0.59, 0.11);
+const float LampGrey = 0.5;
+const vec3 LampWarmth = vec3(0.16, 0.04, -0.03);
+const vec3 LampRimHue = vec3(1.35, 0.92, 0.5);
+const float LampRim = 0.9;
 
 float Noise(vec2 p) {
     return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453);
@@ -197,15 +203,19 @@ void main() {
         c *= mix(vec3(1.0), uShadowTint, map.a * low);
 #ifdef LAMPLIT
         // Cubed, so a pool fades quickly past its middle and a town of many lamps keeps its night
-        // between them.
-        vec3 pool = map.rgb * map.rgb * map.rgb * (1.0 - smoothstep(0.5, PoolHeight, vWorld.y));
+        // between them. The pools are grey: one channel carries them.
+        float lamp = map.r * map.r * map.r * (1.0 - smoothstep(0.5, PoolHeight, vWorld.y)) * uNightAmount;
         // What takes only a share of the night's tint (cats, rooms) takes the rest as a dim, faintly
         // warm light rather than daylight, so that it reads soft in the dark and not pale.
         vec3 unlit = mix(mix(vec3(1.0), uLampTint, 0.5) * 0.85, uNightTint, uTintShare);
         vec3 night = mix(vec3(1.0), unlit, uNightAmount);
-        c *= mix(night, uLampTint, pool * uNightAmount);
-        // A little warmth added as well, so that lamplight reads orange on green.
-        c += pool * uNightAmount * vec3(0.12, 0.05, 0.0);
+        // Lamplight greys what it falls on by half before it warms it, and adds a little warmth of
+        // its own: tinting green grass alone turns it lime, where it should read orange.
+        vec3 lit = mix(c, vec3(dot(c, Luma)), LampGrey) * uLampTint + LampWarmth;
+        c = mix(c * night, lit, lamp);
+        // A pool's dim rim takes the lamp's hue before its light, so that it fades through a warm
+        // brown into the night rather than through olive.
+        c = mix(c, dot(c, Luma) * LampRimHue, LampRim * sqrt(lamp) * (1.0 - lamp));
 #endif
     }
 #endif

@@ -24,7 +24,7 @@ protected:
         eye->SetPosition(Vec3(0, 10, 0));
         camera = eye->AddComponent<Camera>();
         camera->orthographicSize = 2;
-        auto mesh = std::make_shared<Mesh>();
+        mesh = std::make_shared<Mesh>();
         const Vec2 corners[] = {{-3, -3}, {-3, 3}, {3, 3}, {3, -3}};
         for (Vec2 c : corners)
             mesh->Vertices().push_back({.position = Vec3(c.x, 0, c.y), .color = Vec4(0.5f, 0.5f, 0.5f, 1)});
@@ -43,6 +43,12 @@ protected:
         return Vec3(frame[at], frame[at + 1], frame[at + 2]);
     }
     void Lamp(Vec3 at) { floor->lights().push_back({.position = at, .radius = 1.25f}); }
+    void Paint(Vec3 colour) {
+        for (auto& vertex : mesh->Vertices())
+            vertex.color = Vec4(colour, 1);
+        mesh->Changed();
+    }
+    std::shared_ptr<Mesh> mesh;
     Camera* camera = nullptr;
     MeshRenderer* floor = nullptr;
 };
@@ -66,5 +72,28 @@ TEST_F(LampPoolsTest, OverlappingPoolsLightNoMoreThanTheBrightestOne) {
     // A lamp right over the spot is brighter still: the pool keeps its own peak.
     Lamp(Vec3(0));
     EXPECT_GT(Middle().x, six.x + 10);
+    EXPECT_EQ(Faults::Count(), 0u);
+}
+
+// Lamplight reads warm on the town's grass and sand, from a pool's middle well out towards its rim:
+// red leads green and blue, where tinting the green grass alone turned it lime.
+TEST_F(LampPoolsTest, LamplightReadsWarmOnGrassAndSand) {
+    struct Case {
+        const char* ground;
+        Vec3 colour;
+    };
+    const Case grounds[] = {{"grass", Vec3(0.725f, 0.863f, 0.51f)}, {"sand", Vec3(0.945f, 0.863f, 0.659f)}};
+    const float lampOff[] = {0, 0.4f, 0.6f};
+    for (const Case& ground : grounds) {
+        Paint(ground.colour);
+        for (float off : lampOff) {
+            floor->lights().clear();
+            Lamp(Vec3(off, 0, 0));
+            const Vec3 lit = Middle();
+            SCOPED_TRACE(std::string(ground.ground) + " with the lamp " + std::to_string(off) + " away");
+            EXPECT_GT(lit.x, lit.y + 3);
+            EXPECT_GT(lit.x, lit.z + 3);
+        }
+    }
     EXPECT_EQ(Faults::Count(), 0u);
 }
