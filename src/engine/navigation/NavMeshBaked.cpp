@@ -3,24 +3,51 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <cstring>
+
 namespace mb {
 namespace {
 
 constexpr int MaxPathPolys = 512;
 constexpr int MaxCorners = 512;
+// Enough slots for every cat's spot and every place's door in the largest town to keep its own.
+constexpr size_t NearestSlots = 1024;
 
 const float* F(const Vec3& v) {
     return &v.x;
 }
 
+size_t SlotOf(Vec3 point, Vec3 extents) {
+    size_t hash = 0;
+    for (float f : {point.x, point.y, point.z, extents.x, extents.y, extents.z}) {
+        uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        hash = (hash ^ bits) * 0x9E3779B97F4A7C15ull;
+    }
+    return (hash >> 32) % NearestSlots;
+}
+
 } // namespace
 
-bool NavMeshBaked::Nearest(Vec3 point, Vec3 extents, Vec3& nearest) const {
+uint64_t NavMeshBaked::NearestPoly(Vec3 point, Vec3 extents, Vec3& nearest) const {
+    if (answers_.empty()) answers_.resize(NearestSlots);
+    NearestAnswer& answer = answers_[SlotOf(point, extents)];
+    if (answer.point == point && answer.extents == extents) {
+        nearest = answer.nearest;
+        return answer.poly;
+    }
+    // The nearest polygon depends on the filter's flags alone, never on the areas' costs.
     dtQueryFilter filter;
     dtPolyRef ref = 0;
-    if (dtStatusFailed(query_->findNearestPoly(F(point), F(extents), &filter, &ref, &nearest.x)) || !ref)
-        return false;
-    return true;
+    Vec3 found(0);
+    if (dtStatusFailed(query_->findNearestPoly(F(point), F(extents), &filter, &ref, &found.x))) ref = 0;
+    answer = {.point = point, .extents = extents, .nearest = found, .poly = ref};
+    nearest = found;
+    return ref;
+}
+
+bool NavMeshBaked::Nearest(Vec3 point, Vec3 extents, Vec3& nearest) const {
+    return NearestPoly(point, extents, nearest) != 0;
 }
 
 bool NavMeshBaked::FindPath(Vec3 start, Vec3 end, Vec3 extents, const AreaCosts& costs,
@@ -28,11 +55,11 @@ bool NavMeshBaked::FindPath(Vec3 start, Vec3 end, Vec3 extents, const AreaCosts&
     dtQueryFilter filter;
     for (int area = 0; area < NavMeshAreas::Count; ++area)
         filter.setAreaCost(MeshArea(area), costs[size_t(area)]);
-    dtPolyRef from = 0, to = 0;
     Vec3 a, b;
-    if (dtStatusFailed(query_->findNearestPoly(F(start), F(extents), &filter, &from, &a.x)) || !from)
-        return false;
-    if (dtStatusFailed(query_->findNearestPoly(F(end), F(extents), &filter, &to, &b.x)) || !to) return false;
+    const auto from = dtPolyRef(NearestPoly(start, extents, a));
+    if (!from) return false;
+    const auto to = dtPolyRef(NearestPoly(end, extents, b));
+    if (!to) return false;
     dtPolyRef path[MaxPathPolys];
     int count = 0;
     dtStatus status = query_->findPath(from, to, F(a), F(b), &filter, path, &count, MaxPathPolys);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -42,8 +43,18 @@ public:
 
 private:
     NavMeshBaked() = default;
+    // The polygon nearest a point within extents (0 when none) and the point on it, kept for points
+    // asked about before: a cat that stands still plans from the same spot again and again.
+    uint64_t NearestPoly(Vec3 point, Vec3 extents, Vec3& nearest) const;
+
+    struct NearestAnswer {
+        Vec3 point{0}, extents{-1}, nearest{0};
+        uint64_t poly = 0;
+    };
     dtNavMesh* mesh_ = nullptr;
     dtNavMeshQuery* query_ = nullptr;
+    // One slot per hash of the question; a new question takes the slot over.
+    mutable std::vector<NearestAnswer> answers_;
 };
 
 } // namespace mb

@@ -25,15 +25,19 @@ std::vector<MeshRenderer*>& Enabled() {
 
 const RegisterComponent<MeshRenderer> registration("MeshRenderer");
 
-// The cameras' views while the frame's pass works out every renderer's visibility.
+// The cameras' views, and the cameras in depth order, while the frame's pass works out every
+// renderer's visibility: nothing in the pass moves a camera, so they are gathered once for all.
 std::optional<unsigned> passViews;
+std::vector<Camera*> passCameras;
 
 void RefreshAll() {
     std::vector<MeshRenderer*> renderers = Enabled();
     passViews = Camera::ViewsRevision();
+    passCameras = Camera::AllByDepth();
     for (MeshRenderer* renderer : renderers)
         renderer->RefreshVisibility();
     passViews.reset();
+    passCameras.clear();
 }
 
 struct Hooks {
@@ -142,8 +146,10 @@ void MeshRenderer::RefreshVisibility() {
     if (key == seenKey_) return;
     seenKey_ = key;
     bool now = false;
+    std::vector<Camera*> asked;
+    const std::vector<Camera*>& cameras = passViews ? passCameras : (asked = Camera::AllByDepth());
     if (mesh_ && key.active)
-        for (Camera* camera : Camera::AllByDepth())
+        for (Camera* camera : cameras)
             if (SeenBy(*camera)) {
                 now = true;
                 break;

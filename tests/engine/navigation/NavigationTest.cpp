@@ -158,6 +158,28 @@ TEST_F(NavigationTest, PathsStoppingAndRemainingDistance) {
     EXPECT_NEAR(cat->remainingDistance(), 6 - cat->speed / 30, 0.05f);
 }
 
+TEST_F(NavigationTest, RepeatedQuestionsGetTheAnswersOfTheirOwnSpotAndReach) {
+    Ground("ground", {0, -0.1f, 0}, {10, 0.2f, 10});
+    ASSERT_TRUE(
+        NavMeshBuilder::UpdateNavMeshData(data_, StageSettings(), NavMeshSourceTag::Collect(), Volume));
+    // The same spot, asked with a short reach and then a long one, and the short one again.
+    NavMeshHit hit;
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_FALSE(NavMesh::SamplePosition({5.5f, 0, 0}, hit, 0.2f)) << round;
+        ASSERT_TRUE(NavMesh::SamplePosition({5.5f, 0, 0}, hit, 1.5f)) << round;
+        EXPECT_LT(hit.position.x, 5) << round;
+    }
+    // A cat standing still plans the same route each time; moved, it plans from where it stands.
+    NavMeshPath first, again, moved;
+    ASSERT_TRUE(NavMesh::CalculatePath({-3, 0, 0}, {3, 0, 0}, first));
+    ASSERT_TRUE(NavMesh::CalculatePath({-3, 0, 0}, {3, 0, 0}, again));
+    EXPECT_EQ(first.corners(), again.corners());
+    ASSERT_TRUE(NavMesh::CalculatePath({-1, 0, 2}, {3, 0, 0}, moved));
+    EXPECT_NEAR(moved.corners().front().x, -1, 0.05f);
+    EXPECT_NEAR(moved.corners().front().z, 2, 0.05f);
+    EXPECT_NEAR(moved.Length(), std::sqrt(20.0f), 0.05f);
+}
+
 TEST_F(NavigationTest, OverlappingAndCancelledBakesLandInStartOrder) {
     GameObject* ground = Ground("ground", {0, -0.1f, 0}, {10, 0.2f, 10});
     NavMeshAsyncOperation wide = Rebake();
