@@ -190,12 +190,24 @@ void Mesh::Settle() {
 
 namespace {
 // The look's marks in a corner's atlas place: at or past zero a tile, below -1.5 the world map.
+// A corner's share of the outline width, as the GPU reads it.
+float LineShare(const Vertex& corner) {
+    return corner.ink.w;
+}
+float LineShare(const PackedVertex& corner) {
+    return float(corner.ink[3]) / 255.0f;
+}
+
 template <typename Corner>
 Mesh::Carries CarriedBy(const std::vector<Corner>& corners) {
     Mesh::Carries carries;
     for (const Corner& corner : corners) {
         carries.textured = carries.textured || corner.uv.x >= 0;
         carries.worldMapped = carries.worldMapped || corner.uv.x < -1.5f;
+        // A hull corner without a share draws no line.
+        const float share = LineShare(corner);
+        if (share > 0 && OnHull(corner) && (carries.thinnestLine == 0 || share < carries.thinnestLine))
+            carries.thinnestLine = share;
     }
     return carries;
 }

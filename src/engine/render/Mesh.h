@@ -93,11 +93,14 @@ public:
     // Counts the edits, so that what was worked out from the corners knows when it is stale.
     unsigned revision() const { return revision_; }
 
-    // What the corners carry, so that a draw's program leaves out what none of them uses: a place
-    // in the tile atlas, or the world-mapped mark. Brings the GPU copy up to date first.
+    // What the corners carry, so that a draw leaves out what none of them uses: a place in the tile
+    // atlas, the world-mapped mark, a line thinner than a pixel. Brings the GPU copy up to date first.
     struct Carries {
         bool textured = false;
         bool worldMapped = false;
+        // The least share of the outline's width that a line of the hull takes (none: no hull),
+        // against which a draw knows whether every line of the mesh covers a whole pixel.
+        float thinnestLine = 0;
     };
     Carries Carried();
 

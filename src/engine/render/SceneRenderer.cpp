@@ -333,9 +333,29 @@ void SendMesh(const Drawn& d, Mesh& mesh, Vec3 forward, bool transparent) {
     draw();
 }
 
+Mesh::Sent SentFor(MeshPart part) {
+    switch (part) {
+    case MeshPart::Surface:
+        return Mesh::Sent::Surface;
+    case MeshPart::Hull:
+        return Mesh::Sent::Hull;
+    case MeshPart::Whole:
+        break;
+    }
+    return Mesh::Sent::All;
+}
+
+// Whether every line of the mesh is at least the least width drawn: its hull then covers whole
+// pixels, laid over at no share, and needs no draw of its own after the other surfaces.
+bool LinesCoverPixels(Mesh& mesh, const Camera& camera) {
+    const float thinnest = mesh.Carried().thinnestLine;
+    return thinnest == 0 || thinnest * camera.outlineWidth >= S().leastOutline;
+}
+
 // Draws one of the gathered renderers, or the part of its mesh that `part` names.
 void DrawOne(const Drawn& d, Camera& camera, const Mat4& viewProj, float pixelsPerUnit, MeshPart part) {
     Mesh& mesh = d.renderer->MeshAt(pixelsPerUnit);
+    Mesh::SetSent(SentFor(part));
     ShaderProgram* program = UseSurface(PartsFor(*d.renderer, d.material, mesh), camera, viewProj);
     if (!program) return;
     const bool transparent = d.queue >= Material::TransparentQueue;
@@ -381,17 +401,20 @@ void DrawRenderers(Camera& camera, const Mat4& viewProj) {
     // Gathered by queue: the opaque things come first.
     const auto seeThrough = std::find_if(
         drawn.begin(), drawn.end(), [](const Drawn& d) { return d.queue >= Material::TransparentQueue; });
-    Mesh::SetSent(apart ? Mesh::Sent::Surface : Mesh::Sent::All);
-    for (auto d = drawn.begin(); d != seeThrough; ++d)
-        DrawOne(*d, camera, viewProj, pixelsPerUnit, apart ? MeshPart::Surface : MeshPart::Whole);
-    if (apart) {
-        Mesh::SetSent(Mesh::Sent::Hull);
+    // A thing whose lines all cover whole pixels lays nothing over at a share: its hull goes with
+    // its surface, one draw where it would take two.
+    std::vector<const Drawn*> hullsAfter;
+    for (auto d = drawn.begin(); d != seeThrough; ++d) {
+        const bool together = !apart || LinesCoverPixels(d->renderer->MeshAt(pixelsPerUnit), camera);
+        DrawOne(*d, camera, viewProj, pixelsPerUnit, together ? MeshPart::Whole : MeshPart::Surface);
+        if (!together) hullsAfter.push_back(&*d);
+    }
+    if (!hullsAfter.empty()) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        for (auto d = drawn.begin(); d != seeThrough; ++d)
+        for (const Drawn* d : hullsAfter)
             DrawOne(*d, camera, viewProj, pixelsPerUnit, MeshPart::Hull);
         glDisable(GL_BLEND);
-        Mesh::SetSent(Mesh::Sent::All);
     }
     for (auto d = seeThrough; d != drawn.end(); ++d)
         DrawOne(*d, camera, viewProj, pixelsPerUnit, MeshPart::Whole);

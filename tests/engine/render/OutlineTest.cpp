@@ -1,6 +1,7 @@
 // The town's outline in its one-sample picture: a line thinner than a pixel stays whole round a
 // shape, and weighs as its width says rather than as the pixel it is drawn across.
 #include "engine/core/EngineFixture.h"
+#include "engine/core/Stats.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Model.h"
@@ -64,7 +65,29 @@ int RowInk(const std::vector<int>& dark, int row, bool left) {
     return ink;
 }
 
+// Whether every row through the ball's middle four fifths holds some ink on both sides.
+bool RingWhole(const std::vector<int>& dark) {
+    const int reach = int(0.8f * 0.3f * PixelsPerUnit);
+    for (int row = Side / 2 - reach; row <= Side / 2 + reach; ++row)
+        for (bool left : {true, false})
+            if (RowInk(dark, row, left) == 0) return false;
+    return true;
+}
+
 } // namespace
+
+TEST_F(OutlineTest, ALineOfAPixelOrMoreIsDrawnWithItsSurface) {
+    // Thinner than a pixel, the hull is laid over after every surface: a draw of its own.
+    const std::vector<int> thin = Darkness(0.6f);
+    const int apartDraws = Stats::LastDraw().drawCalls;
+    // Two pixels wide it covers whole pixels and goes in the surface's draw.
+    const std::vector<int> wide = Darkness(2.0f);
+    EXPECT_EQ(Stats::LastDraw().drawCalls, apartDraws - 1);
+    // Either way the ring is whole: drawn with its surface, the hull is not lost behind it.
+    EXPECT_TRUE(RingWhole(thin));
+    EXPECT_TRUE(RingWhole(wide));
+    EXPECT_EQ(Faults::Count(), 0u);
+}
 
 TEST_F(OutlineTest, AnOutlineThinnerThanAPixelStaysWholeAndKeepsItsWeight) {
     // The rows through the ball's middle four fifths, where the outline crosses each on both sides.
