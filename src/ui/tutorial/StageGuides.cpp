@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/Localization.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr int GoldUnit = 0, PlainNumber = 0;
 // A HUD target's child of this name is where the mark stands on it.
 constexpr const char* GuideSpotName = "guideSpot";
+// Following a place in the world, the mark draws over every panel of the HUD.
+constexpr int OverTheHud = 640;
 
 // The hide that the mark puts at the front of a guided button's click list; one object for all,
 // so the list can find it again to take it out.
@@ -48,6 +51,14 @@ GameObject& MarkHolder(GameObject& target, const GameObject& mark) {
     if (GameObject* spot = target.Find(GuideSpotName)) return *spot;
     GameObject* holder = target.TryGetChild(0);
     return holder && holder != &mark ? *holder : target;
+}
+
+// On a button the mark draws just over the panel that holds the button, so a window or a popup
+// opened over that one covers the paw as it covers the button.
+int DepthOver(GameObject& holder) {
+    for (GameObject* at = &holder; at; at = at->parent())
+        if (auto* panel = at->GetComponent<Panel>()) return panel->depth + 1;
+    return OverTheHud;
 }
 
 } // namespace
@@ -103,6 +114,8 @@ void StageGuides::PutGuide(GameObject& target, float delay, bool followWorld) {
         mark->SetParent(&MarkHolder(target, *mark));
         mark->SetLocalPosition({0, 0, 0});
     }
+    if (auto* panel = mark->GetComponent<Panel>())
+        panel->depth = followWorld ? OverTheHud : DepthOver(*mark->parent());
     // It stands upright and at its own size in its new holder, however it stood in the last.
     mark->SetLocalScale({1, 1, 1});
     mark->SetLocalEulerAngles({0, 0, 0});

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/AssetManager.h"
 #include "foundation/TimedActions.h"
@@ -185,6 +186,40 @@ TEST_F(TutorialTest, TheBuildLessonsPawPointsAtThePriceAndLeavesTheCountClear) {
     EXPECT_TRUE(button->GetComponent<Sprite>()->WorldBounds().Contains({point.x, point.y}))
         << "the paw points at the button";
     UI_Control::Delete();
+}
+
+// The depth of the nearest panel that holds an object: what it is drawn with.
+int PanelDepth(GameObject& object) {
+    for (GameObject* at = &object; at; at = at->parent())
+        if (auto* panel = at->GetComponent<Panel>()) return panel->depth;
+    return 0;
+}
+
+// On a screen's button the paw draws just over that screen, so a window opened over it covers the
+// paw as it covers the button; following a place in the world it draws over the HUD's menus.
+TEST_F(TutorialTest, APawOnAScreensButtonLiesUnderAWindowOpenedOverThatScreen) {
+    GuestsAndItems::Instance().AddTutorialFinish(TUTORIAL::SellFood);
+    UI_Stage& hud = OpenHud();
+    GameObject* screen = GameObject::Create("screen", &hud.gameObject());
+    screen->AddComponent<Panel>()->depth = 100;
+    GameObject* button = GameObject::Create("bt_feed", screen);
+    button->AddComponent<Button>();
+    GameObject* window = GameObject::Create("window", &hud.gameObject());
+    window->AddComponent<Panel>()->depth = 400;
+    hud.ShowGuideOn(button, 0, false);
+    Seconds(0.1);
+    ASSERT_EQ(hud.GuideTarget(), button);
+    EXPECT_GT(PanelDepth(*Paw(hud)), PanelDepth(*button)) << "over the screen it points into";
+    EXPECT_LT(PanelDepth(*Paw(hud)), PanelDepth(*window)) << "under the window opened over it";
+
+    GameObject* place = GameObject::Create("place");
+    hud.ShowGuideOn(place, 0, true);
+    Seconds(0.1);
+    ASSERT_EQ(hud.GuideTarget(), place);
+    int menus = PanelDepth(*hud.set_mainUI);
+    for (Panel* panel : hud.set_mainUI->GetComponentsInChildren<Panel>(true))
+        menus = std::max(menus, panel->depth);
+    EXPECT_GT(PanelDepth(*Paw(hud)), menus) << "following the world, over all the HUD's menus";
 }
 
 TEST_F(TutorialTest, ACheckPassWhileAScreenIsOpenShowsNothingUntilTheLastScreenCloses) {
