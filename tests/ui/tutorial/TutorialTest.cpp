@@ -306,6 +306,36 @@ TEST_F(TutorialTest, AFullJarTakesTheMarkWhenNothingEarlierIsDueAndPayingItsGeni
     EXPECT_FALSE(hud.IsGuideShown());
 }
 
+// The upgrade lesson comes before the jar's in every pass: while it is due the mark keeps to the
+// recommended upgrade, full jar or not, and once six levels are gained the full jar takes it.
+TEST_F(TutorialTest, TheUpgradeLessonKeepsTheMarkUntilSixLevelsAndThenTheFullJarTakesIt) {
+    DataManager& dm = DataManager::Instance();
+    for (int i = 0; i < StageTutorial::CatsToLearn; ++i)
+        dm.mGameData.ltUnitData.push_back(std::make_shared<UnitData>());
+    for (int i = 0; i < 2; ++i)
+        dm.mGameData.ltRecipeData.push_back(std::make_shared<RecipeData>());
+    dm.mGameData.mapSize = 1;
+    Achievements::Instance().AddAchieveValue(defAchieveIndex::SellFood, 1);
+    std::shared_ptr<Work> jar = stage.Add(Jar);
+    jar->_data->_currentValue = 1;
+    Currencies::Instance().AddPlayPoint(PlayPointPrice::Amount(), true);
+    UI_Stage& hud = HudWithARecommendedUpgrade();
+    hud.SetDefaultCatPosition(true);
+    ASSERT_TRUE(hud.IsJarShown());
+
+    hud.CheckTutorialAll();
+    Seconds(0.2);
+    EXPECT_EQ(hud.ActiveTutorialIndex(), TUTORIAL::Upgrade);
+    EXPECT_EQ(hud.GuideTarget(), hud.set_recommend.TryGet());
+
+    Achievements::Instance().AddAchieveValue(defAchieveIndex::BuildLvUp, StageTutorial::Upgrades);
+    hud.CheckTutorialAll();
+    Seconds(0.2);
+    EXPECT_TRUE(GuestsAndItems::Instance().IsTutorialFinish(TUTORIAL::Upgrade));
+    EXPECT_EQ(hud.ActiveTutorialIndex(), TUTORIAL::Jar);
+    EXPECT_EQ(hud.GuideTarget(), hud.set_jar.TryGet());
+}
+
 TEST_F(TutorialTest, AMissionWithNoCatToAskIsCalledOffSoTheClockMayPickAnother) {
     UI_Stage& hud = OpenHud();
     SideIncomes& incomes = SideIncomes::Instance();
