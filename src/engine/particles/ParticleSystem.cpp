@@ -5,7 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/particles/ParticlePictures.h"
+#include "engine/render/Material.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mb {
@@ -84,6 +87,19 @@ bool ParticleSystem::IsPlaying(bool withChildren) const {
     return false;
 }
 
+std::shared_ptr<Material> ParticleSystem::material() const {
+    return picture.empty() ? nullptr : ParticlePictures::Get(picture);
+}
+
+// Tiles run along the rows from the top left; the picture's rows run bottom-up.
+std::pair<Vec2, Vec2> ParticleSystem::FrameUv(int frame) const {
+    const int columns = std::max(sheetColumns, 1), rows = std::max(sheetRows, 1);
+    const int tile = std::clamp(frame, 0, columns * rows - 1);
+    const Vec2 cell(1.0f / float(columns), 1.0f / float(rows));
+    const Vec2 low(float(tile % columns) * cell.x, 1.0f - float(tile / columns + 1) * cell.y);
+    return {low, low + cell};
+}
+
 void ParticleSystem::SetParticles(std::vector<Particle> particles) {
     particles_ = std::move(particles);
     if (int(particles_.size()) > maxParticles) particles_.resize(size_t(std::max(maxParticles, 0)));
@@ -133,6 +149,10 @@ void ParticleSystem::Birth(std::optional<Vec3> worldAt) {
     p.lifetime = lifetime;
     p.size = startSize;
     p.color = startColor;
+    if (frameCount > 1)
+        p.frame = firstFrame + std::min(int(NextFloat() * float(frameCount)), frameCount - 1);
+    else
+        p.frame = firstFrame;
     if (worldAt) {
         p.position = worldSpace ? *worldAt : transform().InverseTransformPoint(*worldAt);
     } else if (worldSpace) {

@@ -5,11 +5,14 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace mb {
+
+class Material;
 
 // One live particle; systems hand them out for reading and take them back edited.
 struct Particle {
@@ -19,13 +22,16 @@ struct Particle {
     float lifetime = 1;
     float size = 0.1f;
     Color color = Color::White();
+    // The tile of the system's picture it shows.
+    int frame = 0;
 };
 
 // Sparks, steam, petals and coins: particles born in bursts or at a rate from a shape, moving under
 // gravity, their colour and size following their age, bouncing off a ground plane. Particles live in
 // the world or move with their object. Play, stop, clear and is-playing reach the systems of child
 // objects too. A seed makes a system repeat itself exactly; without one it draws from the game's
-// generator when it starts.
+// generator when it starts. A particle is a soft disc of its colour, or, when the system names a
+// picture, one tile of that picture's sheet tinted by its colour: a word that rises, a leaf.
 class ParticleSystem : public Component {
 public:
     enum class Shape { Point = 0, Sphere = 1, Cone = 2, Box = 3 };
@@ -61,12 +67,18 @@ public:
     float lifetimeLoss = 0;
     // Names of child objects whose systems emit one particle where each of ours is born or dies.
     std::string birthEmitter, deathEmitter;
+    // The shared picture the particles show (`ParticlePictures`), none for discs. Its main texture is
+    // a sheet of columns x rows tiles from the top left; each particle draws one of frameCount tiles
+    // from firstFrame at its birth. A particle's size is its tile's height.
+    std::string picture;
+    int sheetColumns = 1, sheetRows = 1, firstFrame = 0, frameCount = 1;
     MB_FIELDS(ParticleSystem, MB_FIELD(duration), MB_FIELD(loop), MB_FIELD(playOnAwake), MB_FIELD(lifetime),
               MB_FIELD(speed), MB_FIELD(startSize), MB_FIELD(endSize), MB_FIELD(startColor),
               MB_FIELD(endColor), MB_FIELD(gravity), MB_FIELD(rate), MB_FIELD(maxParticles), MB_FIELD(shape),
               MB_FIELD(radius), MB_FIELD(angle), MB_FIELD(boxSize), MB_FIELD(worldSpace), MB_FIELD(seed),
               MB_FIELD(stretch), MB_FIELD(collide), MB_FIELD(planeHeight), MB_FIELD(bounce),
-              MB_FIELD(lifetimeLoss), MB_FIELD(birthEmitter), MB_FIELD(deathEmitter))
+              MB_FIELD(lifetimeLoss), MB_FIELD(birthEmitter), MB_FIELD(deathEmitter), MB_FIELD(picture),
+              MB_FIELD(sheetColumns), MB_FIELD(sheetRows), MB_FIELD(firstFrame), MB_FIELD(frameCount))
 
     std::vector<Burst> bursts;
     // Over each particle's age (0..1) instead of the straight ramps from start to end.
@@ -96,6 +108,11 @@ public:
     Vec3 WorldVelocity(const Particle& particle) const;
 
     static const std::vector<ParticleSystem*>& All();
+
+    // The picture named by `picture`, shared with every system that names it; none without a name.
+    std::shared_ptr<Material> material() const;
+    // Where a tile of the sheet lies in the picture: its lower left and upper right corners, 0..1.
+    std::pair<Vec2, Vec2> FrameUv(int frame) const;
 
 protected:
     void Awake() override;

@@ -32,6 +32,19 @@ constexpr float LeastOutlinePixels = 1.0f;
 // Which triangles of a mesh a draw sends, as the program's uPart tells them.
 enum class MeshPart { Whole = 0, Surface = 1, Hull = 2 };
 
+// Particles that carry a picture: its texel times the particle's colour, written premultiplied.
+const char* const PictureFragment = R"(#version 300 es
+precision highp float;
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uPicture;
+out vec4 outColor;
+void main() {
+    vec4 c = texture(uPicture, vUv) * vColor;
+    outColor = vec4(c.rgb * c.a, c.a);
+}
+)";
+
 // The parts of the surface program a draw needs; see LookShaders.h.
 enum SurfacePart : unsigned {
     Textured = 1,
@@ -65,7 +78,7 @@ struct State {
     bool inScenePass = false;
     // The outline's least width, in world units, for the camera being drawn (none but in the scene pass).
     float leastOutline = 0;
-    std::unique_ptr<ShaderProgram> ground, post, smooth, bare;
+    std::unique_ptr<ShaderProgram> ground, post, smooth, bare, picture;
     std::unique_ptr<RenderTarget> scene, groundMap;
     // A model's box drawn smoothed over a plain target: multisampled, and its resolved copy.
     std::unique_ptr<RenderTarget> boxSmooth, boxPlain;
@@ -83,6 +96,8 @@ State& S() {
             std::make_unique<ShaderProgram>("look post", look_glsl::PostVertex, look_glsl::PostFragment);
         state.smooth =
             std::make_unique<ShaderProgram>("look smooth", look_glsl::PostVertex, look_glsl::SmoothFragment);
+        state.picture =
+            std::make_unique<ShaderProgram>("look picture", look_glsl::GroundVertex, PictureFragment);
         state.bare =
             std::make_unique<ShaderProgram>("look bare", look_glsl::BareVertex, look_glsl::BareFragment);
         for (Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)})
@@ -651,6 +666,23 @@ void SceneRenderer::DrawSoftDiscs(Mesh& quads, const Mat4& viewProj, bool additi
     glEnable(GL_BLEND);
     // The disc program writes colour times fade and alpha times fade: premultiplied.
     glBlendFunc(GL_ONE, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    quads.Draw();
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::DrawPictured(Mesh& quads, Texture& picture, const Mat4& viewProj) {
+    State& s = S();
+    if (quads.Vertices().empty() || !s.picture->Use()) return;
+    quads.Changed();
+    s.picture->Set("uViewProj", viewProj);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, picture.GlId());
+    s.picture->SetInt("uPicture", 0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     quads.Draw();
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

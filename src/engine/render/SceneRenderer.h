@@ -9,6 +9,7 @@ namespace mb {
 class Camera;
 class Mesh;
 class MeshRenderer;
+class Texture;
 
 // The scene pass of each drawn frame. For every camera by depth: the half-resolution ground map of
 // blob shadows and lamp pools, then its renderers by queue (each mesh carries its outline hull),
@@ -44,6 +45,9 @@ public:
     // Quads whose corners carry -1..1 in uv, drawn as soft round discs of their colour, blended over
     // the picture (or added to it), tested against depth but not writing it.
     static void DrawSoftDiscs(Mesh& quads, const Mat4& viewProjection, bool additive);
+    // Quads that show a picture at their uv, tinted by their colour, blended over the picture,
+    // tested against depth but not writing it.
+    static void DrawPictured(Mesh& quads, Texture& picture, const Mat4& viewProjection);
 };
 
 } // namespace mb
