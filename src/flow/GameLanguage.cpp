@@ -5,6 +5,7 @@
 #include "foundation/Ids.h"
 #include "foundation/Localization.h"
 #include "platform/DravellSdkTypes.h"
+#include "ui/hud/UI_Stage.h"
 
 #include <algorithm>
 #include <string_view>
@@ -53,6 +54,8 @@ void GameLanguage::SetLanguage(int _languageIndex) {
     Localization::SetLanguage(Localization::LanguageName(languageIndex));
     // Every label of the ordinary font is drawn in the new language's face from its next frame.
     Fonts::SetLanguageSlot(Fonts::SlotNamed(GetTrueTypeFont(languageIndex)));
+    // The words rising over the stage are pictures, written again in the new language.
+    if (UI_Stage* hud = UI_Stage::Instance()) hud->SetTxtParticle();
 }
 
 int GameLanguage::Convert_BCP47ToDefLanguage(const dravell::Locale& localeData) {

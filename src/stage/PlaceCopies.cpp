@@ -14,6 +14,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"
 #include "engine/render/ModelRenderer.h"
@@ -28,6 +29,7 @@
 #include "stage/effects/ChangeSprite.h"
 #include "state/DataManager.h"
 #include "state/records/WorkData.h"
+#include "ui/hud/UI_Stage.h"
 
 #include <array>
 
@@ -38,6 +40,20 @@ constexpr int PlaceGroup = 0, GroundGroup = 1, OutGroup = 2, EdgeGroup = 3;
 constexpr const char* GroupNames[] = {"d_Work", "d_Ground", "d_Out", "d_Edge"};
 constexpr float GroundHeight = -0.03f;
 constexpr int LastFirstFloorTile = StageField::LastFirstGroupTile;
+constexpr const char* MainTexture = "_MainTex";
+
+// The words that rise over the stage's places say what the cat does there; the still copy of a
+// screen shows none.
+void HideRisingWords(GameObject& copy) {
+    UI_Stage* hud = UI_Stage::Instance();
+    if (!hud || !hud->mat_ptTxt) return;
+    const std::shared_ptr<Texture> words = hud->mat_ptTxt->GetTexture(MainTexture);
+    for (ParticleSystem* particles : copy.GetComponentsInChildren<ParticleSystem>(true))
+        if (std::shared_ptr<Material> picture = particles->material();
+            picture && words && picture->GetTexture(MainTexture) == words)
+            particles->gameObject().SetActive(false);
+}
+
 // The floor round the place's own tile, toward the camera, and the edge behind it: pieces 1, 2 and 6
 // as the field would lay them round a single corner cell.
 constexpr float Cell = StageField::CellSize;
@@ -157,6 +173,7 @@ void PlaceCopies::SetD_Place(int workId) {
             // The copy stands still and silent: it shows the place, it does not work.
             for (AudioSource* sound : copy->GetComponentsInChildren<AudioSource>(true))
                 sound->SetEnabled(false);
+            HideRisingWords(*copy);
             copy->SetLocalPosition(Vec3(0));
             copy->SetName(Format("place{0}", index));
             SettingMaterial(*copy);

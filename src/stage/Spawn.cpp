@@ -34,6 +34,7 @@ void Spawn::Awake() {
     Stats::SetCounter("cats", [] {
         return current_ && current_->unitFactory ? long(current_->unitFactory->units.size()) : 0L;
     });
+    InitGridPool();
     BuildStage();
     FindWeatherEffects();
     FindNightEffects();

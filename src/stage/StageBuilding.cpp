@@ -17,6 +17,7 @@
 #include "foundation/AssetManager.h"
 #include "foundation/Localization.h"
 #include "foundation/OrvetCoroutine.h"
+#include "foundation/ResourceManager.h"
 #include "foundation/TimedActions.h"
 #include "stage/Delivery.h"
 #include "stage/StageField.h"
@@ -35,7 +36,6 @@
 namespace mb {
 namespace {
 
-constexpr const char* GridModel = "grid";
 constexpr float GridHeight = -0.015f;
 const Vec3 MsgAbovePlace(0, 1, 0);
 // A town of more works than this asks for a cloud save when it builds a work without a cat.
@@ -86,30 +86,28 @@ Vec3 AboveTallest(const GameObject* standing, Vec3 cellCentre) {
 
 } // namespace
 
+void StageBuilding::InitGridPool() {
+    GameObject* marker = Models::Instantiate(ResourceManager::Instance().grid_og);
+    if (!marker) return;
+    marker->SetActive(false);
+    grid_og = marker;
+    pool_grid.emplace(*marker);
+}
+
 std::vector<Vector2Int> StageBuilding::ShowGridOn() {
     ShowGridOff();
     std::vector<Vector2Int> free;
-    size_t used = 0;
     for (Vector2Int cell : DataManager::Instance().GetFieldData(false)) {
         if (!Free(cell)) continue;
         free.push_back(cell);
-        if (used == grids.size()) {
-            GameObject* marker = Models::Instantiate(GridModel);
-            if (!marker) continue;
-            grids.emplace_back(marker);
-        }
-        GameObject* marker = grids[used++].TryGet();
-        if (!marker) continue;
-        marker->SetPosition(StageField::CellCentre(cell) + Vec3(0, GridHeight, 0));
-        marker->SetActive(true);
+        GameObject* marker = pool_grid ? pool_grid->GetTransFromCache() : nullptr;
+        if (marker) marker->SetPosition(StageField::CellCentre(cell) + Vec3(0, GridHeight, 0));
     }
     return free;
 }
 
 void StageBuilding::ShowGridOff() {
-    std::erase_if(grids, [](const Ref<GameObject>& marker) { return !marker; });
-    for (const Ref<GameObject>& marker : grids)
-        marker->SetActive(false);
+    if (pool_grid) pool_grid->ReturnCacheAll();
 }
 
 bool StageBuilding::BeginPreview() {

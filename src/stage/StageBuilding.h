@@ -1,6 +1,7 @@
 #pragma once
 #include "economy/Work.h"
 #include "engine/core/MethodGroup.h"
+#include "engine/core/Pool.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "foundation/BigNumber.h"
@@ -8,6 +9,7 @@
 #include "state/SlotCodec.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace mb {
@@ -42,9 +44,12 @@ public:
     void RemoveWork(const std::shared_ptr<Work>& work);
     void RemoveWork(int assetIndex);
 
-    // The grid markers on the free cells; the free cells in field order.
+    // The grid markers on the free cells; the free cells in field order. Markers are copies of the
+    // resource manager's marker, taken from pool_grid and given back, made when the stage is.
     std::vector<Vector2Int> ShowGridOn();
     void ShowGridOff();
+    void InitGridPool();
+    std::optional<Pool> pool_grid;
     bool IsEmptyBuildPlace(const std::shared_ptr<Work>& work) const;
 
     // The preview of build mode and of taking a work out of storage, and the cell it stands on.
@@ -65,7 +70,8 @@ private:
     // The new place pops up out of the ground.
     static Routine PopUp(Ref<GameObject> place);
 
-    std::vector<Ref<GameObject>> grids;
+    // The hidden marker the pool copies.
+    Ref<GameObject> grid_og;
 };
 
 } // namespace mb

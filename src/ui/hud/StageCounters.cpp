@@ -32,7 +32,6 @@ namespace mb {
 namespace {
 
 constexpr int NoCurrencyWord = 0;
-constexpr const char* DotTemplate = "UI/Kit/Dot";
 constexpr const char* DotName = "dotMark";
 constexpr const char* BurstTemplate = "UI/Stage/MoneyBurst";
 constexpr float MsgHudBaseSeconds = 1, MsgHudSecondsPerChar = 0.1f;
@@ -284,6 +283,10 @@ GameObject* StageCounters::DotOf(GameObject& parent) const {
     return FindDot(parent);
 }
 
+void StageCounters::InitDotMarks() {
+    if (GameObject* og = dotMark_og.TryGet()) pool_dotMark.emplace(*og, &HudOf(*this).gameObject());
+}
+
 void StageCounters::SetDotMark(GameObject& parent, bool on, int x, int y) {
     if (GameObject* dot = FindDot(parent)) {
         if (on) {
@@ -291,14 +294,20 @@ void StageCounters::SetDotMark(GameObject& parent, bool on, int x, int y) {
             dot->SetActive(true);
         } else {
             dot->SetActive(false);
+            if (pool_dotMark) pool_dotMark->ReturnCache(dot);
         }
         return;
     }
     if (!on) return;
+    // A dot the button's own template carries, hidden, is used before one from the pool; a pool
+    // copy given back under this button waits in the pool for whichever button asks next.
     GameObject* dot = nullptr;
     for (const auto& child : parent.Children())
-        if (child->GetName() == DotName) dot = child.get();
-    if (!dot) dot = Templates::Instantiate(DotTemplate, &parent);
+        if (child->GetName() == DotName && !InPool(*child)) dot = child.get();
+    if (!dot && pool_dotMark) {
+        dot = pool_dotMark->GetTransFromCache();
+        if (dot) dot->SetParent(&parent, false);
+    }
     if (!dot) return;
     dot->SetName(DotName);
     Vec3 at{0, 0, 0};
@@ -310,6 +319,13 @@ void StageCounters::SetDotMark(GameObject& parent, bool on, int x, int y) {
     dot->SetLocalPosition(at);
     dot->SetLocalScale({1, 1, 1});
     dot->SetActive(true);
+}
+
+bool StageCounters::InPool(const GameObject& dot) const {
+    if (!pool_dotMark) return false;
+    const auto& cached = pool_dotMark->trans_cache;
+    return std::find(cached.begin(), cached.end(), Ref<GameObject>(const_cast<GameObject*>(&dot))) !=
+           cached.end();
 }
 
 void StageCounters::CheckShop() {

@@ -1,11 +1,13 @@
 #pragma once
 #include "engine/core/Math.h"
 #include "engine/core/MethodGroup.h"
+#include "engine/core/Pool.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace mb {
@@ -55,8 +57,10 @@ public:
     void ShowMsgHud(const std::string& txt, Vec3 pos, std::function<void()> action,
                     std::function<bool()> stillDue = nullptr);
 
-    // A red dot on a button; one at most.
+    // A red dot on a button; one at most. Dots are copies of the layout's hidden dot, taken from
+    // a pool kept under the HUD and given back when they go off.
     void SetDotMark(GameObject& parent, bool on, int x, int y);
+    void InitDotMarks();
     GameObject* DotOf(GameObject& parent) const;
     void CheckShop();
     void CheckQuickMenuDotMark();
@@ -76,6 +80,8 @@ public:
     Ref<Label> num_energy;
     Ref<GameObject> set_msgHud;
     Ref<GameObject> bt_shop, bt_work, bt_recipe, bt_quest, bt_quickMenu, bt_collection, bt_option;
+    Ref<GameObject> dotMark_og;
+    std::optional<Pool> pool_dotMark;
 
 protected:
     // Runs the gold follow-up one frame after a refresh.
@@ -83,6 +89,8 @@ protected:
 
 private:
     Label* MoneyLine() const;
+    // A dot given back to the pool and waiting there.
+    bool InPool(const GameObject& dot) const;
     static Routine MsgHudRoutine(Ref<GameObject> bubble, int turn, float seconds,
                                  std::function<void()> action, std::function<bool()> stillDue);
 

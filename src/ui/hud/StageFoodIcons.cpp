@@ -6,7 +6,6 @@
 #include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
@@ -114,6 +113,14 @@ void StageFoodIcons::InitFoodIcons() {
     pool_foodIcon.emplace(*og, set_food.TryGet());
 }
 
+void StageFoodIcons::InitFlightPool(GameObject& holder) {
+    if (GameObject* og = pt_food_og.TryGet()) pool_foodParticle.emplace(*og, &holder);
+}
+
+void StageFoodIcons::InitMolePool() {
+    if (GameObject* og = mole_og.TryGet()) pool_mole.emplace(*og, set_food.TryGet());
+}
+
 GameObject* StageFoodIcons::TakeIcon() {
     if (!pool_foodIcon) return nullptr;
     GameObject* icon = pool_foodIcon->GetTransFromCache();
@@ -204,12 +211,7 @@ Routine StageFoodIcons::AutoSale(std::shared_ptr<FoodData> food) {
 // The mole stands in the icon's place holding its dish; the icon's own dish and price step aside.
 void StageFoodIcons::SendMole(Icon& icon) {
     GameObject& object = *icon.object.Get();
-    GameObject* mole = nullptr;
-    while (!mole && !spareMoles.empty()) {
-        mole = spareMoles.back().TryGet();
-        spareMoles.pop_back();
-    }
-    if (!mole) mole = Templates::Instantiate(MoleTemplate, &object);
+    GameObject* mole = pool_mole ? pool_mole->GetTransFromCache() : nullptr;
     if (!mole) return;
     mole->SetParent(&object, false);
     mole->SetLocalPosition(Vec3(0));
@@ -238,9 +240,8 @@ void StageFoodIcons::ReturnMole(Icon& icon) {
     GameObject* mole = icon.mole.TryGet();
     icon.mole = {};
     if (!mole) return;
-    mole->SetActive(false);
+    pool_mole->ReturnCache(mole);
     mole->SetParent(set_food.TryGet(), false);
-    spareMoles.push_back(mole);
 }
 
 // Without the mole the dish goes at the reduced price and is no sale by the player; the mole
@@ -302,16 +303,7 @@ void StageFoodIcons::ResetFoodIcon() {
 }
 
 GameObject* StageFoodIcons::TakeFlight() {
-    while (!spareFlights.empty()) {
-        Ref<GameObject> reused = spareFlights.back();
-        spareFlights.pop_back();
-        if (GameObject* object = reused.TryGet()) {
-            object->SetActive(true);
-            return object;
-        }
-    }
-    UI_Stage* hud = UI_Stage::Instance();
-    return hud ? Templates::Instantiate(FlightTemplate, &hud->gameObject()) : nullptr;
+    return pool_foodParticle ? pool_foodParticle->GetTransFromCache() : nullptr;
 }
 
 // The dish leaves the work place half a second after the cat sets it down.
@@ -352,8 +344,10 @@ Routine StageFoodIcons::FlyToIcon(Ref<GameObject> flight, Ref<GameObject> icon, 
     while (true) {
         const float dt = Time::deltaTime();
         left = std::max(left - dt, 0.0f);
+        // A flight whose icon went is given back all the same.
         if (!icon) {
-            flight->SetActive(false);
+            if (UI_Stage* hud = UI_Stage::Instance(); hud && hud->pool_foodParticle)
+                hud->pool_foodParticle->ReturnCache(flight.TryGet());
             co_return;
         }
         if (left < dt) {
@@ -372,8 +366,7 @@ Routine StageFoodIcons::FlyToIcon(Ref<GameObject> flight, Ref<GameObject> icon, 
 void StageFoodIcons::Landed(GameObject& icon, GameObject& flight, bool critical) {
     icon.SetLocalScale({1, 1, 1});
     if (critical) ShowChild(icon, CriticalMark, true);
-    flight.SetActive(false);
-    spareFlights.push_back(&flight);
+    if (pool_foodParticle) pool_foodParticle->ReturnCache(&flight);
     --flights;
     if (UI_Stage* hud = UI_Stage::Instance()) hud->CheckDoubleSpeedUI();
 }

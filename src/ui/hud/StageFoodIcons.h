@@ -23,8 +23,6 @@ public:
     static constexpr int RowLength = 8;
     static constexpr float IconSpacing = 128;
     static constexpr float SaleShowSeconds = 1;
-    static constexpr const char* FlightTemplate = "UI/Stage/FoodFlight";
-    static constexpr const char* MoleTemplate = "UI/Stage/Mole";
     // The flight waits this long, then takes at most this long to reach its icon.
     static constexpr float FlightDelay = 0.5f, FlightSeconds = 0.8f;
     static constexpr float FlightRise = 3, FlightScale = 2.5f, FlightEndScale = 1.1f;
@@ -32,6 +30,9 @@ public:
 
     // Makes the pool of dish icons from the layout's hidden icon.
     void InitFoodIcons();
+    // Makes the pools of the dishes' flights and of the moles; flights go under the holder given.
+    void InitFlightPool(GameObject& holder);
+    void InitMolePool();
     // Builds the row again from the shelf, at most a row's worth.
     void SetFoodIcon();
     // With a work, the dish first flies from that work place to its new icon.
@@ -52,8 +53,9 @@ public:
 
     // The row's container; its icons are laid out in its space.
     Ref<GameObject> set_food;
-    // The layout's hidden dish icon, copied for every dish shown.
-    Ref<GameObject> icon_food_og;
+    // The layout's hidden dish icon, copied for every dish shown; its hidden flight and mole.
+    Ref<GameObject> icon_food_og, pt_food_og, mole_og;
+    std::optional<Pool> pool_foodParticle, pool_mole;
     // True when the player owns the mole seller, who sells surplus dishes at their full price.
     bool moleSell = false;
 
@@ -88,8 +90,6 @@ private:
     // In the order of the pool's handed-out copies: the row, left to right.
     std::vector<Icon> icons;
     std::optional<Pool> pool_foodIcon;
-    std::vector<Ref<GameObject>> spareFlights;
-    std::vector<Ref<GameObject>> spareMoles;
     int flights = 0;
     // Row position of the last icon waiting for its automatic sale; -1 when none waits.
     int saleIndex = -1;

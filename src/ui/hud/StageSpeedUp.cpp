@@ -6,7 +6,6 @@
 #include "economy/Work.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -29,6 +28,7 @@
 #include "ui/hud/UI_Stage.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace mb {
 namespace {
@@ -37,11 +37,8 @@ namespace {
 enum OfferChild { OfferTitle = 0, OfferSpare = 1, OfferPrice = 2, OfferBack = 3 };
 constexpr int DoubleSpeedAdsNumber = 3;
 constexpr int EnergyWord = 2;
-constexpr const char* EnergyTemplate = "UI/Stage/EnergyIcon";
 // Where the world-following icons are made: under the HUD's bars.
 constexpr const char* WorldIconsHolder = "set_worldIcons";
-constexpr const char* AmountTemplate = "UI/Stage/FloatingAmount";
-constexpr const char* AddCatTemplate = "UI/Stage/AddCatIcon";
 // The label colours of an offer the player can or cannot pay for.
 
 Label* LabelOn(GameObject* object) {
@@ -214,26 +211,30 @@ Routine StageSpeedUp::WorkTimer(std::weak_ptr<Work> weak) {
     }
 }
 
-GameObject* StageSpeedUp::TakeFrom(std::vector<Ref<GameObject>>& spare, const char* path) {
-    while (!spare.empty()) {
-        Ref<GameObject> reused = spare.back();
-        spare.pop_back();
-        if (GameObject* object = reused.TryGet()) {
-            object->SetActive(true);
-            return object;
-        }
-    }
+GameObject* StageSpeedUp::NewWorldHolder(const char* name) {
     GameObject& hud = HudOf(*this).gameObject();
-    GameObject* holder = hud.Find(WorldIconsHolder);
-    return Templates::Instantiate(path, holder ? holder : &hud);
+    GameObject* icons = hud.Find(WorldIconsHolder);
+    GameObject* holder = GameObject::Create(name, icons ? icons : &hud);
+    holder->SetLayer(hud.layer());
+    return holder;
+}
+
+void StageSpeedUp::InitWorldIconPools() {
+    const std::tuple<Ref<GameObject>*, std::optional<Pool>*, const char*> pools[] = {
+        {&energy_og, &pool_energy, "pool_energy"},
+        {&hud_og, &pool_hud, "pool_hud"},
+        {&addCat_og, &pool_addCat, "pool_addCat"}};
+    for (auto [og, pool, name] : pools)
+        if (GameObject* icon = og->TryGet()) pool->emplace(*icon, NewWorldHolder(name));
 }
 
 void StageSpeedUp::ShowWorldIcons(bool on) {
-    if (GameObject* holder = HudOf(*this).gameObject().Find(WorldIconsHolder)) holder->SetActive(on);
+    for (std::optional<Pool>* pool : {&pool_energy, &pool_hud, &pool_addCat})
+        if (*pool) (*pool)->ParentActive(on);
 }
 
 void StageSpeedUp::ShowEnergyIcon(Vec3 pos, BigNumber number, std::function<void()> collect) {
-    GameObject* icon = TakeFrom(spareEnergy, EnergyTemplate);
+    GameObject* icon = pool_energy ? pool_energy->GetTransFromCache() : nullptr;
     if (!icon) return;
     if (auto* follow = icon->GetComponent<UIFollowTarget>()) follow->SetTargetPos(pos);
     const int id = nextEnergyId++;
@@ -272,15 +273,12 @@ void StageSpeedUp::Collect(int id) {
     EnergyIcon icon = std::move(at->second);
     energyIcons.erase(at);
     if (icon.collect) icon.collect();
-    if (GameObject* object = icon.icon.TryGet()) {
-        object->SetActive(false);
-        spareEnergy.push_back(icon.icon);
-    }
+    if (pool_energy) pool_energy->ReturnCache(icon.icon.TryGet());
     ShowEnergyAmount(icon.pos, icon.number);
 }
 
 void StageSpeedUp::ShowEnergyAmount(Vec3 pos, const BigNumber& number) {
-    GameObject* text = TakeFrom(spareText, AmountTemplate);
+    GameObject* text = pool_hud ? pool_hud->GetTransFromCache() : nullptr;
     if (!text) return;
     text->SetActive(false);
     if (auto* follow = text->GetComponent<UIFollowTarget>()) follow->SetTargetPos(pos);
@@ -289,7 +287,8 @@ void StageSpeedUp::ShowEnergyAmount(Vec3 pos, const BigNumber& number) {
     static const WaitSeconds shown{EnergyTextSeconds};
     Ref<GameObject> ref = text;
     TimedActions::Instance().ActiveGameObjectDuration(ref, &shown, nullptr, [ref] {
-        if (UI_Stage* hud = UI_Stage::Instance()) hud->spareText.push_back(ref);
+        if (UI_Stage* hud = UI_Stage::Instance(); hud && hud->pool_hud)
+            hud->pool_hud->ReturnCache(ref.TryGet());
     });
 }
 
@@ -299,16 +298,17 @@ void StageSpeedUp::CollectPendingEnergy() {
 }
 
 GameObject* StageSpeedUp::AddUnitIconOf(const Work& work) const {
-    if (!work._data) return nullptr;
+    if (!work._data || !pool_addCat) return nullptr;
     const std::string name = std::to_string(work._data->_id);
-    for (const Ref<GameObject>& icon : addCatIcons)
+    for (const Ref<GameObject>& icon : pool_addCat->trans_active)
         if (GameObject* object = icon.TryGet(); object && object->activeSelf() && object->GetName() == name)
             return object;
     return nullptr;
 }
 
 GameObject* StageSpeedUp::FirstAddUnitIcon() const {
-    for (const Ref<GameObject>& icon : addCatIcons)
+    if (!pool_addCat) return nullptr;
+    for (const Ref<GameObject>& icon : pool_addCat->trans_active)
         if (GameObject* object = icon.TryGet(); object && object->activeSelf()) return object;
     return nullptr;
 }
@@ -317,10 +317,9 @@ void StageSpeedUp::ShowAddUnitIcon(Work& work) {
     if (!work._data) return;
     GameObject* icon = AddUnitIconOf(work);
     if (!icon) {
-        icon = TakeFrom(spareAddCat, AddCatTemplate);
+        icon = pool_addCat ? pool_addCat->GetTransFromCache() : nullptr;
         if (!icon) return;
         icon->SetName(std::to_string(work._data->_id));
-        addCatIcons.push_back(icon);
     }
     UpdateAddUnitIcon(work);
 }
@@ -334,10 +333,7 @@ void StageSpeedUp::UpdateAddUnitIcon(Work& work) {
 
 void StageSpeedUp::RemoveAddUnitIcon(Work& work) {
     GameObject* icon = AddUnitIconOf(work);
-    if (!icon) return;
-    icon->SetActive(false);
-    std::erase_if(addCatIcons, [icon](const Ref<GameObject>& held) { return held.TryGet() == icon; });
-    spareAddCat.push_back(icon);
+    if (icon) pool_addCat->ReturnCache(icon);
 }
 
 } // namespace mb

@@ -1,12 +1,14 @@
 #pragma once
 #include "engine/core/Math.h"
 #include "engine/core/MethodGroup.h"
+#include "engine/core/Pool.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "foundation/BigNumber.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace mb {
@@ -53,6 +55,9 @@ public:
     // The icons that follow world points (energy, amounts, add-cat) stand over the stage alone: they
     // hide while a screen or a mode covers it, and come back with the rest of the HUD.
     void ShowWorldIcons(bool on);
+    // The pools of the energy icons, their amounts and the add-cat icons, each under a holder of
+    // its own among the world icons; the HUD makes them when it is made.
+    void InitWorldIconPools();
 
     void ShowAddUnitIcon(Work& work);
     void UpdateAddUnitIcon(Work& work);
@@ -63,6 +68,10 @@ public:
 
     Ref<GameObject> set_dbSpeedBt;
     Ref<GameObject> set_dbSpeedEf;
+    // The layout's hidden icons the pools copy: an energy icon, its floating amount, an add-cat icon.
+    Ref<GameObject> energy_og, hud_og, addCat_og;
+    // Icons are taken from these and given back, never made and destroyed while the stage runs.
+    std::optional<Pool> pool_energy, pool_hud, pool_addCat;
 
 private:
     struct EnergyIcon {
@@ -75,7 +84,8 @@ private:
     void EnterPermanentSpeed();
     void Collect(int id);
     void ShowEnergyAmount(Vec3 pos, const BigNumber& number);
-    GameObject* TakeFrom(std::vector<Ref<GameObject>>& spare, const char* path);
+    // A new empty holder under the world icons for one pool's copies.
+    GameObject* NewWorldHolder(const char* name);
     static Routine TimeFlow_DoubleSpeed(bool showMsg);
     static Routine WorkTimer(std::weak_ptr<Work> work);
     static Routine DisappearEnergy(int id);
@@ -84,8 +94,6 @@ private:
     RoutineHandle coDoubleSpeed;
     std::vector<std::pair<int, EnergyIcon>> energyIcons;
     int nextEnergyId = 0;
-    std::vector<Ref<GameObject>> spareEnergy, spareText;
-    std::vector<Ref<GameObject>> addCatIcons, spareAddCat;
 };
 
 } // namespace mb

@@ -72,6 +72,7 @@ Ref<UI_Stage> cached;
 constexpr size_t MailFromWorks = 2;
 constexpr int NoCurrencyWord = 0;
 constexpr int NewbieFromWork = 2;
+constexpr const char* FlightsHolder = "pool_foodParticle";
 
 Vec3 CanvasPoint(std::optional<Vec2> from) {
     return {from->x, from->y, 0};
@@ -92,7 +93,8 @@ void UI_Stage::Awake() {
     for (const Ref<GameObject>* hidden : {&bt_Tester, &bt_notice})
         if (GameObject* button = hidden->TryGet()) button->SetActive(false);
     routineOwner = GetId();
-    InitFoodIcons();
+    SetTxtParticle();
+    CreatePools();
     // The side buttons are laid out round the event box's button, so that is found first.
     InitEventBox();
     InitSideButtons();
@@ -105,6 +107,17 @@ void UI_Stage::Awake() {
     InitTrackIcons();
     InitCatTower();
     InitPhotoMission();
+}
+
+// Dishes' flights go over the whole HUD; the icons over world points stay under its bars.
+void UI_Stage::CreatePools() {
+    GameObject* flights = GameObject::Create(FlightsHolder, &gameObject());
+    flights->SetLayer(gameObject().layer());
+    InitFlightPool(*flights);
+    InitWorldIconPools();
+    InitFoodIcons();
+    InitDotMarks();
+    InitMolePool();
 }
 
 void UI_Stage::OnEnable() {
@@ -174,6 +187,7 @@ void UI_Stage::OnAnyOpenChanged(bool anyOpen) {
 void UI_Stage::MainUIOff(bool off, bool topBarOff) {
     UI_MainRoot::MainUIOff(off, topBarOff);
     ShowWorldIcons(!off);
+    if (pool_foodParticle) pool_foodParticle->ParentActive(!off);
     if (off) {
         ShowGuideOff();
         ShowSubMenuOff(false);

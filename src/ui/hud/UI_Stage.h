@@ -17,6 +17,7 @@
 #include "ui/hud/StageSideButtons.h"
 #include "ui/hud/StageSkillUpgrade.h"
 #include "ui/hud/StageSpeedUp.h"
+#include "ui/hud/StageTxtParticle.h"
 #include "ui/hud/StageWorkChecks.h"
 #include "ui/hud/StageWorkMenu.h"
 #include "ui/hud/UI_MainRoot.h"
@@ -42,6 +43,7 @@ class UI_Stage : public UI_MainRoot,
                  public StageCounters,
                  public StageFoodIcons,
                  public StageSpeedUp,
+                 public StageTxtParticle,
                  public StageWorkMenu,
                  public StageWorkChecks,
                  public StageExpansion,
@@ -77,7 +79,9 @@ public:
                  MB_FIELD(bt_option), MB_FIELD(set_dbSpeedBt), MB_FIELD(set_dbSpeedEf), MB_FIELD(set_jar),
                  MB_FIELD(set_topSideIcons), MB_FIELD(set_offlineGold), MB_FIELD(set_mailPop),
                  MB_FIELD(bt_screenShot), MB_FIELD(bt_Tester), MB_FIELD(bt_notice), MB_FIELD(logo),
-                 MB_FIELD(bg_table), MB_FIELD(set_buff), MB_FIELD(icon_buff_og))
+                 MB_FIELD(bg_table), MB_FIELD(set_buff), MB_FIELD(icon_buff_og), MB_FIELD(pt_food_og),
+                 MB_FIELD(energy_og), MB_FIELD(hud_og), MB_FIELD(addCat_og), MB_FIELD(dotMark_og),
+                 MB_FIELD(mole_og))
 
     void MainUIOff(bool off, bool topBarOff) override;
     void ShowMsg(const std::string& txt, bool ef, int posY) override;
@@ -192,6 +196,8 @@ protected:
     int UnitCount() const override { return StageUnitCount(); }
 
 private:
+    // The HUD's pools, from the layout's hidden icons, in the order the groups expect them.
+    void CreatePools();
     static Routine SaveCloudData(Ref<UI_Stage> hud);
     void OnAnyOpenChanged(bool anyOpen);
     void RecheckAfterScreens();

@@ -25,6 +25,8 @@ const std::map<std::string, std::string> SameWords = {
     {"Mossbrook", "*"},
     {"Twitter", "*"},
     {"TikTok", "*"},
+    {"Zzz", "de fr es es-419 pt id it tr ar"},
+    {"Splash!", "it"},
     {"Menu", "fr it pt vi pl id"},
     {"Bonus", "de fr it tr pl id"},
     {"Pass", "de fr it"},
