@@ -68,6 +68,7 @@ void UI_EventWork::OnStartUI() {
     eventWorkList = AssetManager::Instance().asset_EventWork.list.Where(
         [season](const Entity_EventWork::Param& row) { return row.season == season; });
     maxWorkCount = int(eventWorkList.size());
+    ScreenParts::Show(msg_noEvent, maxWorkCount == 0);
     targetWork =
         eventWorkList.empty() ? nullptr : StagePort::Current().GetWork(eventWorkList.front()->workIndex);
     if (Sprite* icon = eventIcon.TryGet())

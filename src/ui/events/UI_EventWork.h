@@ -22,8 +22,10 @@ public:
     Ref<UIWrapContent> wrapContent;
     Ref<Label> eventItemCount, remainTimeLabelTotal;
     Ref<Sprite> eventIcon;
+    // The note that stands in the list while the season brings no place of its own.
+    Ref<GameObject> msg_noEvent;
     MB_FIELDS_OF(UI_EventWork, UI_EventCommon, MB_FIELD(wrapContent), MB_FIELD(eventItemCount),
-                 MB_FIELD(remainTimeLabelTotal), MB_FIELD(eventIcon))
+                 MB_FIELD(remainTimeLabelTotal), MB_FIELD(eventIcon), MB_FIELD(msg_noEvent))
 
     std::vector<const Entity_EventWork::Param*> eventWorkList;
     std::shared_ptr<Work> targetWork;

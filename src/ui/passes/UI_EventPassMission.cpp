@@ -87,6 +87,7 @@ void UI_EventPassMission::Initialize() {
     passMissionList = assets.asset_EventPassMission.list.Where(
         [this](const Entity_EventPassMission::Param& row) { return row.season == eventIndex; });
     maxMissionCount = int(passMissionList.size());
+    ScreenParts::Show(msg_noEvent, maxMissionCount == 0);
 }
 
 void UI_EventPassMission::AddMissionItem() {

@@ -28,9 +28,11 @@ public:
     std::string activeButtonSpriteName;
     Color activeButtonColor = Color::White();
     Color deactiveButtonColor = Color::White();
+    // The note that stands in the list while no pass is running.
+    Ref<GameObject> msg_noEvent;
     MB_FIELDS(UI_EventPassMission, MB_FIELD(item), MB_FIELD(wrapContent), MB_FIELD(pointCount),
               MB_FIELD(remainTimeLabel), MB_FIELD(remainTimeLabelTotal), MB_FIELD(activeButtonSpriteName),
-              MB_FIELD(activeButtonColor), MB_FIELD(deactiveButtonColor))
+              MB_FIELD(activeButtonColor), MB_FIELD(deactiveButtonColor), MB_FIELD(msg_noEvent))
 
     std::vector<const Entity_EventPassMission::Param*> passMissionList;
     const Entity_SeasonTime::Param* seasonTimeAsset = nullptr;

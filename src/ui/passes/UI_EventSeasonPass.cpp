@@ -106,6 +106,7 @@ void UI_EventSeasonPass::Initialize() {
         eventCount = int(ltEventPassAsset.size());
         if (UIWrapContent* list = wrapContent.TryGet()) list->SetMaxIndex(eventCount);
     }
+    ScreenParts::Show(msg_noEvent, eventCount == 0);
     SeasonPass::Instance().RefreshEventSeasonPass();
     if (UI_Stage* hud = UI_Stage::Instance())
         hud->ShowTitleOn(TitleMain, Localization::Get("title_eventPass"), TitleY, true);

@@ -30,9 +30,11 @@ public:
     Ref<UIWrapContent> wrapContent;
     Ref<ScrollView> scrollView;
     Ref<Label> pointCount, lb_remainTime;
+    // The note that stands in the ladder while no pass is running.
+    Ref<GameObject> msg_noEvent;
     MB_FIELDS(UI_EventSeasonPass, MB_FIELD(item), MB_FIELD(bt_passBuy), MB_FIELD(pn_purchaseComplete),
               MB_FIELD(bt_passMission), MB_FIELD(wrapContent), MB_FIELD(scrollView), MB_FIELD(pointCount),
-              MB_FIELD(lb_remainTime))
+              MB_FIELD(lb_remainTime), MB_FIELD(msg_noEvent))
 
     std::vector<const Entity_EventSeasonPass::Param*> ltEventPassAsset;
     int eventCount = 0;

@@ -58,6 +58,9 @@ void UI_PlayGround::OnStartUI() {
 }
 
 void UI_PlayGround::ShowUI() {
+    // The note stands until banners for this language have come; the layout takes it away then.
+    if (GameObject* empty = msg_noContext.TryGet())
+        empty->SetActive(Chosen(GameManager::Instance().languageIndex).empty());
     StopCoroutine(coPlayGround);
     coPlayGround = StartCoroutine(Layout(this), "UI_PlayGround.Layout");
     if (ScrollView* scroll = scrollView.TryGet()) scroll->ResetPosition();
