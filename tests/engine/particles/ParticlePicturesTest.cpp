@@ -1,7 +1,6 @@
 #include "engine/particles/ParticlePictures.h"
-#include "engine/core/EngineFixture.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/Camera.h"
+#include "engine/render/DrawingFixture.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
@@ -30,17 +29,12 @@ std::shared_ptr<Texture> Sheet(std::initializer_list<Color> tiles) {
 }
 
 // One particle standing still in the middle of a camera's view, half the view high.
-class ParticlePicturesTest : public test::EngineTest {
+class ParticlePicturesTest : public test::DrawingTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        std::string error;
-        ASSERT_TRUE(Graphics::EnsureContext(error)) << error;
-        Graphics::SetScreenSize(Side, Side);
-        GameObject* eye = GameObject::Create("eye");
-        eye->SetPosition(Vec3(0, 0, -10));
-        Camera* camera = eye->AddComponent<Camera>();
-        camera->orthographicSize = 2;
+        DrawingTest::SetUp();
+        Camera* camera = StartDrawing(Side, Vec3(0, 0, -10), 2);
+        ASSERT_NE(camera, nullptr);
         camera->background = Color::Black();
     }
     ParticleSystem* Words(const char* picture, int columns, int frame) {

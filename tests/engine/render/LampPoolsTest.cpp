@@ -1,5 +1,4 @@
-#include "engine/core/EngineFixture.h"
-#include "engine/render/Camera.h"
+#include "engine/render/DrawingFixture.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Mesh.h"
@@ -12,18 +11,13 @@ namespace {
 constexpr int Side = 64;
 
 // A flat grey floor seen from straight above, at night; lamps stand on it.
-class LampPoolsTest : public test::EngineTest {
+class LampPoolsTest : public test::DrawingTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        std::string error;
-        ASSERT_TRUE(Graphics::EnsureContext(error)) << error;
-        Graphics::SetScreenSize(Side, Side);
-        GameObject* eye = GameObject::Create("eye");
-        eye->SetLocalEulerAngles(Vec3(90, 0, 0));
-        eye->SetPosition(Vec3(0, 10, 0));
-        camera = eye->AddComponent<Camera>();
-        camera->orthographicSize = 2;
+        DrawingTest::SetUp();
+        camera = StartDrawing(Side, Vec3(0, 10, 0), 2);
+        ASSERT_NE(camera, nullptr);
+        camera->gameObject().SetLocalEulerAngles(Vec3(90, 0, 0));
         mesh = std::make_shared<Mesh>();
         const Vec2 corners[] = {{-3, -3}, {-3, 3}, {3, 3}, {3, -3}};
         for (Vec2 c : corners)

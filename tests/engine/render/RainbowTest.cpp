@@ -1,7 +1,6 @@
 // The rainbow coat: a white card drawn with the rainbow shader shows several hues from its foot to
 // its top, brighter as its luminosity rises, and the same card in the plain look stays white.
-#include "engine/core/EngineFixture.h"
-#include "engine/render/Camera.h"
+#include "engine/render/DrawingFixture.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/LookShaders.h"
 #include "engine/render/Material.h"
@@ -18,16 +17,11 @@ namespace {
 constexpr int Side = 64;
 constexpr int Rows = 8;
 
-class RainbowTest : public test::EngineTest {
+class RainbowTest : public test::DrawingTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        std::string error;
-        ASSERT_TRUE(Graphics::EnsureContext(error)) << error;
-        Graphics::SetScreenSize(Side, Side);
-        GameObject* eye = GameObject::Create("eye");
-        eye->SetPosition(Vec3(0, 0, -10));
-        eye->AddComponent<Camera>()->orthographicSize = 1;
+        DrawingTest::SetUp();
+        ASSERT_NE(StartDrawing(Side, Vec3(0, 0, -10), 1), nullptr);
         // A flat white card a unit tall each way, facing the camera.
         auto mesh = std::make_shared<Mesh>();
         const Vec2 corners[] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
