@@ -37,12 +37,15 @@ const Vec3 CameraWay(-0.7f, 0, -0.7f);
 const Vec3 LookUp(0, 0.3f, 1);
 constexpr int SpineChild = 2;
 
-// The cat's states of flying (a broom, wings) and of riding (a kickboard, the cloud, a car).
-bool IsAirState(const std::string& state) {
-    return state == "fly";
+// The hooks on the cat's states of flying (a broom, wings) and of riding (a kickboard, the cloud, a car):
+// entering one tells the accessory its move starts, leaving it that the move is over.
+void OnState_Air(AnimationListener& listener, const std::string& state, bool entered) {
+    if (state != "fly") return;
+    entered ? listener.AirMoveStart() : listener.AirMoveFinish();
 }
-bool IsRideState(const std::string& state) {
-    return state == "kickboard" || state == "cloud_ride" || state == "drive";
+void OnState_Ride(AnimationListener& listener, const std::string& state, bool entered) {
+    if (state != "kickboard" && state != "cloud_ride" && state != "drive") return;
+    entered ? listener.RideMoveStart() : listener.RideMoveFinish();
 }
 } // namespace
 
@@ -83,13 +86,13 @@ void AnimationListener::WatchMoves(Animator& anim) {
     Ref<AnimationListener> self(this);
     anim.StateEntered().Add([self](const std::string& state) {
         if (!self) return;
-        if (IsAirState(state)) self->AirMoveStart();
-        if (IsRideState(state)) self->RideMoveStart();
+        OnState_Air(*self, state, true);
+        OnState_Ride(*self, state, true);
     });
     anim.StateExited().Add([self](const std::string& state) {
         if (!self) return;
-        if (IsAirState(state)) self->AirMoveFinish();
-        if (IsRideState(state)) self->RideMoveFinish();
+        OnState_Air(*self, state, false);
+        OnState_Ride(*self, state, false);
     });
 }
 

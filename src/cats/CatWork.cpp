@@ -1,5 +1,6 @@
 #include "cats/CatWork.h"
 
+#include "cats/AnimKeys.h"
 #include "cats/CatBones.h"
 #include "cats/CatEquipment.h"
 #include "cats/CatPets.h"
@@ -294,7 +295,7 @@ Routine CatWork::WorkStart_Coroutine(std::shared_ptr<Work> work) {
         // The dish's sparkle over the spot, when the place has one.
         PlaySpotParticle(*work);
         unit->_workingFinish = true;
-        if (unit->_anim) unit->_anim->SetTrigger("finish");
+        if (unit->_anim) unit->_anim->SetTrigger(Hash::animKey_finish);
         if (work->_particle) work->_particle->Stop();
         CookFinishEffects(work);
         if (work->_targetObj && work->_targetObj->childCount() > 1)

@@ -1,5 +1,6 @@
 #include "cats/SampleMotion.h"
 
+#include "cats/AnimKeys.h"
 #include "cats/CatBody.h"
 #include "cats/CatBones.h"
 #include "cats/CatEquipment.h"
@@ -165,7 +166,7 @@ void SampleMotion::SetAnimOption(AnimOption option) {
 
 void SampleMotion::TouchOn(Vec2 pixels) {
     if (animOption == AnimOption::DisableTouch) return;
-    if (animOption == AnimOption::ReturnIdle && myBody._anim) myBody._anim->SetTrigger("finish");
+    if (animOption == AnimOption::ReturnIdle && myBody._anim) myBody._anim->SetTrigger(Hash::animKey_finish);
     if (specialMotion || !myBody._headBone) return;
     // The body stands among the widgets, posed in canvas units: the touch is measured in the
     // body's own units, in which a cat is .67 tall.

@@ -56,7 +56,7 @@ struct Carrier::Shows {
     Color plainDrops = Color::White();
 };
 
-Carrier::Shows& Carrier::ShowPool() {
+Carrier::Shows& Carrier::pool_ptMaterial() {
     static Shows shows;
     static const bool resetHook = (Engine::OnReset([] { shows = {}; }), true);
     (void)resetHook;
@@ -119,7 +119,7 @@ void Carrier::TakeKitchenColour(GameObject& show, Work& kitchen) {
     GameObject* drops = show.TryGetChild(0);
     auto* particles = drops ? drops->GetComponent<ParticleSystem>() : nullptr;
     if (!particles) return;
-    particles->startColor = ShowPool().plainDrops;
+    particles->startColor = pool_ptMaterial().plainDrops;
     if (!place || !kitchen._asset) return;
     const SkinObjects skins = SkinObjects::Of(*place, false);
     if (skins.MaterialColors.empty()) return;
@@ -134,7 +134,7 @@ Ref<GameObject> Carrier::PutIn(Work& work, Work& kitchen, Vec3 turn) {
     GameObject* basket = Basket(work);
     if (!basket) return {};
     PlayClip(work, PutClip);
-    Shows& shows = ShowPool();
+    Shows& shows = pool_ptMaterial();
     GameObject* show = shows.pool ? shows.pool->GetTransFromCache() : nullptr;
     if (!show) return {};
     GameObject* from = basket->TryGetChild(0) ? basket->TryGetChild(0) : basket;
@@ -144,9 +144,9 @@ Ref<GameObject> Carrier::PutIn(Work& work, Work& kitchen, Vec3 turn) {
     show->SetLocalEulerAngles(turn);
     TakeKitchenColour(*show, kitchen);
     show->SetActive(true);
-    if (auto* particles = show->GetComponent<ParticleSystem>()) {
-        particles->Clear();
-        particles->Play();
+    if (auto* pt_material = show->GetComponent<ParticleSystem>()) {
+        pt_material->Clear();
+        pt_material->Play();
     }
     return Ref<GameObject>(show);
 }
@@ -157,14 +157,14 @@ void Carrier::Release(Work& work, Ref<GameObject> show) {
         if (auto* particles = object->GetComponent<ParticleSystem>()) particles->Stop();
         // With no stage to wait on, the show goes back at once.
         if (Spawn* stage = Spawn::Instance())
-            stage->StartCoroutine(ReturnToPool(show), "Spawn.ReturnPtMaterialCashe");
+            stage->StartCoroutine(ReturnPtMaterialCashe(show), "Spawn.ReturnPtMaterialCashe");
         else
             GiveBack(*object);
     }
     if (GameObject* carrier = work._carrier.TryGet()) carrier->SetActive(false);
 }
 
-Routine Carrier::ReturnToPool(Ref<GameObject> show) {
+Routine Carrier::ReturnPtMaterialCashe(Ref<GameObject> show) {
     co_await ShowLasts;
     GameObject* object = show.TryGet();
     if (!object) co_return;
@@ -176,7 +176,7 @@ Routine Carrier::ReturnToPool(Ref<GameObject> show) {
 }
 
 void Carrier::GiveBack(GameObject& show) {
-    Shows& shows = ShowPool();
+    Shows& shows = pool_ptMaterial();
     if (shows.pool) shows.pool->ReturnCache(&show);
     show.SetActive(false);
 }

@@ -41,8 +41,8 @@ public:
 private:
     static void TakeKitchenColour(GameObject& show, Work& kitchen);
     struct Shows;
-    static Shows& ShowPool();
-    static Routine ReturnToPool(Ref<GameObject> show);
+    static Shows& pool_ptMaterial();
+    static Routine ReturnPtMaterialCashe(Ref<GameObject> show);
     static void GiveBack(GameObject& show);
 };
 

@@ -1,5 +1,6 @@
 #include "stage/Delivery.h"
 
+#include "cats/AnimKeys.h"
 #include "cats/CatEquipment.h"
 #include "cats/CatPets.h"
 #include "cats/UnitFactory.h"
@@ -267,7 +268,7 @@ Routine Delivery::Rest(std::shared_ptr<Unit> unit, std::shared_ptr<Work> rest, f
     } else if (rw_Info && rw_Info->bodyPoint) {
         unit->_body->SetRotation(rw_Info->bodyPoint->rotation());
     }
-    anim.ResetTrigger("finish");
+    anim.ResetTrigger(Hash::animKey_finish);
     anim.CrossFade(rest->_asset->workAnim, fade);
     // The cat takes the place's tool in its paw, except where the rest clip itself reaches for it.
     if (rest->Index() != ToolByEventWorks[0] && rest->Index() != ToolByEventWorks[1])
@@ -286,7 +287,7 @@ Routine Delivery::Rest(std::shared_ptr<Unit> unit, std::shared_ptr<Work> rest, f
 
     // Getting up: once the rest clip has handed over to the run (the cloud on a cloud), back to where
     // the agent stopped.
-    anim.SetTrigger("finish");
+    anim.SetTrigger(Hash::animKey_finish);
     const bool cloud = OnCloud(anim);
     const char* const checkHash = cloud ? "cloud_ride" : "run";
     if (cloud) anim.SetBool("justRun", false);

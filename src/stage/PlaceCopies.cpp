@@ -320,6 +320,16 @@ void PlaceCopies::SettingMaterial(GameObject& trans) {
     }
 }
 
+void PlaceCopies::Check_dPlace_ChangeSprite(int curThemeType) {
+    std::shared_ptr<Work> shown = _d_PlaceWork.lock();
+    if (!_d_Place || !shown || shown->EquipedWorkSkin() != BasicLook) return;
+    auto copy = _dic_UIPlace.find(shown->Index());
+    GameObject* place = copy != _dic_UIPlace.end() ? copy->second.TryGet() : nullptr;
+    if (!place) return;
+    ChangeSprite::SetAll(*place, curThemeType == CurrentTheme ? DataManager::Instance().GetThemeType()
+                                                              : curThemeType);
+}
+
 void PlaceCopies::FollowTheme(bool changeMesh) {
     GameObject* root = _d_Place.TryGet();
     if (!root || root->childCount() <= EdgeGroup) {
@@ -343,8 +353,7 @@ void PlaceCopies::FollowTheme(bool changeMesh) {
     std::vector<GameObject*> pieces;
     for (const auto& piece : edge.Children())
         pieces.push_back(piece.get());
-    if (std::shared_ptr<Work> shown = _d_PlaceWork.lock())
-        if (GameObject* place = _dic_UIPlace[shown->Index()].TryGet()) ThemeSprites(*shown, *place);
+    Check_dPlace_ChangeSprite(CurrentTheme);
     for (GameObject* piece : pieces) {
         if (!changeMesh) {
             UseMaterial(*piece, _ui_Ground_Out_Material);

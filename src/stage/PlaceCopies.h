@@ -29,6 +29,10 @@ public:
     static void SettingMaterial(GameObject& trans);
     // The ground's theme on the copy's floor and edge; changeMesh has the edge pieces laid anew.
     void FollowTheme(bool changeMesh);
+    // The forest theme's sprites on the copy of a place dressed in its own basic look; CurrentTheme for
+    // the theme the forest has now.
+    static constexpr int CurrentTheme = -1;
+    void Check_dPlace_ChangeSprite(int curThemeType);
     // Where the copy stands, for the screen's camera.
     GameObject* Copy() const { return _d_Place.TryGet(); }
     std::shared_ptr<Work> ShownWork() const { return _d_PlaceWork.lock(); }

@@ -1,5 +1,6 @@
 #include "stage/ProduceWorkEvents.h"
 
+#include "cats/AnimKeys.h"
 #include "cats/WorkPlaceInfo.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
@@ -17,8 +18,6 @@ namespace {
 using Events = WorkAnimationEvents;
 
 constexpr const char* SliceProperty = "_SliceAmount";
-constexpr const char* FinishTrigger = "finish";
-constexpr const char* WorkSpeed = "speed_Work";
 constexpr int NoPiece = -1;
 
 // A slicing table's vegetable: thirteen slices (the carrot's twelve), each lowering the cut.
@@ -58,7 +57,7 @@ void ShowAll(GameObject& parent, bool shown) {
 void CycleOrDeliver(const std::shared_ptr<Unit>& unit, Work& work) {
     if (work._workCount < Events::GetWorkCount(work)) {
         ++work._workCount;
-        if (unit->_anim) unit->_anim->SetTrigger(FinishTrigger);
+        if (unit->_anim) unit->_anim->SetTrigger(Hash::animKey_finish);
         return;
     }
     Events::EyeControl(unit, 0);
@@ -202,7 +201,7 @@ void ProduceWorkEvents::Impact_Strawberry(const std::shared_ptr<Unit>& unit, int
         if (work->_etc1 > 1) Events::ShowOnly(bowl, work->_etc1);
         if (work->_etc1 >= berries - 1) {
             ++work->_workCount;
-            if (unit->_anim) unit->_anim->SetTrigger(FinishTrigger);
+            if (unit->_anim) unit->_anim->SetTrigger(Hash::animKey_finish);
         }
         break;
     case 1:
@@ -242,7 +241,7 @@ void ProduceWorkEvents::Impact_Strawberry(const std::shared_ptr<Unit>& unit, int
         work->_etc1 = 0;
         ShowAll(bowl, false);
         Events::Straighten(*unit);
-        if (unit->_anim) unit->_anim->SetFloat(WorkSpeed, 1);
+        if (unit->_anim) unit->_anim->SetFloat(Hash::animKey_workSpeed, 1);
         Events::EyeControl(unit, 0);
         break;
     default:

@@ -300,28 +300,46 @@ bool StageBuilding::PlaceWorkAt(const std::shared_ptr<Work>& work, Vector2Int ce
 
 bool StageBuilding::Gather_WorkPlace() {
     const std::vector<Vector2Int>& field = DataManager::Instance().GetFieldData(false);
-    const auto onField = [&field](Vector2Int cell) {
-        return std::find(field.begin(), field.end(), cell) != field.end();
-    };
-    std::vector<std::shared_ptr<Work>> outside;
-    std::vector<Vector2Int> taken;
-    for (const std::shared_ptr<Work>& work : WorkRegistry::Instance().works) {
-        if (!work || !work->_data || work->_data->isStoredAtFacilityStorage()) continue;
-        if (onField(work->_data->_pos))
-            taken.push_back(work->_data->_pos);
-        else
-            outside.push_back(work);
-    }
-    size_t next = 0;
-    for (const std::shared_ptr<Work>& work : outside) {
-        while (next < field.size() && std::find(taken.begin(), taken.end(), field[next]) != taken.end())
-            ++next;
-        if (next == field.size()) return false;
-        taken.push_back(field[next]);
-        PlaceWorkAt(work, field[next]);
-    }
+    if (!Fill_WorkPlace(Find_EmptyWorkPlace_InField(field), Find_WorkPlace_OutField(field))) return false;
     DataManager::Instance().SaveWorkData();
     return true;
+}
+
+namespace {
+bool OnField(const std::vector<Vector2Int>& fieldData, Vector2Int cell) {
+    return std::find(fieldData.begin(), fieldData.end(), cell) != fieldData.end();
+}
+
+// Works in storage stand nowhere; every other work stands on its record's cell.
+bool StandsOnStage(const std::shared_ptr<Work>& work) {
+    return work && work->_data && !work->_data->isStoredAtFacilityStorage();
+}
+} // namespace
+
+std::vector<Vector2Int> StageBuilding::Find_EmptyWorkPlace_InField(const std::vector<Vector2Int>& fieldData) {
+    std::vector<Vector2Int> taken;
+    for (const std::shared_ptr<Work>& work : WorkRegistry::Instance().works)
+        if (StandsOnStage(work) && OnField(fieldData, work->_data->_pos)) taken.push_back(work->_data->_pos);
+    std::vector<Vector2Int> empty;
+    for (Vector2Int cell : fieldData)
+        if (!OnField(taken, cell)) empty.push_back(cell);
+    return empty;
+}
+
+std::vector<std::shared_ptr<Work>>
+StageBuilding::Find_WorkPlace_OutField(const std::vector<Vector2Int>& fieldData) {
+    std::vector<std::shared_ptr<Work>> outside;
+    for (const std::shared_ptr<Work>& work : WorkRegistry::Instance().works)
+        if (StandsOnStage(work) && !OnField(fieldData, work->_data->_pos)) outside.push_back(work);
+    return outside;
+}
+
+bool StageBuilding::Fill_WorkPlace(const std::vector<Vector2Int>& emptyAreas,
+                                   const std::vector<std::shared_ptr<Work>>& outWorkPlaces) {
+    const size_t pairs = std::min(emptyAreas.size(), outWorkPlaces.size());
+    for (size_t i = 0; i < pairs; ++i)
+        PlaceWorkAt(outWorkPlaces[i], emptyAreas[i]);
+    return pairs == outWorkPlaces.size();
 }
 
 void StageBuilding::SeatAtWork(const Work& work, GameObject& body) {

@@ -40,6 +40,12 @@ public:
     // After the field changed size: works on a cell of the field stay, those left outside it
     // move to its free cells in order; false when the field is too small to hold them all.
     bool Gather_WorkPlace();
+    // The steps of gathering: the free cells of the field in its order, the works standing outside it
+    // in registry order, and the i-th outside work put on the i-th free cell; false when cells ran out.
+    std::vector<Vector2Int> Find_EmptyWorkPlace_InField(const std::vector<Vector2Int>& fieldData);
+    std::vector<std::shared_ptr<Work>> Find_WorkPlace_OutField(const std::vector<Vector2Int>& fieldData);
+    bool Fill_WorkPlace(const std::vector<Vector2Int>& emptyAreas,
+                        const std::vector<std::shared_ptr<Work>>& outWorkPlaces);
     // Removes a work for good: its routine, its place in the rest queue, its cat's body, its record.
     void RemoveWork(const std::shared_ptr<Work>& work);
     void RemoveWork(int assetIndex);

@@ -49,23 +49,24 @@ std::vector<NavMeshBuildSource> Sources() {
 void StageNavigation::RefreshNavMesh() {
     NavMesh::SetAreaCost(PlaceArea, PlaceAreaCost);
     if (!added_) {
-        instance_ = NavMesh::AddNavMeshData(data_);
+        m_Instance = NavMesh::AddNavMeshData(m_NavMesh);
         added_ = true;
     }
     // The first bake is waited for: no cat walks before the field is walkable. Every later one runs
     // in the background, so the frame that rebuilt the field does not wait for it.
     if (baked_) {
-        bake_ = NavMeshBuilder::UpdateNavMeshDataAsync(data_, StageSettings(), Sources(), FieldBounds());
+        m_Operation =
+            NavMeshBuilder::UpdateNavMeshDataAsync(m_NavMesh, StageSettings(), Sources(), FieldBounds());
         return;
     }
     baked_ = true;
-    if (!NavMeshBuilder::UpdateNavMeshData(data_, StageSettings(), Sources(), FieldBounds()))
+    if (!NavMeshBuilder::UpdateNavMeshData(m_NavMesh, StageSettings(), Sources(), FieldBounds()))
         Faults::Report("navigation", "main", "the field could not be baked");
 }
 
 void StageNavigation::RemoveNavMesh() {
-    bake_.Cancel();
-    if (added_) NavMesh::RemoveNavMeshData(instance_);
+    m_Operation.Cancel();
+    if (added_) NavMesh::RemoveNavMeshData(m_Instance);
     added_ = false;
     baked_ = false;
 }

@@ -19,9 +19,9 @@ public:
     void RemoveNavMesh();
 
 private:
-    NavMeshData data_;
-    NavMesh::Instance instance_ = 0;
-    NavMeshAsyncOperation bake_;
+    NavMeshData m_NavMesh;
+    NavMesh::Instance m_Instance = 0;
+    NavMeshAsyncOperation m_Operation;
     bool added_ = false, baked_ = false;
 };
 

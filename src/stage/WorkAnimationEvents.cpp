@@ -1,5 +1,6 @@
 #include "stage/WorkAnimationEvents.h"
 
+#include "cats/AnimKeys.h"
 #include "cats/CatEquipment.h"
 #include "cats/WorkPlaceInfo.h"
 #include "economy/WorkTypes.h"
@@ -26,7 +27,6 @@ namespace {
 // ShowOnly with this index hides every piece.
 constexpr int NoPiece = -1;
 
-constexpr const char* FinishTrigger = "finish";
 constexpr int KittyWorkCycles = 2;
 constexpr int DefaultCycles = 4;
 // A cook's taste: the pot settles a second, then the dish is served half a second later.
@@ -201,7 +201,7 @@ int WorkAnimationEvents::GetWorkCount(const Work& work) {
 void WorkAnimationEvents::CycleEnd(const std::shared_ptr<Unit>& unit, Work& work) {
     if (work._workCount < GetWorkCount(work)) {
         ++work._workCount;
-        if (unit->_anim) unit->_anim->SetTrigger(FinishTrigger);
+        if (unit->_anim) unit->_anim->SetTrigger(Hash::animKey_finish);
         return;
     }
     work._workCount = 0;
@@ -216,7 +216,7 @@ void WorkAnimationEvents::DeliveryFirst(const std::shared_ptr<Unit>& unit, Work&
     }
     if (!ends) return;
     ++work._workCount;
-    if (unit->_anim) unit->_anim->SetTrigger(FinishTrigger);
+    if (unit->_anim) unit->_anim->SetTrigger(Hash::animKey_finish);
 }
 
 void WorkAnimationEvents::DeliverCoroutine(const std::shared_ptr<Unit>& unit) {
@@ -417,7 +417,7 @@ void WorkAnimationEvents::Impact_Grape(const std::shared_ptr<Unit>& unit, int va
         // Treads count cycles; the delivery waits for the cat to step out of the vat.
         if (++work->_etc1 > GrapeTreads) {
             ++work->_workCount;
-            if (unit->_anim) unit->_anim->SetTrigger(FinishTrigger);
+            if (unit->_anim) unit->_anim->SetTrigger(Hash::animKey_finish);
         }
         Play(work->_particle);
         PlaySound(*work);

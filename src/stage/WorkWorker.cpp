@@ -234,12 +234,12 @@ void WorkWorker::Check_D_Bird_Pos() {
     GameObject* perch = place->FindDeep(BirdPerch);
     if (!perch) return;
     if (!birdPosSaved_) {
-        defaultBirdPos_ = perch->localPosition();
+        _default_D_Bird = perch->localPosition();
         birdPosSaved_ = true;
     }
     const Entity_TimerSkin::Param* row =
         AssetManager::Instance().asset_TimerSkin.list.Find(work->EquipedTimerSkin());
-    perch->SetLocalPosition(defaultBirdPos_ + (row ? row->BirdDiffPos() : Vec3(0)));
+    perch->SetLocalPosition(_default_D_Bird + (row ? row->BirdDiffPos() : Vec3(0)));
     BirdKeeper::Instance().Bird_ForceMagnitude();
 }
 

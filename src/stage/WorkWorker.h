@@ -73,7 +73,7 @@ private:
     static void RestartRestLoop(Work& work);
 
     std::weak_ptr<Work> work_;
-    Vec3 defaultBirdPos_{0};
+    Vec3 _default_D_Bird{0};
     bool birdPosSaved_ = false;
 };
 

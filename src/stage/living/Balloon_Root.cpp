@@ -44,8 +44,8 @@ constexpr float PileStep = 0.015f;
 // further right and ahead it flies across the view.
 const Vec3 SideWay(0, 0, -1), FrontWay(-1, 0, 0), LeaveWay(1, 0, -1);
 const Vec3 SideStart(5, -3.5f, 0), FrontStart(9, -3.5f, -5);
-const Vec3 PileStart(-0.24f, 0, 0), GoldPilePos(-0.2f, 0, 0), GoldPileRot(0, 0, -90);
-const Vec3 FirePos(0.134f, -0.007f, 0), FireRot(0, 0, -90);
+const Vec3 PileStart(-0.24f, 0, 0), GoldPlie_Pos(-0.2f, 0, 0), GoldPlie_Rot(0, 0, -90);
+const Vec3 Pt_Fire_Pos(0.134f, -0.007f, 0), Pt_Fire_Rot(0, 0, -90);
 // The basket's anchor is turned a quarter about z: the mouse hangs upright below the basket's side.
 const Vec3 MouseHangPos(-0.42f, 0.14f, 0), MouseHangRot(0, 0, -90);
 constexpr BalloonSkinKind ChristmasSkin = BalloonSkinKind::크리스마스_열기구;
@@ -147,13 +147,13 @@ void Balloon_Root::SetBalloonObject() {
     if (Balloon* anchors = skin ? skin->GetComponent<Balloon>() : nullptr) {
         if (GameObject* pile = goldPile.TryGet(); pile && anchors->parent_goldPile) {
             pile->SetParent(anchors->parent_goldPile.TryGet(), false);
-            pile->SetLocalPosition(GoldPilePos);
-            pile->SetLocalEulerAngles(GoldPileRot);
+            pile->SetLocalPosition(GoldPlie_Pos);
+            pile->SetLocalEulerAngles(GoldPlie_Rot);
         }
         if (ParticleSystem* fire = pt_fire.TryGet(); fire && anchors->parent_pt_fire) {
             fire->gameObject().SetParent(anchors->parent_pt_fire.TryGet(), false);
-            fire->gameObject().SetLocalPosition(FirePos);
-            fire->gameObject().SetLocalEulerAngles(FireRot);
+            fire->gameObject().SetLocalPosition(Pt_Fire_Pos);
+            fire->gameObject().SetLocalEulerAngles(Pt_Fire_Rot);
         }
     }
     if (isSuper) {
@@ -206,7 +206,7 @@ void Balloon_Root::BalloonEvent() {
         MotionHelpers::Instance().CrossFadeQueued(*player, HitClip, BalloonClip, HitFade);
     }
     gameObject().SetEulerAngles(Vec3(0, float(Random::Range(-TiltRange, TiltRange)), 0));
-    if (goldPile) goldPile->SetLocalPosition(Vec3(GoldPilePos.x - PileStep * float(count), 0, 0));
+    if (goldPile) goldPile->SetLocalPosition(Vec3(GoldPlie_Pos.x - PileStep * float(count), 0, 0));
     if (pt_gold) pt_gold->Play();
     if (curKind == ChristmasSkin)
         SoundManager::Instance().BellSound(0);
