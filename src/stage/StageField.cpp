@@ -45,7 +45,7 @@ constexpr float BeyondHeight = -0.04f;
 // What the sea leaves on the beaches' free cells, by |x + 2y| mod 4 (the fourth kind of cell stays bare),
 // laid up to this far off the cell's centre, at these sizes. The group hangs under the ground, after
 // its floors and edges, and goes with it.
-constexpr std::array<const char*, 3> ScatterModels = {"beach_shell", "beach_starfish", "beach_driftwood"};
+constexpr std::array<const char*, 3> scatterObj = {"beach_shell", "beach_starfish", "beach_driftwood"};
 constexpr float ScatterReach = 0.7f, ScatterMinScale = 0.5f, ScatterMaxScale = 0.9f;
 constexpr const char* ScatterName = "scatter";
 constexpr const char* GoneScatterName = "scatter (gone)";
@@ -71,11 +71,11 @@ void ScatterShore(GameObject& ground, int theme) {
             GameObject::Destroy(child.get());
         }
     if (!IsShore(theme)) return;
-    GameObject* scatter = GameObject::Create(ScatterName, &ground);
+    GameObject* scatterParent = GameObject::Create(ScatterName, &ground);
     for (Vector2Int cell : DataManager::Instance().GetFieldData(true)) {
         const size_t kind = size_t(std::abs(cell.x + 2 * cell.y) % StageField::Sides);
-        if (kind >= ScatterModels.size() || WorkRegistry::Instance().FindWork(cell)) continue;
-        GameObject* piece = Models::Instantiate(ScatterModels[kind], {}, scatter);
+        if (kind >= scatterObj.size() || WorkRegistry::Instance().FindWork(cell)) continue;
+        GameObject* piece = Models::Instantiate(scatterObj[kind], {}, scatterParent);
         if (!piece) continue;
         const Vec3 offset(math::Lerp(-ScatterReach, ScatterReach, CellDraw(cell, 0)), 0,
                           math::Lerp(-ScatterReach, ScatterReach, CellDraw(cell, 1)));
