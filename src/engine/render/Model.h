@@ -52,7 +52,8 @@ public:
     static bool Exists(const std::string& name);
     // Every model name under content/models/, or under one folder of it ("places").
     static std::vector<std::string> Names(const std::string& folder = "");
-    // Below this many pixels tall on screen a model is drawn at the far quality.
+    // Below this many pixels tall on screen a model is drawn at the far quality. The town counts the
+    // pixels of a screen 960 tall: a taller one picks the same meshes.
     static constexpr float FarPixels = 90;
     // Builds the model at the far quality when first asked: for MeshRenderer::SetCoarseMesh.
     static MeshRenderer::MeshMaker FarMesh(const std::string& name, const Variables& variables);

@@ -29,6 +29,10 @@ constexpr GLint AtlasUnit = 0, GroundUnit = 1;
 constexpr int ScenePictureSamples = 1;
 // The outline in a one-sample picture is never drawn narrower than this; see uLeastOutline.
 constexpr float LeastOutlinePixels = 1.0f;
+// The town's detail is chosen for a screen this many pixels tall. A taller one shows the same town
+// at the same size in the hand, only in finer pixels: a thing there takes the mesh it would take on
+// this screen, judged by the pixels it would cover on it.
+constexpr float DetailScreenHeight = 960;
 // Which triangles of a mesh a draw sends, as the program's uPart tells them.
 enum class MeshPart { Whole = 0, Surface = 1, Hull = 2 };
 
@@ -152,6 +156,15 @@ std::vector<Drawn> Gather(Camera& camera) {
         return a.queue >= Material::TransparentQueue && a.distance > b.distance;
     });
     return out;
+}
+
+// Pixels a world unit covers, by which a renderer picks its mesh: on the town's screen, as many as
+// on a screen of the height the detail is chosen for.
+float DetailPixelsPerUnit(const Camera& camera, bool onTownScreen) {
+    const float pixelsPerUnit = camera.PixelRect().w / (2 * camera.orthographicSize);
+    const float height = float(Graphics::ScreenHeight());
+    if (!onTownScreen || height <= DetailScreenHeight) return pixelsPerUnit;
+    return pixelsPerUnit * DetailScreenHeight / height;
 }
 
 // Shadows and pools of every renderer the camera may touch, on the ground plane.
@@ -403,7 +416,7 @@ void DrawRenderers(Camera& camera, const Mat4& viewProj) {
     glBindTexture(GL_TEXTURE_2D, TileAtlas::texture()->GlId());
     glActiveTexture(GL_TEXTURE0 + GroundUnit);
     glBindTexture(GL_TEXTURE_2D, s.groundMap->ColorTexture());
-    float pixelsPerUnit = camera.PixelRect().w / (2 * camera.orthographicSize);
+    const float pixelsPerUnit = DetailPixelsPerUnit(camera, s.inScenePass);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -632,7 +645,8 @@ int SceneRenderer::DrawBare(Camera& camera, const Pick& include) {
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    const float pixelsPerUnit = rect.w / (2 * camera.orthographicSize);
+    // The same meshes as the town's own frame draws.
+    const float pixelsPerUnit = DetailPixelsPerUnit(camera, true);
     int triangles = 0;
     for (MeshRenderer* renderer : MeshRenderer::All()) {
         if (!renderer->SeenBy(camera) || !include(*renderer)) continue;
