@@ -97,6 +97,9 @@ namespace {
 
 constexpr int MinimumGlesMajor = 3;
 
+// The side of a hidden window's own picture, which nothing draws into.
+constexpr int HiddenSide = 16;
+
 // With no display at all, SDL's off-screen driver still gives an OpenGL ES context through EGL.
 void PickVideoDriver() {
     bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
@@ -151,8 +154,10 @@ bool Window::Open(int w, int h, const std::string& title, std::string& error) {
     return true;
 }
 
-bool Window::OpenHidden(int w, int h, std::string& error) {
-    if (!CreateWindowAndContext(w, h, "Mossbrook", SDL_WINDOW_HIDDEN, error)) return false;
+bool Window::OpenHidden(std::string& error) {
+    // Nothing is drawn into a hidden window's own picture or shown from it, so it is kept tiny: at
+    // the screen's size its colour and depth held 17 MB at 1080 x 1920 that no frame used.
+    if (!CreateWindowAndContext(HiddenSide, HiddenSide, "Mossbrook", SDL_WINDOW_HIDDEN, error)) return false;
     hidden = true;
     return true;
 }

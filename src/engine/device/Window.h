@@ -48,7 +48,7 @@ public:
     static bool Open(int width, int height, const std::string& title, std::string& error);
     // Opens a hidden window whose context draws only into off-screen targets: the play driver and
     // the tools draw with it. With no display it uses SDL's off-screen video driver.
-    static bool OpenHidden(int width, int height, std::string& error);
+    static bool OpenHidden(std::string& error);
     // A window or hidden context is open and current.
     static bool HasContext();
     static bool IsHidden();

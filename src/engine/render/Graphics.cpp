@@ -76,7 +76,7 @@ void Graphics::RemovePass(const std::string& name) {
 
 bool Graphics::EnsureContext(std::string& error) {
     if (Window::HasContext()) return true;
-    if (!Window::OpenHidden(S().width, S().height, error)) return false;
+    if (!Window::OpenHidden(error)) return false;
     ++S().generation;
     return true;
 }
