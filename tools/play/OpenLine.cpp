@@ -5,13 +5,15 @@
 // button or label stands partly off the canvas; a screen whose opener still waits for its pieces is
 // counted and passed over. The HUD's event box, which is no screen, is unfolded and looked at the
 // same way, and so is the menu over each place, with the camera brought to it; the quick menu is a
-// screen of its own.
+// screen of its own. Given a folder, `every-screen` also saves a picture of each screen and tab there.
 #include "PlayDriver.h"
+#include "PlayTiming.h"
 #include "StageCats.h"
 #include "economy/Work.h"
 #include "economy/WorkTypes.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Graphics.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
@@ -315,9 +317,23 @@ std::vector<Ref<Button>> ShownTabs() {
     return tabs;
 }
 
+// Where `every-screen` saves its pictures: nowhere when no folder was given.
+struct Pictures {
+    std::string folder;
+
+    // Draws a frame and saves it as NAME.png in the folder; false with the error when it cannot.
+    bool Take(const PlayDriver& driver, const std::string& name, std::string& error) const {
+        if (folder.empty()) return true;
+        driver.UseScreenSize();
+        if (!Graphics::EnsureContext(error)) return false;
+        PlayTiming::Frame(0.0, true);
+        return Graphics::SaveFrame(folder + "/" + name + ".png", error);
+    }
+};
+
 // Each tab of the open screen in turn, looked at as the screen itself is; false with the error
 // on a cut label.
-bool EveryTab(PlayDriver& driver, eGUISetID id, int& pressed, std::string& error) {
+bool EveryTab(PlayDriver& driver, eGUISetID id, int& pressed, const Pictures& pictures, std::string& error) {
     std::vector<Ref<Button>> tabs = ShownTabs();
     for (size_t i = 0; i < tabs.size(); ++i) {
         Button* tab = tabs[i].TryGet();
@@ -329,6 +345,7 @@ bool EveryTab(PlayDriver& driver, eGUISetID id, int& pressed, std::string& error
             error = Format("screen {0}, tab {1}: {2}", int(id), tab->gameObject().GetName(), cut);
             return false;
         }
+        if (!pictures.Take(driver, Format("screen-{0}-tab{1}", int(id), i), error)) return false;
     }
     return true;
 }
@@ -394,10 +411,12 @@ void CloseEverything(PlayDriver& driver) {
 }
 
 bool EveryScreen(PlayDriver& driver, const PlayLine& line, std::string& error) {
-    if (!line.args.empty()) {
-        error = "every-screen takes nothing";
+    if (line.args.size() > 1) {
+        error = "every-screen takes at most a folder for its pictures";
         return false;
     }
+    const Pictures pictures{line.args.empty() ? std::string() : line.args[0]};
+    if (!pictures.Take(driver, "town", error)) return false;
     // The town itself first, with nothing open over it.
     if (std::string cut = Faults(); !cut.empty()) {
         error = "the town: " + cut;
@@ -434,7 +453,8 @@ bool EveryScreen(PlayDriver& driver, const PlayLine& line, std::string& error) {
             error = Format("screen {0}: {1}", int(id), cut);
             return false;
         }
-        if (!EveryTab(driver, id, tabs, error)) return false;
+        if (!pictures.Take(driver, Format("screen-{0}", int(id)), error)) return false;
+        if (!EveryTab(driver, id, tabs, pictures, error)) return false;
         CloseEverything(driver);
     }
     std::printf(
