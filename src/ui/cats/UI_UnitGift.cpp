@@ -182,12 +182,15 @@ Routine UI_UnitGift::MoveGiftBox(Ref<UI_UnitGift> self) {
     box->SetActive(false);
     Show(self->set_adsPopup, false);
     Show(self->set_select, true);
+    // The hint waits for the first gift, so that it never asks to pick from an empty row.
+    Show(self->set_hint, false);
     for (const Ref<GameObject>& button : self->buttons)
         if (GameObject* b = button.TryGet()) b->SetActive(false);
     for (int i = 0; i < Gifts; ++i) {
         co_await WaitSeconds{ButtonStep};
         if (!self) co_return;
         if (GameObject* b = self->buttons[size_t(i)].TryGet()) b->SetActive(!self->getComplete[size_t(i)]);
+        if (i == 0) Show(self->set_hint, true);
     }
     SampleBodies::Instance().SetSampleBodyGiftMode(false, false);
 }

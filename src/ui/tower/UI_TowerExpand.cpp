@@ -8,6 +8,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "flow/SceneFlow.h"
 #include "foundation/AssetManager.h"
 #include "foundation/GameExtensions.h"
 #include "foundation/Localization.h"
@@ -68,6 +69,8 @@ void Show(GameObject& entry, const char* name, bool on) {
 } // namespace
 
 void UI_Control::UIOn_CatTower_ExpandTower() {
+    // The tower grows from inside it, where its floors and rooms are standing.
+    if (!SceneFlow::IsTowerScene()) return;
     Open(eGUISetID::CatTower_ExpandTower);
 }
 

@@ -78,6 +78,8 @@ void SetIcon(Sprite* sprite, PropMenus::Row asset) {
 } // namespace
 
 void UI_Control::UIOn_CatTower_PropStorage() {
+    // Props are taken out into the tower's own rooms; elsewhere there is nowhere to put one.
+    if (!SceneFlow::IsTowerScene()) return;
     Open(eGUISetID::CatTower_PropStorage);
 }
 
