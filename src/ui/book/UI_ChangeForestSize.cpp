@@ -30,10 +30,11 @@ const RegisterComponent<UI_ChangeForestSize>
                  {{"OnStartUI", &M::OnStartUI}, {"OnCloseUI", &M::OnCloseUI}, {"OnClose", &M::OnClose}});
 
 constexpr int TitleY = 700;
-constexpr const char* Title = "숲 공사";
-constexpr const char* Refused = "변경할 수 없음";
-constexpr const char* Confirm = "숲 밖에 있는 건물이 빈 공간에 무작위로 배치됩니다.\n진행하시겠습니까?";
-constexpr const char* BadSize = "변경할 맵 사이즈가 이상합니다 // 요구: {0}, 현재: {1}";
+// The tool speaks the player's language like every other screen.
+constexpr const char* Title = "forestSize_title";
+constexpr const char* Refused = "forestSize_refused";
+constexpr const char* Confirm = "forestSize_confirm";
+constexpr const char* BadSize = "forestSize_badSize";
 
 } // namespace
 
@@ -91,7 +92,7 @@ void UI_ChangeForestSize::OnStartUI() {
     if (UI_Stage* hud = UI_Stage::Instance()) {
         hud->MainUIOff(true, true);
         // A bar that is not fixed shows its second line.
-        hud->ShowTitleOn("", Title, TitleY, false);
+        hud->ShowTitleOn("", Localization::Get(Title), TitleY, false);
     }
     UIWrapContent* list = wrapContent.TryGet();
     if (!list || wrapContentChild_ButtonCount <= 0) return;
@@ -124,11 +125,11 @@ void UI_ChangeForestSize::SetItemData(GameObject& go, int, int realIndex) {
 void UI_ChangeForestSize::Select_WrapContent(int size, bool canChange) {
     CommonPopupManager& popups = CommonPopupManager::Instance();
     if (!canChange) {
-        popups.StartPopup(ePopupType::TOAST, Refused);
+        popups.StartPopup(ePopupType::TOAST, Localization::Get(Refused));
         return;
     }
     changeMapSize = size;
-    popups.StartPopup(ePopupType::YESNO, Confirm, [self = Ref<M>(this)] {
+    popups.StartPopup(ePopupType::YESNO, Localization::Get(Confirm), [self = Ref<M>(this)] {
         if (M* screen = self.TryGet()) screen->ChangeForest();
     });
 }
@@ -136,8 +137,8 @@ void UI_ChangeForestSize::Select_WrapContent(int size, bool canChange) {
 void UI_ChangeForestSize::ChangeForest() {
     ForestSize& forest = ForestSize::Instance();
     if (!forest.SetMapSize(changeMapSize)) {
-        CommonPopupManager::Instance().StartPopup(ePopupType::TOAST,
-                                                  Format(BadSize, changeMapSize, forest.GetMapSize()));
+        CommonPopupManager::Instance().StartPopup(
+            ePopupType::TOAST, Localization::Format(BadSize, changeMapSize, forest.GetMapSize()));
         return;
     }
     changeMapSize = -1;

@@ -6,6 +6,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "foundation/Localization.h"
 #include "stage/FieldMap.h"
 #include "state/PlayerState.h"
 #include "ui/book/UI_ChangeForestSize.h"
@@ -22,9 +23,8 @@ const RegisterComponent<WrapContent_ChangeForestSize>
     registration("WrapContent_ChangeForestSize",
                  {{"OnClick_0", &W::OnClick_0}, {"OnClick_1", &W::OnClick_1}, {"OnClick_2", &W::OnClick_2}});
 
-// The tool is for the team and speaks its language.
-constexpr const char* Later = "나중에";
-constexpr const char* Locked = "해금 필요";
+constexpr const char* Later = "forestSize_later";
+constexpr const char* Locked = "forestSize_locked";
 constexpr Color Black{0.18f, 0.14f, 0.12f, 1};
 constexpr Color Red{0.84f, 0.35f, 0.33f, 1};
 constexpr int SlotChild = 0, CountChild = 1;
@@ -68,10 +68,10 @@ void WrapContent_ChangeForestSize::SetUpData(int startMapSize) {
         Label* label = label_Count[j].TryGet();
         if (!label) continue;
         if (size >= maps) {
-            label->SetText(Later);
+            label->SetText(Localization::Get(Later));
             label->color = Black;
         } else if (size > reached) {
-            label->SetText(Locked);
+            label->SetText(Localization::Get(Locked));
             label->color = Black;
         } else {
             const int capacity = UI_ChangeForestSize::Capacity(size);

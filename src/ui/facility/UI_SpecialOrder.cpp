@@ -8,6 +8,7 @@
 #include "foundation/AssetManager.h"
 #include "foundation/Localization.h"
 #include "foundation/NumberTexts.h"
+#include "ui/framework/ScreenParts.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/ViewStrings.h"
 
@@ -33,14 +34,17 @@ void UI_Control::UIOn_SpecialOrder() {
 
 void UI_SpecialOrder::OnStartUI() {
     const std::vector<int>& order = SpecialOrder::Instance().GetSpecialOrders();
-    if (order.size() <= Progress) return;
-    const Entity_Food::Param* food = AssetManager::Instance().asset_food.list.Find(order[Food]);
-    if (food) {
-        if (Sprite* sprite = spr_food.TryGet()) sprite->SetSprite(food->resName);
-        if (Sprite* dish = spr_dish.TryGet()) dish->SetSprite(mb::Format("dish{0}", food->type));
-    }
-    // An order with no target yet shows an empty bar rather than dividing by nothing.
-    float filled = order[Target] > 0 ? float(order[Progress]) / float(order[Target]) : 0.0f;
+    const Entity_Food::Param* food =
+        order.size() > Progress ? AssetManager::Instance().asset_food.list.Find(order[Food]) : nullptr;
+    // Until the board has drawn an order (or when its dish is unknown) there is nothing to show but
+    // the note on where orders come from.
+    const bool pinned = food && order[Target] > 0;
+    ScreenParts::Show(pn_order, pinned);
+    ScreenParts::Show(msg_noOrder, !pinned);
+    if (!pinned) return;
+    if (Sprite* sprite = spr_food.TryGet()) sprite->SetSprite(food->resName);
+    if (Sprite* dish = spr_dish.TryGet()) dish->SetSprite(mb::Format("dish{0}", food->type));
+    float filled = float(order[Progress]) / float(order[Target]);
     if (ProgressBar* gauge = bar.TryGet()) gauge->SetValue(std::clamp(filled, 0.0f, 1.0f));
     if (Label* count = lb_count.TryGet())
         count->SetText(mb::Format(ViewStrings::SlashFormat, order[Progress], order[Target]));
@@ -48,7 +52,7 @@ void UI_SpecialOrder::OnStartUI() {
         reward->SetText(NumberTexts::Instance().GetStringNumber(
             SpecialOrder::Instance().CalculateSpecialOrderReward(), GoldUnit));
     if (Label* msg = lb_msg.TryGet()) {
-        std::string name = food ? Localization::Get("name_" + food->resName) : std::string();
+        std::string name = Localization::Get("name_" + food->resName);
         msg->SetText(Localization::Format("msg_specialOrder1", mb::Format(DishName, name), order[Target]));
     }
 }

@@ -5,6 +5,7 @@
 
 namespace mb {
 
+class GameObject;
 class Label;
 class ProgressBar;
 class Sprite;
@@ -17,8 +18,10 @@ public:
     Ref<Sprite> spr_food, spr_dish;
     Ref<ProgressBar> bar;
     Ref<Label> lb_count, lb_reward, lb_msg;
+    // The order's parts, and the note that stands in for them while no order is pinned up.
+    Ref<GameObject> pn_order, msg_noOrder;
     MB_FIELDS(UI_SpecialOrder, MB_FIELD(spr_food), MB_FIELD(spr_dish), MB_FIELD(bar), MB_FIELD(lb_count),
-              MB_FIELD(lb_reward), MB_FIELD(lb_msg))
+              MB_FIELD(lb_reward), MB_FIELD(lb_msg), MB_FIELD(pn_order), MB_FIELD(msg_noOrder))
 
     void OnStartUI();
     void OnCloseButton();

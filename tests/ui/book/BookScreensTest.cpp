@@ -213,12 +213,12 @@ TEST_F(BookScreensTest, TheForestToolOffersOnlyReachedSizesThatHoldThePlaces) {
     GameObject* first = screen->Find("sizes/grid/row0");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(TextOf(first, "size0/count"), "0 / " + std::to_string(UI_ChangeForestSize::Capacity(0)));
-    EXPECT_EQ(TextOf(first, "size2/count"), "해금 필요");
+    EXPECT_EQ(TextOf(first, "size2/count"), "Not reached");
     // The last row's buttons past the last drawn size read "later".
     GameObject* last = screen->Find(("sizes/grid/row" + std::to_string((maps - 1) / 3)).c_str());
     ASSERT_NE(last, nullptr);
     for (int j = (maps - 1) % 3 + 1; j < 3; ++j)
-        EXPECT_EQ(TextOf(last, ("size" + std::to_string(j) + "/count").c_str()), "나중에");
+        EXPECT_EQ(TextOf(last, ("size" + std::to_string(j) + "/count").c_str()), "Later");
     Press(first->Find("size2"));
     EXPECT_EQ(CommonPopupManager::Instance().CurrentType(), ePopupType::TOAST);
     EXPECT_EQ(game().mapSize, 0);
