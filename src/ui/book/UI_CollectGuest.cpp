@@ -103,7 +103,11 @@ void UI_CollectGuest::ShowUI() {
         eventIndex = seasons.GetSeasonEvent()._index;
         DrawGuest();
     }
-    if (!asset_guest || !HasItems()) {
+    const bool guest = asset_guest && HasItems();
+    ScreenParts::Show(set_active, guest);
+    ScreenParts::Show(pn_remain, guest);
+    ScreenParts::Show(msg_noGuest, !guest);
+    if (!guest) {
         ScreenParts::Show(bt_reward, false);
         return;
     }

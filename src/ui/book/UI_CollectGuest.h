@@ -21,9 +21,13 @@ public:
     Ref<GameObject> bt_item_og, set_active, set_complete, ring, bt_reward;
     Ref<Sprite> picture, completePicture, rewardFace;
     Ref<Label> lb_name, lb_remainTime, rewardCaption;
+    // The note that stands in for the guest and its ring in a season that brings none, and the
+    // countdown's plate, which goes with the guest.
+    Ref<GameObject> msg_noGuest, pn_remain;
     MB_FIELDS(UI_CollectGuest, MB_FIELD(bt_item_og), MB_FIELD(set_active), MB_FIELD(set_complete),
               MB_FIELD(ring), MB_FIELD(bt_reward), MB_FIELD(picture), MB_FIELD(completePicture),
-              MB_FIELD(rewardFace), MB_FIELD(lb_name), MB_FIELD(lb_remainTime), MB_FIELD(rewardCaption))
+              MB_FIELD(rewardFace), MB_FIELD(lb_name), MB_FIELD(lb_remainTime), MB_FIELD(rewardCaption),
+              MB_FIELD(msg_noGuest), MB_FIELD(pn_remain))
 
     static constexpr int MAXITEM = 6;
 

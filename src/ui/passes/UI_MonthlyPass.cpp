@@ -101,9 +101,18 @@ void UI_MonthlyPass::OnStartUI() {
     if (UI_Stage* hud = UI_Stage::Instance())
         hud->ShowTitleOn(Localization::Get("title_dailyMissonPass"), GameExtensions::MonthText(month), TitleY,
                          true);
+    ShowRunning(record._isActive && eventCount > 0);
     ShowUI(false, false);
     StopCoroutine(coTimeFlow);
     coTimeFlow = StartCoroutine(TimeFlow(this), "UI_MonthlyPass.TimeFlow");
+}
+
+// A town with no month's pass running (too few cats yet, or a month without steps) sees a word on
+// when it comes in place of an empty ladder.
+void UI_MonthlyPass::ShowRunning(bool running) {
+    ScreenParts::Show(msg_noMonth, !running);
+    for (const Ref<GameObject>& part : {pn_remain, pn_heads, pn_info})
+        ScreenParts::Show(part, running);
 }
 
 void UI_MonthlyPass::ShowUI(bool, bool _continue) {

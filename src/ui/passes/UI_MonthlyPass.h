@@ -23,8 +23,12 @@ public:
     Ref<GameObject> item, bt_passBuy, pn_purchaseComplete;
     Ref<UIWrapContent> wrapContent;
     Ref<Label> lb_remainTime;
+    // The note that stands in the window while no month's pass runs, and the countdown, the column
+    // heads and the line on how days open, which go with a running one.
+    Ref<GameObject> msg_noMonth, pn_remain, pn_heads, pn_info;
     MB_FIELDS(UI_MonthlyPass, MB_FIELD(item), MB_FIELD(bt_passBuy), MB_FIELD(pn_purchaseComplete),
-              MB_FIELD(wrapContent), MB_FIELD(lb_remainTime))
+              MB_FIELD(wrapContent), MB_FIELD(lb_remainTime), MB_FIELD(msg_noMonth), MB_FIELD(pn_remain),
+              MB_FIELD(pn_heads), MB_FIELD(pn_info))
 
     std::vector<const Entity_MontlyPass::Param*> ltMonthlyEventAsset;
     int eventCount = 0;
@@ -52,6 +56,7 @@ protected:
 
 private:
     const Entity_MontlyPass::Param* Tier(int index) const;
+    void ShowRunning(bool running);
     void BuySkip();
     static Routine TimeFlow(Ref<UI_MonthlyPass> screen);
 

@@ -16,6 +16,8 @@
 #include "ui/framework/UIWrapContent.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/UI_Tabs.h"
+#include "ui/framework/ViewColors.h"
+#include "ui/framework/ViewStrings.h"
 #include "ui/shops/ShopGoods.h"
 
 #include <algorithm>
@@ -78,6 +80,9 @@ void UI_FurnitureShopSell::Awake() {
         MakeRows(*picked, SelectRows, &UI_FurnitureShopSell::ReturnFurniture);
         ListRows::FillWith(*picked, *this, &UI_FurnitureShopSell::SetSelectData);
     }
+    if (Button* sell = bt_sell.TryGet())
+        if (Label* caption = sell->gameObject().GetComponentInChildren<Label>())
+            litRim = caption->outlineColor;
 }
 
 void UI_FurnitureShopSell::OnStartUI() {
@@ -113,6 +118,20 @@ void UI_FurnitureShopSell::JudgeMaxCountFurniture() {
 void UI_FurnitureShopSell::JudgeMaxCountSelect() {
     if (UIWrapContent* list = selectWrapContent.TryGet())
         list->SetMaxIndex(Rows(int(selectList.size()), column));
+    ShowPicked();
+}
+
+// With nothing picked the selection says how to pick, and the sell button is grey and takes no press.
+void UI_FurnitureShopSell::ShowPicked() {
+    const bool picked = !selectList.empty();
+    ScreenParts::Show(pickHint, !picked);
+    Button* sell = bt_sell.TryGet();
+    if (!sell) return;
+    sell->isEnabled = picked;
+    if (Sprite* face = sell->gameObject().GetComponent<Sprite>())
+        face->SetSprite(picked ? ViewStrings::Btn_Red : ViewStrings::Btn_Gray);
+    if (Label* caption = sell->gameObject().GetComponentInChildren<Label>())
+        caption->outlineColor = picked ? litRim : ViewColors::DisableFontEffect;
 }
 
 void UI_FurnitureShopSell::ShowUI() {

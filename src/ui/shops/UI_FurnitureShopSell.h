@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
@@ -9,6 +10,7 @@
 
 namespace mb {
 
+class Button;
 class UIWrapContent;
 
 // The furniture sale: the player's stock of one kind, from which units are picked into a
@@ -18,7 +20,12 @@ class UI_FurnitureShopSell : public Component {
 public:
     Ref<UIWrapContent> wrapContent, selectWrapContent;
     Ref<GameObject> itemPrefab;
-    MB_FIELDS(UI_FurnitureShopSell, MB_FIELD(wrapContent), MB_FIELD(selectWrapContent), MB_FIELD(itemPrefab))
+    // The sell button, lit only while something is picked, and the word on picking that stands in
+    // the empty selection.
+    Ref<Button> bt_sell;
+    Ref<GameObject> pickHint;
+    MB_FIELDS(UI_FurnitureShopSell, MB_FIELD(wrapContent), MB_FIELD(selectWrapContent), MB_FIELD(itemPrefab),
+              MB_FIELD(bt_sell), MB_FIELD(pickHint))
 
     // The selection: pieces and how many of each are picked, apart from the stock's records.
     std::vector<FurnitureData> selectList;
@@ -51,6 +58,10 @@ private:
     void MakeRows(UIWrapContent& list, int rows, void (UI_FurnitureShopSell::*press)());
     void FillCell(GameObject& cell, int position, int assetIndex, int count);
     void FillRow(GameObject& go, int realIndex, int size, bool stock);
+    void ShowPicked();
+
+    // The sell caption's rim as the template draws it lit.
+    Color litRim;
 };
 
 } // namespace mb
