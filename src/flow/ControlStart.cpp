@@ -62,6 +62,12 @@ Routine HideCreditsUnderScreens(Ref<GameObject> credits) {
     }
 }
 
+// The logo, like the credits, steps aside while a screen is open, so that no screen's title lies
+// over it; it comes back, wherever its fade stands, once the last screen closes.
+void ShowLogoUnlessScreens() {
+    if (UI_Stage* hud = UI_Stage::Instance()) hud->ShowLogo(UI_Control::Instance().GetOpenUICount() == 0);
+}
+
 } // namespace
 
 bool Control::IsNewGame() {
@@ -182,13 +188,18 @@ Routine Control::ShowLogo(Ref<Control>) {
     if (!logo) co_return;
     Ref<Panel> shown = logo;
     shown->alpha = 0;
-    while (shown->alpha < 1) {
+    while (shown && shown->alpha < 1) {
         shown->alpha = math::MoveTowards(shown->alpha, 1, Time::deltaTime());
+        ShowLogoUnlessScreens();
         co_await WaitFrame{};
     }
-    co_await WaitSeconds{LogoHoldSeconds};
-    while (shown->alpha > 0) {
+    for (float held = 0; shown && held < LogoHoldSeconds; held += Time::deltaTime()) {
+        ShowLogoUnlessScreens();
+        co_await WaitFrame{};
+    }
+    while (shown && shown->alpha > 0) {
         shown->alpha = math::MoveTowards(shown->alpha, 0, Time::deltaTime());
+        ShowLogoUnlessScreens();
         co_await WaitFrame{};
     }
     if (UI_Stage* still = UI_Stage::Instance()) still->ShowLogo(false);

@@ -77,12 +77,13 @@ void UI_EventPlace::ShowUI(bool start) {
         list->SetMaxIndex(owned);
         list->StartScroll(false, 0, false);
     }
-    if (!myWork) return;
+    // One title at a time: the HUD's bar names the place once there is a place to name.
+    UI_MainRoot* hud = UI_MainRoot::Instance();
+    ScreenParts::Show(windowTitle, !myWork || !hud);
+    if (!myWork || !hud) return;
     const int place = PlaceOf(myWork);
     const std::string key =
         place > 0 ? Format("title_eventPlace{0}", place) : Format("title_build{0}", myWork->Index());
-    UI_MainRoot* hud = UI_MainRoot::Instance();
-    if (!hud) return;
     if (start)
         hud->ShowTitleOn(Title, Localization::Get(key), TitleHeight, false);
     else

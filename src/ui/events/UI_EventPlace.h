@@ -19,7 +19,10 @@ public:
 
     Ref<GameObject> item, msg_noItem;
     Ref<UIWrapContent> wrapContent;
-    MB_FIELDS(UI_EventPlace, MB_FIELD(item), MB_FIELD(msg_noItem), MB_FIELD(wrapContent))
+    // The window's own title plate, which gives way to the HUD's title bar while that names the place.
+    Ref<GameObject> windowTitle;
+    MB_FIELDS(UI_EventPlace, MB_FIELD(item), MB_FIELD(msg_noItem), MB_FIELD(wrapContent),
+              MB_FIELD(windowTitle))
 
     std::shared_ptr<Work> myWork, otherWork;
 
