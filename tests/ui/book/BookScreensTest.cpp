@@ -198,6 +198,27 @@ TEST_F(BookScreensTest, TheGuestComesOnlyOnceEveryPieceHasItsLevel) {
     EXPECT_TRUE(screen->Find("window/set_complete")->activeSelf());
 }
 
+// Only some seasons bring a guest: in the others the note stands where the guest and its ring would.
+TEST_F(BookScreensTest, ASeasonWithoutAGuestShowsItsNoteUntilOneWithAGuestRuns) {
+    EventData& season = SeasonEvents::Instance().GetSeasonEvent();
+    season._index = 18;
+    season._isActive = true;
+    GameObject* screen = Open(eGUISetID::CollectGuest, &UI_Control::UIOn_CollectGuest);
+    ASSERT_NE(screen, nullptr);
+    GameObject* note = screen->Find("window/msg_noGuest");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->activeSelf());
+    EXPECT_FALSE(screen->Find("window/set_active")->activeSelf());
+    EXPECT_FALSE(screen->Find("window/remain")->activeSelf());
+
+    UI_Control::Instance().CloseUI(eGUISetID::CollectGuest);
+    season._index = 2;
+    screen = Open(eGUISetID::CollectGuest, &UI_Control::UIOn_CollectGuest);
+    EXPECT_FALSE(note->activeSelf());
+    EXPECT_TRUE(screen->Find("window/set_active")->activeSelf());
+    EXPECT_TRUE(screen->Find("window/set_active/bt_reward")->activeSelf());
+}
+
 TEST_F(BookScreensTest, TheGuestScreenClosesOutsideItsSeason) {
     SeasonEvents::Instance().GetSeasonEvent()._isActive = false;
     UI_Control::Instance().UIOn_CollectGuest();

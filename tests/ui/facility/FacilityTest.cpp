@@ -7,6 +7,7 @@
 #include "engine/widgets/Sprite.h"
 #include "foundation/AssetManager.h"
 #include "foundation/Localization.h"
+#include "state/DataManager.h"
 #include "ui/facility/UI_Facility.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/UI_Tabs.h"
@@ -92,4 +93,28 @@ TEST_F(Facility, TheEffectLineNamesTheDishKindAsItsRecipeTabDoes) {
         EXPECT_NE(line.find("]" + tab + "["), std::string::npos) << line << " / tab " << tab;
         UI_Control::Instance().CloseUI(eGUISetID::Facility);
     }
+}
+
+// The special order shows a dish only once the board has drawn one; before, its note says where
+// orders come from, and no empty plate or "<>" stands in for the dish.
+TEST_F(Facility, TheSpecialOrderShowsItsNoteUntilAnOrderIsDrawn) {
+    std::vector<int>& order = DataManager::Instance().mGameData.specialOrder;
+    for (const std::vector<int>& none : {std::vector<int>{}, std::vector<int>{0, 0, 0}}) {
+        order = none;
+        UI_Control::Instance().UIOn_SpecialOrder();
+        GameObject* screen = UI_Control::Instance().GetScriptObj(eGUISetID::SpecialOrder);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_TRUE(screen->Find("window/msg_noOrder")->activeSelf()) << none.size();
+        EXPECT_FALSE(screen->Find("window/order")->activeSelf()) << none.size();
+        UI_Control::Instance().CloseUI(eGUISetID::SpecialOrder);
+    }
+    constexpr int Soup = 2, Wanted = 4, Sold = 1;
+    order = {Soup, Wanted, Sold};
+    UI_Control::Instance().UIOn_SpecialOrder();
+    GameObject* screen = UI_Control::Instance().GetScriptObj(eGUISetID::SpecialOrder);
+    EXPECT_FALSE(screen->Find("window/msg_noOrder")->activeSelf());
+    EXPECT_TRUE(screen->Find("window/order")->activeSelf());
+    EXPECT_EQ(screen->Find("window/order/txt_count")->GetComponent<Label>()->text, "1 / 4");
+    const std::string asks = screen->Find("window/order/txt_msg")->GetComponent<Label>()->text;
+    EXPECT_NE(asks.find(Localization::Get("name_soup_carrot")), std::string::npos) << asks;
 }

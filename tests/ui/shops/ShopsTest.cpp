@@ -143,10 +143,18 @@ TEST_F(ShopsTest, PickedFurnitureStaysInTheStockUntilItIsSold) {
     Press(cell);
     Press(screen->Find("window/pickFrame/list/grid")->GetChild(0)->GetChild(0));
     EXPECT_EQ(sell->Selected(piece->index), 0) << "a picked unit goes back with a tap";
+    // The sell button is lit only while something is picked; until then the selection says how to pick.
+    auto* sellButton = screen->Find("window/bt_sell")->GetComponent<Button>();
+    GameObject* hint = screen->Find("window/pickHint");
+    EXPECT_FALSE(sellButton->isEnabled);
+    EXPECT_TRUE(hint->activeSelf());
     Press(cell);
+    EXPECT_TRUE(sellButton->isEnabled);
+    EXPECT_FALSE(hint->activeSelf());
     Press(screen->Find("window/bt_sell"));
     EXPECT_EQ((*record)->_count, 1);
     EXPECT_EQ(sell->Selected(piece->index), 0);
+    EXPECT_FALSE(sellButton->isEnabled) << "once sold, nothing is picked";
 }
 
 TEST_F(ShopsTest, SpecialGoodsSortPassesFirstAndBoughtUpGoodsLast) {
