@@ -298,11 +298,14 @@ bool StageBuilding::PlaceWorkAt(const std::shared_ptr<Work>& work, Vector2Int ce
     return true;
 }
 
-bool StageBuilding::Gather_WorkPlace() {
-    const std::vector<Vector2Int>& field = DataManager::Instance().GetFieldData(false);
-    if (!Fill_WorkPlace(Find_EmptyWorkPlace_InField(field), Find_WorkPlace_OutField(field))) return false;
-    DataManager::Instance().SaveWorkData();
-    return true;
+void StageBuilding::Gather_WorkPlace() {
+    DataManager& dm = DataManager::Instance();
+    std::vector<Vector2Int>& field = dm.GetFieldData(false);
+    // Row by row, so the gathered works fill the field from one corner.
+    std::sort(field.begin(), field.end(),
+              [](Vector2Int a, Vector2Int b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    Fill_WorkPlace(Find_EmptyWorkPlace_InField(field), Find_WorkPlace_OutField(field));
+    dm.CheckEmptyField();
 }
 
 namespace {
@@ -314,6 +317,9 @@ bool OnField(const std::vector<Vector2Int>& fieldData, Vector2Int cell) {
 bool StandsOnStage(const std::shared_ptr<Work>& work) {
     return work && work->_data && !work->_data->isStoredAtFacilityStorage();
 }
+
+// A record that never had its cell set stands at the origin; such a work is left where it is.
+const Vector2Int Origin{0, 0};
 } // namespace
 
 std::vector<Vector2Int> StageBuilding::Find_EmptyWorkPlace_InField(const std::vector<Vector2Int>& fieldData) {
@@ -330,16 +336,36 @@ std::vector<std::shared_ptr<Work>>
 StageBuilding::Find_WorkPlace_OutField(const std::vector<Vector2Int>& fieldData) {
     std::vector<std::shared_ptr<Work>> outside;
     for (const std::shared_ptr<Work>& work : WorkRegistry::Instance().works)
-        if (StandsOnStage(work) && !OnField(fieldData, work->_data->_pos)) outside.push_back(work);
+        if (StandsOnStage(work) && work->_data->_pos != Origin && !OnField(fieldData, work->_data->_pos))
+            outside.push_back(work);
     return outside;
 }
 
-bool StageBuilding::Fill_WorkPlace(const std::vector<Vector2Int>& emptyAreas,
+void StageBuilding::Fill_WorkPlace(const std::vector<Vector2Int>& emptyAreas,
                                    const std::vector<std::shared_ptr<Work>>& outWorkPlaces) {
     const size_t pairs = std::min(emptyAreas.size(), outWorkPlaces.size());
     for (size_t i = 0; i < pairs; ++i)
-        PlaceWorkAt(outWorkPlaces[i], emptyAreas[i]);
-    return pairs == outWorkPlaces.size();
+        GatherTo(*outWorkPlaces[i], emptyAreas[i]);
+}
+
+void StageBuilding::GatherTo(Work& work, Vector2Int cell) {
+    DataManager::Instance().SetWorkPosition(work, cell.x, cell.y);
+    GameObject* place = work._place.TryGet();
+    if (place) place->SetPosition(StageField::CellCentre(cell));
+    std::shared_ptr<Unit> unit = work._unit;
+    if (!unit) {
+        if (UI_Stage* hud = Hud()) hud->UpdateAddUnitIcon(work);
+        return;
+    }
+    if (GameObject* body = unit->_body.TryGet()) {
+        const bool rides = work._asset && work._asset->riding != 0;
+        GameObject* point = work._info ? work._info->bodyPoint.TryGet() : nullptr;
+        if (rides && place)
+            body->SetPosition(place->position());
+        else if (!rides && point)
+            body->SetPosition(point->position());
+    }
+    if (unit->_return_ing) OrvetCoroutine::Start(KittyPlay::ResetUnitPos(unit), "Spawn.ResetUnitPos");
 }
 
 void StageBuilding::SeatAtWork(const Work& work, GameObject& body) {

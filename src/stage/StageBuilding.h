@@ -37,14 +37,14 @@ public:
     void RefreshField(bool showGrid);
     // Move mode: a placed work goes to a free cell, its cat with it, and the free cells show again.
     void MoveWork(const std::shared_ptr<Work>& work, Vector2Int cell);
-    // After the field changed size: works on a cell of the field stay, those left outside it
-    // move to its free cells in order; false when the field is too small to hold them all.
-    bool Gather_WorkPlace();
+    // After the field changed size: the field is ordered by column, then row; works on a cell of it
+    // stay, and those left outside move to its free cells in order, as many as there are cells.
+    void Gather_WorkPlace();
     // The steps of gathering: the free cells of the field in its order, the works standing outside it
-    // in registry order, and the i-th outside work put on the i-th free cell; false when cells ran out.
+    // in registry order, and the i-th outside work put on the i-th free cell.
     std::vector<Vector2Int> Find_EmptyWorkPlace_InField(const std::vector<Vector2Int>& fieldData);
     std::vector<std::shared_ptr<Work>> Find_WorkPlace_OutField(const std::vector<Vector2Int>& fieldData);
-    bool Fill_WorkPlace(const std::vector<Vector2Int>& emptyAreas,
+    void Fill_WorkPlace(const std::vector<Vector2Int>& emptyAreas,
                         const std::vector<std::shared_ptr<Work>>& outWorkPlaces);
     // Removes a work for good: its routine, its place in the rest queue, its cat's body, its record.
     void RemoveWork(const std::shared_ptr<Work>& work);
@@ -71,6 +71,8 @@ private:
     // Stands the work and its cat on the cell; false for a work not on the stage.
     bool PlaceWorkAt(const std::shared_ptr<Work>& work, Vector2Int cell);
     void AnnounceBuilt(const Work& work);
+    // Saves a gathered work's new cell and stands its place there, its cat with it.
+    void GatherTo(Work& work, Vector2Int cell);
     // Puts a cat's body where its work holds it: its ride point or the place for a ride, else its seat.
     static void SeatAtWork(const Work& work, GameObject& body);
     // The new place pops up out of the ground.
