@@ -27,6 +27,8 @@ uniform float uFat;
 uniform float uTime;
 uniform float uGrass;
 uniform float uWaves;
+// Below this height a surface is off the stage: nothing of a town reaches this far under its ground.
+const float OffStageDepth = -50.0;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
@@ -71,8 +73,10 @@ void main() {
         cover = width / drawn;
         vec3 ground = world.xyz;
         world.xyz += normalize(turn * aHull) * drawn + uCameraForward * (1.2 * drawn);
-        // The hull never sinks below the ground its surface stands on.
-        world.y = max(world.y, min(ground.y, 0.0));
+        // The hull never sinks below the ground its surface stands on. Things far below the stage's
+        // ground are no part of it (a cat on a screen stands in the canvas's units, low on the screen)
+        // and keep their whole outline.
+        if (ground.y > OffStageDepth) world.y = max(world.y, min(ground.y, 0.0));
     }
     vWorld = world.xyz;
     vNormal = normalize(turn * aNormal);

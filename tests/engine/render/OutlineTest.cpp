@@ -38,7 +38,7 @@ protected:
         camera = eye->AddComponent<Camera>();
         camera->orthographicSize = HalfHeight;
         camera->background = Color::White();
-        GameObject* pebble = Models::Instantiate("pebble", {}, nullptr, 1);
+        pebble = Models::Instantiate("pebble", {}, nullptr, 1);
         ASSERT_TRUE(pebble);
         pebble->SetPosition(Vec3(0, Height, 0));
     }
@@ -54,6 +54,7 @@ protected:
         return dark;
     }
     Camera* camera = nullptr;
+    GameObject* pebble = nullptr;
 };
 
 // The ink on one half of a row of the view: the left or the right of the middle.
@@ -113,5 +114,25 @@ TEST_F(OutlineTest, AnOutlineThinnerThanAPixelStaysWholeAndKeepsItsWeight) {
     // Twice as wide, about twice the ink: the line is not drawn as a whole pixel.
     EXPECT_GT(double(weight[1]) / double(weight[0]), 1.6);
     EXPECT_LT(double(weight[1]) / double(weight[0]), 2.4);
+    EXPECT_EQ(Faults::Count(), 0u);
+}
+
+TEST_F(OutlineTest, AShapeFarBelowTheGroundKeepsItsOutlineUnderneath) {
+    // A cat on a screen stands in the canvas's units, low on the screen far below the stage's
+    // ground: no ground is near it to keep the line under its foot from.
+    const int foot = Side / 2 - int(0.3f * PixelsPerUnit);
+    auto inkUnder = [&](const std::vector<int>& dark) {
+        int ink = 0;
+        for (int row = foot - 3; row <= foot + 1; ++row)
+            for (bool left : {true, false})
+                ink += RowInk(dark, row, left);
+        return ink;
+    };
+    const int onStage = inkUnder(Darkness(2.0f));
+    ASSERT_GT(onStage, 0);
+    constexpr float FarBelow = -700;
+    pebble->SetPosition(Vec3(0, FarBelow, 0));
+    camera->gameObject().SetPosition(Vec3(0, FarBelow, -10));
+    EXPECT_GT(inkUnder(Darkness(2.0f)), onStage / 2);
     EXPECT_EQ(Faults::Count(), 0u);
 }
