@@ -57,7 +57,7 @@ void ExtraCam::ExtraCamOn(Vec3 position, Vec3 eulerAngles, float orthographicSiz
     object.SetPosition(position);
     object.SetEulerAngles(eulerAngles);
     view->orthographicSize = orthographicSize;
-    view->viewport = Calc_ExtraCamRect(x, y, width, height);
+    ExtraCam_SetRect(x, y, width, height);
     view->clear = int(depthOnly ? Camera::Clear::Depth : Camera::Clear::Solid);
     if (!depthOnly) view->background = BackgroundColor;
     view->SetEnabled(true);

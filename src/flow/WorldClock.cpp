@@ -169,8 +169,8 @@ Routine WorldClock::TimeFlow() {
     data.nextCheckTime = SaneNextCheckTime(now, data.nextCheckTime, stepSeconds);
     bool start = true;
     WorldClock& clock = WorldClock::Instance();
-    clock.windCount_ = 0;
-    clock.targetWindCount_ = FirstWindTicks;
+    clock.windCount = 0;
+    clock.targetWindCount = FirstWindTicks;
     clock.pushChoice_ = DayRefresh::GetNextPushEvent();
     clock.BreakSleepMode();
     while (true) {
@@ -250,13 +250,13 @@ void WorldClock::CountDownConsumables() {
 
 void WorldClock::Wind() {
     if (StageWeather::Instance().IsRainy()) return;
-    if (windCount_ < targetWindCount_) {
-        ++windCount_;
+    if (windCount < targetWindCount) {
+        ++windCount;
         return;
     }
     RunOnHost(StageWeather::Instance().WindEffect(), "WindEffect");
-    targetWindCount_ = Random::Range(MinWindTicks, MaxWindTicks + 1);
-    windCount_ = 0;
+    targetWindCount = Random::Range(MinWindTicks, MaxWindTicks + 1);
+    windCount = 0;
 }
 
 } // namespace mb

@@ -81,7 +81,7 @@ private:
     Ref<Component> host_;
     DayRefresh::PushChoice pushChoice_;
     RoutineHandle coTimeFlow;
-    int windCount_ = 0, targetWindCount_ = 0;
+    int windCount = 0, targetWindCount = 0;
 };
 
 } // namespace mb

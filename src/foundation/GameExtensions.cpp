@@ -123,7 +123,7 @@ constexpr std::array<std::pair<int, const char*>, 8> KindKeys{{
     {defRewardType::SKIN_BALLOON, "skinballoon"},
 }};
 constexpr const char* EquipKinds[] = {"hat", "cloth", "accessory", "friends"};
-constexpr const char* TitleFormat = "[sup]{0}[/sup]\n{1}";
+constexpr const char* TempTitleFormat = "[sup]{0}[/sup]\n{1}";
 
 template <class Row>
 bool LimitedSkin(const Row* row) {
@@ -202,18 +202,18 @@ std::string GameExtensions::GetTitle(int rewardType, int rewardValue, const std:
     if (rewardType == defRewardType::EQUIP) {
         const Entity_Equip::Param* row = assets.asset_equip.list.Find(rewardValue);
         std::string equipment = Localization::Get("equipment");
-        if (!row) return Format(TitleFormat, equipment, title);
+        if (!row) return Format(TempTitleFormat, equipment, title);
         bool known = row->type >= 0 && row->type < 4;
         std::string kind = known ? Localization::Get(EquipKinds[row->type]) : std::string();
         return Format("[sup]{0} ({1})[/sup]\n{2}", equipment, kind, title);
     }
     for (auto [type, key] : KindKeys)
-        if (type == rewardType) return Format(TitleFormat, Localization::Get(key), title);
-    if (rewardType == defRewardType::TOWER_PROP) return Format(TitleFormat, std::string(), title);
+        if (type == rewardType) return Format(TempTitleFormat, Localization::Get(key), title);
+    if (rewardType == defRewardType::TOWER_PROP) return Format(TempTitleFormat, std::string(), title);
     if (defRewardType::IsTravelItem(rewardType)) {
         const auto* row = assets.asset_TravelItem.list.Find(rewardType - defRewardType::TRAVEL_ITEM_BEGIN);
         std::string key = row ? "travelItemType" + std::to_string(row->type) : std::string("travelItem");
-        return Format(TitleFormat, Localization::Get(key), title);
+        return Format(TempTitleFormat, Localization::Get(key), title);
     }
     return title;
 }

@@ -6,6 +6,7 @@
 #include "engine/widgets/GlyphCache.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/SpriteAtlas.h"
+#include "engine/widgets/StrokeWeight.h"
 #include "engine/widgets/TextTable.h"
 
 #include <algorithm>
@@ -16,9 +17,6 @@ namespace {
 
 const RegisterComponent<Label, Widget> registration("Label");
 
-// The face is Quicksand Bold, thickened by this share of the size; [b] adds more.
-constexpr float BaseEmbolden = 0.035f;
-constexpr float BoldEmbolden = 0.07f;
 // Shrinking to fit stops at this share of the size.
 constexpr float SmallestShare = 0.3f;
 constexpr int ShrinkSteps = 8;
@@ -159,7 +157,7 @@ void Label::Fill(UiMesh& mesh, Vec4 clip, float alpha) {
     const UiTexture* glyphs = GlyphCache::Texture();
     auto emit = [&](const TextLayout::Glyph& g, float rim, Color c) {
         int pixelSize = std::max(1, int(std::lround(g.size * ppu)));
-        float embolden = (g.bold ? BoldEmbolden : BaseEmbolden) * g.size * ppu;
+        float embolden = EmboldenShare(g.bold) * g.size * ppu;
         GlyphCache::Key key{g.face, g.glyph, pixelSize, int(embolden * 64), int(rim * 64)};
         GlyphCache::Entry e = GlyphCache::Get(key);
         if (e.width == 0 || e.height == 0) return;

@@ -2,6 +2,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/widgets/Fonts.h"
+#include "engine/widgets/StrokeWeight.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +10,6 @@
 namespace mb {
 namespace {
 
-// As thick as a label's strokes of the same weight, in shares of the size.
-constexpr float BaseEmbolden = 0.035f, BoldEmbolden = 0.07f;
 // Room kept free round a text inside its cell, in pixels.
 constexpr int CellMargin = 6;
 
@@ -60,7 +59,7 @@ void DrawText(Coverage& coverage, const TextLayout& layout, const TextPicture::S
     const float originX = centreX - layout.widest * 0.5f, originY = centreY - layout.size.y * 0.5f;
     for (const TextLayout::Glyph& g : layout.glyphs) {
         const int pixelSize = std::max(1, int(std::lround(g.size)));
-        const float embolden = (g.bold ? BoldEmbolden : BaseEmbolden) * g.size;
+        const float embolden = EmboldenShare(g.bold) * g.size;
         auto stamp = [&](std::vector<float>& into, float rim) {
             const GlyphBitmap bitmap = Fonts::Render(g.face, g.glyph, pixelSize, embolden, rim);
             const int left = int(std::lround(originX + g.pen.x)) + bitmap.left;

@@ -33,7 +33,7 @@ namespace {
 
 constexpr int NoCurrencyWord = 0;
 constexpr const char* DotName = "dotMark";
-constexpr const char* BurstTemplate = "UI/Stage/MoneyBurst";
+constexpr const char* ptMoney_og = "UI/Stage/MoneyBurst";
 constexpr float MsgHudBaseSeconds = 1, MsgHudSecondsPerChar = 0.1f;
 constexpr int GemRate = 12, CoinRate = 12, PointRate = 12;
 constexpr int TicketSlotsShown = 3;
@@ -171,7 +171,7 @@ void StageCounters::ShowMoneyParticle(Vec3 pos, int type, bool worldPos, int rat
     const int key = BurstKey(type);
     UI_Stage& hud = HudOf(*this);
     if (!BurstOf(key)) {
-        GameObject* created = Templates::Instantiate(BurstTemplate, &hud.gameObject());
+        GameObject* created = Templates::Instantiate(ptMoney_og, &hud.gameObject());
         if (!created) return;
         auto* burst = created->GetComponent<MoneyBurst>();
         const Ref<Label>* counters[] = {&num_gold,     &num_energy, &hud.num_gem,

@@ -24,8 +24,6 @@ public:
     static constexpr const char* Btn_Butterfly_Name = "bt_butterfly";
     static constexpr const char* Btn_Recommend_Name = "bt_recommend";
     static constexpr const char* Btn_Trip_Name = "bt_trip";
-    static constexpr const char* Btn_Penguin_Name = "bt_penguin";
-    static constexpr const char* Btn_Panda_Name = "bt_panda";
     // The column's icons stand this far apart; without the special order above it the column moves up.
     static constexpr int ColumnStep = -120;
     static constexpr float NoOrderRaise = 170;

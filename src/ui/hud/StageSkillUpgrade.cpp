@@ -22,8 +22,8 @@ void StageSkillUpgrade::EfOn_SkillUpgrade(int grade) {
     GameObject* inner = SampleBodies::Instance().d_sampleBody.TryGet();
     GameObject* holder = inner ? inner->parent() : nullptr;
     if (!holder) return;
-    if (!skillUpgrade && Templates::Exists(EffectTemplate))
-        skillUpgrade = Ref<GameObject>(Templates::Instantiate(EffectTemplate, holder));
+    if (!skillUpgrade && Templates::Exists(skillUpgrade_og))
+        skillUpgrade = Ref<GameObject>(Templates::Instantiate(skillUpgrade_og, holder));
     GameObject* effect = skillUpgrade.TryGet();
     if (!effect) return;
     // The holder goes wherever the screen cat stands; the sparkle stands with it.

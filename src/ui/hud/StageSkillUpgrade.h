@@ -12,7 +12,7 @@ class GameObject;
 // a coloured ring of sparks, blue for grade 4, pink for grade 5 and gold below.
 class StageSkillUpgrade : public MethodGroup<StageSkillUpgrade> {
 public:
-    static constexpr const char* EffectTemplate = "UI/Stage/SkillUpgrade";
+    static constexpr const char* skillUpgrade_og = "UI/Stage/SkillUpgrade";
     // The effect's child whose sparks take the grade's colour.
     static constexpr int ColouredChild = 2;
     // Where the sparkle bursts from: the screen cat's middle, in its holder's canvas units.

@@ -238,9 +238,13 @@ Routine StageWorkChecks::AutoFishing(std::shared_ptr<Work> fishWork) {
     UI_Stage::Instance()->EndFishing();
 }
 
+void StageWorkChecks::ShowPenguinIconOff() {
+    ShowPlayIcon(Btn_Penguin_Name, false);
+}
+
 void StageWorkChecks::EndFishing() {
     Neighbours::Instance().PenguinFishingFinish();
-    ShowPlayIcon(Btn_Penguin_Name, false);
+    ShowPenguinIconOff();
     autoFishing = false;
     CheckWork(WorkIndex::Fishing, true);
 }

@@ -24,6 +24,7 @@ public:
     static constexpr float FishResultSeconds = 3, CraneResultSeconds = 5;
     // The penguin fishes only while the inventory has room for another fish.
     static constexpr int FishRoom = 39;
+    // The animals' icons in the column of side icons.
     static constexpr const char* Btn_Penguin_Name = "bt_penguin";
     static constexpr const char* Btn_Panda_Name = "bt_panda";
     // The pieces of the penguin's and the red panda's icons, in their child order.
@@ -37,6 +38,8 @@ public:
 
     // The icon of an animal's play in the side column, or null.
     GameObject* PlayIcon(const char* name) const;
+    // The penguin's icon goes once its catch has been shown.
+    void ShowPenguinIconOff();
 
 private:
     void StartAutoFishing(const std::shared_ptr<Work>& work);

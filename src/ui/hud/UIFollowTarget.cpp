@@ -61,9 +61,9 @@ std::optional<Vec2> UIFollowTarget::WorldToCanvas(Vec3 world) {
 }
 
 void UIFollowTarget::SetVisible(bool on) {
-    if (visible == on) return;
-    const bool wasHidden = visible == false;
-    visible = on;
+    if (mIsVisible == on) return;
+    const bool wasHidden = mIsVisible == false;
+    mIsVisible = on;
     if (on == !wasHidden) return;
     const Vec3 at = gameObject().localPosition();
     gameObject().SetLocalPosition({at.x, at.y, at.z + (on ? -OutOfSight : OutOfSight)});
@@ -78,7 +78,7 @@ void UIFollowTarget::Apply() {
     // On the screen means strictly inside it; a point on the very edge is off.
     const Vec2 half = Canvas::Size() * 0.5f;
     SetVisible(std::abs(onCanvas->x) < half.x && std::abs(onCanvas->y) < half.y);
-    if (!*visible) return;
+    if (!*mIsVisible) return;
     Vec2 at = *onCanvas;
     if (edgeLow != Vec2{0, 0} || edgeHigh != Vec2{0, 0}) {
         at.x = std::clamp(at.x, -half.x + edgeLow.x, std::max(half.x - edgeHigh.x, -half.x + edgeLow.x));

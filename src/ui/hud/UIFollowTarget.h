@@ -89,7 +89,7 @@ private:
     // Where the drop child stands above the point, as first found.
     std::optional<Vec3> abovePoint;
     // Whether it shows; unknown until a point is first placed.
-    std::optional<bool> visible;
+    std::optional<bool> mIsVisible;
 };
 
 } // namespace mb
