@@ -22,14 +22,19 @@ holds or waits for sleep, from the window otherwise). Then:
   the world's later changes as lost. A kill before the game wrote a copy of its own is counted
   apart: the game was still starting.
 
-    kill_at_random.py MOSSBROOK MOSSBROOK_PLAY [--rounds N] [--first N] [--seed S] [--modes M,..]
-                      [--tapping-loss S] [--parallel N] [--stall S]
+    kill_at_random.py MOSSBROOK MOSSBROOK_PLAY [--rounds N] [--first N] [--only N,..] [--seed S]
+                      [--modes M,..] [--tapping-loss S] [--parallel N] [--stall S] [--nice N]
 
 With `--parallel N` that many rounds play at once, each on its own X display and in its own
 folder, each display taking the next round from one queue; a round's checks run while the next
 round of its display plays. Each round draws its mode, kill moment and taps from its own number
 and the seed, so a round plays the same however many run beside it, and `--first N` goes on with
-a run from its round N. An interrupt (SIGINT) lets the rounds in play finish and prints the
+a run from its round N; `--only 178,943` plays just those rounds of the seed, as they played
+in a whole run. A round that lost more than it may keeps its folder: the town as the kill left
+it, the town the closing game wrote beside it (`-closed`) and `copies.txt`, every copy the game
+wrote with its moment and the parts it changed. `--nice -10` runs the game at a raised priority
+(root only), as a player's machine gives the game its cores while the run's other work shares
+the rest. An interrupt (SIGINT) lets the rounds in play finish and prints the
 figures so far. `--stall S` stops the game for S seconds once its window is up, as a machine loaded
 many times over does: a kill then may come before the game wrote anything of its own.
 
@@ -141,6 +146,7 @@ class BackupWatch:
     def __init__(self, folder):
         self.path = os.path.join(folder, "preferences.sqlite")
         self.seen = []  # (digest, first seen)
+        self.rows = []  # the backup texts of each copy in seen, for a round kept to be read
         self.last_rows = None  # the backup texts of the last copy seen
         self.last_read = 0.0
         self.stop = threading.Event()
@@ -167,6 +173,7 @@ class BackupWatch:
         self.last_read = time.monotonic()
         if read and (not self.seen or self.seen[-1][0] != read[0]):
             self.seen.append((read[0], self.last_read))
+            self.rows.append(read[1])
             self.last_rows = read[1]
 
     def loop(self):
@@ -192,7 +199,12 @@ def give_up(process, log, why):
     fail(f"{why}:\n{log.read()[-2000:]}")
 
 
-def play_until_kill(game, folder, display, mode, delay, log, tapping_loss, stall, rng):
+def raise_priority(niceness):
+    """What the game's process runs before it starts: its niceness, when one is asked for."""
+    return (lambda: os.setpriority(os.PRIO_PROCESS, 0, niceness)) if niceness else None
+
+
+def play_until_kill(game, folder, display, mode, delay, log, tapping_loss, stall, niceness, rng):
     """Starts the game, plays the mode and kills it after delay seconds of play; answers the moment
     of the kill, the copies seen until then that this game wrote, and what it held unsaved."""
     env = {**os.environ, "DISPLAY": display, "SDL_AUDIODRIVER": "dummy"}
@@ -200,8 +212,10 @@ def play_until_kill(game, folder, display, mode, delay, log, tapping_loss, stall
     watch = BackupWatch(folder)
     watch.start()
     inherited = len(watch.seen)
-    process = subprocess.Popen([game, "--data-dir", folder], env=env, stdout=log, stderr=log)
+    process = subprocess.Popen([game, "--data-dir", folder], env=env, stdout=log, stderr=log,
+                               preexec_fn=raise_priority(niceness))
     started = time.monotonic()
+    watch.started = started
     if mode != "start":
         window = None
         while window is None and time.monotonic() - started < WINDOW_TIMEOUT_S:
@@ -243,7 +257,8 @@ def play_until_kill(game, folder, display, mode, delay, log, tapping_loss, stall
         # What the kill leaves is kept aside and put back once the game has closed on the folder.
         at_kill_folder = shutil.copytree(folder, folder + "-at-kill")
         unsaved = close_and_compare(process, watch, log)
-        shutil.rmtree(folder)
+        write_copies(watch, inherited, killed, os.path.join(at_kill_folder, "copies.txt"))
+        os.rename(folder, folder + "-closed")
         os.rename(at_kill_folder, folder)
     else:
         process.send_signal(signal.SIGKILL)
@@ -251,6 +266,19 @@ def play_until_kill(game, folder, display, mode, delay, log, tapping_loss, stall
     if mode == "hold":
         xdotool(display, "mouseup", "1")
     return killed, written, unsaved
+
+
+def write_copies(watch, inherited, killed, path):
+    """Every copy the game wrote in the round, seconds after its start, with the parts that copy
+    changed against the one before; the closing copy last."""
+    with open(path, "w") as out:
+        previous = watch.rows[inherited - 1] if inherited else []
+        for (digest, seen), rows in zip(watch.seen[inherited:], watch.rows[inherited:]):
+            label = "closing" if seen > killed else f"{seen - watch.started:7.2f} s"
+            parts = ", ".join(sorted(str(part_name(key)) for key in changed_parts(previous, rows)))
+            out.write(f"{label} {digest[:10]}: {parts or 'no part'}\n")
+            previous = rows
+        out.write(f"killed {killed - watch.started:7.2f} s\n")
 
 
 def wait_for_first_copy(process, watch, inherited, log):
@@ -390,6 +418,7 @@ class Run:
         self.loads = []
         self.stopped = threading.Event()
         self.upcoming = args.first
+        self.only = sorted(int(number) for number in args.only.split(",")) if args.only else None
 
     def fail(self, why):
         with self.lock:
@@ -414,7 +443,7 @@ class Run:
         with open(os.path.join(folder, "game.log"), "w+") as log:
             try:
                 killed, written, unsaved = play_until_kill(args.game, folder, display, mode, delay, log,
-                                                           args.tapping_loss, args.stall, rng)
+                                                           args.tapping_loss, args.stall, args.nice, rng)
             except Failed as failure:
                 fail(f"round {number} ({mode}{', new town' if fresh else ''}, display {display}): {failure}")
             except NoWindow:
@@ -452,8 +481,11 @@ class Run:
             self.loads.append(load)
             if too_late:
                 self.late.append(f"{where}: {complaint}")
-            print(f"{where}: {loss:.2f} s lost ({copy})", flush=True)
-        shutil.rmtree(folder, ignore_errors=True)
+            print(f"{where}: {loss:.2f} s lost ({copy})" + (f", kept in {folder}" if too_late else ""),
+                  flush=True)
+        if not too_late:
+            shutil.rmtree(folder, ignore_errors=True)
+            shutil.rmtree(folder + "-closed", ignore_errors=True)
 
     def guarded(self, work, *values):
         try:
@@ -468,7 +500,11 @@ class Run:
         that draws short rounds plays more of them and the run ends with its longest round rather
         than with its unluckiest display."""
         with self.lock:
-            if self.stopped.is_set() or self.upcoming > self.args.rounds:
+            if self.stopped.is_set():
+                return None
+            if self.only is not None:
+                return self.only.pop(0) if self.only else None
+            if self.upcoming > self.args.rounds:
                 return None
             self.upcoming += 1
             return self.upcoming - 1
@@ -511,6 +547,8 @@ def main():
                         help="seconds a kill may lose")
     parser.add_argument("--parallel", type=int, default=1, help="rounds played at once")
     parser.add_argument("--first", type=int, default=1, help="the first round to play, to go on with a run")
+    parser.add_argument("--only", default="", help="just these rounds, by number, as in a whole run")
+    parser.add_argument("--nice", type=int, default=0, help="the game's niceness (below zero as root)")
     parser.add_argument("--stall", type=float, default=0,
                         help="seconds the game is stopped once its window is up, as on an overloaded machine")
     args = parser.parse_args()
@@ -526,8 +564,8 @@ def summarize(args, state):
     """The figures of the rounds judged: per kind the kills, the most and the median lost."""
     judged = sum(len(values) for values in state.losses.values())
     loads = f", load {min(state.loads):.0f}-{max(state.loads):.0f}" if state.loads else ""
-    print(f"{judged} kills judged, seed {args.seed}, rounds {args.first}-{args.rounds}, "
-          f"{args.game}{loads}")
+    rounds = f"rounds {args.only}" if args.only else f"rounds {args.first}-{args.rounds}"
+    print(f"{judged} kills judged, seed {args.seed}, {rounds}, {args.game}{loads}")
     for mode, values in sorted(state.losses.items()):
         losses = sorted(loss for loss, _ in values)
         notes = "".join(f", {sum(1 for _, note in values if note == kind)} {kind}"
