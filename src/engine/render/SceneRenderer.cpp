@@ -33,6 +33,10 @@ constexpr float LeastOutlinePixels = 1.0f;
 // at the same size in the hand, only in finer pixels: a thing there takes the mesh it would take on
 // this screen, judged by the pixels it would cover on it.
 constexpr float DetailScreenHeight = 960;
+// The scene's draws go to the card in parts of this many. A software renderer sorts a part's
+// triangles into its tiles before drawing any, holding them all the while: a whole frame of the
+// largest town held 40 MB of them at 1080 x 1920, a part a fraction of that.
+constexpr unsigned DrawsInAPart = 30;
 // Which triangles of a mesh a draw sends, as the program's uPart tells them.
 enum class MeshPart { Whole = 0, Surface = 1, Hull = 2 };
 
@@ -78,6 +82,8 @@ struct State {
     std::map<unsigned, SurfaceVariant> surfaces;
     // Counts the cameras' draws, so that each variant takes the camera's settings once a draw.
     unsigned cameraDraws = 0;
+    // The scene's draws since its last part went to the card.
+    unsigned drawsInPart = 0;
     // The scene pass's cameras time their steps; a camera drawn for the interface counts in its pass.
     bool inScenePass = false;
     // The outline's least width, in world units, for the camera being drawn (none but in the scene pass).
@@ -383,6 +389,10 @@ bool LinesCoverPixels(Mesh& mesh, const Camera& camera) {
 // Draws one of the gathered renderers, or the part of its mesh that `part` names.
 void DrawOne(const Drawn& d, Camera& camera, const Mat4& viewProj, float pixelsPerUnit, MeshPart part) {
     Mesh& mesh = d.renderer->MeshAt(pixelsPerUnit);
+    if (++S().drawsInPart >= DrawsInAPart) {
+        S().drawsInPart = 0;
+        glFlush();
+    }
     Mesh::SetSent(SentFor(part));
     ShaderProgram* program = UseSurface(PartsFor(*d.renderer, d.material, mesh), camera, viewProj);
     if (!program) return;
