@@ -107,6 +107,8 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
     AnimationSystem::Remove(this);
+    // Nothing steps it now to tell its parts when it comes near.
+    pose_.Release();
 }
 
 void Animator::SetController(const std::string& name) {

@@ -31,6 +31,8 @@ void ClipPlayer::OnEnable() {
 
 void ClipPlayer::OnDisable() {
     AnimationSystem::Remove(this);
+    // Nothing steps it now to tell its parts when it comes near.
+    pose_.Release();
 }
 
 ClipPlayer::Slot* ClipPlayer::Find(const std::string& name) {

@@ -8,6 +8,14 @@
 #include <algorithm>
 
 namespace mb {
+namespace {
+
+// A body's box for telling whether it is far off: its reach at rest times this, plus the margin
+// (world units), so that a pose's swing or a walk's step never carries a part past it unseen.
+constexpr float FarOffSlack = 2;
+constexpr float FarOffMargin = 0.5f;
+
+} // namespace
 
 void PlayingClip::Advance(double delta, GameObject& receiver) {
     if (!clip) return;
@@ -35,18 +43,62 @@ GameObject* PoseWriter::Target(GameObject& root, const std::string& path) {
     return found;
 }
 
+void PoseWriter::Gather(GameObject& root) {
+    renderers_.clear();
+    reach_ = 0;
+    const Mat4 toRoot = root.worldToLocal();
+    for (MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>(true)) {
+        renderers_.emplace_back(renderer);
+        Vec3 lo, hi;
+        renderer->WorldBounds(lo, hi);
+        for (int i = 0; i < 8; ++i) {
+            Vec3 corner((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
+            reach_ = std::max(reach_, glm::length(Vec3(toRoot * Vec4(corner, 1))));
+        }
+    }
+    renderersRoot_ = &root;
+}
+
+bool PoseWriter::FarOff(const GameObject& root) const {
+    // Twice the reach at rest and a margin besides: no walk, stretch or swing takes a part so far.
+    const Vec3 scale = glm::abs(root.lossyScale());
+    const float reach = reach_ * std::max({scale.x, scale.y, scale.z}) * FarOffSlack + FarOffMargin;
+    const Vec3 centre = root.position();
+    return !MeshRenderer::AnyViewReaches(centre - Vec3(reach), centre + Vec3(reach));
+}
+
+PoseWriter::~PoseWriter() {
+    Release();
+}
+
+void PoseWriter::Release() {
+    if (!farOff_) return;
+    farOff_ = false;
+    for (const Ref<MeshRenderer>& ref : renderers_)
+        if (MeshRenderer* renderer = ref.TryGet()) renderer->SetFarOff(false);
+}
+
 bool PoseWriter::Wanted(GameObject& root) {
     // Gathering the renderers walks the whole object; most frames nothing was added or taken away.
     // Nothing anywhere since the last look needs no lookup of the root's own count.
     const unsigned now = HierarchyRevision();
     if (renderersRoot_ != &root ||
         (now != renderersRevision_ && HierarchyRevision(root) > renderersRevision_)) {
-        renderers_.clear();
-        for (MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>(true))
-            renderers_.emplace_back(renderer);
-        renderersRoot_ = &root;
+        Release();
+        Gather(root);
     }
     renderersRevision_ = now;
+    // A body far off the screen is told so by one look at its box, and its parts are told once:
+    // they need no look of their own, in here or in the frame's pass, until the body comes near.
+    if (!renderers_.empty() && FarOff(root)) {
+        if (!farOff_) {
+            farOff_ = true;
+            for (const Ref<MeshRenderer>& ref : renderers_)
+                if (MeshRenderer* renderer = ref.TryGet()) renderer->SetFarOff(true);
+        }
+        return false;
+    }
+    Release();
     bool any = false;
     // Worked out now: the frame's own pass may not have reached this object yet.
     for (const Ref<MeshRenderer>& ref : renderers_) {

@@ -31,17 +31,31 @@ struct PlayingClip {
 // Writes the blended pose of the clips into the object's parts. Targets are found by path once.
 class PoseWriter {
 public:
+    PoseWriter() = default;
+    PoseWriter(const PoseWriter&) = delete;
+    PoseWriter& operator=(const PoseWriter&) = delete;
+    ~PoseWriter();
     void Write(GameObject& root, const std::vector<const PlayingClip*>& clips);
-    // Whether anything needs a pose now: a visible renderer in the object, or no renderer at all.
+    // Whether anything needs a pose now: a visible renderer in the object, or no renderer at all
+    // (hidden ones count as none). A body far off the screen needs none.
     bool Wanted(GameObject& root);
+    // The body no longer tells its parts whether it is far off: they are looked at on their own.
+    void Release();
 
 private:
     GameObject* Target(GameObject& root, const std::string& path);
+    void Gather(GameObject& root);
+    // Whether the body's whole box, swung as far as a pose may swing it, lies outside every view.
+    bool FarOff(const GameObject& root) const;
     std::map<std::string, Ref<GameObject>> targets_;
     // The renderers under the root, hidden ones too, gathered again when the hierarchy changes.
     std::vector<Ref<MeshRenderer>> renderers_;
     const GameObject* renderersRoot_ = nullptr;
     unsigned renderersRevision_ = 0;
+    // How far the parts reached from the root's origin when gathered, in the root's own units.
+    float reach_ = 0;
+    // The parts were told the body is far off.
+    bool farOff_ = false;
 };
 
 } // namespace mb

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/HierarchyRevision.h"
+#include "engine/core/MovedObjects.h"
 
 #include "engine/core/Faults.h"
 #include "engine/core/Lifecycle.h"
@@ -10,6 +11,22 @@
 namespace mb {
 namespace {
 uint64_t poseCounter = 0;
+
+// Past this many, a pass that follows the moves looks at everything instead: loading a town, or
+// moving things with no frame to take the list, must not grow it without end.
+constexpr size_t MovedKept = 1 << 16;
+std::vector<const GameObject*> moved;
+bool movedOverflow = true;
+
+void NoteMoved(const GameObject* object) {
+    if (movedOverflow) return;
+    if (moved.size() == MovedKept) {
+        movedOverflow = true;
+        moved.clear();
+        return;
+    }
+    moved.push_back(object);
+}
 
 std::vector<std::string_view> SplitPath(std::string_view path) {
     std::vector<std::string_view> parts;
@@ -47,6 +64,7 @@ void GameObject::SetName(std::string name) {
 
 void GameObject::SetLayerRecursively(int layer) {
     layer_ = layer;
+    NoteMoved(this);
     for (auto& child : children_)
         child->SetLayerRecursively(layer);
 }
@@ -291,8 +309,17 @@ void GameObject::MarkPoseDirty() {
     // parent's first, so nothing below can be clean while this one is not.
     if (worldDirty_) return;
     worldDirty_ = true;
+    NoteMoved(this);
     for (auto& child : children_)
         child->MarkPoseDirty();
+}
+
+bool TakeMovedObjects(std::vector<const GameObject*>& into) {
+    into.swap(moved);
+    moved.clear();
+    const bool whole = !movedOverflow;
+    movedOverflow = false;
+    return whole;
 }
 
 uint64_t GameObject::poseVersion() const {

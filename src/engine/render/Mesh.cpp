@@ -5,6 +5,7 @@
 #include "engine/render/GpuOnlySet.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/PackedVertex.h"
+#include "engine/render/Renderer.h"
 
 #include <GLES3/gl3.h>
 #include <algorithm>
@@ -159,6 +160,7 @@ void Mesh::Changed() {
     if (settled_) return;
     dirty_ = true;
     ++revision_;
+    MeshRenderer::MeshEdited(*this);
     if (vertices_.empty()) {
         min_ = max_ = Vec3(0);
         return;

@@ -3,12 +3,14 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MovedObjects.h"
 #include "engine/render/BoneFacing.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
 #include <optional>
+#include <unordered_map>
 
 namespace mb {
 namespace {
@@ -25,26 +27,147 @@ std::vector<MeshRenderer*>& Enabled() {
 
 const RegisterComponent<MeshRenderer> registration("MeshRenderer");
 
-// The cameras' views, and the cameras in depth order, while the frame's pass works out every
-// renderer's visibility: nothing in the pass moves a camera, so they are gathered once for all.
-std::optional<unsigned> passViews;
-std::vector<Camera*> passCameras;
+// Past this many edited meshes between two passes, every renderer is looked at instead.
+constexpr size_t EditedKept = 1 << 14;
 
-void RefreshAll() {
-    std::vector<MeshRenderer*> renderers = Enabled();
-    passViews = Camera::ViewsRevision();
-    passCameras = Camera::AllByDepth();
-    for (MeshRenderer* renderer : renderers)
-        renderer->RefreshVisibility();
-    passViews.reset();
-    passCameras.clear();
-}
+} // namespace
+
+// The frame's visibility pass. Most of a town stands still under a still camera, and reaching a few
+// thousand renderers and their poses in memory only to find them unchanged cost more than the
+// check itself: the pass visits only what changed since it last ran, and everything when a view did.
+struct VisibilityPass {
+    // The enabled renderers by their object and by their mesh, to find those a change touched.
+    std::unordered_multimap<const GameObject*, MeshRenderer*> byObject;
+    std::unordered_multimap<const Mesh*, MeshRenderer*> byMesh;
+    // Switched on, or given a mesh or bones, since the last pass.
+    std::vector<MeshRenderer*> queued;
+    std::vector<const Mesh*> edited;
+    bool editedOverflow = false;
+    std::vector<const GameObject*> moved;
+    std::optional<unsigned> lastViews;
+    // The cameras' views, and the enabled cameras, while the pass runs: nothing in it moves a camera.
+    std::optional<unsigned> views;
+    std::vector<Camera*> cameras;
+
+    static VisibilityPass& Get() {
+        static VisibilityPass pass;
+        return pass;
+    }
+
+    template <class Map, class Key>
+    static void Drop(Map& map, Key key, MeshRenderer* renderer) {
+        auto [from, to] = map.equal_range(key);
+        for (auto it = from; it != to; ++it)
+            if (it->second == renderer) {
+                map.erase(it);
+                return;
+            }
+    }
+
+    void Add(MeshRenderer& renderer) {
+        renderer.listed_ = true;
+        byObject.emplace(&renderer.gameObject(), &renderer);
+        if (renderer.mesh_) byMesh.emplace(renderer.mesh_.get(), &renderer);
+        Queue(renderer);
+    }
+
+    void Remove(MeshRenderer& renderer) {
+        renderer.listed_ = false;
+        Drop(byObject, &renderer.gameObject(), &renderer);
+        if (renderer.mesh_) Drop(byMesh, renderer.mesh_.get(), &renderer);
+        if (renderer.queued_) std::erase(queued, &renderer);
+        renderer.queued_ = false;
+    }
+
+    void MeshChanging(MeshRenderer& renderer, const Mesh* to) {
+        if (!renderer.listed_) return;
+        if (renderer.mesh_) Drop(byMesh, renderer.mesh_.get(), &renderer);
+        if (to) byMesh.emplace(to, &renderer);
+        Queue(renderer);
+    }
+
+    void Queue(MeshRenderer& renderer) {
+        if (renderer.queued_) return;
+        renderer.queued_ = true;
+        queued.push_back(&renderer);
+    }
+
+    void NoteEdited(const Mesh& mesh) {
+        if (editedOverflow) return;
+        if (edited.size() == EditedKept) {
+            editedOverflow = true;
+            edited.clear();
+            return;
+        }
+        edited.push_back(&mesh);
+    }
+
+    static void Look(MeshRenderer& renderer) {
+        if (!renderer.farOff_) renderer.RefreshVisibility();
+    }
+
+    void Run() {
+        views = Camera::ViewsRevision();
+        cameras = Camera::AllByDepth();
+        const bool movesKept = TakeMovedObjects(moved);
+        const bool whole = !movesKept || editedOverflow || views != lastViews;
+        lastViews = views;
+        if (whole) {
+            // Handlers may switch renderers on or off: walk a copy.
+            std::vector<MeshRenderer*> all = mb::Enabled();
+            for (MeshRenderer* renderer : all)
+                renderer->queued_ = false;
+            queued.clear();
+            for (MeshRenderer* renderer : all)
+                if (renderer->listed_) Look(*renderer);
+        } else {
+            for (const GameObject* object : moved) {
+                auto [from, to] = byObject.equal_range(object);
+                for (auto it = from; it != to; ++it)
+                    Queue(*it->second);
+            }
+            for (const Mesh* mesh : edited) {
+                auto [from, to] = byMesh.equal_range(mesh);
+                for (auto it = from; it != to; ++it)
+                    Queue(*it->second);
+            }
+            LookAtQueued();
+        }
+        edited.clear();
+        editedOverflow = false;
+        views.reset();
+        cameras.clear();
+    }
+
+    void LookAtQueued() {
+        // A handler told of a change may queue more, or switch renderers off: take them one by one.
+        while (!queued.empty()) {
+            MeshRenderer* renderer = queued.back();
+            queued.pop_back();
+            renderer->queued_ = false;
+            Look(*renderer);
+        }
+    }
+
+    void Reset() {
+        byObject.clear();
+        byMesh.clear();
+        queued.clear();
+        edited.clear();
+        lastViews.reset();
+    }
+};
+
+namespace {
 
 struct Hooks {
     Hooks() {
-        Engine::OnReset([] { Enabled().clear(); });
+        Engine::OnReset([] {
+            mb::Enabled().clear();
+            VisibilityPass::Get().Reset();
+        });
         // After animation, so that balloons and guests steer by this frame's poses.
-        Engine::AddSystem(Engine::Phase::Animation, "visibility", RefreshAll);
+        Engine::AddSystem(Engine::Phase::Animation, "visibility", [] { VisibilityPass::Get().Run(); });
     }
 } hooks;
 
@@ -134,20 +257,43 @@ bool MeshRenderer::SeenBy(const Camera& camera) const {
     return camera.SeesBox(lo, hi, transform().localToWorld(), DrawnReach);
 }
 
+namespace {
+
+// The enabled cameras: the pass's own while it runs, else gathered again only when a view changed
+// (a camera switched on or off changes the views). Any camera that sees a thing makes it seen, so
+// their order does not matter here.
+const std::vector<Camera*>& CamerasNow(unsigned& views) {
+    const VisibilityPass& pass = VisibilityPass::Get();
+    if (pass.views) {
+        views = *pass.views;
+        return pass.cameras;
+    }
+    static std::vector<Camera*> cameras;
+    static std::optional<unsigned> gathered;
+    views = Camera::ViewsRevision();
+    if (gathered != views) {
+        cameras = Camera::AllByDepth();
+        gathered = views;
+    }
+    return cameras;
+}
+
+} // namespace
+
 void MeshRenderer::RefreshVisibility() {
+    unsigned views = 0;
+    const std::vector<Camera*>& cameras = CamerasNow(views);
     // Most things stand still under a still camera: the answer then is the one worked out before.
     const SeenKey key{.place = transform().localToWorld(),
                       .mesh = mesh_.get(),
                       .meshRevision = mesh_ ? mesh_->revision() : 0,
-                      .views = passViews ? *passViews : Camera::ViewsRevision(),
+                      .views = views,
                       .layer = gameObject().layer(),
                       .active = isActiveAndEnabled(),
                       .boned = !bones_.empty()};
     if (key == seenKey_) return;
     seenKey_ = key;
     bool now = false;
-    std::vector<Camera*> asked;
-    const std::vector<Camera*>& cameras = passViews ? passCameras : (asked = Camera::AllByDepth());
     if (mesh_ && key.active)
         for (Camera* camera : cameras)
             if (SeenBy(*camera)) {
@@ -159,16 +305,54 @@ void MeshRenderer::RefreshVisibility() {
     visibilityChanged_.Invoke(now);
 }
 
+void MeshRenderer::SetFarOff(bool farOff) {
+    if (farOff == farOff_) return;
+    farOff_ = farOff;
+    if (!farOff) {
+        if (listed_) VisibilityPass::Get().Queue(*this);
+        return;
+    }
+    if (!visible_) return;
+    // The answer kept no longer matches the pose it was worked out for.
+    seenKey_ = {};
+    visible_ = false;
+    visibilityChanged_.Invoke(false);
+}
+
+bool MeshRenderer::AnyViewReaches(Vec3 min, Vec3 max) {
+    unsigned views = 0;
+    for (const Camera* camera : CamerasNow(views))
+        if (camera->SeesBox(min, max)) return true;
+    return false;
+}
+
+void MeshRenderer::SetMesh(std::shared_ptr<Mesh> mesh) {
+    VisibilityPass::Get().MeshChanging(*this, mesh.get());
+    mesh_ = std::move(mesh);
+    facing_[Fine].Reset();
+}
+
+void MeshRenderer::SetBones(std::vector<Bone> bones) {
+    bones_ = std::move(bones);
+    if (listed_) VisibilityPass::Get().Queue(*this);
+}
+
+void MeshRenderer::MeshEdited(const Mesh& mesh) {
+    VisibilityPass::Get().NoteEdited(mesh);
+}
+
 const std::vector<MeshRenderer*>& MeshRenderer::All() {
     return Enabled();
 }
 
 void MeshRenderer::OnEnable() {
     Enabled().push_back(this);
+    VisibilityPass::Get().Add(*this);
 }
 
 void MeshRenderer::OnDisable() {
     std::erase(Enabled(), this);
+    VisibilityPass::Get().Remove(*this);
     // Worked out afresh once enabled again.
     seenKey_ = {};
     if (visible_) {

@@ -7,6 +7,7 @@
 #include "engine/render/FacingList.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,10 +46,7 @@ public:
     float tintShare = 1;
     MB_FIELDS(MeshRenderer, MB_FIELD(sortingLayer), MB_FIELD(sortingOrder), MB_FIELD(tintShare))
 
-    void SetMesh(std::shared_ptr<Mesh> mesh) {
-        mesh_ = std::move(mesh);
-        facing_[Fine].Reset();
-    }
+    void SetMesh(std::shared_ptr<Mesh> mesh);
     const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
     // A coarser mesh for when the thing is small on screen: below pixels tall, it is drawn instead.
     // It is made the first time it is needed, so that things never seen small hold none.
@@ -75,7 +73,7 @@ public:
         // From the renderer's space to the bone's rest frame.
         Mat4 restInverse{1};
     };
-    void SetBones(std::vector<Bone> bones) { bones_ = std::move(bones); }
+    void SetBones(std::vector<Bone> bones);
     const std::vector<Bone>& bones() const { return bones_; }
     // Each bone's present pose relative to its rest, in the renderer's space.
     std::vector<Mat4> BoneMatrices() const;
@@ -91,8 +89,17 @@ public:
     bool SeenBy(const Camera& camera) const;
     bool isVisible() const { return visible_; }
     Callbacks<bool>& VisibilityChanged() { return visibilityChanged_; }
-    // Works out visibility against the enabled cameras; the frame does it for every renderer.
+    // Works out visibility against the enabled cameras. The frame's pass does it for every renderer
+    // that moved, changed mesh, layer (by SetLayerRecursively) or bones, or was switched on since
+    // the last pass, and for every renderer when a camera's view changed.
     void RefreshVisibility();
+    // Told by a body whose whole box lies far outside every view: not seen, and the pass leaves it
+    // be until the body tells it otherwise (then it is looked at again at once).
+    void SetFarOff(bool farOff);
+    // A mesh's corners changed: the renderers that draw it are looked at again.
+    static void MeshEdited(const Mesh& mesh);
+    // Whether any enabled camera sees some of a world box, whatever it draws.
+    static bool AnyViewReaches(Vec3 min, Vec3 max);
 
     static const std::vector<MeshRenderer*>& All();
 
@@ -113,6 +120,9 @@ private:
     std::vector<BlobShadow> shadows_;
     std::vector<LampLight> lights_;
     bool visible_ = false;
+    // In the pass's lists while enabled, and waiting in its list of renderers to look at.
+    bool listed_ = false, queued_ = false;
+    bool farOff_ = false;
     // What visibility was last worked out for; while all of it holds, so does the answer.
     struct SeenKey {
         Mat4 place{0};
@@ -124,6 +134,7 @@ private:
     };
     SeenKey seenKey_;
     Callbacks<bool> visibilityChanged_;
+    friend struct VisibilityPass;
 };
 
 } // namespace mb

@@ -3,6 +3,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/EngineFixture.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
@@ -19,6 +20,14 @@ public:
     void OnBeat(std::string arg) { heard.push_back(arg); }
 };
 const RegisterComponent<EventLog> registration("AnimationTestEventLog", {{"OnBeat", &EventLog::OnBeat}});
+
+// Notes when each event reached this body.
+class TimedLog : public Component {
+public:
+    std::vector<std::pair<std::string, double>> heard;
+    void OnBeat(std::string arg) { heard.push_back({arg, Time::time()}); }
+};
+const RegisterComponent<TimedLog> timedRegistration("AnimationTestTimedLog", {{"OnBeat", &TimedLog::OnBeat}});
 
 class AnimationTest : public test::EngineTest {
 protected:
@@ -185,4 +194,84 @@ TEST_F(AnimationTest, APoseWaitsWhileNothingIsSeenAndFollowsPartsAddedAndHidden)
     const float later = arm->localEulerAngles().z;
     Frames(3);
     EXPECT_NEAR(arm->localEulerAngles().z, later, 0.01f);
+}
+
+// Two cooks stir alike, one in view and one far off to the right; then the far one walks across
+// the view and out again.
+TEST_F(AnimationTest, AFarBodyKeepsItsTimeAndIsSeenTheFrameItWalksIntoView) {
+    Graphics::SetScreenSize(400, 800);
+    GameObject* eye = GameObject::Create("eye");
+    eye->SetPosition(Vec3(0, 0, -10));
+    Camera* camera = eye->AddComponent<Camera>();
+    camera->orthographicSize = 5; // half the view is 2.5 wide
+    auto mesh = std::make_shared<Mesh>();
+    mesh->Vertices() = {{.position = Vec3(-0.25f)}, {.position = Vec3(0.25f)}};
+    mesh->Changed();
+    struct Cook {
+        GameObject* body;
+        GameObject* arm;
+        MeshRenderer* paw;
+        MeshRenderer* tail;
+        Animator* animator;
+        TimedLog* log;
+    };
+    auto cook = [&](Vec3 at) {
+        GameObject* body = GameObject::Create("body");
+        body->SetPosition(at);
+        GameObject* arm = GameObject::Create("arm", body);
+        GameObject* paw = GameObject::Create("paw", arm);
+        paw->SetLocalPosition(Vec3(0.5f, 0, 0));
+        auto* renderer = paw->AddComponent<MeshRenderer>();
+        renderer->SetMesh(mesh);
+        // Behind, on the other side: whichever part comes into view first, both must be asked.
+        GameObject* tail = GameObject::Create("tail", body);
+        tail->SetLocalPosition(Vec3(-0.5f, 0, 0));
+        auto* tailRenderer = tail->AddComponent<MeshRenderer>();
+        tailRenderer->SetMesh(mesh);
+        auto* animator = body->AddComponent<Animator>();
+        animator->SetController("cook");
+        return Cook{body, arm, renderer, tailRenderer, animator, body->AddComponent<TimedLog>()};
+    };
+    Cook near = cook(Vec3(0)), far = cook(Vec3(40, 0, 0));
+    for (Cook* c : {&near, &far}) {
+        c->animator->SetBool("Stir", true);
+        c->animator->SetInteger("Mood", 2);
+    }
+    Frames(40);
+    for (Cook* c : {&near, &far})
+        c->animator->SetTrigger("Cheer");
+    Frames(50);
+    // The far cook's beats and the end of its cheer came at the same moments, unposed.
+    ASSERT_FALSE(near.log->heard.empty());
+    EXPECT_EQ(far.log->heard, near.log->heard);
+    EXPECT_EQ(far.animator->currentState(), near.animator->currentState());
+    EXPECT_TRUE(near.paw->isVisible());
+    EXPECT_FALSE(far.paw->isVisible());
+    EXPECT_NEAR(far.arm->localEulerAngles().z, 0.0f, 0.01f);
+    // Across the view and out, one way and back, at a fifth of a unit a frame: each part seen
+    // exactly when the camera sees it, and posed like its twin from the frame it is. The tail is
+    // judged by a stand-in where it stands, so that nothing here reads its pose for the pass.
+    GameObject* standIn = GameObject::Create("stand-in");
+    standIn->AddComponent<MeshRenderer>()->SetMesh(mesh);
+    int seenFrames = 0;
+    for (float way : {1.0f, -1.0f})
+        for (float x = -6 * way; x * way < 6; x += 0.2f * way) {
+            far.body->SetPosition(Vec3(x, 0, 0));
+            Frames(1);
+            SCOPED_TRACE(x);
+            standIn->SetPosition(Vec3(x - 0.5f, 0, 0));
+            ASSERT_EQ(far.tail->isVisible(), standIn->GetComponent<MeshRenderer>()->SeenBy(*camera));
+            ASSERT_EQ(far.paw->isVisible(), far.paw->SeenBy(*camera));
+            if (!far.paw->isVisible() && !far.tail->isVisible()) continue;
+            ++seenFrames;
+            EXPECT_NEAR(far.arm->localEulerAngles().z, near.arm->localEulerAngles().z, 0.01f);
+        }
+    EXPECT_GT(seenFrames, 40);
+    // Put down in the middle of the view from far off: both parts seen that frame.
+    far.body->SetPosition(Vec3(40, 0, 0));
+    Frames(1);
+    far.body->SetPosition(Vec3(0));
+    Frames(1);
+    EXPECT_TRUE(far.paw->isVisible());
+    EXPECT_TRUE(far.tail->isVisible());
 }

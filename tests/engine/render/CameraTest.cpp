@@ -91,6 +91,26 @@ TEST_F(CameraTest, KeptVisibilityFollowsEveryChangeOfTheViewOrTheThing) {
              box.mesh()->Changed();
          }},
         {"it moves in", out, [&](MeshRenderer& box) { box.transform().SetPosition(in); }},
+        {"what holds it moves it in", out,
+         [&](MeshRenderer& box) {
+             GameObject* holder = GameObject::Create("holder");
+             box.transform().SetParent(holder);
+             Frames(1);
+             holder->SetPosition(in - out);
+         }},
+        {"it is given a larger mesh", out,
+         [](MeshRenderer& box) {
+             auto mesh = std::make_shared<Mesh>();
+             mesh->Vertices() = {{.position = Vec3(-2)}, {.position = Vec3(2)}};
+             mesh->Changed();
+             box.SetMesh(mesh);
+         }},
+        {"it and all in it go to a layer the camera leaves out", in,
+         [&](MeshRenderer& box) {
+             camera->cullingMask = ~(1 << 3);
+             Frames(1);
+             box.transform().root().SetLayerRecursively(3);
+         }},
         {"the camera leaves its layer", in, [&](MeshRenderer&) { camera->cullingMask = ~1; }},
         {"it is switched off", in, [](MeshRenderer& box) { box.SetEnabled(false); }},
         {"it is switched on again", in,
