@@ -30,6 +30,9 @@ using dravell::DravellCloudSave;
 using Mode = CloudData::SaveMode;
 
 constexpr double CloudIntervalSeconds = 30;
+// A cloud that refused a write is tried again after twice the pause before it, up to this: a
+// failing cloud is not asked twice a minute for as long as the game runs.
+constexpr double LongestCloudRetrySeconds = 8 * 60;
 constexpr double BackupIntervalSeconds = 1;
 // A new player with no more than this many cats and less gold than this is not saved yet.
 constexpr size_t NewPlayerCats = 1;
@@ -44,6 +47,8 @@ constexpr const char* UserIdKey = "userID";
 struct Store {
     bool setUp = false;
     DravellSlotData slot;
+    // Cloud writes that failed in a row.
+    int cloudFailures = 0;
 };
 
 Store& S() {
@@ -87,6 +92,14 @@ void OpenChooser(const dravell::ConflictResolution& pair, ChooserCaller caller) 
 }
 
 // --- Writing.
+
+// How long after the last cloud write the next unforced one comes.
+double CloudPauseSeconds() {
+    double pause = CloudIntervalSeconds;
+    for (int i = 0; i < S().cloudFailures && pause < LongestCloudRetrySeconds; ++i)
+        pause *= 2;
+    return std::min(pause, LongestCloudRetrySeconds);
+}
 
 // Saving is allowed at all: in a play scene, past the first steps of a new player, with no chooser
 // waiting.
@@ -140,6 +153,8 @@ PendingWrite WriteByPolicy(bool isForce) {
 }
 
 bool OnCloudWritten(const dravell::SaveSlotResult& result) {
+    bool reached = result.status == CloudSaveStatus::Ok || result.status == CloudSaveStatus::SlotConflict;
+    S().cloudFailures = reached ? 0 : S().cloudFailures + 1;
     if (result.status == CloudSaveStatus::Ok) LocalBackup::SetCloudWritePending(UserId(), false);
     if (result.status == CloudSaveStatus::SlotConflict && result.conflictResolution) {
         dravell::DravellSdk::HideDravellAccessButton();
@@ -147,7 +162,7 @@ bool OnCloudWritten(const dravell::SaveSlotResult& result) {
         CloudData::s_IsForceNotSaveForConflict = true;
         OpenChooser(*result.conflictResolution, ChooserCaller::CloudWrite);
     }
-    return result.status == CloudSaveStatus::Ok || result.status == CloudSaveStatus::SlotConflict;
+    return reached;
 }
 
 Routine AwaitCloudWrite(dravell::Task<dravell::SaveSlotResult> task, std::function<void(bool)> callback) {
@@ -264,7 +279,7 @@ CloudData::SaveMode CloudData::HowSave(bool isForce) {
     bool held = LocalBackup::IsCloudHeld(UserId());
     if (isForce) return held ? Mode::ToLocal : Mode::ToSlot;
     DateTime now = Now();
-    if (!held && (now - s_LastSavedTime).TotalSeconds() >= CloudIntervalSeconds) return Mode::ToSlot;
+    if (!held && (now - s_LastSavedTime).TotalSeconds() >= CloudPauseSeconds()) return Mode::ToSlot;
     if (std::abs((now - s_LastSavedLocalTime).TotalSeconds()) >= BackupIntervalSeconds) return Mode::ToLocal;
     return Mode::Fail;
 }
@@ -290,6 +305,17 @@ bool CloudData::WriteBackupNow() {
     DateTime now = Now();
     WriteBackup(now);
     s_LastSavedLocalTime = now;
+    return true;
+}
+
+bool CloudData::HoldBackupUntilDue() {
+    SetUp();
+    if (!MayWrite()) return false;
+    DateTime now = Now();
+    double since = std::abs((now - s_LastSavedLocalTime).TotalSeconds());
+    if (since >= BackupIntervalSeconds) return false;
+    LocalBackup::Write(UserId(), SlotData().MakeSlotDataToByte(now));
+    Preferences::HandOverAt(BackupIntervalSeconds - since);
     return true;
 }
 

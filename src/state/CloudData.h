@@ -17,10 +17,10 @@ class ES3Settings {};
 
 // The save store: typed load and store by key over the one live slot dictionary, and the policy
 // that writes the slot out to the local backup (at most once a second) and to the platform's
-// cloud slot (every 30 seconds, or at once when forced). At the start of the stage it reads the
-// cloud slot, settles a conflict, chooses between the cloud's copy and the backup and loads the
-// town. A copy that cannot be read is never loaded and never lost: it is kept aside and the other
-// copy is loaded.
+// cloud slot (every 30 seconds, or at once when forced; after a failed cloud write the pause
+// doubles until one goes through). At the start of the stage it reads the cloud slot, settles a
+// conflict, chooses between the cloud's copy and the backup and loads the town. A copy that cannot
+// be read is never loaded and never lost: it is kept aside and the other copy is loaded.
 class CloudData {
 public:
     // Fail: nothing is written; ToLocal: the backup only; ToSlot: the backup and the cloud slot.
@@ -91,6 +91,11 @@ public:
     static SaveMode CreateBackup();
     // Before quitting or reloading: the backup now, whenever saving is allowed at all.
     static bool WriteBackupNow();
+    // For a flush the once-a-second rule refused while frames are slow: the backup is made now and
+    // reaches the disk as soon as its second is up, rather than with the first frame after that,
+    // which may come seconds later. False when there is nothing to hold (saving is not allowed, or
+    // the second is already up).
+    static bool HoldBackupUntilDue();
 
     // --- Loading.
     // Reads the cloud slot, blocking, and loads the chosen copy. While a town is loaded (back from

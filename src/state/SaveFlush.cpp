@@ -14,6 +14,8 @@ namespace {
 // than handing the slot on every frame, but it holds none back longer than this: the cats go on
 // cooking and earning while the world sleeps, and a game killed then must lose no more than awake.
 constexpr double LongestHoldSeconds = 1;
+// A frame at least this long is slow: the next flush may come long after the backup's second is up.
+constexpr double SlowFrameSeconds = 0.25;
 
 // The end of the last frame that left nothing unsaved: every change still held came after it.
 std::optional<DateTime>& CleanAt() {
@@ -23,16 +25,32 @@ std::optional<DateTime>& CleanAt() {
     return at;
 }
 
+// Whether the time since the last frame's flush was slow; the first flush after a start is, as the
+// frame that loaded the town and the first drawings of it take long.
+bool FrameWasSlow() {
+    static std::optional<double> lastAt;
+    static const bool resetHooked = (Engine::OnReset([] { lastAt.reset(); }), true);
+    (void)resetHooked;
+    double now = Clock::Current().RealtimeSeconds();
+    bool slow = !lastAt || now - *lastAt >= SlowFrameSeconds;
+    lastAt = now;
+    return slow;
+}
+
 } // namespace
 
 void SaveFlush::SaveActionFrame(bool isStageScene) {
     const GameFlowPort& flow = GameFlowPort::Current();
     const DateTime now = Clock::Current().UtcNow();
     std::optional<DateTime>& cleanAt = CleanAt();
+    bool slow = FrameWasSlow();
     if (existSave && (flow.IsPressOn() || flow.IsSleepMode(isStageScene)) && cleanAt &&
         std::abs((now - *cleanAt).TotalSeconds()) < LongestHoldSeconds)
         return;
     SaveActionInvoke();
+    // Frames that come a long while apart would hold a change back until the first one after the
+    // backup's second; the copy is made now and written when the second is up instead.
+    if (existSave && slow && CloudData::HoldBackupUntilDue()) existSave = false;
     if (!existSave) cleanAt = now;
 }
 

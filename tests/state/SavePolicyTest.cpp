@@ -56,7 +56,8 @@ void PutConflict(const Bytes& local, const Bytes& remote) {
 // Whether another program reading the preferences file finds the text under the key, waiting a
 // while for the writer's thread.
 bool OnDisk(const std::string& key, const std::string& expected) {
-    constexpr int Tries = 200;
+    // Long enough for a writer that waits out the backup's second on a machine loaded many times over.
+    constexpr int Tries = 500;
     for (int i = 0; i < Tries; ++i) {
         PreferenceStore reader;
         PreferenceStore::Values values;
@@ -125,6 +126,28 @@ TEST_F(StateTest, ABackupGoesToTheDiskWithoutWaitingForTheFramesEnd) {
     EXPECT_TRUE(OnDisk(key, LocalBackup::Read(UserId()))) << "with the cloud";
     EXPECT_TRUE(OnDisk(LocalBackup::CloudWritePendingPrefix + UserId(), "1")) << "and its note";
     SettleCloud();
+}
+
+// Frames seconds apart (a loaded machine, the first drawings of a town) would hold a change back
+// until the first frame after the backup's second; a slow frame's change reaches the disk when
+// that second is up, with no frame after it. Fast frames wait for the next frame, as before.
+TEST_F(StateTest, ASlowFrameHoldsNoChangeBackPastTheBackupsSecond) {
+    PlayTown(500);
+    Advance(2);
+    Manager().SaveActionFrame(true);
+    ASSERT_FALSE(Manager().existSave) << "the backup, a second after the last";
+    const std::string key = LocalBackup::Key(UserId());
+    SetGold(600);
+    Advance(0.02);
+    Manager().SaveActionFrame(true);
+    EXPECT_TRUE(Manager().existSave) << "a fast frame's change waits for the next frame";
+    Advance(0.4);
+    Manager().SaveActionFrame(true);
+    EXPECT_FALSE(Manager().existSave) << "a slow frame's change is held for its second";
+    EXPECT_TRUE(OnDisk(key, LocalBackup::Read(UserId())));
+    Restart();
+    CloudData::LoadGameData();
+    EXPECT_EQ(Gold(), 600);
 }
 
 TEST_F(StateTest, AConflictAtLoadIsSettledSilentlyOnlyForOneAndTheSamePlay) {
@@ -196,6 +219,30 @@ TEST_F(StateTest, WhileACloudWriteIsOutstandingTheNewerCopyWins) {
     LocalBackup::SetCloudWritePending(UserId(), false);
     CloudData::LoadGameData();
     EXPECT_EQ(Gold(), 1000);
+}
+
+// A cloud that refuses writes (a read-only folder) is tried again after a pause that doubles with
+// each failure; the first write that goes through brings back the 30 seconds.
+TEST_F(StateTest, AFailingCloudIsTriedAgainAfterAGrowingPause) {
+    struct Step {
+        double after;
+        bool refused;
+        Mode expected;
+    };
+    const Step steps[] = {
+        {31, true, Mode::ToSlot},   {31, false, Mode::ToLocal}, {30, true, Mode::ToSlot},
+        {61, false, Mode::ToLocal}, {60, false, Mode::ToSlot},  {31, false, Mode::ToSlot},
+    };
+    PlayTown(1000);
+    double since = 0;
+    for (const Step& step : steps) {
+        since += step.after;
+        if (step.refused) dravell::DesktopCloudSaveApi::StageFailure(CloudSaveStatus::ErrorIO);
+        Advance(step.after);
+        EXPECT_EQ(Manager().esFile.Sync(), step.expected) << since << " s in";
+        SettleCloud();
+    }
+    EXPECT_FALSE(LocalBackup::IsCloudWritePending(UserId()));
 }
 
 TEST_F(StateTest, ATownBegunWhileTheCloudCannotBeReadNeverReachesIt) {

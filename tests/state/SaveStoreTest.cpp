@@ -96,11 +96,11 @@ TEST_F(StateTest, AChangeJustBeforeQuittingIsThereAtTheNextStart) {
     Manager().SaveActionFrame(true);
     EXPECT_FALSE(Manager().existSave);
 
-    Advance(0.3);
+    Advance(0.1);
     Data().gold = BigNumber(777, 0);
     Manager().SaveGoldData(BigNumber());
     Manager().SaveActionFrame(true);
-    EXPECT_TRUE(Manager().existSave) << "within a second of the last backup the mark stays";
+    EXPECT_TRUE(Manager().existSave) << "a frame within a second of the last backup keeps the mark";
     Manager().SaveBeforeLeaving();
     EXPECT_FALSE(Manager().existSave);
 

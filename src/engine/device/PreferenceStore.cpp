@@ -1,5 +1,6 @@
 #include "engine/device/PreferenceStore.h"
 
+#include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -43,12 +44,18 @@ bool PreferenceStore::Execute(const char* sql, std::string& error) {
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
     error = message ? message : sqlite3_errmsg(db_);
     sqlite3_free(message);
-    NoteFailure();
+    NoteFailure(error);
     return false;
 }
 
-void PreferenceStore::NoteFailure() {
-    int code = sqlite3_errcode(db_);
+void PreferenceStore::NoteFailure(std::string& error) {
+    // The database's own words are often generic ("disk I/O error"): the system's say what
+    // happened (the disk is full, the file went), as the player is told.
+    int code = sqlite3_errcode(db_) & 0xff;
+    bool fromTheDisk =
+        code == SQLITE_IOERR || code == SQLITE_FULL || code == SQLITE_CANTOPEN || code == SQLITE_READONLY;
+    if (int system = sqlite3_system_errno(db_); fromTheDisk && system != 0)
+        error += " (" + std::string(std::strerror(system)) + ")";
     if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) damaged_ = true;
     switch (code) {
     case SQLITE_READONLY:
@@ -72,7 +79,7 @@ bool PreferenceStore::ReadAll(Values& values, std::string& error) {
     Statement check(db_, Check);
     if (!check.handle || sqlite3_step(check.handle) != SQLITE_ROW) {
         error = sqlite3_errmsg(db_);
-        NoteFailure();
+        NoteFailure(error);
         return false;
     }
     if (std::string(check.Column(0)) != "ok") {
@@ -112,7 +119,7 @@ bool PreferenceStore::Open(const std::string& path, Values& values, std::string&
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         error = db_ ? sqlite3_errmsg(db_) : "cannot open";
-        if (db_) NoteFailure();
+        if (db_) NoteFailure(error);
         Close();
         return false;
     }
@@ -149,7 +156,7 @@ bool PreferenceStore::Write(bool clearFirst, const Changes& changes, std::string
         ok = sqlite3_step(statement.handle) == SQLITE_DONE;
         if (!ok) {
             error = sqlite3_errmsg(db_);
-            NoteFailure();
+            NoteFailure(error);
         }
     }
     std::string ignored;

@@ -48,7 +48,8 @@ public:
 private:
     bool Execute(const char* sql, std::string& error);
     bool ReadAll(Values& values, std::string& error);
-    void NoteFailure();
+    // Notes why the last call failed, and adds the system's reason to its error text.
+    void NoteFailure(std::string& error);
 
     sqlite3* db_ = nullptr;
     std::string path_;

@@ -39,6 +39,8 @@ struct State {
     bool clearPending = false;
     bool writing = false;
     bool urgent = false;
+    // What is pending waits for this moment (HandOverAt), unless something urgent comes first.
+    std::optional<SteadyClock::time_point> notBefore;
     bool stop = false;
     bool finished = false;
     // The file there could not be read: nothing is written over it this run.
@@ -131,12 +133,22 @@ void Failed(State& s, bool clear, PreferenceStore::Changes& batch, const std::st
             s.pending.try_emplace(key, std::move(change));
 }
 
+// Until something is pending and its moment has come, or it is urgent, or closing.
+void WaitForWork(State& s, std::unique_lock<std::mutex>& lock) {
+    while (!s.stop && !s.urgent && !(s.HasPending() && !s.notBefore)) {
+        if (!s.notBefore)
+            s.wake.wait(lock);
+        else if (s.wake.wait_until(lock, *s.notBefore) == std::cv_status::timeout)
+            s.notBefore.reset();
+    }
+}
+
 void WriteLoop(State& s) {
     // Named, so that a look at the process's threads tells the writer apart.
     pthread_setname_np(pthread_self(), "mb-preferences");
     std::unique_lock lock(s.mutex);
     while (true) {
-        s.wake.wait(lock, [&] { return s.stop || s.urgent || s.HasPending(); });
+        WaitForWork(s, lock);
         if (!s.HasPending()) {
             s.urgent = false;
             if (s.stop) break;
@@ -151,6 +163,7 @@ void WriteLoop(State& s) {
         s.clearPending = false;
         s.writing = true;
         s.urgent = false;
+        s.notBefore.reset();
         bool afresh = s.failures > 0;
         lock.unlock();
         auto started = SteadyClock::now();
@@ -305,6 +318,7 @@ void Preferences::Open() {
     }
     s.written = s.values;
     s.stop = s.urgent = s.finished = s.clearPending = s.stagedClear = false;
+    s.notBefore.reset();
     s.failures = 0;
     s.pending.clear();
     s.staged.clear();
@@ -364,6 +378,17 @@ void Preferences::HandOverNow() {
     HandOver();
     std::lock_guard lock(s.mutex);
     s.urgent = true;
+    s.wake.notify_all();
+}
+
+void Preferences::HandOverAt(double seconds) {
+    State& s = S();
+    if (!s.open) return;
+    HandOver();
+    auto at = SteadyClock::now() +
+              std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds));
+    std::lock_guard lock(s.mutex);
+    if (!s.notBefore || at < *s.notBefore) s.notBefore = at;
     s.wake.notify_all();
 }
 

@@ -47,6 +47,9 @@ public:
     static void HandOver();
     // HandOver, and the writer starts on it at once rather than after its interval.
     static void HandOverNow();
+    // HandOver, and the writer starts on it when the seconds have passed, not before, however long
+    // the frames in between take: a write the game's own policy holds back for a while.
+    static void HandOverAt(double seconds);
     // Waits until every change so far is on disk, ignoring the interval (tests and tools); false
     // when the disk refused them (they stay pending).
     static bool Flush();

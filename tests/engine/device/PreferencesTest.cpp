@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -248,22 +249,42 @@ TEST_F(PreferencesTest, AFileThatVanishesMidRunIsWrittenAgainWhole) {
     }
 }
 
+namespace {
+
+// Every line of a log says the disk is full, as the player is told, never the database's "disk
+// I/O error" alone.
+void ExpectEachLineSaysTheDiskIsFull(const std::string& text) {
+    std::stringstream log(text);
+    int lines = 0;
+    for (std::string line; std::getline(log, line); ++lines)
+        EXPECT_TRUE(line.find("disk is full") != std::string::npos ||
+                    line.find(std::strerror(ENOSPC)) != std::string::npos)
+            << line;
+    EXPECT_GE(lines, 1) << "the log says nothing of the full disk";
+}
+
+} // namespace
+
 TEST_F(PreferencesTest, AFullDiskKeepsTheLastWrittenStateAndSavesOnceThereIsRoom) {
     SmallDisk disk(folder_, 512 * 1024);
     if (!disk.mounted())
         GTEST_SKIP() << "no memory disk can be mounted here: " << std::strerror(disk.error());
+    // Another program fills the disk, to the last byte.
+    auto fillTheDisk = [&] {
+        int filler = ::open((folder_ + "/filler").c_str(), O_WRONLY | O_CREAT, 0600);
+        ASSERT_GE(filler, 0);
+        for (size_t block : {size_t(4096), size_t(1)}) {
+            const std::string bytes(block, 'x');
+            while (::write(filler, bytes.data(), block) == ssize_t(block)) {}
+        }
+        ::close(filler);
+    };
     Preferences::Open();
     Preferences::SetString("town", SaveOf(1).substr(0, 50 * 1024));
     ASSERT_TRUE(Preferences::Flush());
-    // Another program fills the disk, to the last byte.
-    int filler = ::open((folder_ + "/filler").c_str(), O_WRONLY | O_CREAT, 0600);
-    ASSERT_GE(filler, 0);
-    for (size_t block : {size_t(4096), size_t(1)}) {
-        const std::string bytes(block, 'x');
-        while (::write(filler, bytes.data(), block) == ssize_t(block)) {}
-    }
-    ::close(filler);
+    fillTheDisk();
     Preferences::SetString("town", SaveOf(2));
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(Preferences::Flush());
     auto notice = SaveTrouble::TakeUntold();
     ASSERT_TRUE(notice);
@@ -271,6 +292,7 @@ TEST_F(PreferencesTest, AFullDiskKeepsTheLastWrittenStateAndSavesOnceThereIsRoom
     auto closing = SteadyClock::now();
     Preferences::Close();
     EXPECT_LT(SecondsSince(closing), 2.0);
+    ExpectEachLineSaysTheDiskIsFull(testing::internal::GetCapturedStderr());
 
     // A start on the full disk reads the save as it stands, and sets nothing aside.
     Preferences::Open();
@@ -285,6 +307,16 @@ TEST_F(PreferencesTest, AFullDiskKeepsTheLastWrittenStateAndSavesOnceThereIsRoom
     EXPECT_TRUE(Preferences::GetString("town") == SaveOf(3));
     EXPECT_EQ(Preferences::GetInt("gold"), 9);
     Preferences::Close();
+
+    // A game started on a disk already full, its save closed cleanly before.
+    fillTheDisk();
+    testing::internal::CaptureStderr();
+    Preferences::Open();
+    EXPECT_EQ(Preferences::GetInt("gold"), 9);
+    Preferences::SetInt("gold", 10);
+    EXPECT_FALSE(Preferences::Flush());
+    Preferences::Close();
+    ExpectEachLineSaysTheDiskIsFull(testing::internal::GetCapturedStderr());
 }
 
 TEST_F(PreferencesTest, AnUnreadableFileThatCannotBeMovedIsSaidToStayWhereItIs) {
