@@ -69,6 +69,9 @@ constexpr int ItemIcon = 0, ItemName = 1, ItemPrice = 2;
 constexpr int PopupMessage = 0, PopupPaid = 1, PopupAds = 2, PopupChances = 5;
 constexpr int PaidPrice = 0, PaidIcon = 2;
 constexpr int AdsPrice = 0, AdsCount = 1, AdsFace = 2, AdsTicket = 4, AdsIcon = 5;
+// The restock button's caption, and the rims its word takes on the blue face and on the grey one.
+constexpr int RestockCaption = 2;
+constexpr Color BlueRim = Rgb255(44, 96, 150), GreyRim = Rgb255(111, 102, 100);
 constexpr Vec3 AdsPriceSpot{18, -2, 0};
 
 using ScreenParts::ComponentOf;
@@ -204,6 +207,9 @@ void UI_FurnitureShop::ShowUI(bool _buy) {
     if (Sprite* face = ComponentOf<Sprite>(ChildOf(button, 0)))
         face->SetSprite(none ? "button_gray" : "button_blue");
     if (Sprite* icon = ComponentOf<Sprite>(ChildOf(button, 1))) icon->GrayScale(none);
+    if (GameObject* caption = ChildOf(button, RestockCaption))
+        if (Label* word = caption->GetComponentInChildren<Label>())
+            word->outlineColor = none ? GreyRim : BlueRim;
 }
 
 void UI_FurnitureShop::SetDialogue(int _state) {
