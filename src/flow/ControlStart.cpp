@@ -28,10 +28,12 @@ constexpr float IntroLeadSeconds = 1, PageFadeInSpeed = 2, PageShownSeconds = 2,
 // The logo and the credits' last stretch together last at least this long.
 constexpr double LogoAtLeastSeconds = 3;
 constexpr float LogoHoldSeconds = 1;
-// The first hint stands this far over the first place; the pot is the place's child where the
-// finished dish pops up.
+// The first hint stands this far over the first place, over the pot: where the finished dish pops
+// up, the look under the place's serving spot (the spot itself lies beside the pot, where cats
+// bringing produce wait).
 constexpr float GuideRaise = 1;
-constexpr const char* PotName = "spotObj";
+constexpr const char* SpotName = "spotObj";
+constexpr const char* DishName = "look";
 
 // An achievement record's running count.
 constexpr size_t AchieveProgress = 1;
@@ -46,7 +48,9 @@ bool AwaitsFirstSale() {
 // the cat and its pot.
 Vec3 FirstHintPoint(const GameObject& place) {
     Vec3 at = place.position() + Vec3(0, GuideRaise, 0);
-    if (const GameObject* pot = place.FindDeep(PotName)) {
+    const GameObject* spot = place.FindDeep(SpotName);
+    const GameObject* dish = spot ? spot->Find(DishName) : nullptr;
+    if (const GameObject* pot = dish ? dish : spot) {
         at.x = pot->position().x;
         at.z = pot->position().z;
     }

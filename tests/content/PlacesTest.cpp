@@ -7,6 +7,7 @@
 #include "engine/core/Faults.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Template.h"
 #include "engine/render/Model.h"
 #include "engine/render/ModelRenderer.h"
@@ -16,6 +17,7 @@
 #include "stage/skins/SkinObjects.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -66,11 +68,14 @@ protected:
         }
         if (row.riding > 0) need("d_ride");
         if (row.type == WorkType::Cook) {
-            need("spotObj");
+            GameObject* spot = need("spotObj");
             // The cook's events play the flame under child 1 and the puff on child 2.
             GameObject* target = need("targetObj");
             if (target && (target->childCount() < 3 || target->GetChild(1)->childCount() == 0))
                 problems.push_back("targetObj lacks its flame and puff");
+            GameObject* model = place.Find("model");
+            if (spot && target && model && !DropsBesideKitchen(*model, *spot, *target))
+                problems.push_back("a cat bringing produce stands in front of the kitchen");
         }
         if (Has(CutWorks, row.index)) {
             GameObject* target = need("targetObj");
@@ -95,6 +100,24 @@ protected:
             SkinListsCover(place, timer, timer ? row.existTimerSkins.size() : row.existWorkSkins.size(),
                            problems);
         return problems;
+    }
+
+    // A cat bringing produce puts it down half a step from the kitchen's spot, turned anywhere
+    // from the world's -x to its +z: wherever in that quarter it stands, it stands beside the
+    // kitchen or a little behind it, never between it and the camera.
+    static bool DropsBesideKitchen(const GameObject& model, const GameObject& spot,
+                                   const GameObject& kitchen) {
+        constexpr float DropReach = 0.5f, ClearSide = 0.3f, AheadAtMost = 0.05f;
+        const Vec3 towardCamera = model.TransformDirection(Vec3(0, 0, 1));
+        const Vec3 across = model.TransformDirection(Vec3(1, 0, 0));
+        for (Vec3 side : {Vec3(-1, 0, 0.01f), Vec3(-1, 0, 1), Vec3(-0.01f, 0, 1)}) {
+            Vec3 offset = spot.position() + glm::normalize(side) * DropReach - kitchen.position();
+            offset.y = 0;
+            if (glm::dot(offset, towardCamera) > AheadAtMost ||
+                std::abs(glm::dot(offset, across)) < ClearSide)
+                return false;
+        }
+        return true;
     }
 
     // Every list of the place's skin parts has an entry for each skin of its row, and every
