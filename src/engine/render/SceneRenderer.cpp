@@ -476,7 +476,11 @@ void DrawHalos(Camera& camera, const Mat4& viewProj) {
             if (light.halo <= 0) continue;
             Vec3 at = renderer->transform().TransformPoint(light.position);
             Vec4 color(lamp.r, lamp.g, lamp.b, 0.4f * night * light.alpha);
-            AddQuad(halos, at, right * light.halo, up * light.halo, color);
+            // A lamp shown smaller than its model (a place's lamp holder) keeps its halo to its
+            // size, as its pool is: at full size the glow swallowed the little lantern.
+            const Vec3 scale = renderer->transform().lossyScale();
+            const float halo = light.halo * std::max(scale.x, scale.y);
+            AddQuad(halos, at, right * halo, up * halo, color);
         }
     }
     SceneRenderer::DrawSoftDiscs(halos, viewProj, true);
