@@ -101,13 +101,16 @@ bool PoseWriter::Wanted(GameObject& root) {
     Release();
     bool any = false;
     // Worked out now: the frame's own pass may not have reached this object yet.
-    for (const Ref<MeshRenderer>& ref : renderers_) {
-        MeshRenderer* renderer = ref.TryGet();
+    for (size_t i = 0; i < renderers_.size(); ++i) {
+        MeshRenderer* renderer = renderers_[i].TryGet();
         // A renderer in a hidden part counts as none at all.
         if (!renderer || !renderer->gameObject().activeInHierarchy()) continue;
         any = true;
         renderer->RefreshVisibility();
-        if (renderer->isVisible()) return true;
+        if (!renderer->isVisible()) continue;
+        // A part seen now is most likely seen next frame: it is asked first then.
+        std::swap(renderers_[0], renderers_[i]);
+        return true;
     }
     return !any;
 }
