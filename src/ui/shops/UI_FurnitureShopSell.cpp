@@ -202,22 +202,30 @@ void UI_FurnitureShopSell::PutFurniture() {
     if (record._count - Selected(record._assetIndex) <= 0) return;
     auto picked = std::find_if(selectList.begin(), selectList.end(),
                                [&](const FurnitureData& d) { return d._assetIndex == record._assetIndex; });
+    const int rowsBefore = Rows(int(selectList.size()), column);
     if (picked != selectList.end())
         picked->_count += 1;
     else
         selectList.push_back(FurnitureData{record._assetIndex, 1});
-    JudgeMaxCountSelect();
-    if (UIWrapContent* list = wrapContent.TryGet()) list->UpdateItemAll();
-    if (UIWrapContent* list = selectWrapContent.TryGet()) list->StartScroll(true, 0, false);
+    RedrawPicked(rowsBefore);
 }
 
 void UI_FurnitureShopSell::ReturnFurniture() {
     int p = ShopGoods::PressedId();
     if (p < 0 || p >= int(selectList.size())) return;
+    const int rowsBefore = Rows(int(selectList.size()), column);
     if (--selectList[size_t(p)]._count <= 0) selectList.erase(selectList.begin() + p);
+    RedrawPicked(rowsBefore);
+}
+
+// The stock's counts and the selection after a pick or a put-back. The selection keeps its scroll
+// while it holds as many rows as before; with a row more or less, its rows are laid out afresh, as
+// rows placed for the old count would stand outside the new one and show nothing.
+void UI_FurnitureShopSell::RedrawPicked(int rowsBefore) {
     JudgeMaxCountSelect();
     if (UIWrapContent* list = wrapContent.TryGet()) list->UpdateItemAll();
-    if (UIWrapContent* list = selectWrapContent.TryGet()) list->StartScroll(true, 0, false);
+    const bool sameRows = Rows(int(selectList.size()), column) == rowsBefore;
+    if (UIWrapContent* list = selectWrapContent.TryGet()) list->StartScroll(sameRows, 0, false);
 }
 
 void UI_FurnitureShopSell::OnClickSell() {

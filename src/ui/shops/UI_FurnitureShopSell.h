@@ -59,6 +59,7 @@ private:
     void FillCell(GameObject& cell, int position, int assetIndex, int count);
     void FillRow(GameObject& go, int realIndex, int size, bool stock);
     void ShowPicked();
+    void RedrawPicked(int rowsBefore);
 
     // The sell caption's rim as the template draws it lit.
     Color litRim;
