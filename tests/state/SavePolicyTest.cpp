@@ -150,6 +150,44 @@ TEST_F(StateTest, ASlowFrameHoldsNoChangeBackPastTheBackupsSecond) {
     EXPECT_EQ(Gold(), 600);
 }
 
+// Held or asleep, the frame's flush gathers changes for the backup's second, counted from the
+// slot's last handover: a stream of changes goes out once a second, and a change after a quiet
+// spell goes out on its own frame rather than a second after it.
+TEST_F(StateTest, HeldOrAsleepAChangeWaitsNoLongerThanTheBackupsSecond) {
+    constexpr double FastFrame = 0.1;
+    const auto frame = [&] {
+        Advance(FastFrame);
+        Manager().SaveActionFrame(true);
+    };
+    PlayTown(500);
+    Advance(2);
+    Manager().SaveActionFrame(true);
+    ASSERT_FALSE(Manager().existSave);
+    int gold = 600;
+    for (bool asleep : {false, true}) {
+        const char* how = asleep ? "asleep" : "held";
+        flow.pressOn = !asleep;
+        flow.sleeping = asleep;
+        for (int quiet = 0; quiet < 15; ++quiet)
+            frame();
+        SetGold(++gold);
+        frame();
+        EXPECT_FALSE(Manager().existSave) << how << ": a change after a quiet spell goes out on its frame";
+        for (int i = 1; i <= 8; ++i) {
+            SetGold(++gold);
+            frame();
+            EXPECT_TRUE(Manager().existSave) << how << ": gathered, " << i << " frames after the handover";
+        }
+        frame();
+        frame();
+        frame();
+        EXPECT_FALSE(Manager().existSave) << how << ": the stream goes out when the second is up";
+    }
+    Restart();
+    CloudData::LoadGameData();
+    EXPECT_EQ(Gold(), gold);
+}
+
 TEST_F(StateTest, AConflictAtLoadIsSettledSilentlyOnlyForOneAndTheSamePlay) {
     // Same play time, 5 s apart: the device's copy is kept without asking.
     PutConflict(SlotOf(Start, 40, 3), SlotOf(Start.AddSeconds(5), 40, 2));

@@ -459,17 +459,20 @@ class Run:
         args = self.args
         loss, complaint = judge(mode, delay, killed, written, unsaved, args.tapping_loss)
         too_late = complaint is not None and "lost" in complaint
-        stats, why = stage_stats(args.driver, folder)
+        # The load writes copies of its own: it runs on a copy, so that a folder kept is what the kill left.
+        loaded = shutil.copytree(folder, folder + "-loaded")
+        stats, why = stage_stats(args.driver, loaded)
         baseline = self.baseline
         if stats is None:
             complaint, too_late = f"the town does not load:\n{why}", False
         elif not fresh and (stats["works"] < baseline["works"] or stats["cats"] < baseline["cats"]):
             complaint, too_late = f"the town came back with {stats['works']} places and {stats['cats']} cats", False
-        elif os.path.isdir(os.path.join(folder, "set-aside")):
+        elif os.path.isdir(os.path.join(loaded, "set-aside")):
             complaint, too_late = "a copy of the town was set aside as damaged", False
         where = f"round {number} ({mode}{', new town' if fresh else ''}, killed after {delay:.2f} s)"
         if complaint and not too_late:
-            fail(f"{where}: {complaint} (folder {folder})")
+            fail(f"{where}: {complaint} (folder {folder}, loaded in {loaded})")
+        shutil.rmtree(loaded, ignore_errors=True)
         copy = f"its copy {age(written, killed):.2f} s old" if written else "before its first copy"
         if unsaved == set():
             copy += ", nothing unsaved"
