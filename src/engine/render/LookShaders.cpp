@@ -176,6 +176,9 @@ void main() {
     vec3 c = a;
 #else
     vec3 c;
+#ifdef OUTLINE_ONLY
+    c = mix(0.55 * a * a, mix(vInk.rgb, uInk.rgb, uInk.a), 0.62);
+#else
     if (vInk.a > 0.0) {
         c = mix(0.55 * a * a, mix(vInk.rgb, uInk.rgb, uInk.a), 0.62);
     } else {
@@ -192,6 +195,7 @@ void main() {
 #endif
         c = mix(c, c * uAmbient, uAmbientFactor);
     }
+#endif
     // Corners that glow ignore the light, and the shadows and pools on the ground.
     if (vLook.y > 0.5) {
         c = a;
@@ -317,18 +321,47 @@ float Luma(vec3 c) {
     return dot(c, vec3(0.299, 0.587, 0.114));
 }
 
-vec3 Smoothed(ivec2 p) {
+// A pixel and its four neighbours, and whether it stands on an edge: its brightness apart from
+// theirs by more than the floor and the share.
+struct Around {
+    vec3 m, n, s, e, w;
+    float lm, ln, ls, le, lw, range;
+    bool edge;
+};
+
+Around Look(ivec2 p) {
+    Around a;
     ivec2 last = textureSize(uPicture, 0) - 1;
-    vec3 m = texelFetch(uPicture, p, 0).rgb;
-    vec3 n = texelFetch(uPicture, min(p + ivec2(0, 1), last), 0).rgb;
-    vec3 s = texelFetch(uPicture, max(p - ivec2(0, 1), ivec2(0)), 0).rgb;
-    vec3 e = texelFetch(uPicture, min(p + ivec2(1, 0), last), 0).rgb;
-    vec3 w = texelFetch(uPicture, max(p - ivec2(1, 0), ivec2(0)), 0).rgb;
-    float lm = Luma(m), ln = Luma(n), ls = Luma(s), le = Luma(e), lw = Luma(w);
-    float hi = max(max(max(ln, ls), max(le, lw)), lm);
-    float lo = min(min(min(ln, ls), min(le, lw)), lm);
-    float range = hi - lo;
-    if (range < max(EdgeFloor, hi * EdgeShare)) return m;
+    a.m = texelFetch(uPicture, p, 0).rgb;
+    a.n = texelFetch(uPicture, min(p + ivec2(0, 1), last), 0).rgb;
+    a.s = texelFetch(uPicture, max(p - ivec2(0, 1), ivec2(0)), 0).rgb;
+    a.e = texelFetch(uPicture, min(p + ivec2(1, 0), last), 0).rgb;
+    a.w = texelFetch(uPicture, max(p - ivec2(1, 0), ivec2(0)), 0).rgb;
+    a.lm = Luma(a.m);
+    a.ln = Luma(a.n);
+    a.ls = Luma(a.s);
+    a.le = Luma(a.e);
+    a.lw = Luma(a.w);
+    float hi = max(max(max(a.ln, a.ls), max(a.le, a.lw)), a.lm);
+    float lo = min(min(min(a.ln, a.ls), min(a.le, a.lw)), a.lm);
+    a.range = hi - lo;
+    a.edge = a.range >= max(EdgeFloor, hi * EdgeShare);
+    return a;
+}
+
+// The tint and contrast of the main camera.
+vec4 Finish(vec3 c) {
+    c = c * uTint.rgb;
+    c = (c - 0.5) * uContrast + 0.5;
+    return vec4(clamp(c, 0.0, 1.0), 1.0);
+}
+
+#ifndef EDGE_MARKS
+vec3 Smoothed(ivec2 p) {
+    Around a = Look(p);
+    if (!a.edge) return a.m;
+    vec3 m = a.m, n = a.n, s = a.s, e = a.e, w = a.w;
+    float lm = a.lm, ln = a.ln, ls = a.ls, le = a.le, lw = a.lw, range = a.range;
     // The edge runs along the rows when the pixels above and below differ more than those beside.
     bool rows = abs(ln + ls - 2.0 * lm) >= abs(le + lw - 2.0 * lm);
     float toA = rows ? ln : le, toB = rows ? ls : lw;
@@ -363,10 +396,19 @@ vec3 Smoothed(ivec2 p) {
     return mix(m, other, share);
 }
 
+#endif
+
 void main() {
-    vec3 c = Smoothed(ivec2(gl_FragCoord.xy)) * uTint.rgb;
-    c = (c - 0.5) * uContrast + 0.5;
-    outColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+    ivec2 p = ivec2(gl_FragCoord.xy);
+#ifdef EDGE_MARKS
+    // Every pixel goes in as it stands; an edge's depth is left far, so that the smoothing that
+    // follows, drawn nearer with the depth test, shades the edges alone.
+    Around a = Look(p);
+    gl_FragDepth = a.edge ? 1.0 : 0.0;
+    outColor = Finish(a.m);
+#else
+    outColor = Finish(Smoothed(p));
+#endif
 }
 )";
 

@@ -6,9 +6,9 @@ namespace mb {
 // the properties it knows (outline, _Fat, _SliceAmount, alpha, glow, rim, UV scroll, grass, waves,
 // _AmbientFactor) and leaves the rest at rest. The surface's program is built in variants: each
 // part that only some draws use stands under its own name (TEXTURED, WORLD_MAPPED, SLICED, RIMMED,
-// GLOWING, LAMPLIT, RAINBOW in the fragments; BONED, SWAYING, RAINBOW in the corners), defined where the
-// draw needs it. A part left out would have changed nothing in the picture; the software renderer runs
-// every branch for every pixel.
+// GLOWING, LAMPLIT, RAINBOW and OUTLINE_ONLY, for a draw of the outline hull alone, in the fragments;
+// BONED, SWAYING, RAINBOW in the corners), defined where the draw needs it. A part left out would have
+// changed nothing in the picture; the software renderer runs every branch for every pixel.
 namespace look_glsl {
 // The one shader name the program tells apart: a hue sweep up the body by time in place of its
 // colours, as bright as the material's "_Luminosity" (RAINBOW).
@@ -25,6 +25,7 @@ extern const char* const GroundFragment;
 extern const char* const PostVertex;
 extern const char* const PostFragment;
 // The scene's one-sample picture into the frame: its edges smoothed, through the tint and contrast.
+// With EDGE_MARKS defined, every pixel goes in unsmoothed, its depth far on an edge and near elsewhere.
 extern const char* const SmoothFragment;
 // The benchmarks' bare reference: each corner placed by its object, in its own colour.
 extern const char* const BareVertex;

@@ -64,11 +64,12 @@ enum SurfacePart : unsigned {
     Boned = 64,
     Swaying = 128,
     Rainbow = 256,
+    OutlineOnly = 512,
 };
 constexpr std::pair<SurfacePart, const char*> SurfacePartNames[] = {
-    {Textured, "TEXTURED"}, {WorldMapped, "WORLD_MAPPED"}, {Sliced, "SLICED"},
-    {Rimmed, "RIMMED"},     {Glowing, "GLOWING"},          {Lamplit, "LAMPLIT"},
-    {Boned, "BONED"},       {Swaying, "SWAYING"},          {Rainbow, "RAINBOW"},
+    {Textured, "TEXTURED"}, {WorldMapped, "WORLD_MAPPED"}, {Sliced, "SLICED"}, {Rimmed, "RIMMED"},
+    {Glowing, "GLOWING"},   {Lamplit, "LAMPLIT"},          {Boned, "BONED"},   {Swaying, "SWAYING"},
+    {Rainbow, "RAINBOW"},   {OutlineOnly, "OUTLINE_ONLY"},
 };
 
 // A variant of the surface program and the frame it last took the frame's own settings in.
@@ -88,7 +89,7 @@ struct State {
     bool inScenePass = false;
     // The outline's least width, in world units, for the camera being drawn (none but in the scene pass).
     float leastOutline = 0;
-    std::unique_ptr<ShaderProgram> ground, post, smooth, bare, picture;
+    std::unique_ptr<ShaderProgram> ground, post, edgeMarks, smooth, bare, picture;
     std::unique_ptr<RenderTarget> scene, groundMap;
     // A model's box drawn smoothed over a plain target: multisampled, and its resolved copy.
     std::unique_ptr<RenderTarget> boxSmooth, boxPlain;
@@ -106,6 +107,10 @@ State& S() {
             std::make_unique<ShaderProgram>("look post", look_glsl::PostVertex, look_glsl::PostFragment);
         state.smooth =
             std::make_unique<ShaderProgram>("look smooth", look_glsl::PostVertex, look_glsl::SmoothFragment);
+        std::string edgeMarks = look_glsl::SmoothFragment;
+        edgeMarks.insert(edgeMarks.find('\n') + 1, "#define EDGE_MARKS\n");
+        state.edgeMarks =
+            std::make_unique<ShaderProgram>("look edge marks", look_glsl::PostVertex, std::move(edgeMarks));
         state.picture =
             std::make_unique<ShaderProgram>("look picture", look_glsl::GroundVertex, PictureFragment);
         state.bare =
@@ -394,7 +399,9 @@ void DrawOne(const Drawn& d, Camera& camera, const Mat4& viewProj, float pixelsP
         glFlush();
     }
     Mesh::SetSent(SentFor(part));
-    ShaderProgram* program = UseSurface(PartsFor(*d.renderer, d.material, mesh), camera, viewProj);
+    // The hull alone needs no light: its pixels are all ink.
+    const unsigned outline = part == MeshPart::Hull ? OutlineOnly : 0u;
+    ShaderProgram* program = UseSurface(PartsFor(*d.renderer, d.material, mesh) | outline, camera, viewProj);
     if (!program) return;
     const bool transparent = d.queue >= Material::TransparentQueue;
     if (transparent) {
@@ -515,22 +522,37 @@ void CopyPicture(const RenderTarget& picture) {
     if (depthTest) glEnable(GL_DEPTH_TEST);
 }
 
+// Sets what both steps of the smoothing read: the picture, its texel and the main camera's tint.
+bool UseSmoothing(ShaderProgram& program, const RenderTarget& picture, const Camera* main) {
+    if (!program.Use()) return false;
+    program.SetInt("uPicture", 0);
+    program.Set("uTexel", Vec2(1.0f / float(picture.width()), 1.0f / float(picture.height())));
+    const Color tint = main ? main->tint : Color::White();
+    program.Set("uTint", Vec4(tint.r, tint.g, tint.b, 1));
+    program.Set("uContrast", main ? main->contrast : 1.0f);
+    return true;
+}
+
 // Lays the scene's picture into the frame, its edges smoothed, through the main camera's tint and
-// contrast: one pass over the frame whether tinted or not.
+// contrast. Every pixel goes in as it stands first, its depth marking whether it lies on an edge;
+// the smoothing is then drawn with the depth test, so that the software renderer shades the blocks
+// of pixels on edges alone (most of the frame is none) and passes the others by.
 void LaySmoothed(const RenderTarget& picture, const Camera* main) {
     State& s = S();
     Graphics::Output().Bind();
-    if (!s.smooth->Use()) return;
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, picture.ColorTexture());
-    s.smooth->SetInt("uPicture", 0);
-    s.smooth->Set("uTexel", Vec2(1.0f / float(picture.width()), 1.0f / float(picture.height())));
-    const Color tint = main ? main->tint : Color::White();
-    s.smooth->Set("uTint", Vec4(tint.r, tint.g, tint.b, 1));
-    s.smooth->Set("uContrast", main ? main->contrast : 1.0f);
-    s.screenQuad.Draw();
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_ALWAYS);
+    if (UseSmoothing(*s.edgeMarks, picture, main)) s.screenQuad.Draw();
+    // The quad stands at the middle depth: nearer than an edge's mark, farther than the others'.
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LESS);
+    if (UseSmoothing(*s.smooth, picture, main)) s.screenQuad.Draw();
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
 }
 
 void ScenePass() {
