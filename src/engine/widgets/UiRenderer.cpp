@@ -4,6 +4,7 @@
 #include "engine/render/FrameSteps.h"
 #include "engine/render/Graphics.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/InterfacePicture.h"
 #include "engine/widgets/UiMesh.h"
 #include "engine/widgets/UiModels.h"
 #include "engine/widgets/UiTexture.h"
@@ -151,7 +152,7 @@ const bool registration = [] {
         UiMesh& mesh = FrameMesh();
         UiRenderer::Build(mesh);
         FrameSteps::End("interface build");
-        UiRenderer::Draw(mesh);
+        InterfacePicture::Draw(mesh);
     });
     return true;
 }();

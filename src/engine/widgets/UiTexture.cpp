@@ -31,8 +31,15 @@ UiTexture::~UiTexture() {
     }
 }
 
+uint64_t UiTexture::NextRevision() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 std::vector<uint8_t>& UiTexture::Pixels() {
     ReadBack();
+    // The caller may write into them.
+    revision_ = NextRevision();
     return pixels_;
 }
 
@@ -68,6 +75,7 @@ void UiTexture::Write(int x, int y, int width, int height, const uint8_t* source
         }
     }
     changed_ = true;
+    revision_ = NextRevision();
 }
 
 void UiTexture::ReadBack() const {

@@ -43,17 +43,23 @@ public:
     void KeepOnGpu();
     void MarkChanged() {
         changed_ = true;
+        revision_ = NextRevision();
         dirtyLow_ = 0;
         dirtyHigh_ = height_;
     }
 
     // The card's handle, uploaded first when the pixels changed; needs a current context.
     uint32_t Bind() const;
+    // Another camera's picture, drawn anew whenever it likes.
+    bool IsExternal() const { return bool(external_); }
+    // Changes whenever the pixels may have: no two textures, nor two states of one, share a number.
+    uint64_t revision() const { return revision_; }
 
 private:
     friend class GpuOnlySet<UiTexture>;
     void ReadBack() const;
     void Upload() const;
+    static uint64_t NextRevision();
 
     int width_, height_;
     Format format_;
@@ -70,6 +76,7 @@ private:
     mutable int dirtyLow_ = 0, dirtyHigh_ = 0;
     mutable bool uploaded_ = false;
     mutable unsigned contextGeneration_ = ~0u;
+    uint64_t revision_ = NextRevision();
 };
 
 } // namespace mb
