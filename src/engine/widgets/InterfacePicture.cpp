@@ -1,6 +1,7 @@
 #include "engine/widgets/InterfacePicture.h"
 
 #include "engine/core/Engine.h"
+#include "engine/render/FrameSteps.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTarget.h"
@@ -272,6 +273,7 @@ void InterfacePicture::Draw(const UiMesh& mesh) {
     }
     s.kept = true;
     s.last = std::move(drawing);
+    FrameSteps::End("interface picture");
     Lay();
 }
 
