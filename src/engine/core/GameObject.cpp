@@ -62,9 +62,14 @@ void GameObject::SetName(std::string name) {
     Object::SetName(std::move(name));
 }
 
-void GameObject::SetLayerRecursively(int layer) {
+void GameObject::SetLayer(int layer) {
+    if (layer == layer_) return;
     layer_ = layer;
     NoteMoved(this);
+}
+
+void GameObject::SetLayerRecursively(int layer) {
+    SetLayer(layer);
     for (auto& child : children_)
         child->SetLayerRecursively(layer);
 }

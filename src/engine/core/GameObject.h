@@ -28,7 +28,8 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    // A change of layer is listed as a move is, so that what the cameras see follows at once.
+    void SetLayer(int layer);
     void SetLayerRecursively(int layer);
     Scene* scene() const { return scene_; }
     // "Root/Child/Grand child" from the scene root.

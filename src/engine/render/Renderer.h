@@ -90,7 +90,7 @@ public:
     bool isVisible() const { return visible_; }
     Callbacks<bool>& VisibilityChanged() { return visibilityChanged_; }
     // Works out visibility against the enabled cameras. The frame's pass does it for every renderer
-    // that moved, changed mesh, layer (by SetLayerRecursively) or bones, or was switched on since
+    // that moved, changed mesh, layer or bones, or was switched on since
     // the last pass, and for every renderer when a camera's view changed.
     void RefreshVisibility();
     // Told by a body whose whole box lies far outside every view: not seen, and the pass leaves it

@@ -111,6 +111,20 @@ TEST_F(CameraTest, KeptVisibilityFollowsEveryChangeOfTheViewOrTheThing) {
              Frames(1);
              box.transform().root().SetLayerRecursively(3);
          }},
+        {"it goes, standing still, to a layer the camera leaves out", in,
+         [&](MeshRenderer& box) {
+             camera->cullingMask = ~(1 << 3);
+             Frames(1);
+             box.gameObject().SetLayer(3);
+         }},
+        {"it comes back, standing still, to a layer the camera draws", in,
+         [&](MeshRenderer& box) {
+             camera->cullingMask = ~(1 << 3);
+             box.gameObject().SetLayer(3);
+             Frames(2);
+             box.gameObject().SetLayer(0);
+         },
+         true},
         {"the camera leaves its layer", in, [&](MeshRenderer&) { camera->cullingMask = ~1; }},
         {"it is switched off", in, [](MeshRenderer& box) { box.SetEnabled(false); }},
         {"it is switched on again", in,
