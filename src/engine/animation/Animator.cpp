@@ -11,6 +11,9 @@
 
 #include <pugixml.hpp>
 
+#include <stdexcept>
+#include <string_view>
+
 namespace mb {
 namespace {
 
@@ -33,6 +36,31 @@ const std::map<std::string, AnimatorController::ParamKind> ParamKinds = {
     {"float", AnimatorController::ParamKind::Float},
     {"trigger", AnimatorController::ParamKind::Trigger},
 };
+
+// "Name", "!Name", or a number's comparison: "Name==2", "Name!=2", "Name>1", "Name<0.5".
+AnimatorController::Condition ReadCondition(const std::string& condition, const std::string& path) {
+    using Test = AnimatorController::Condition::Test;
+    struct Comparison {
+        std::string_view op;
+        Test test;
+    };
+    static constexpr Comparison Comparisons[] = {
+        {"==", Test::Equal}, {"!=", Test::Unequal}, {">", Test::Above}, {"<", Test::Below}};
+    for (const Comparison& c : Comparisons) {
+        size_t at = condition.find(c.op);
+        if (at == std::string::npos) continue;
+        float value = 0;
+        try {
+            // A bare or odd number after the sign reads as far as it is a number, else as 0.
+            value = std::stof("0" + condition.substr(at + c.op.size()));
+        } catch (const std::out_of_range&) {
+            Faults::Report("animator", path, "the number in '" + condition + "' is out of range");
+        }
+        return {condition.substr(0, at), c.test, value};
+    }
+    if (!condition.empty() && condition[0] == '!') return {condition.substr(1), Test::Unset};
+    return {condition, Test::Set};
+}
 
 std::shared_ptr<AnimatorController> Read(const std::string& name) {
     std::string path = "animators/" + name + ".xml";
@@ -70,7 +98,10 @@ std::shared_ptr<AnimatorController> Read(const std::string& name) {
         transition.from = t.attribute("from").value();
         transition.to = t.attribute("to").value();
         for (std::string_view c : codec::SplitList(t.attribute("when").value(), ';'))
-            if (!c.empty()) transition.conditions.emplace_back(c);
+            if (!c.empty()) {
+                transition.conditions.emplace_back(c);
+                transition.tests.push_back(ReadCondition(transition.conditions.back(), path));
+            }
         if (t.attribute("exit")) transition.exitTime = t.attribute("exit").as_float();
         transition.duration = t.attribute("duration").as_float(0);
         transition.seconds = t.attribute("seconds").as_bool(false);
@@ -115,6 +146,8 @@ void Animator::SetController(const std::string& name) {
     controller = name;
     graph_ = AnimatorController::Get(name);
     params_ = graph_ ? graph_->params : decltype(params_){};
+    // The ways out point into the graph and its parameters, both new.
+    exitsListed_ = false;
     next_.reset();
     current_ = {};
     if (graph_ && Enter(current_, graph_->defaultState, 0)) entered_.Invoke(current_.state);
@@ -212,32 +245,52 @@ float Animator::GetFloat(const std::string& name) const {
     return p ? p->value : 0.0f;
 }
 
-bool Animator::Holds(const std::string& condition) const {
-    static const char* const Comparisons[] = {"==", "!=", ">", "<"};
-    for (const char* op : Comparisons) {
-        size_t at = condition.find(op);
-        if (at == std::string::npos) continue;
-        const auto* p = FindParam(condition.substr(0, at));
-        float wanted = std::stof("0" + condition.substr(at + std::string(op).size()));
-        float v = p ? p->value : 0;
-        std::string_view o = op;
-        return o == "==" ? v == wanted : o == "!=" ? v != wanted : o == ">" ? v > wanted : v < wanted;
+bool Animator::Holds(const AnimatorController::Condition& condition, const AnimatorController::Param* param) {
+    using Test = AnimatorController::Condition::Test;
+    const float v = param ? param->value : 0;
+    switch (condition.test) {
+    case Test::Set:
+        return v != 0;
+    case Test::Unset:
+        return v == 0;
+    case Test::Equal:
+        return v == condition.value;
+    case Test::Unequal:
+        return v != condition.value;
+    case Test::Above:
+        return v > condition.value;
+    case Test::Below:
+        return v < condition.value;
     }
-    if (!condition.empty() && condition[0] == '!') return !GetBool(condition.substr(1));
-    return GetBool(condition);
+    return false;
+}
+
+const std::vector<Animator::Exit>& Animator::Exits() {
+    if (exitsListed_ && exitsFrom_ == current_.state) return exits_;
+    exitsListed_ = true;
+    exitsFrom_ = current_.state;
+    exits_.clear();
+    for (const auto& t : graph_->transitions) {
+        if (t.from != current_.state && t.from != "any") continue;
+        if (t.from == "any" && t.to == current_.state) continue;
+        Exit exit{&t, {}};
+        for (const AnimatorController::Condition& c : t.tests)
+            exit.params.push_back(FindParam(c.param));
+        exits_.push_back(std::move(exit));
+    }
+    return exits_;
 }
 
 // The first transition out of the current state (or out of any) whose conditions hold and whose
 // exit time, if it has one, has been reached.
 void Animator::TakeTransition(double normalizedTime) {
     if (!graph_ || next_) return;
-    for (const auto& t : graph_->transitions) {
-        if (t.from != current_.state && t.from != "any") continue;
-        if (t.from == "any" && t.to == current_.state) continue;
+    for (const Exit& exit : Exits()) {
+        const AnimatorController::Transition& t = *exit.transition;
         if (t.exitTime && normalizedTime < double(*t.exitTime)) continue;
         bool holds = true;
-        for (const std::string& c : t.conditions)
-            holds = holds && Holds(c);
+        for (size_t i = 0; i < t.tests.size(); ++i)
+            holds = holds && Holds(t.tests[i], exit.params[i]);
         if (!holds) continue;
         for (const std::string& c : t.conditions)
             if (auto it = params_.find(c);

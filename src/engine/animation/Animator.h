@@ -32,9 +32,18 @@ struct AnimatorController {
         std::string name, clip;
         float speed = 1;
     };
+    // A condition read once, so that a frame's look at the transitions parses nothing.
+    struct Condition {
+        enum class Test { Set, Unset, Equal, Unequal, Above, Below };
+        std::string param;
+        Test test = Test::Set;
+        float value = 0;
+    };
     struct Transition {
         std::string from, to;
         std::vector<std::string> conditions;
+        // The same conditions, read.
+        std::vector<Condition> tests;
         std::optional<float> exitTime;
         float duration = 0;
         bool seconds = false;
@@ -112,8 +121,17 @@ private:
     };
     bool Enter(Running& into, const std::string& state, float normalizedTime);
     void BeginFade(const std::string& state, float seconds);
-    bool Holds(const std::string& condition) const;
+    // A transition that may leave the current state, with the parameter each of its conditions
+    // reads (null for one the graph lacks).
+    struct Exit {
+        const AnimatorController::Transition* transition;
+        std::vector<const AnimatorController::Param*> params;
+    };
+    static bool Holds(const AnimatorController::Condition& condition, const AnimatorController::Param* param);
     void TakeTransition(double normalizedTime);
+    // The ways out of the current state, in the graph's order; listed again only when the state or
+    // the controller changes.
+    const std::vector<Exit>& Exits();
     AnimatorController::Param* FindParam(const std::string& name, AnimatorController::ParamKind kind);
     const AnimatorController::Param* FindParam(const std::string& name) const;
 
@@ -122,6 +140,9 @@ private:
     Running current_;
     std::optional<Fade> next_;
     PoseWriter pose_;
+    std::vector<Exit> exits_;
+    std::string exitsFrom_;
+    bool exitsListed_ = false;
     Callbacks<const std::string&> entered_, exited_;
 };
 

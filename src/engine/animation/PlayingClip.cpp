@@ -45,10 +45,13 @@ GameObject* PoseWriter::Target(GameObject& root, const std::string& path) {
 
 void PoseWriter::Gather(GameObject& root) {
     renderers_.clear();
+    counted_.clear();
     reach_ = 0;
     const Mat4 toRoot = root.worldToLocal();
     for (MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>(true)) {
         renderers_.emplace_back(renderer);
+        if (!renderer->enabled() || renderer->gameObject().activeInHierarchy())
+            counted_.emplace_back(renderer);
         Vec3 lo, hi;
         renderer->WorldBounds(lo, hi);
         for (int i = 0; i < 8; ++i) {
@@ -100,16 +103,20 @@ bool PoseWriter::Wanted(GameObject& root) {
     }
     Release();
     bool any = false;
-    // Worked out now: the frame's own pass may not have reached this object yet.
-    for (size_t i = 0; i < renderers_.size(); ++i) {
-        MeshRenderer* renderer = renderers_[i].TryGet();
-        // A renderer in a hidden part counts as none at all.
-        if (!renderer || !renderer->gameObject().activeInHierarchy()) continue;
+    // Worked out now: the frame's own pass may not have reached this object yet. Hidden parts are
+    // left out of the walk: most of a body's parts are costumes and looks not worn.
+    for (size_t i = 0; i < counted_.size(); ++i) {
+        MeshRenderer* renderer = counted_[i].TryGet();
+        if (!renderer) continue;
+        if (!renderer->enabled()) {
+            any = any || renderer->gameObject().activeInHierarchy();
+            continue;
+        }
         any = true;
         renderer->RefreshVisibility();
         if (!renderer->isVisible()) continue;
         // A part seen now is most likely seen next frame: it is asked first then.
-        std::swap(renderers_[0], renderers_[i]);
+        std::swap(counted_[0], counted_[i]);
         return true;
     }
     return !any;

@@ -48,8 +48,12 @@ private:
     // Whether the body's whole box, swung as far as a pose may swing it, lies outside every view.
     bool FarOff(const GameObject& root) const;
     std::map<std::string, Ref<GameObject>> targets_;
-    // The renderers under the root, hidden ones too, gathered again when the hierarchy changes.
+    // The renderers under the root, hidden ones too, gathered again when the hierarchy changes or
+    // a renderer under it is switched on or off.
     std::vector<Ref<MeshRenderer>> renderers_;
+    // Those that may count now: the ones switched on in shown parts, and those switched off, whose
+    // parts may be shown or hidden unannounced. A hidden part's renderer counts as none.
+    std::vector<Ref<MeshRenderer>> counted_;
     const GameObject* renderersRoot_ = nullptr;
     unsigned renderersRevision_ = 0;
     // How far the parts reached from the root's origin when gathered, in the root's own units.

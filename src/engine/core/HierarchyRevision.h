@@ -10,7 +10,8 @@ class GameObject;
 unsigned HierarchyRevision(const GameObject& object);
 // The count now, to keep beside a gathered list.
 unsigned HierarchyRevision();
-// The object gained or lost a child or a component: it and everything above it changed.
+// The object gained or lost a child or a component, or a renderer on it was switched on or off:
+// it and everything above it changed.
 void HierarchyChanged(const GameObject& at);
 // The object is gone.
 void HierarchyForget(const GameObject& object);

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyRevision.h"
 #include "engine/core/MovedObjects.h"
 #include "engine/render/BoneFacing.h"
 #include "engine/render/Camera.h"
@@ -346,11 +347,14 @@ const std::vector<MeshRenderer*>& MeshRenderer::All() {
 }
 
 void MeshRenderer::OnEnable() {
+    // A body's list of the parts that count for whether it is seen follows.
+    HierarchyChanged(gameObject());
     Enabled().push_back(this);
     VisibilityPass::Get().Add(*this);
 }
 
 void MeshRenderer::OnDisable() {
+    HierarchyChanged(gameObject());
     std::erase(Enabled(), this);
     VisibilityPass::Get().Remove(*this);
     // Worked out afresh once enabled again.

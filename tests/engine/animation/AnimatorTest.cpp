@@ -9,6 +9,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 
+#include <functional>
+
 using namespace mb;
 
 namespace {
@@ -134,6 +136,48 @@ TEST_F(AnimationTest, AnimatorStatesTransitionsTriggersAndFades) {
     EXPECT_EQ(Faults::Count(), 0u);
 }
 
+// Each kind of condition, on a bool, a number that is not 2, above 1 and below a half.
+TEST_F(AnimationTest, EachKindOfConditionLetsItsTransitionGoWhenItHolds) {
+    struct Case {
+        const char* when;
+        std::function<void(Animator&)> set;
+        bool opens;
+    };
+    const std::vector<Case> cases = {
+        {"Shut", [](Animator& a) { a.SetBool("Shut", true); }, true},
+        {"Shut", [](Animator&) {}, false},
+        {"!Shut", [](Animator&) {}, true},
+        {"!Shut", [](Animator& a) { a.SetBool("Shut", true); }, false},
+        {"Mood==2", [](Animator& a) { a.SetInteger("Mood", 2); }, true},
+        {"Mood==2", [](Animator& a) { a.SetInteger("Mood", 3); }, false},
+        {"Mood!=2", [](Animator& a) { a.SetInteger("Mood", 3); }, true},
+        {"Mood!=2", [](Animator& a) { a.SetInteger("Mood", 2); }, false},
+        {"Speed>1", [](Animator& a) { a.SetFloat("Speed", 1.5f); }, true},
+        {"Speed>1", [](Animator& a) { a.SetFloat("Speed", 1); }, false},
+        {"Speed<0.5", [](Animator& a) { a.SetFloat("Speed", 0.25f); }, true},
+        {"Speed<0.5", [](Animator& a) { a.SetFloat("Speed", 0.5f); }, false},
+        {"Shut;Mood==2", [](Animator& a) { a.SetBool("Shut", true); }, false},
+        {"Nobody", [](Animator&) {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.when) + (c.opens ? " opens" : " stays"));
+        std::string name = std::string("gate") + std::to_string(&c - cases.data());
+        std::string text = R"(<animator name="NAME">
+            <param name="Shut" type="bool"/><param name="Mood" type="int"/><param name="Speed" type="float"/>
+            <state name="idle" clip="beat" default="1"/><state name="open" clip="beat"/>
+            <transition from="idle" to="open" when="WHEN"/></animator>)";
+        text.replace(text.find("NAME"), 4, name);
+        text.replace(text.find("WHEN"), 4, c.when);
+        WriteContent("animators/" + name + ".xml", text);
+        auto* animator = Body()->AddComponent<Animator>();
+        animator->SetController(name);
+        c.set(*animator);
+        Frames(1);
+        EXPECT_EQ(animator->currentState(), c.opens ? "open" : "idle");
+    }
+    EXPECT_EQ(Faults::Count(), 0u);
+}
+
 // A body that no camera sees keeps its bones as they were through the animation phase; posing it
 // for a snapshot writes the pose at once, at that share of the state's clip (its speed aside), and
 // the clip's events up to there fire on the way.
@@ -194,6 +238,36 @@ TEST_F(AnimationTest, APoseWaitsWhileNothingIsSeenAndFollowsPartsAddedAndHidden)
     const float later = arm->localEulerAngles().z;
     Frames(3);
     EXPECT_NEAR(arm->localEulerAngles().z, later, 0.01f);
+}
+
+// A renderer switched off counts as one not seen while its part is shown, and as none once the part
+// is hidden, though nothing tells the body when a switched-off renderer's part comes or goes.
+TEST_F(AnimationTest, ASwitchedOffPartHoldsThePoseUntilItsPartIsHidden) {
+    Graphics::SetScreenSize(400, 800);
+    GameObject* eye = GameObject::Create("eye");
+    eye->SetPosition(Vec3(0, 0, -10));
+    eye->AddComponent<Camera>();
+    GameObject* body = Body();
+    GameObject* arm = body->Find("arm");
+    auto mesh = std::make_shared<Mesh>();
+    mesh->Vertices() = {{.position = Vec3(-0.5f)}, {.position = Vec3(0.5f)}};
+    mesh->Changed();
+    GameObject* paw = GameObject::Create("paw", body);
+    auto* renderer = paw->AddComponent<MeshRenderer>();
+    renderer->SetMesh(mesh);
+    renderer->SetEnabled(false);
+    auto* player = body->AddComponent<ClipPlayer>();
+    player->clips = {"beat"};
+    player->Play("beat");
+    Frames(6);
+    EXPECT_NEAR(arm->localEulerAngles().z, 0.0f, 0.01f);
+    paw->SetActive(false);
+    Frames(1);
+    const float posed = arm->localEulerAngles().z;
+    EXPECT_GT(posed, 10.0f);
+    paw->SetActive(true);
+    Frames(3);
+    EXPECT_NEAR(arm->localEulerAngles().z, posed, 0.01f);
 }
 
 // Two cooks stir alike, one in view and one far off to the right; then the far one walks across
