@@ -12,6 +12,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SentParts.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TileAtlas.h"
@@ -396,7 +397,7 @@ void DrawOne(const Drawn& d, Camera& camera, const Mat4& viewProj, float pixelsP
     Mesh& mesh = d.renderer->MeshAt(pixelsPerUnit);
     if (++S().drawsInPart >= DrawsInAPart) {
         S().drawsInPart = 0;
-        glFlush();
+        SentParts::EndPart();
     }
     Mesh::SetSent(SentFor(part));
     // The hull alone needs no light: its pixels are all ink.
