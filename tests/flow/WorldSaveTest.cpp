@@ -68,13 +68,16 @@ protected:
 
     static constexpr double Step = 0.25;
     static constexpr double StepAfter = 8;
-    // A change is held back for a second; then it goes out with the frame's flush.
+    // A change close behind a copy is held back for the rest of that copy's second; then it goes
+    // out with the frame's flush.
     static constexpr double HeldAtMost = 1.25;
     VirtualClock* clock_ = nullptr;
 };
 
 } // namespace
 
+// The frames gather changes for a second after the last copy went out: a change after a quiet
+// spell goes out with its own frame, and one close behind a copy waits out that copy's second.
 TEST_F(WorldSaveTest, AsleepOrHoldingAPressTheFramesHoldAChangeBackASecondAtMost) {
     for (bool holding : {false, true}) {
         const char* what = holding ? "holding a press" : "asleep";
@@ -85,11 +88,15 @@ TEST_F(WorldSaveTest, AsleepOrHoldingAPressTheFramesHoldAChangeBackASecondAtMost
         Run(2, holding);
         NextStepIn(StepAfter);
         Gain(5);
-        const float gained = DataManager::Instance().mGameData.gold.ToFloat();
+        const float first = DataManager::Instance().mGameData.gold.ToFloat();
         Run(Step, holding);
-        EXPECT_LT(BackupGold(), gained) << what << ": the frames gather the changes";
+        EXPECT_GE(BackupGold(), first) << what << ": a change after a quiet spell goes out with its frame";
+        Gain(5);
+        const float second = DataManager::Instance().mGameData.gold.ToFloat();
+        Run(Step, holding);
+        EXPECT_LT(BackupGold(), second) << what << ": the frames gather a change close behind a copy";
         Run(HeldAtMost, holding);
-        EXPECT_GE(BackupGold(), gained) << what << ": a kill now would lose the change";
+        EXPECT_GE(BackupGold(), second) << what << ": a kill now would lose the change";
         GameManager::Instance().SetPressOff();
     }
 }
