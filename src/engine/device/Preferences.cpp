@@ -143,6 +143,19 @@ void WaitForWork(State& s, std::unique_lock<std::mutex>& lock) {
     }
 }
 
+// Closing with nothing left to write: a file that went from its path meanwhile is written again
+// whole, so the next start has what it last held.
+void RestoreIfGone(State& s, std::unique_lock<std::mutex>& lock) {
+    if (s.untouchable || s.written.empty() || s.store.IsStillAtItsPath()) return;
+    PreferenceStore::Changes nothing;
+    lock.unlock();
+    std::string error;
+    bool ok = WriteBatch(s, true, false, nothing, error);
+    lock.lock();
+    ++s.tries;
+    if (!ok) Failed(s, false, nothing, error);
+}
+
 void WriteLoop(State& s) {
     // Named, so that a look at the process's threads tells the writer apart.
     pthread_setname_np(pthread_self(), "mb-preferences");
@@ -151,7 +164,10 @@ void WriteLoop(State& s) {
         WaitForWork(s, lock);
         if (!s.HasPending()) {
             s.urgent = false;
-            if (s.stop) break;
+            if (s.stop) {
+                RestoreIfGone(s, lock);
+                break;
+            }
             s.idle.notify_all();
             continue;
         }

@@ -232,21 +232,25 @@ TEST_F(PreferencesTest, AFileThatVanishesMidRunIsWrittenAgainWhole) {
         },
         [](const std::string& folder) { fs::remove_all(folder); },
     };
-    for (const auto& vanish : vanishings) {
-        Preferences::Open();
-        Preferences::SetString("town", "first");
-        Preferences::SetInt("cats", 3);
-        ASSERT_TRUE(Preferences::Flush());
-        vanish(folder_);
-        Preferences::SetString("town", "second");
-        EXPECT_TRUE(FlushWithin(10));
-        Preferences::Close();
+    // Written again with the next change, or, when nothing changes after it went, at closing.
+    for (const auto& vanish : vanishings)
+        for (bool changedAfter : {true, false}) {
+            Preferences::Open();
+            Preferences::SetString("town", "first");
+            Preferences::SetInt("cats", 3);
+            ASSERT_TRUE(Preferences::Flush());
+            vanish(folder_);
+            if (changedAfter) {
+                Preferences::SetString("town", "second");
+                EXPECT_TRUE(FlushWithin(10));
+            }
+            Preferences::Close();
 
-        Preferences::Open();
-        EXPECT_EQ(Preferences::GetString("town"), "second");
-        EXPECT_EQ(Preferences::GetInt("cats"), 3);
-        Preferences::Close();
-    }
+            Preferences::Open();
+            EXPECT_EQ(Preferences::GetString("town"), changedAfter ? "second" : "first");
+            EXPECT_EQ(Preferences::GetInt("cats"), 3) << (changedAfter ? "changed after" : "unchanged after");
+            Preferences::Close();
+        }
 }
 
 namespace {
