@@ -51,6 +51,13 @@ protected:
             <transition from="any" to="cheer" when="Cheer;Mood==2"/>
             <transition from="cheer" to="idle" exit="1"/></animator>)");
     }
+    // A camera on a tall screen, looking at the body from in front.
+    static Camera* Eye() {
+        Graphics::SetScreenSize(400, 800);
+        GameObject* eye = GameObject::Create("eye");
+        eye->SetPosition(Vec3(0, 0, -10));
+        return eye->AddComponent<Camera>();
+    }
     GameObject* Body() {
         GameObject* body = GameObject::Create("body");
         GameObject::Create("arm", body);
@@ -204,10 +211,7 @@ TEST_F(AnimationTest, PosingAnUnseenBodyWritesThePoseAtOnce) {
 }
 
 TEST_F(AnimationTest, APoseWaitsWhileNothingIsSeenAndFollowsPartsAddedAndHidden) {
-    Graphics::SetScreenSize(400, 800);
-    GameObject* eye = GameObject::Create("eye");
-    eye->SetPosition(Vec3(0, 0, -10));
-    eye->AddComponent<Camera>();
+    Eye();
     GameObject* body = Body();
     body->AddComponent<MeshRenderer>(); // a renderer with nothing to show
     auto* player = body->AddComponent<ClipPlayer>();
@@ -243,10 +247,7 @@ TEST_F(AnimationTest, APoseWaitsWhileNothingIsSeenAndFollowsPartsAddedAndHidden)
 // A renderer switched off counts as one not seen while its part is shown, and as none once the part
 // is hidden, though nothing tells the body when a switched-off renderer's part comes or goes.
 TEST_F(AnimationTest, ASwitchedOffPartHoldsThePoseUntilItsPartIsHidden) {
-    Graphics::SetScreenSize(400, 800);
-    GameObject* eye = GameObject::Create("eye");
-    eye->SetPosition(Vec3(0, 0, -10));
-    eye->AddComponent<Camera>();
+    Eye();
     GameObject* body = Body();
     GameObject* arm = body->Find("arm");
     auto mesh = std::make_shared<Mesh>();
@@ -273,10 +274,7 @@ TEST_F(AnimationTest, ASwitchedOffPartHoldsThePoseUntilItsPartIsHidden) {
 // Two cooks stir alike, one in view and one far off to the right; then the far one walks across
 // the view and out again.
 TEST_F(AnimationTest, AFarBodyKeepsItsTimeAndIsSeenTheFrameItWalksIntoView) {
-    Graphics::SetScreenSize(400, 800);
-    GameObject* eye = GameObject::Create("eye");
-    eye->SetPosition(Vec3(0, 0, -10));
-    Camera* camera = eye->AddComponent<Camera>();
+    Camera* camera = Eye();
     camera->orthographicSize = 5; // half the view is 2.5 wide
     auto mesh = std::make_shared<Mesh>();
     mesh->Vertices() = {{.position = Vec3(-0.25f)}, {.position = Vec3(0.25f)}};

@@ -1,6 +1,6 @@
 // The town's outline in its one-sample picture: a line thinner than a pixel stays whole round a
 // shape, and weighs as its width says rather than as the pixel it is drawn across.
-#include "engine/core/EngineFixture.h"
+#include "DrawingFixture.h"
 #include "engine/core/Stats.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -21,22 +21,17 @@ constexpr float PixelsPerUnit = Side / (2 * HalfHeight);
 constexpr float Height = 1;
 
 // A flat white ball with a black outline on a white background: the outline is all that is not white.
-class OutlineTest : public test::EngineTest {
+class OutlineTest : public test::DrawingTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        DrawingTest::SetUp();
         WriteContent("models/palette.xml", R"(<palette ink="#000000" snow="#ffffff"/>)");
         WriteContent("models/pebble.xml", R"(<model name="pebble">
             <ball r=".3" col="snow" flat="1" line="1"/>
           </model>)");
-        std::string error;
-        ASSERT_TRUE(Graphics::EnsureContext(error)) << error;
-        Graphics::SetScreenSize(Side, Side);
-        GameObject* eye = GameObject::Create("eye");
         // The ball stands above the ground, which its outline never reaches below.
-        eye->SetPosition(Vec3(0, Height, -10));
-        camera = eye->AddComponent<Camera>();
-        camera->orthographicSize = HalfHeight;
+        camera = StartDrawing(Side, Vec3(0, Height, -10), HalfHeight);
+        ASSERT_TRUE(camera);
         camera->background = Color::White();
         pebble = Models::Instantiate("pebble", {}, nullptr, 1);
         ASSERT_TRUE(pebble);

@@ -1,6 +1,6 @@
 // The scene's picture laid into the frame: the edges smoothed, every other pixel as it was drawn,
 // each through the main camera's tint.
-#include "engine/core/EngineFixture.h"
+#include "DrawingFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Model.h"
@@ -16,21 +16,16 @@ constexpr int Side = 96;
 
 // A flat red ball with no outline on a white background, seen through a tint that takes two fifths of the
 // green: drawn, the picture holds those two colours alone, so any other colour in the frame is smoothing.
-class SmoothingTest : public test::EngineTest {
+class SmoothingTest : public test::DrawingTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        DrawingTest::SetUp();
         WriteContent("models/palette.xml", R"(<palette ink="#000000" berry="#ff0000"/>)");
         WriteContent("models/berry.xml", R"(<model name="berry">
             <ball r=".3" col="berry" flat="1"/>
           </model>)");
-        std::string error;
-        ASSERT_TRUE(Graphics::EnsureContext(error)) << error;
-        Graphics::SetScreenSize(Side, Side);
-        GameObject* eye = GameObject::Create("eye");
-        eye->SetPosition(Vec3(0, 1, -10));
-        camera = eye->AddComponent<Camera>();
-        camera->orthographicSize = 0.5f;
+        camera = StartDrawing(Side, Vec3(0, 1, -10), 0.5f);
+        ASSERT_TRUE(camera);
         camera->outlineWidth = 0;
         camera->background = Color::White();
         camera->tint = Color{1, 0.6f, 1, 1};
