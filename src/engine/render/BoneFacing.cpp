@@ -55,19 +55,29 @@ Packed Pack(Vec3 direction) {
             int8_t(std::lround(direction.z * ByteScale))};
 }
 
-// What a triangle needs for the test, worked out once a mesh.
+// What a triangle needs for the test, worked out once a mesh. A mesh keeps one of these a triangle
+// for as long as a body wearing it was drawn lately, so it holds only what its side needs.
 struct Triangle {
     int16_t bone = AcrossBones;
     bool hull = false;
     Packed normal{};
-    // The hull's corners grow along these; empty for the surface.
-    std::array<Packed, 3> grows{};
-    // A ball round the corners, to tell whether the triangle may reach the ground.
-    Vec3 middle{0};
-    float reach = 0;
-    // How the normal turns as the surface swells by s along its corners' normals: it is then
-    // normal + s * swell + s * s * swellSquared, all in the normal's own length.
-    Vec3 swell{0}, swellSquared{0};
+    struct Hull {
+        // The hull's corners grow along these.
+        std::array<Packed, 3> grows;
+        // A ball round the corners, to tell whether the triangle may reach the ground.
+        Vec3 middle;
+        float reach;
+    };
+    struct Surface {
+        // How the normal turns as the surface swells by s along its corners' normals: it is then
+        // normal + s * swell + s * s * swellSquared, all in the normal's own length.
+        Vec3 swell, swellSquared;
+    };
+    union {
+        Hull onHull;
+        Surface onSurface;
+    };
+    Triangle() : onSurface{Vec3(0), Vec3(0)} {}
 };
 
 // A mesh's triangles as the test needs them, shared by every body wearing the mesh.
@@ -76,7 +86,9 @@ struct Shape {
     std::weak_ptr<Mesh> mesh;
     unsigned revision = 0;
     std::vector<Triangle> triangles;
-    std::vector<uint32_t> indices;
+    // The corners of each triangle in turn, in 16 bits when the mesh's corners all fit.
+    std::vector<uint16_t> narrowIndices;
+    std::vector<uint32_t> wideIndices;
     bool shortIndices = true;
     // One more than the highest bone a corner names.
     size_t bones = 0;
@@ -133,15 +145,15 @@ std::shared_ptr<Shape> MakeShape(const std::shared_ptr<Mesh>& mesh) {
     shape->mesh = mesh;
     shape->revision = mesh->revision();
     std::vector<Vertex> corners;
-    mesh->CopyCorners(corners, shape->indices);
+    std::vector<uint32_t> indices;
+    mesh->CopyCorners(corners, indices);
     shape->shortIndices = corners.size() <= size_t(std::numeric_limits<uint16_t>::max()) + 1;
     auto boneOf = [](const Vertex& v) { return int16_t(v.params.w + 0.5f); };
     for (const Vertex& v : corners)
         shape->bones = std::max(shape->bones, size_t(std::max<int16_t>(0, boneOf(v))) + 1);
-    shape->triangles.reserve(shape->indices.size() / 3);
-    for (size_t t = 0; t + 2 < shape->indices.size(); t += 3) {
-        const Vertex* v[3] = {&corners[shape->indices[t]], &corners[shape->indices[t + 1]],
-                              &corners[shape->indices[t + 2]]};
+    shape->triangles.reserve(indices.size() / 3);
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const Vertex* v[3] = {&corners[indices[t]], &corners[indices[t + 1]], &corners[indices[t + 2]]};
         Triangle triangle;
         const int16_t bone = boneOf(*v[0]);
         if (bone >= 0 && boneOf(*v[1]) == bone && boneOf(*v[2]) == bone) triangle.bone = bone;
@@ -151,20 +163,25 @@ std::shared_ptr<Shape> MakeShape(const std::shared_ptr<Mesh>& mesh) {
         const Vec3 normal = glm::cross(edge1, edge2);
         triangle.normal = Pack(normal);
         const float length = std::sqrt(glm::dot(normal, normal));
-        if (!triangle.hull && length >= NoArea) {
-            const Vec3 turn1 = v[1]->normal - v[0]->normal, turn2 = v[2]->normal - v[0]->normal;
-            triangle.swell = (glm::cross(edge1, turn2) + glm::cross(turn1, edge2)) / length;
-            triangle.swellSquared = glm::cross(turn1, turn2) / length;
-        }
         if (triangle.hull) {
+            Triangle::Hull& hull = triangle.onHull = {};
             for (int k = 0; k < 3; ++k)
-                triangle.grows[size_t(k)] = Pack(v[k]->hull);
-            triangle.middle = (v[0]->position + v[1]->position + v[2]->position) / 3.0f;
+                hull.grows[size_t(k)] = Pack(v[k]->hull);
+            hull.middle = (v[0]->position + v[1]->position + v[2]->position) / 3.0f;
+            hull.reach = 0;
             for (const Vertex* corner : v)
-                triangle.reach = std::max(triangle.reach, glm::length(corner->position - triangle.middle));
+                hull.reach = std::max(hull.reach, glm::length(corner->position - hull.middle));
+        } else if (length >= NoArea) {
+            const Vec3 turn1 = v[1]->normal - v[0]->normal, turn2 = v[2]->normal - v[0]->normal;
+            triangle.onSurface.swell = (glm::cross(edge1, turn2) + glm::cross(turn1, edge2)) / length;
+            triangle.onSurface.swellSquared = glm::cross(turn1, turn2) / length;
         }
         shape->triangles.push_back(triangle);
     }
+    if (shape->shortIndices)
+        shape->narrowIndices.assign(indices.begin(), indices.end());
+    else
+        shape->wideIndices = std::move(indices);
     return shape;
 }
 
@@ -226,13 +243,15 @@ bool Kept(const Triangle& triangle, const Owner& owner) {
         // Hull corners pressed onto the ground turn the hull round there.
         const Vec4 height = owner.heights[bone];
         const Vec3 up(height);
-        if (glm::dot(up, triangle.middle) + height.w - glm::length(up) * triangle.reach < GroundReach)
+        if (glm::dot(up, triangle.onHull.middle) + height.w - glm::length(up) * triangle.onHull.reach <
+            GroundReach)
             return true;
     }
     // The way its corners wind, the triangle may show unless it is turned well away.
     Vec3 normal = Unpack(triangle.normal);
     if (owner.swell != 0 && !triangle.hull) {
-        normal += owner.swell * triangle.swell + owner.swell * owner.swell * triangle.swellSquared;
+        const Triangle::Surface& surface = triangle.onSurface;
+        normal += owner.swell * surface.swell + owner.swell * owner.swell * surface.swellSquared;
         normal /= std::max(NoArea, std::sqrt(glm::dot(normal, normal)));
     }
     const float away = glm::dot(normal, look) * (owner.mirrored[bone] ? -1.0f : 1.0f);
@@ -240,25 +259,33 @@ bool Kept(const Triangle& triangle, const Owner& owner) {
     // The hull grows along the normals welded across seams, which may turn a small triangle
     // round: it is left out only where all three of them face the camera too.
     if (triangle.hull)
-        for (const Packed& grows : triangle.grows)
+        for (const Packed& grows : triangle.onHull.grows)
             if (!Towards(grows, look)) return true;
     return false;
 }
 
-void Build(Owner& owner, const Shape& shape) {
-    owner.built = true;
-    std::vector<uint32_t> kept, keptHull;
-    kept.reserve(shape.indices.size());
+// The kept triangles' corners, the outline hull's last, so that the surface and the hull may each be
+// drawn alone.
+template <typename Index>
+std::vector<Index> KeptCorners(const Owner& owner, const Shape& shape, const std::vector<Index>& indices,
+                               int& hullTriangles) {
+    std::vector<Index> kept, keptHull;
+    kept.reserve(indices.size());
     for (size_t t = 0; t < shape.triangles.size(); ++t)
         if (Kept(shape.triangles[t], owner)) {
-            std::vector<uint32_t>& into = shape.triangles[t].hull ? keptHull : kept;
-            into.insert(into.end(), shape.indices.begin() + ptrdiff_t(3 * t),
-                        shape.indices.begin() + ptrdiff_t(3 * t + 3));
+            std::vector<Index>& into = shape.triangles[t].hull ? keptHull : kept;
+            into.insert(into.end(), indices.begin() + ptrdiff_t(3 * t),
+                        indices.begin() + ptrdiff_t(3 * t + 3));
         }
-    // The hull's triangles go last, so that the surface and the hull may each be drawn alone.
-    owner.hullTriangles = int(keptHull.size() / 3);
+    hullTriangles = int(keptHull.size() / 3);
     kept.insert(kept.end(), keptHull.begin(), keptHull.end());
-    owner.whole = float(shape.indices.size() - kept.size()) < WorthLeaving * float(shape.indices.size());
+    return kept;
+}
+
+template <typename Index>
+void Send(Owner& owner, const Shape& shape, const std::vector<Index>& indices) {
+    const std::vector<Index> kept = KeptCorners(owner, shape, indices, owner.hullTriangles);
+    owner.whole = float(indices.size() - kept.size()) < WorthLeaving * float(indices.size());
     if (owner.whole) return;
     owner.triangles = int(kept.size() / 3);
     if (!owner.buffer || !Graphics::IsCurrent(owner.generation)) {
@@ -268,15 +295,17 @@ void Build(Owner& owner, const Shape& shape) {
     // Bound with no array bound, so that no mesh's array takes this list for its own.
     glBindVertexArray(0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, owner.buffer);
-    if (shape.shortIndices) {
-        std::vector<uint16_t> narrow(kept.begin(), kept.end());
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(narrow.size() * sizeof(uint16_t)), narrow.data(),
-                     GL_STREAM_DRAW);
-    } else {
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(kept.size() * sizeof(uint32_t)), kept.data(),
-                     GL_STREAM_DRAW);
-    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(kept.size() * sizeof(Index)), kept.data(),
+                 GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+}
+
+void Build(Owner& owner, const Shape& shape) {
+    owner.built = true;
+    if (shape.shortIndices)
+        Send(owner, shape, shape.narrowIndices);
+    else
+        Send(owner, shape, shape.wideIndices);
 }
 
 } // namespace
