@@ -12,7 +12,11 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
 endif()
 
 if(MB_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -O1)
+    # Every test program links the whole game, so full debug information made the build about
+    # 9 GB, more than a build machine may have free; line tables alone still give a backtrace its
+    # files and lines, at a third of the size.
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -O1
+        -gline-tables-only)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
