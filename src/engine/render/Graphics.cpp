@@ -174,4 +174,8 @@ void Graphics::CountDraw(int triangles) {
     S().counting.triangles += triangles;
 }
 
+long Graphics::TrianglesSoFar() {
+    return long(S().counting.triangles);
+}
+
 } // namespace mb

@@ -54,6 +54,8 @@ public:
 
     // Every draw call is counted here; the sums become Stats::LastDraw() at the frame's end.
     static void CountDraw(int triangles);
+    // The triangles counted so far in the frame being drawn.
+    static long TrianglesSoFar();
 };
 
 } // namespace mb

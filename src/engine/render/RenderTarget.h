@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace mb {
@@ -12,6 +13,10 @@ class RenderTarget {
 public:
     enum class Cover { Alpha, Opaque };
     RenderTarget(int width, int height, int samples = 1, Cover cover = Cover::Alpha);
+    // A plain target drawing with the depth of `depthOf`, a plain target of its size: two pictures
+    // drawn one after the other whose depths are never wanted at once hold one between them. Either
+    // may go first; the depth lasts while either does.
+    RenderTarget(int width, int height, Cover cover, const RenderTarget& depthOf);
     ~RenderTarget();
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
@@ -32,11 +37,19 @@ public:
     unsigned ColorTexture() const { return colorTexture_; }
     unsigned Framebuffer() const { return framebuffer_; }
     bool Fits(int width, int height, int samples, Cover cover = Cover::Alpha) const;
+    // Whether this target draws with the depth of the other.
+    bool SharesDepthWith(const RenderTarget& other) const;
 
 private:
+    // A depth buffer, held by the targets that draw with it.
+    struct Depth;
+    void AttachColour();
+    void AttachDepth() const;
+
     int width_, height_, samples_;
     Cover cover_;
-    unsigned framebuffer_ = 0, colorTexture_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;
+    unsigned framebuffer_ = 0, colorTexture_ = 0, colorBuffer_ = 0;
+    std::shared_ptr<const Depth> depth_;
     unsigned generation_ = 0;
 };
 

@@ -34,10 +34,6 @@ constexpr float LeastOutlinePixels = 1.0f;
 // at the same size in the hand, only in finer pixels: a thing there takes the mesh it would take on
 // this screen, judged by the pixels it would cover on it.
 constexpr float DetailScreenHeight = 960;
-// The scene's draws go to the card in parts of this many. A software renderer sorts a part's
-// triangles into its tiles before drawing any, holding them all the while: a whole frame of the
-// largest town held 40 MB of them at 1080 x 1920, a part a fraction of that.
-constexpr unsigned DrawsInAPart = 30;
 // Which triangles of a mesh a draw sends, as the program's uPart tells them.
 enum class MeshPart { Whole = 0, Surface = 1, Hull = 2 };
 
@@ -84,8 +80,6 @@ struct State {
     std::map<unsigned, SurfaceVariant> surfaces;
     // Counts the cameras' draws, so that each variant takes the camera's settings once a draw.
     unsigned cameraDraws = 0;
-    // The scene's draws since its last part went to the card.
-    unsigned drawsInPart = 0;
     // The scene pass's cameras time their steps; a camera drawn for the interface counts in its pass.
     bool inScenePass = false;
     // The outline's least width, in world units, for the camera being drawn (none but in the scene pass).
@@ -395,10 +389,7 @@ bool LinesCoverPixels(Mesh& mesh, const Camera& camera) {
 // Draws one of the gathered renderers, or the part of its mesh that `part` names.
 void DrawOne(const Drawn& d, Camera& camera, const Mat4& viewProj, float pixelsPerUnit, MeshPart part) {
     Mesh& mesh = d.renderer->MeshAt(pixelsPerUnit);
-    if (++S().drawsInPart >= DrawsInAPart) {
-        S().drawsInPart = 0;
-        SentParts::EndPart();
-    }
+    SentParts::CountDraw();
     Mesh::SetSent(SentFor(part));
     // The hull alone needs no light: its pixels are all ink.
     const unsigned outline = part == MeshPart::Hull ? OutlineOnly : 0u;
@@ -556,6 +547,24 @@ void LaySmoothed(const RenderTarget& picture, const Camera* main) {
     glDisable(GL_DEPTH_TEST);
 }
 
+// The scene's picture, opaque like the frame it goes into: what is drawn last leaves no alpha of its
+// own for the window to show. Its depth is done with once the picture is laid into the frame, and the
+// smoothing writes the frame's depth whole before reading it, so a frame of its size lends it its own.
+void EnsureScenePicture(int width, int height) {
+    State& s = S();
+    constexpr auto Opaque = RenderTarget::Cover::Opaque;
+    const RenderTarget& frame = Graphics::Output();
+    const bool lent = ScenePictureSamples == 1 && frame.width() == width && frame.height() == height;
+    if (s.scene && s.scene->Fits(width, height, ScenePictureSamples, Opaque) &&
+        (!lent || s.scene->SharesDepthWith(frame)))
+        return;
+    s.scene.reset();
+    if (lent)
+        s.scene = std::make_unique<RenderTarget>(width, height, Opaque, frame);
+    else
+        s.scene = std::make_unique<RenderTarget>(width, height, ScenePictureSamples, Opaque);
+}
+
 void ScenePass() {
     std::vector<Camera*> cameras = Camera::AllByDepth();
     const std::vector<ObjectId>& inViews = S().inViews;
@@ -569,9 +578,7 @@ void ScenePass() {
     }
     State& s = S();
     int width = Graphics::ScreenWidth(), height = Graphics::ScreenHeight();
-    // The scene's picture is opaque, like the frame it goes into: what is drawn last leaves no
-    // alpha of its own for the window to show.
-    EnsureTarget(s.scene, width, height, ScenePictureSamples, RenderTarget::Cover::Opaque);
+    EnsureScenePicture(width, height);
     // The first camera's own clear lays its background over the whole picture, or the picture
     // starts black.
     const Camera& first = *cameras.front();

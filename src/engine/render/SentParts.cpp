@@ -3,6 +3,7 @@
 #include "engine/render/Graphics.h"
 
 #include <GLES3/gl3.h>
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 
@@ -14,6 +15,9 @@ constexpr uint64_t LongestWaitNs = 1'000'000'000;
 
 struct Sent {
     std::deque<GLsync> parts;
+    // The draws and triangles counted since the last part went, and the frame's count when last looked at.
+    unsigned draws = 0;
+    long triangles = 0, lastCounted = 0;
     // The context the fences belong to; a new one has none of them.
     unsigned generation = 0;
 };
@@ -24,6 +28,25 @@ Sent& S() {
 }
 
 } // namespace
+
+long SentParts::TrianglesFor(int width, int height) {
+    const long pixels = std::max(PartScreenPixels, long(width) * long(height));
+    return TrianglesInAPart * PartScreenPixels / pixels;
+}
+
+void SentParts::CountDraw() {
+    Sent& s = S();
+    // The frame's count starts again at each frame.
+    const long counted = Graphics::TrianglesSoFar();
+    s.triangles += counted >= s.lastCounted ? counted - s.lastCounted : counted;
+    s.lastCounted = counted;
+    if (++s.draws < DrawsInAPart &&
+        s.triangles < TrianglesFor(Graphics::ScreenWidth(), Graphics::ScreenHeight()))
+        return;
+    s.draws = 0;
+    s.triangles = 0;
+    EndPart();
+}
 
 void SentParts::EndPart() {
     Sent& s = S();
