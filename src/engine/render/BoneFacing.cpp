@@ -38,8 +38,10 @@ constexpr int FewestTriangles = 64;
 constexpr float WorthLeaving = 0.1f;
 constexpr float OnTheHull = 0.25f;
 constexpr float NoArea = 1e-12f;
-// An owner not drawn for this many frames lets go of its list and its share of the mesh's triangles.
-constexpr int64_t UnusedFrames = 300;
+// An owner not drawn for this many frames lets go of its list and its share of the mesh's triangles:
+// 3 s of the fixed step, as long as an undrawn mesh keeps its corners. Longer, the bodies that walked
+// out of view lately held as much again as those in it.
+constexpr int64_t UnusedFrames = 90;
 constexpr int16_t AcrossBones = -1;
 // A corner naming a bone past the look's program's slots is not placed by its own, so its triangles
 // are all sent.
