@@ -15,6 +15,10 @@
 #include <string>
 #include <unistd.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace mb {
 namespace {
 
@@ -46,6 +50,17 @@ double PeakResidentMegabytes() {
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
     return 0;
+}
+
+// What the allocator holds in use now, blocks mapped apart included; what is resident besides is
+// freed memory not yet handed back, the libraries and the stacks.
+double HeapInUseMegabytes() {
+#if defined(__GLIBC__)
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+#else
+    return 0;
+#endif
 }
 
 bool Wait(PlayDriver& driver, const PlayLine& line, std::string& error) {
@@ -106,6 +121,7 @@ bool PrintStats(PlayDriver& driver, const PlayLine&, std::string&) {
         {"routines", Routines::Count()},
         {"rss_mb", ResidentMegabytes()},
         {"peak_rss_mb", PeakResidentMegabytes()},
+        {"heap_mb", HeapInUseMegabytes()},
         {"faults", Faults::Count()},
     };
     std::printf("%s\n", line.dump().c_str());
