@@ -58,6 +58,13 @@ protected:
         eye->SetPosition(Vec3(0, 0, -10));
         return eye->AddComponent<Camera>();
     }
+    // A mesh of two corners, from -half to half on every axis: enough for a body to have a part seen.
+    static std::shared_ptr<Mesh> Stick(float half) {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->Vertices() = {{.position = Vec3(-half)}, {.position = Vec3(half)}};
+        mesh->Changed();
+        return mesh;
+    }
     GameObject* Body() {
         GameObject* body = GameObject::Create("body");
         GameObject::Create("arm", body);
@@ -221,9 +228,7 @@ TEST_F(AnimationTest, APoseWaitsWhileNothingIsSeenAndFollowsPartsAddedAndHidden)
     Frames(9);
     EXPECT_NEAR(arm->localEulerAngles().z, 0.0f, 0.01f);
     // A part the camera sees, added later, asks for the pose.
-    auto mesh = std::make_shared<Mesh>();
-    mesh->Vertices() = {{.position = Vec3(-0.5f)}, {.position = Vec3(0.5f)}};
-    mesh->Changed();
+    auto mesh = Stick(0.5f);
     GameObject* paw = GameObject::Create("paw", arm);
     paw->AddComponent<MeshRenderer>()->SetMesh(mesh);
     Frames(1);
@@ -250,9 +255,7 @@ TEST_F(AnimationTest, ASwitchedOffPartHoldsThePoseUntilItsPartIsHidden) {
     Eye();
     GameObject* body = Body();
     GameObject* arm = body->Find("arm");
-    auto mesh = std::make_shared<Mesh>();
-    mesh->Vertices() = {{.position = Vec3(-0.5f)}, {.position = Vec3(0.5f)}};
-    mesh->Changed();
+    auto mesh = Stick(0.5f);
     GameObject* paw = GameObject::Create("paw", body);
     auto* renderer = paw->AddComponent<MeshRenderer>();
     renderer->SetMesh(mesh);
@@ -276,9 +279,7 @@ TEST_F(AnimationTest, ASwitchedOffPartHoldsThePoseUntilItsPartIsHidden) {
 TEST_F(AnimationTest, AFarBodyKeepsItsTimeAndIsSeenTheFrameItWalksIntoView) {
     Camera* camera = Eye();
     camera->orthographicSize = 5; // half the view is 2.5 wide
-    auto mesh = std::make_shared<Mesh>();
-    mesh->Vertices() = {{.position = Vec3(-0.25f)}, {.position = Vec3(0.25f)}};
-    mesh->Changed();
+    auto mesh = Stick(0.25f);
     struct Cook {
         GameObject* body;
         GameObject* arm;
