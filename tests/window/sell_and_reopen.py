@@ -32,17 +32,22 @@ def fail(why):
     sys.exit(1)
 
 
+def xvfb_options():
+    """The screen every window test's server offers. It never resets: by default a server resets when
+    its last client leaves, and a client connecting meanwhile is refused, so a game starting just as a
+    window search ended found no display (and, before it refused to, played on unseen)."""
+    width, height = WINDOW_SIZE
+    return ["-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp", "-noreset"]
+
+
 def start_xvfb():
     """A private X display; returns the process and its DISPLAY text."""
     read, write = os.pipe()
-    width, height = WINDOW_SIZE
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24",
-                             "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), *xvfb_options()], pass_fds=[write],
+                            stderr=subprocess.DEVNULL)
     os.close(write)
     number = os.read(read, 16).decode().strip()
-    # The server writes its number again each time it resets, which it does whenever its last client
-    # leaves: a window that opens after a few searches would find the server gone had the pipe been
-    # closed. The pipe stays open for as long as this script runs.
+    # The pipe stays open for as long as this script runs, in case the server writes to it again.
     xvfb.display_pipe = read
     if not number:
         fail("Xvfb did not start")

@@ -60,7 +60,7 @@ import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "window"))
-from sell_and_reopen import WINDOW_SIZE, start_xvfb, xdotool  # noqa: E402
+from sell_and_reopen import WINDOW_SIZE, start_xvfb, xdotool, xvfb_options  # noqa: E402
 
 # Seconds of real time. A kill loses at most what the backup's once-a-second policy and the frame
 # that makes the backup hold back (the preferences writer starts on a backup at once), even with
@@ -380,7 +380,6 @@ def judge(mode, delay, killed, written, unsaved, tapping_loss):
 def start_displays(count):
     """Private X displays on numbers of their own: servers left to choose a free number while
     others start beside them were seen to pick the same one."""
-    width, height = WINDOW_SIZE
     displays = []
     number = 300 + os.getpid() % 500
     while len(displays) < count:
@@ -388,8 +387,7 @@ def start_displays(count):
         socket = f"/tmp/.X11-unix/X{number}"
         if os.path.exists(socket) or os.path.exists(f"/tmp/.X{number}-lock"):
             continue
-        xvfb = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
-                                stderr=subprocess.DEVNULL)
+        xvfb = subprocess.Popen(["Xvfb", f":{number}", *xvfb_options()], stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + 10
         while xvfb.poll() is None and not os.path.exists(socket) and time.monotonic() < deadline:
             time.sleep(0.05)

@@ -116,12 +116,28 @@ bool IsGles3(std::string& version) {
     return text && std::sscanf(text, "OpenGL ES %d", &major) == 1 && major >= MinimumGlesMajor;
 }
 
+// Where the display named cannot be reached, or none is named, SDL falls back to a driver that shows
+// nothing, and a game there would play on unseen until killed: a window meant to be seen is refused on
+// it unless that driver was asked for.
+bool CanBeSeen(Uint32 flags, std::string& error) {
+    if ((flags & SDL_WINDOW_HIDDEN) || std::getenv("SDL_VIDEODRIVER")) return true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string name = driver ? driver : "";
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : std::getenv("WAYLAND_DISPLAY");
+    error = display ? std::string("no display: cannot reach ") + display
+                    : std::string("no display: neither DISPLAY nor WAYLAND_DISPLAY names one");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return false;
+}
+
 bool CreateWindowAndContext(int w, int h, const std::string& title, Uint32 flags, std::string& error) {
     PickVideoDriver();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display: ") + SDL_GetError();
         return false;
     }
+    if (!CanBeSeen(flags, error)) return false;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
