@@ -225,8 +225,10 @@ def play_until_kill(game, folder, display, mode, delay, log, tapping_loss, stall
             window = int(found[0]) if found else None
             time.sleep(0.1)
         if window is None:
-            # Seen once in hundreds of rounds on a machine loaded three times over: the game plays
-            # and saves, but its window is not found. Such a round is not judged, and is counted.
+            # A game still starting on a machine loaded many times over: such a round is not judged,
+            # and is counted. (The rounds once seen so, a game playing and saving with no window at
+            # all, had met a display server resetting as it connected: the servers no longer reset,
+            # and a game that reaches no display ends, which fails the run above.)
             process.kill()
             process.wait()
             raise NoWindow()
