@@ -9,6 +9,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sell_and_reopen import display_taken  # noqa: E402
+
 # A start that fails is quick; a game that has fallen back to drawing nowhere never ends by itself.
 END_WITHIN_S = 60
 
@@ -16,7 +19,7 @@ END_WITHIN_S = 60
 def unused_display():
     """A display number no server here listens on."""
     number = 900 + os.getpid() % 90
-    while os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
+    while display_taken(number):
         number += 1
     return f":{number}"
 

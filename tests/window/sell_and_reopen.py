@@ -40,6 +40,11 @@ def xvfb_options():
     return ["-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp", "-noreset"]
 
 
+def display_taken(number):
+    """Whether a server here already holds that display number, or its lock."""
+    return os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock")
+
+
 def start_xvfb():
     """A private X display; returns the process and its DISPLAY text."""
     read, write = os.pipe()

@@ -60,7 +60,7 @@ import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "window"))
-from sell_and_reopen import WINDOW_SIZE, start_xvfb, xdotool, xvfb_options  # noqa: E402
+from sell_and_reopen import WINDOW_SIZE, display_taken, start_xvfb, xdotool, xvfb_options  # noqa: E402
 
 # Seconds of real time. A kill loses at most what the backup's once-a-second policy and the frame
 # that makes the backup hold back (the preferences writer starts on a backup at once), even with
@@ -386,9 +386,9 @@ def start_displays(count):
     number = 300 + os.getpid() % 500
     while len(displays) < count:
         number += 1
-        socket = f"/tmp/.X11-unix/X{number}"
-        if os.path.exists(socket) or os.path.exists(f"/tmp/.X{number}-lock"):
+        if display_taken(number):
             continue
+        socket = f"/tmp/.X11-unix/X{number}"
         xvfb = subprocess.Popen(["Xvfb", f":{number}", *xvfb_options()], stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + 10
         while xvfb.poll() is None and not os.path.exists(socket) and time.monotonic() < deadline:
