@@ -26,8 +26,18 @@ constexpr float FitSlack = 0.5f;
 } // namespace
 
 void Label::Awake() {
-    if (!key.empty()) text = TextTable::Get(key);
+    LookUpKey();
     if (Fonts::SlotNamed(font) < 0) Faults::Report("font", transform().Path(), "no font slot '" + font + "'");
+}
+
+void Label::OnEnable() {
+    if (keyVersion_ != TextTable::Version()) LookUpKey();
+}
+
+void Label::LookUpKey() {
+    if (key.empty()) return;
+    text = TextTable::Get(key);
+    keyVersion_ = TextTable::Version();
 }
 
 TextAlignment Label::Align() const {

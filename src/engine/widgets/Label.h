@@ -27,7 +27,8 @@ MB_ENUM_CODEC(LabelOverflow, LabelOverflowNames)
 // Text on the canvas. It is shaped once per change of text or settings (never per frame), wrapped
 // to its width, shrunk to fit unless told otherwise, and drawn with an optional rim. Markup and
 // inline symbols are switched on per label; links in the markup answer a hit test. The text may be
-// a key of the text table (key="..."), looked up when the label wakes.
+// a key of the text table (key="..."), looked up when the label wakes, and again when it is shown
+// after the language changed.
 class Label : public Widget {
 public:
     std::string text;
@@ -67,8 +68,11 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
 
 private:
+    void LookUpKey();
+
     TextRequest Request(const std::string& value, float size) const;
     TextAlignment Align() const;
     // The layout keeps inside the rectangle, each word whole, every line shown.
@@ -77,6 +81,8 @@ private:
     void Refresh();
     Vec2 Origin() const;
 
+    // The text table's version the key was looked up in.
+    int keyVersion_ = -1;
     std::optional<TextRequest> shaped_;
     LabelOverflow shapedOverflow_ = LabelOverflow::ShrinkContent;
     float shapedHeight_ = 0;

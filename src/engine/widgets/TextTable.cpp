@@ -28,6 +28,7 @@ struct State {
     std::string language{TextTable::English};
     std::optional<Texts> chosen;
     std::optional<Texts> english;
+    int version = 0;
 };
 
 State& Current() {
@@ -115,6 +116,11 @@ void TextTable::SetLanguage(std::string_view language) {
     if (state.language == language) return;
     state.language = std::string(language);
     state.chosen.reset();
+    ++state.version;
+}
+
+int TextTable::Version() {
+    return Current().version;
 }
 
 const std::string* TextTable::Find(std::string_view key) {
@@ -138,6 +144,7 @@ void TextTable::Reset() {
     state.language = std::string(English);
     state.chosen.reset();
     state.english.reset();
+    ++state.version;
 }
 
 } // namespace mb

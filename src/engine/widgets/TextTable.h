@@ -16,6 +16,8 @@ public:
     // The language whose folder texts come from; English until told otherwise.
     static const std::string& Language();
     static void SetLanguage(std::string_view language);
+    // Grows with every change of language, so that a text looked up by key can tell it is stale.
+    static int Version();
 
     // The text of key; an empty key is an empty text.
     static std::string Get(std::string_view key);
