@@ -406,7 +406,7 @@ Routine UI_Gacha::MoveItem(Ref<UI_Gacha> self, EquipData before, std::shared_ptr
     const int level = std::clamp(before._level, 1, TopLevel);
     SetText(self->lb_abilityText, DataManager::Instance().GetAbilityTxt(row->ability, level, "\n"));
     SetText(self->lb_abilityLevel,
-            Format("{0} {1}", "Lv. " + std::to_string(level), Localization::Get("haveEffect")));
+            Format("{0} {1}", ViewStrings::LevelText(level), Localization::Get("haveEffect")));
     Show(self->set_ability, true);
 }
 

@@ -12,6 +12,8 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CameraView.h"
 #include "engine/widgets/Canvas.h"
@@ -23,9 +25,13 @@
 #include "foundation/AssetManager.h"
 #include "foundation/Localization.h"
 #include "foundation/NumberTexts.h"
+#include "foundation/ResourceManager.h"
 #include "stage/Spawn.h"
 #include "stage/WorkRegistry.h"
 #include "stage/WorkWorker.h"
+#include "state/DataManager.h"
+#include "ui/cats/CatNames.h"
+#include "ui/cats/CatRows.h"
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/GuiHelpers.h"
 #include "ui/framework/ScreenParts.h"
@@ -70,6 +76,7 @@ constexpr const char* FoodColour = "[c][00aaff]{0}[-][/c]";
 // crowded town the neighbours stay at its edges.
 constexpr Vec3 PictureTurn{30, 135, 0}, PictureAim{0, 0.42f, 0};
 constexpr float PictureSize = 0.85f, PictureDistance = 6;
+constexpr const char* MainTexture = "_MainTex";
 constexpr float TabLabelInset = 20, TabHitInset = 30, TabLabelHeight = 60, TabFaceHeight = 100;
 
 bool IsProducer(int type) {
@@ -85,6 +92,18 @@ void SetText(const Ref<Label>& label, const std::string& text) {
 }
 
 using ScreenParts::Show;
+
+// Beyond the copy's floor the picture shows the forest's own ground, the colour its back picture
+// starts with, rather than a sky no place stands under.
+Color GroundBeyond() {
+    std::shared_ptr<Material> back =
+        ResourceManager::Instance().GetMat_GroundBack(DataManager::Instance().GetThemeType());
+    std::shared_ptr<Texture> picture = back ? back->GetTexture(MainTexture) : nullptr;
+    if (!picture || picture->width() < 2 || picture->height() < 1) return ExtraCam::BackgroundColor;
+    Color ground = picture->GetPixel(1, picture->height() - 1);
+    ground.a = 1;
+    return ground;
+}
 
 std::string Grouped(int value) {
     return Localization::Change_ThousandSeparator(value);
@@ -145,7 +164,7 @@ void UI_Facility::ShowPicture() {
     camera.SetPosition(copy->position() + PictureAim - camera.forward() * PictureDistance);
     eye->orthographicSize = PictureSize;
     eye->clear = int(Camera::Clear::Solid);
-    eye->background = ExtraCam::BackgroundColor;
+    eye->background = GroundBeyond();
     // Only the copy: the town round the place and the screens' own models stay out of the picture.
     eye->cullingMask = 1 << PlaceCopies::CopyLayer;
     view->camera = eye;
@@ -231,6 +250,9 @@ void UI_Facility::ShowCatPanel() {
         Portraits::Instance().GetPortrait(cat->_data->_index, portrait);
     }
     if (Sprite* icon = _workCatIcon.TryGet()) icon->gameObject().SetActive(!portrait || !cat->_data);
+    if (Label* name = _workCatName.TryGet())
+        name->SetText(CatNames::NameOrNone(cat->_data ? cat->_data->_name : std::string()));
+    CatRows::ShowHeart(_workCatHearts.TryGet(), *cat);
     ShowSkill();
 }
 
@@ -349,8 +371,8 @@ void UI_Facility::ShowLevel() {
     const Entity_Work::Param& row = *work._asset;
     int level = work._data ? work._data->_level : 1;
     Costs::UpgradeStep step = Costs::Instance().CanUpgradeLevel(work);
-    SetText(_currentLevel, mb::Format(ViewStrings::LevelFormat, Grouped(level)));
-    SetText(_nextLevel, mb::Format(ViewStrings::LevelFormat, Grouped(level + step.levels)));
+    SetText(_currentLevel, ViewStrings::LevelText(level));
+    SetText(_nextLevel, ViewStrings::LevelText(level + step.levels));
     FoodMarket& market = FoodMarket::Instance();
     const NumberTexts& numbers = NumberTexts::Instance();
     std::string effect, prefix;

@@ -48,6 +48,8 @@ public:
     Ref<GameObject> item_deco_og;
     Ref<GameObject> _pictureView;
     Ref<TextureWidget> _workCatPortrait;
+    Ref<Label> _workCatName;
+    Ref<GameObject> _workCatHearts;
     Ref<Sprite> _soundButtonBg, _soundButtonIcon;
     MB_FIELDS(UI_Facility, MB_FIELD(_workNameText), MB_FIELD(_workInfoText), MB_FIELD(_set_catInfo),
               MB_FIELD(_set_Skill), MB_FIELD(_workCatIcon), MB_FIELD(_placeTex), MB_FIELD(_mainTabs),
@@ -57,7 +59,8 @@ public:
               MB_FIELD(_maxLevelTrans), MB_FIELD(_upgradePriceText), MB_FIELD(_upgradeCountText),
               MB_FIELD(_upgradeBtnBg), MB_FIELD(icon_skill_og), MB_FIELD(_subTabs),
               MB_FIELD(_wrapContent_deco), MB_FIELD(item_deco_og), MB_FIELD(_pictureView),
-              MB_FIELD(_workCatPortrait), MB_FIELD(_soundButtonBg), MB_FIELD(_soundButtonIcon))
+              MB_FIELD(_workCatPortrait), MB_FIELD(_workCatName), MB_FIELD(_workCatHearts),
+              MB_FIELD(_soundButtonBg), MB_FIELD(_soundButtonIcon))
 
     std::shared_ptr<Work> _targetWork;
     MenuType _menuType = MenuType::None;

@@ -40,6 +40,11 @@ namespace mb {
 namespace {
 
 constexpr int KittenHouseType = 13, PotType = 1, SeasonEventType = 12;
+// The basic look is every place's own: its row of the look sheet is shared by all places, so its
+// card shows this place's own picture rather than the row's.
+constexpr int BasicLook = 0;
+constexpr const char* PlacePictures = "atlas_build";
+constexpr const char* PlacePicture = "build{0}";
 // Season-time rows of these types run the season's exchange shop; the others its event screen.
 constexpr int ShopSeasonType = 5, ShopSeasonType2 = 2;
 // Shop rows from this type on belong to the curios shop.
@@ -379,6 +384,10 @@ void UI_Facility::SetItemData(GameObject& row, int, int realIndex) {
             id = skin.index;
             LookOfSkin(look, skin, work.EquipedWorkSkin(), Contains(game.ownWorkSkins, skin.index), level,
                        &Skins::AddWorkSkinsData);
+            if (skin.index == BasicLook) {
+                look.atlas = PlacePictures;
+                look.icon = mb::Format(PlacePicture, work._asset->index);
+            }
             if (look.kind == int(HowAquireKind::Package) && _skinGuideView &&
                 _workSkinGuideIndex == realIndex && button)
                 if (UI_Stage* hud = UI_Stage::Instance()) hud->ShowGuideOn(button, 0, false);

@@ -280,8 +280,7 @@ void UI_Food::SetItemData(GameObject& row, int, int realIndex) {
     Show(parts->lock, !data);
     if (!data) return;
     int level = data->_level;
-    SetText(parts->level,
-            mb::Format(ViewStrings::LevelFormat, Localization::Change_ThousandSeparator(level)));
+    SetText(parts->level, ViewStrings::LevelText(level));
     SetText(parts->name, Localization::Get("name_" + food.resName));
     SetFood(parts->food.TryGet(), food.resName);
     SetFood(parts->dish.TryGet(), DishName(food.type));
@@ -303,7 +302,7 @@ void UI_Food::SetItemData(GameObject& row, int, int realIndex) {
     if (Label* label = parts->price.TryGet())
         label->outlineColor = affordable ? ViewColors::ActiveFontEffect : ViewColors::DisableFontEffect;
     if (Label* next = parts->next.TryGet()) {
-        next->SetText(level == 0 ? Localization::Get("lock") : "lv. " + std::to_string(level + 1));
+        next->SetText(level == 0 ? Localization::Get("lock") : ViewStrings::LevelText(level + 1));
         next->SetColor(level == 0   ? ViewColors::PreventFont
                        : affordable ? ViewColors::White
                                     : ViewColors::DisableFont);

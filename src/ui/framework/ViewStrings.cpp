@@ -43,8 +43,14 @@ std::map<int, std::string>& ViewStrings::Dic_CatIconSpriteNames() {
 }
 
 const std::string& ViewStrings::LevelText(int level) {
-    auto [at, added] = Dic_LevelTexts().try_emplace(level);
-    if (added) at->second = Fill(LevelFormat, level);
+    static std::string language;
+    std::map<int, std::string>& texts = Dic_LevelTexts();
+    if (language != Localization::language()) {
+        texts.clear();
+        language = Localization::language();
+    }
+    auto [at, added] = texts.try_emplace(level);
+    if (added) at->second = Localization::Format(LevelKey, Localization::Change_ThousandSeparator(level));
     return at->second;
 }
 

@@ -7,7 +7,8 @@ namespace mb {
 // Texts and sprite names the screens share: level and count patterns, button faces, and the words
 // for a music track and for volume in the current language.
 struct ViewStrings {
-    static constexpr const char* LevelFormat = "lv. {0}";
+    // A level as the current language writes it ("lv. 12"), its number grouped as the language groups.
+    static constexpr const char* LevelKey = "level";
     static constexpr const char* CatIconSpriteNameFormat = "cat{0}";
     static constexpr const char* SlashFormat = "{0} / {1}";
     static constexpr const char* CountFormat = "x {0}";
@@ -19,7 +20,8 @@ struct ViewStrings {
     static constexpr const char* Btn_Yellow = "button_yellow";
     static constexpr const char* Btn_Pink = "button_pink";
 
-    // Made once per level or cat type and kept for the run: lists redraw them constantly.
+    // Made once per level or cat type and kept for the run (the levels' for as long as the language
+    // stays): lists redraw them constantly.
     static const std::string& LevelText(int level);
     static const std::string& CatIconSpriteName(int catType);
     static std::string TextTrack();

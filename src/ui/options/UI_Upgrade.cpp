@@ -25,6 +25,7 @@
 #include "ui/framework/ScreenParts.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/ViewColors.h"
+#include "ui/framework/ViewStrings.h"
 #include "ui/hud/UI_Stage.h"
 
 namespace mb {
@@ -132,7 +133,7 @@ void UI_Upgrade::ShowUI() {
     }
     if (Label* title = lb_tltle.TryGet())
         title->SetText(RewardTitles::Instance().GetRewardTitle(BuildReward, row.index, false).first);
-    if (Label* shown = lb_lv.TryGet()) shown->SetText(std::to_string(level));
+    if (Label* shown = lb_lv.TryGet()) shown->SetText(ViewStrings::LevelText(level));
     RewardTitles::Instance().SetRewardIcon(BuildReward, row.index, spr_icon.TryGet(), nullptr, "", false);
     if (Label* value = lb_numValue.TryGet()) value->SetText(prefix + now);
     if (Label* text = lb_info.TryGet()) text->SetText(info);

@@ -23,6 +23,7 @@
 #include "stage/Spawn.h"
 #include "state/DataManager.h"
 #include "ui/framework/UI_Control.h"
+#include "ui/framework/ViewStrings.h"
 #include "ui/hud/UI_Stage.h"
 #include "ui/tutorial/StageGuides.h"
 #include "ui/tutorial/StageTutorial.h"
@@ -174,7 +175,7 @@ bool StageRecommend::CheckRecommendUpgrade() {
     RewardTitles::Instance().SetRewardIcon(BuildReward, recommendWork->_asset->index,
                                            PartAt<Sprite>(icon, RecommendIcon), nullptr, "", false);
     if (auto* level = PartAt<Label>(icon, RecommendLevel))
-        level->SetText("lv. " + Localization::Change_ThousandSeparator(recommendWork->_data->_level));
+        level->SetText(ViewStrings::LevelText(recommendWork->_data->_level));
     if (auto* cost = PartAt<Label>(icon, RecommendCost))
         cost->SetText(NumberTexts::Instance().GetStringNumber(best, GoldUnit));
     ShowRecommendUpgradeIcon(true);

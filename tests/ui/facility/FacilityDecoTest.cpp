@@ -3,7 +3,9 @@
 #include "engine/core/Faults.h"
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "foundation/AssetManager.h"
+#include "foundation/Localization.h"
 #include "state/DataManager.h"
 #include "state/LocalSave.h"
 #include "state/SaveKey.h"
@@ -150,4 +152,54 @@ TEST_F(FacilityDeco, TheSoundSwitchOfAPlaceWithoutASoundDoesNothing) {
     facility->ChangeSound();
     EXPECT_EQ(LocalSave::GetBool(key, true), on);
     EXPECT_EQ(LocalSave::GetBool(key, false), off);
+}
+
+// The basic look is a row every place shares: its card shows the place it dresses, the shady tree
+// a tree and the soup pot a pot, while a skin's card shows the skin's own picture.
+TEST_F(FacilityDeco, TheBasicLookShowsThePlaceItDresses) {
+    constexpr int BasicLook = 0, ShadyTree = 2;
+    struct Case {
+        int place;
+        const char* picture;
+    } cases[] = {{SoupPot, "build0"}, {ShadyTree, "build2"}};
+    for (const Case& c : cases) {
+        work->_asset = AssetManager::Instance().asset_work.list.Find(c.place);
+        ASSERT_NE(work->_asset, nullptr);
+        facility->_decoType = UI_Facility::DecoType::Skin;
+        facility->CheckSkinData();
+        const auto& looks = facility->_workSkinDatas;
+        auto basic =
+            std::find_if(looks.begin(), looks.end(), [](const auto* row) { return row->index == BasicLook; });
+        ASSERT_NE(basic, looks.end()) << c.place;
+        GameObject& row = FirstRow();
+        facility->SetItemData(row, 0, int(basic - looks.begin()));
+        Sprite* icon = row.Find("icon")->GetComponent<Sprite>();
+        EXPECT_EQ(icon->atlas, "atlas_build") << c.place;
+        EXPECT_EQ(icon->sprite, c.picture) << c.place;
+        auto skin =
+            std::find_if(looks.begin(), looks.end(), [](const auto* row) { return row->index != BasicLook; });
+        if (skin == looks.end()) continue;
+        facility->SetItemData(row, 0, int(skin - looks.begin()));
+        EXPECT_EQ(icon->atlas, "atlas_item") << c.place;
+        EXPECT_EQ(icon->sprite, (*skin)->resName) << c.place;
+    }
+}
+
+// A level is written as each language writes one, from the lock of a look to the level view.
+TEST_F(FacilityDeco, ALevelIsWrittenInTheLanguageShown) {
+    struct Case {
+        const char* language;
+        const char* lock;
+    } cases[] = {{"en", "lv. 10"}, {"de", "St. 10"}, {"ru", "ур. 10"}, {"zh-Hans", "10级"}};
+    facility->_decoType = UI_Facility::DecoType::Flag;
+    facility->CheckSkinData();
+    ASSERT_FALSE(facility->_signSkinDatas.empty());
+    ASSERT_EQ(facility->_signSkinDatas.front()->index, LevelSign);
+    for (const Case& c : cases) {
+        Localization::SetLanguage(c.language);
+        GameObject& row = FirstRow();
+        facility->SetItemData(row, 0, 0);
+        EXPECT_EQ(TextOf(row, "lock/txt"), c.lock) << c.language;
+    }
+    Localization::SetLanguage("en");
 }

@@ -1,3 +1,4 @@
+#include "economy/Unit.h"
 #include "economy/Work.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Faults.h"
@@ -8,6 +9,7 @@
 #include "foundation/AssetManager.h"
 #include "foundation/Localization.h"
 #include "state/DataManager.h"
+#include "state/records/UnitData.h"
 #include "ui/facility/UI_Facility.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/UI_Tabs.h"
@@ -117,4 +119,25 @@ TEST_F(Facility, TheSpecialOrderShowsItsNoteUntilAnOrderIsDrawn) {
     EXPECT_EQ(screen->Find("window/order/txt_count")->GetComponent<Label>()->text, "1 / 4");
     const std::string asks = screen->Find("window/order/txt_msg")->GetComponent<Label>()->text;
     EXPECT_NE(asks.find(Localization::Get("name_soup_carrot")), std::string::npos) << asks;
+}
+
+// The cat's card names the cat as its player named it (markup and all) over its hearts.
+TEST_F(Facility, TheCatCardNamesTheCatOverItsHearts) {
+    constexpr int SoupPot = 0, Hearts = 3;
+    constexpr float HeartWidth = 50;
+    std::shared_ptr<Work> work = WorkOfRow(SoupPot, 1);
+    work->_unit = std::make_shared<Unit>();
+    work->_unit->_data = std::make_shared<UnitData>();
+    work->_unit->_data->_name = "[b]Marmalade";
+    work->_unit->_heartLevel = Hearts;
+    UI_Control::Instance().UIOn_Facility(work, -1);
+    GameObject* screen = UI_Control::Instance().GetScriptObj(eGUISetID::Facility);
+    ASSERT_NE(screen, nullptr);
+    auto* facility = screen->GetComponent<UI_Facility>();
+    ASSERT_TRUE(facility->_set_catInfo->activeSelf());
+    EXPECT_EQ(facility->_workCatName->Text(), "[b]Marmalade");
+    EXPECT_FALSE(facility->_workCatName->markup);
+    GameObject* bar = facility->_workCatHearts->TryGetChild(0);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->GetComponent<Sprite>()->width, Hearts * HeartWidth);
 }
