@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Sprite.h"
 #include "flow/CachedWaits.h"
 #include "foundation/Localization.h"
 #include "stage/FieldMap.h"
@@ -93,6 +94,7 @@ void UI_ChangeForestSize::OnStartUI() {
         hud->MainUIOff(true, true);
         // A bar that is not fixed shows its second line.
         hud->ShowTitleOn("", Localization::Get(Title), TitleY, false);
+        if (Sprite* plate = titlePlate.TryGet()) hud->MatchTitlePlate(*plate);
     }
     UIWrapContent* list = wrapContent.TryGet();
     if (!list || wrapContentChild_ButtonCount <= 0) return;

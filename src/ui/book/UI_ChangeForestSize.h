@@ -8,6 +8,7 @@
 namespace mb {
 
 class ScrollView;
+class Sprite;
 class UIWrapContent;
 class WrapContent_ChangeForestSize;
 
@@ -19,7 +20,10 @@ public:
     Ref<GameObject> wrapContentChild;
     Ref<ScrollView> scrollView;
     Ref<UIWrapContent> wrapContent;
-    MB_FIELDS(UI_ChangeForestSize, MB_FIELD(wrapContentChild), MB_FIELD(scrollView), MB_FIELD(wrapContent))
+    // The window's own plate over the HUD's title.
+    Ref<Sprite> titlePlate;
+    MB_FIELDS(UI_ChangeForestSize, MB_FIELD(wrapContentChild), MB_FIELD(scrollView), MB_FIELD(wrapContent),
+              MB_FIELD(titlePlate))
 
     static constexpr const char* RowTemplate = "UI/Facility/WrapContent_ChangeForestSize";
     static constexpr int RowCopies = 3;

@@ -140,6 +140,13 @@ void UI_MainRoot::FitTitlePlate() {
     plate->SetSize(std::clamp(wide, MinTitleWidth, MaxTitleWidth), plate->height);
 }
 
+void UI_MainRoot::MatchTitlePlate(Sprite& plate) const {
+    const GameObject* title = set_title.TryGet();
+    const GameObject* main = title ? title->TryGetChild(0) : nullptr;
+    if (const Sprite* own = main ? main->GetComponent<Sprite>() : nullptr)
+        plate.SetSize(own->width, own->height);
+}
+
 void UI_MainRoot::ShowTitleOn() {
     if (GameObject* title = set_title.TryGet()) title->SetActive(true);
 }

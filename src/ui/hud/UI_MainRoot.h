@@ -10,6 +10,7 @@ namespace mb {
 
 class GameObject;
 class Label;
+class Sprite;
 
 // What the HUDs of both play scenes share: the main group with its top bar and hiding it while
 // screens cover the scene, the gem, coin, play-point and cat counters, the message banner, the
@@ -45,6 +46,9 @@ public:
     void ShowTitleOn();
     virtual void SetSubTitle(const std::string& sub);
     void ShowTitleOff();
+    // A screen whose window reaches up under the title hangs a plate of its own over it, with the
+    // same words; sized as the title's, it covers the title whole, ears and all.
+    void MatchTitlePlate(Sprite& plate) const;
 
     void RefreshGemUI();
     void RefreshCoinUI();

@@ -181,6 +181,7 @@ void UI_Shop::OnStartUI() {
     CheckLockAsset();
     if (UI_Stage* hud = UI_Stage::Instance()) {
         hud->ShowTitleOn("SHOP", Localization::Get("title_shop"), TitleY, false);
+        if (Sprite* plate = titlePlate.TryGet()) hud->MatchTitlePlate(*plate);
         hud->ShowFullMoneyUI(true);
     }
     CheckPeriodGoods();

@@ -15,6 +15,7 @@ namespace mb {
 
 class Label;
 class ScrollView;
+class Sprite;
 class UI_Tabs;
 
 // The main shop: special goods, monthly packages and gems, time goods and coins, and, while any is
@@ -31,9 +32,11 @@ public:
         bt_item, bt_otherShop;
     Ref<UI_Tabs> tabs;
     Ref<ScrollView> scrollView;
+    // The window's own plate over the HUD's title.
+    Ref<Sprite> titlePlate;
     MB_FIELDS(UI_Shop, MB_FIELD(item_specialBase), MB_FIELD(item_packageBase), MB_FIELD(item_instantBase),
               MB_FIELD(item_gem), MB_FIELD(item_common), MB_FIELD(typeTitle), MB_FIELD(bt_item),
-              MB_FIELD(bt_otherShop), MB_FIELD(tabs), MB_FIELD(scrollView))
+              MB_FIELD(bt_otherShop), MB_FIELD(tabs), MB_FIELD(scrollView), MB_FIELD(titlePlate))
 
     std::map<int, std::vector<const Entity_Shop::Param*>> shopList;
     std::array<Ref<GameObject>, SHOPTYPECOUNT> set_goods;
