@@ -191,9 +191,10 @@ void SeasonRewardsFirst(const PrivateReward& r) {
 
 void ResetSeason(const PrivateReward& r) {
     if (!InPlayScene()) return;
-    if (r.type == R::EVENT_SEASON_ALL_INIT) Dm().InitSeasonEvent_All(true);
-    if (r.type == R::EVENT_SEASON_GOODS_INIT) Dm().InitSeasonEvent_Goods(true);
-    if (r.type == R::EVENT_SEASON_REWARD_INIT) Dm().InitSeasonEvent_Rewards(true);
+    // The code is the entry's index; its type is only the mail type, which a reset makes none of.
+    if (r.index == R::EVENT_SEASON_ALL_INIT) Dm().InitSeasonEvent_All(true);
+    if (r.index == R::EVENT_SEASON_GOODS_INIT) Dm().InitSeasonEvent_Goods(true);
+    if (r.index == R::EVENT_SEASON_REWARD_INIT) Dm().InitSeasonEvent_Rewards(true);
 }
 
 void UnlockChapter(const PrivateReward& r) {

@@ -25,6 +25,15 @@ protected:
     }
     // A gem mail of 7 after the entry under test shows that the entries after it still ran.
     static constexpr PrivateReward Marker{1, R::GEM, 7};
+    // A running season with currency collected and two rewards claimed.
+    static void GiveSeason() {
+        EventData& season = game().seasonEvent;
+        season._index = 2;
+        season._isActive = true;
+        season._unlockValue = 9;
+        season._rewardComplete_normal = {1, 2};
+        season._rewardComplete_pass = {1};
+    }
     // The fixture shop's row bought with real money.
     static constexpr int CashRow = 52;
     static constexpr int AchievementTreasure = 5;
@@ -254,6 +263,35 @@ TEST_F(PrivateRewardsTest, EachCodeDoesWhatItsTableSays) {
          {{1, R::EVENT_SEASON_TARGET, 3}},
          [] { game().seasonEvent._index = 2; },
          [] { EXPECT_EQ(Mails(), MailList{"4:9"}); }},
+        {"the season's currency reset, its claimed rewards kept",
+         "main",
+         {{1, R::EVENT_SEASON_GOODS_INIT, 0}},
+         [] { GiveSeason(); },
+         [] {
+             EXPECT_EQ(game().seasonEvent._unlockValue, 0);
+             EXPECT_EQ(game().seasonEvent._rewardComplete_normal, (std::vector<int>{1, 2}));
+             EXPECT_EQ(game().seasonEvent._index, 2);
+         }},
+        {"the season's claimed rewards cleared, its currency kept",
+         "main",
+         {{1, R::EVENT_SEASON_REWARD_INIT, 0}},
+         [] { GiveSeason(); },
+         [] {
+             EXPECT_TRUE(game().seasonEvent._rewardComplete_normal.empty());
+             EXPECT_TRUE(game().seasonEvent._rewardComplete_pass.empty());
+             EXPECT_EQ(game().seasonEvent._unlockValue, 9);
+         }},
+        {"the whole season event reset",
+         "cattower",
+         {{1, R::EVENT_SEASON_ALL_INIT, 0}},
+         [] { GiveSeason(); },
+         [] {
+             EXPECT_EQ(game().seasonEvent._index, 0);
+             EXPECT_FALSE(game().seasonEvent._isActive);
+             EXPECT_EQ(game().seasonEvent._unlockValue, 0);
+             EXPECT_TRUE(game().seasonEvent._rewardComplete_normal.empty());
+             EXPECT_TRUE(Mails().empty());
+         }},
         {"the monthly pass rows of a month",
          "main",
          {{1, R::MONTHLY_PASS_NORMAL_ALL, 1}},
@@ -269,11 +307,15 @@ TEST_F(PrivateRewardsTest, EachCodeDoesWhatItsTableSays) {
          {{1, R::EVENT7_NORMAL, 4},
           {1, R::EVENT_SEASON, 2},
           {1, R::MONTHLY_PASS_NORMAL_ALL, 1},
-          {1, R::UTYPE, 0}},
-         {},
+          {1, R::UTYPE, 0},
+          {1, R::EVENT_SEASON_ALL_INIT, 0},
+          {1, R::EVENT_SEASON_GOODS_INIT, 0}},
+         [] { GiveSeason(); },
          [] {
              EXPECT_TRUE(Mails().empty());
              EXPECT_EQ(server().uType, 0);
+             EXPECT_EQ(game().seasonEvent._index, 2);
+             EXPECT_EQ(game().seasonEvent._unlockValue, 9);
          }},
         {"the tester code in the tower",
          "cattower",
