@@ -107,13 +107,16 @@ void GameManager::OnApplicationQuit() {
 }
 
 bool GameManager::OpenLinkURL(const std::string& url, std::function<void()> finishAction) {
-    linkFinishAction_ = std::move(finishAction);
-    return Links::Open(url);
+    // A link refused opens no page, so there is no visit to act on at the return: its action is dropped,
+    // and one kept for a page that did open stays.
+    if (!Links::Open(url)) return false;
+    linkFinishAction = std::move(finishAction);
+    return true;
 }
 
 void GameManager::LinkFinishActionInvoke() {
-    std::function<void()> action = std::move(linkFinishAction_);
-    linkFinishAction_ = nullptr;
+    std::function<void()> action = std::move(linkFinishAction);
+    linkFinishAction = nullptr;
     if (action) action();
 }
 

@@ -72,8 +72,9 @@ public:
     void OnApplicationQuit();
 
     // Opens a web or mail address from a notice or a button: http, https and mailto only, handed to the
-    // desktop's opener as one argument, never through a shell. False when refused. The action, replacing
-    // any earlier one, runs once when the player comes back to the game.
+    // desktop's opener as one argument, never through a shell. False when refused. The action of a link
+    // that opened, replacing any earlier one, runs once when the player comes back to the game; a refused
+    // link keeps none.
     bool OpenLinkURL(const std::string& url, std::function<void()> finishAction = {});
     void LinkFinishActionInvoke();
 
@@ -104,7 +105,7 @@ protected:
 
 private:
     Callbacks<const WindowEvent&>::Id resizeListener_{};
-    std::function<void()> linkFinishAction_;
+    std::function<void()> linkFinishAction;
     GameFlowLink saveLink_;
     bool cloudSaving_ = false;
 };

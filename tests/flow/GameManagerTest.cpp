@@ -155,6 +155,22 @@ TEST_F(GameManagerTest, ALinksActionRunsOnceWhenThePlayerComesBack) {
     EXPECT_TRUE(Application::HasFocus()) << "no leaving and returning";
 }
 
+// A link the game refuses opens no page: its action never runs, and an earlier link's still does.
+TEST_F(GameManagerTest, ARefusedLinkKeepsNoActionForTheReturn) {
+    Links::SetOpener("true");
+    GameManager& manager = GameManager::Instance();
+    int opened = 0, refused = 0;
+    WindowEvent focus;
+    focus.kind = WindowEvent::Kind::FocusGained;
+    EXPECT_FALSE(manager.OpenLinkURL("file:///etc/passwd", [&] { ++refused; }));
+    Window::Events().Invoke(focus);
+    EXPECT_EQ(refused, 0);
+    manager.OpenLinkURL("https://mossbrook.example/a", [&] { ++opened; });
+    EXPECT_FALSE(manager.OpenLinkURL("javascript:alert(1)", [&] { ++refused; }));
+    Window::Events().Invoke(focus);
+    EXPECT_EQ((std::pair{opened, refused}), (std::pair{1, 0}));
+}
+
 TEST_F(GameManagerTest, AResizeStartsTheLogicalScreenAfresh) {
     GameManager& manager = GameManager::Instance();
     Frames(1);

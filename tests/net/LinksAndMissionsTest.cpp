@@ -1,6 +1,10 @@
 #include "ServerFixture.h"
 
+#include "collections/DailyCounters.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/Links.h"
+#include "engine/device/Window.h"
+#include "engine/widgets/Label.h"
 #include "net/EmoticonReward.h"
 #include "ui/server/ClickableLink.h"
 
@@ -64,6 +68,32 @@ TEST_F(LinksAndMissionsTest, AVisitedLinkMailsItsGemsOnceAndUnknownEventsNothing
     EXPECT_EQ(game().ltMailData[0]->_rewardValue, 50);
     EXPECT_EQ(game().ltMailData[0]->_context, "thanksforvisit");
     EXPECT_EQ(game().ltMailData[1]->_context, "thanksforvisit");
+}
+
+// A notice's link that the game refuses to open is no visit: the return mails nothing and leaves the
+// event unused, so the corrected link of the same event still mails its gems.
+TEST_F(LinksAndMissionsTest, ARefusedLinkLeavesItsEventForTheCorrectedOne) {
+    ReadLinkEvents(R"({"event":"7","value":"50","name":""})");
+    Links::SetOpener("true");
+    auto visit = [](const std::string& link) {
+        GameObject* notice = GameObject::Create("notice");
+        Label* label = notice->AddComponent<Label>();
+        label->SetSize(600, 80);
+        label->SetText("[url=" + link + "]Visit the forest page[/url]");
+        ClickableLink* clickable = notice->AddComponent<ClickableLink>();
+        clickable->OnClick(Vec2{0, 0});
+        WindowEvent back;
+        back.kind = WindowEvent::Kind::FocusGained;
+        Window::Events().Invoke(back);
+        GameObject::Destroy(notice);
+    };
+    visit("(:7:)javascript:alert(1)");
+    EXPECT_TRUE(game().ltMailData.empty());
+    EXPECT_FALSE(DailyCounters::Instance().IsAlreadyLinkOn(7));
+    visit("(:7:)https://example.org/forest");
+    EXPECT_EQ(Links::Opened(), std::vector<std::string>{"https://example.org/forest"});
+    ASSERT_EQ(game().ltMailData.size(), 1u);
+    EXPECT_EQ(game().ltMailData[0]->_rewardValue, 50);
 }
 
 TEST_F(LinksAndMissionsTest, TheMissionRewardSendsNothingWithoutItsKeys) {

@@ -61,10 +61,12 @@ void ClickableLink::OnClick() {
     Parsed link = ParseLink(std::move(url));
     eventNum = link.eventNum;
     Ref<ClickableLink> self = this;
-    GameManager::Instance().OpenLinkURL(link.url, [self, number = link.eventNum] {
+    const bool opened = GameManager::Instance().OpenLinkURL(link.url, [self, number = link.eventNum] {
         RewardVisit(number);
         if (ClickableLink* alive = self.TryGet()) alive->eventNum = 0;
     });
+    // A refused link is no visit: its event waits for a link that opens.
+    if (!opened) eventNum = 0;
 }
 
 void ClickableLink::RewardVisit(int number) {
