@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/device/Application.h"
+#include "engine/device/Settings.h"
 
 #include <cctype>
 #include <spawn.h>
@@ -60,6 +61,11 @@ bool Links::IsAllowed(std::string_view url) {
     for (std::string_view scheme : AllowedSchemes)
         if (HasScheme(url, scheme)) return true;
     return false;
+}
+
+std::string Links::ConfiguredAddress(std::string_view settingKey) {
+    std::string url = Settings::Text(settingKey);
+    return IsAllowed(url) ? url : std::string();
 }
 
 bool Links::Open(std::string_view url) {

@@ -14,6 +14,9 @@ public:
     // False when the address is refused or the opener could not start.
     static bool Open(std::string_view url);
     static bool IsAllowed(std::string_view url);
+    // The address a setting names when it is one that opens; empty when unset or refused, so that a
+    // button to it can be hidden rather than left dead.
+    static std::string ConfiguredAddress(std::string_view settingKey);
     // Addresses opened so far in this run; with no window they are only recorded here.
     static const std::vector<std::string>& Opened();
     // The program that opens links (tests put a recorder here).

@@ -44,14 +44,14 @@ public:
     Ref<GameObject> bt_ads, set_dot, ltv_Root, stage, cat_spot;
     // The choice panel's parts.
     Ref<Label> lb_title, lb_info, lb_unlock;
-    Ref<GameObject> set_catRow, set_resultRow, set_newCat, set_newLook, set_newSkill, set_marks;
+    Ref<GameObject> set_catRow, set_resultRow, set_newCat, set_newLook, set_newSkill, set_marks, bt_rates;
     MB_FIELDS(UI_Observatory, MB_FIELD(observatory_og), MB_FIELD(bt_open), MB_FIELD(set_bts),
               MB_FIELD(bt_select), MB_FIELD(msg_outDoor), MB_FIELD(lb_catType), MB_FIELD(bt_skip),
               MB_FIELD(set_skill), MB_FIELD(icon_skill_og), MB_FIELD(pt_showSkill), MB_FIELD(lb_num),
               MB_FIELD(bt_ads), MB_FIELD(set_dot), MB_FIELD(ltv_Root), MB_FIELD(stage), MB_FIELD(cat_spot),
               MB_FIELD(lb_title), MB_FIELD(lb_info), MB_FIELD(lb_unlock), MB_FIELD(set_catRow),
               MB_FIELD(set_resultRow), MB_FIELD(set_newCat), MB_FIELD(set_newLook), MB_FIELD(set_newSkill),
-              MB_FIELD(set_marks))
+              MB_FIELD(set_marks), MB_FIELD(bt_rates))
 
     // The building's parts, found when the screen is made.
     Ref<GameObject> observatory, set_extUI, set_room, set_innerBg, set_planeRoot, set_core, ball, mainStar,

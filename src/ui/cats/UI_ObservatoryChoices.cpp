@@ -5,7 +5,6 @@
 #include "economy/Work.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Links.h"
-#include "engine/device/Settings.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -55,6 +54,13 @@ const Entity_Shop::Param* ShopRow(int index) {
 
 const Entity_Ability::Param* AbilityRow(int index) {
     return AssetManager::Instance().asset_ability.list.Find(index);
+}
+
+// The page of the re-rolls' rates for the game's language; empty when none is set, and then the
+// panel has no "?" button.
+std::string RatesPage() {
+    const bool korean = GameManager::HasInstance() && GameManager::Instance().languageIndex == KoreanLanguage;
+    return Links::ConfiguredAddress(korean ? RatesKeyKorean : RatesKey);
 }
 
 std::string Confirm(const std::string& info) {
@@ -247,6 +253,7 @@ void UI_Observatory::ShowUI(bool _effectOn) {
                          ? Localization::Get("info_catChange" + std::to_string(limitedType))
                          : Localization::Get("info_catGacha" + std::to_string(slotIndex)));
     ShowDots();
+    mb::Show(bt_rates, !RatesPage().empty());
     showing = false;
 }
 
@@ -464,9 +471,7 @@ void UI_Observatory::UIOn_SkillInfo() {
 }
 
 void UI_Observatory::OpenURL_GachaInfo() {
-    const bool korean = GameManager::HasInstance() && GameManager::Instance().languageIndex == KoreanLanguage;
-    const std::string url = Settings::Text(korean ? RatesKeyKorean : RatesKey);
-    if (!url.empty()) Links::Open(url);
+    if (const std::string url = RatesPage(); !url.empty()) Links::Open(url);
 }
 
 } // namespace mb
