@@ -1,8 +1,15 @@
 #include "ServerFixture.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Png.h"
+#include "engine/widgets/CenterOnChild.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/UiTexture.h"
 #include "net/ZelpProc.h"
+#include "ui/server/UI_MoreGame.h"
 
 using namespace mb;
 using namespace mb::test;
@@ -190,4 +197,51 @@ TEST_F(MoreGamesTest, PicturesComeOnlyAsPicturesOfASaneSize) {
     Settle();
     Settle();
     EXPECT_TRUE(banners[3]->img);
+}
+
+// A later, shorter list leaves no banner, dot or app of the longer one before it on the screen.
+TEST_F(MoreGamesTest, TheScreenShowsOnlyTheEntriesOfTheLatestList) {
+    GameObject* root = GameObject::Create("set_moreGame");
+    auto* screen = root->AddComponent<UI_MoreGame>();
+    auto entryTemplate = [root](const char* name) {
+        GameObject* original = GameObject::Create(name, root);
+        GameObject::Create("img", original)->AddComponent<TextureWidget>();
+        GameObject::Create("title", original)->AddComponent<Label>();
+        original->SetActive(false);
+        return original;
+    };
+    screen->bt_banner_og = entryTemplate("bt_banner_og");
+    screen->bt_item_og = entryTemplate("bt_item_og");
+    screen->set_banners = GameObject::Create("set_banners", root);
+    screen->set_items = GameObject::Create("set_items", root);
+    screen->set_dot = GameObject::Create("set_dot", root);
+    GameObject::Create("dot", screen->set_dot.TryGet())->AddComponent<Sprite>();
+    auto shown = [](const Ref<GameObject>& parent) {
+        int count = 0;
+        for (const auto& child : parent.TryGet()->Children())
+            count += child->activeSelf();
+        return count;
+    };
+    auto list = [](int count, int first) {
+        std::string entries;
+        for (int i = 0; i < count; ++i)
+            entries += (i ? "," : "") + Entry(std::to_string(first + i));
+        return entries;
+    };
+    ZelpProc& client = Client();
+    auto reply = [&](int banners, int apps) {
+        games_.Reply(R"({"result_code":"0","value":{"banners":[)" + list(banners, 1) + R"(],"apps":[)" +
+                     list(apps, 20) + "]}}");
+        client.GetMoreGame();
+        Settle();
+        screen->StartCoroutine(UI_MoreGame::ShowUI(screen));
+        Settle();
+    };
+    reply(3, 4);
+    EXPECT_EQ((std::vector{shown(screen->set_banners), shown(screen->set_dot), shown(screen->set_items)}),
+              (std::vector{3, 3, 4}));
+    reply(1, 2);
+    EXPECT_EQ((std::vector{shown(screen->set_banners), shown(screen->set_dot), shown(screen->set_items)}),
+              (std::vector{1, 1, 2}));
+    GameObject::Destroy(root);
 }

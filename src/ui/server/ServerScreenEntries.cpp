@@ -6,11 +6,18 @@
 #include "engine/widgets/TextureWidget.h"
 #include "ui/framework/ButtonHelper.h"
 
+#include <algorithm>
+
 namespace mb {
 
 GameObject* ServerScreenEntries::ChildOrCopy(GameObject& parent, int index, const GameObject& original) {
     if (GameObject* existing = parent.TryGetChild(index)) return existing;
     return GameObject::Instantiate(original, &parent);
+}
+
+void ServerScreenEntries::HideFrom(GameObject& parent, int index) {
+    for (int i = std::max(index, 0); i < parent.childCount(); ++i)
+        parent.GetChild(i)->SetActive(false);
 }
 
 void ServerScreenEntries::SetId(GameObject& entry, int id) {

@@ -15,6 +15,8 @@ class ServerScreenEntries {
 public:
     // The parent's child at index, or a new copy of the original added under it.
     static GameObject* ChildOrCopy(GameObject& parent, int index, const GameObject& original);
+    // Hides the parent's children from index on: the rows of a longer list that came before.
+    static void HideFrom(GameObject& parent, int index);
     static void SetId(GameObject& entry, int id);
     static void OnTap(GameObject& entry, std::function<void()> action);
     static void SetTitle(GameObject& entry, int child, const std::string& title);

@@ -79,8 +79,7 @@ void UI_MoreGame::LayDots(int count) {
         dot->SetActive(true);
         dot->SetLocalPosition({(float(i) - float(count - 1) / 2) * DotSpan, 0, 0});
     }
-    for (int i = count; i < dots->childCount(); ++i)
-        dots->TryGetChild(i)->SetActive(false);
+    ServerScreenEntries::HideFrom(*dots, count);
 }
 
 void UI_MoreGame::LayBanners(int count) {
@@ -103,6 +102,7 @@ void UI_MoreGame::LayBanners(int count) {
         ServerScreenEntries::SetTitle(*banner, 1, data->banners[size_t(i)]->title);
         StartCoroutine(GetImgBanner(ServerScreenEntries::PictureOf(*banner, 0), i));
     }
+    ServerScreenEntries::HideFrom(*strip, count);
 }
 
 void UI_MoreGame::LayApps() {
@@ -127,6 +127,7 @@ void UI_MoreGame::LayApps() {
         StartCoroutine(GetImgApp(ServerScreenEntries::PictureOf(*entry, 0), i));
         if (ScrollView* scroll = itemScroll.TryGet()) scroll->ResetPosition();
     }
+    ServerScreenEntries::HideFrom(*grid, int(data->apps.size()));
 }
 
 Routine UI_MoreGame::GetImgBanner(Ref<TextureWidget> widget, int index) {

@@ -71,6 +71,10 @@ Routine UI_PlayGround::Layout(Ref<UI_PlayGround> screen) {
     if (!screen) co_return;
     std::vector<int> chosen = Chosen(GameManager::Instance().languageIndex);
     if (GameObject* empty = screen->msg_noContext.TryGet()) empty->SetActive(chosen.empty());
+    // The entries of a longer list from an earlier reply go.
+    if (ScrollView* scroll = screen->scrollView.TryGet())
+        if (GameObject* list = scroll->gameObject().TryGetChild(0))
+            ServerScreenEntries::HideFrom(*list, int(chosen.size()));
     if (chosen.empty()) co_return;
     std::vector<bool> filled(chosen.size(), false);
     do {
