@@ -8,6 +8,7 @@
 #include "flow/CachedWaits.h"
 #include "flow/GameFlowLink.h"
 #include "flow/GameLanguage.h"
+#include "flow/HelpPages.h"
 #include "flow/SceneFlow.h"
 #include "flow/ScreenCapture.h"
 #include "flow/ScreenRatio.h"
@@ -44,6 +45,7 @@ class GameManager : public Component,
                     public AccountDeletion,
                     public ScreenCapture,
                     public SupportMail,
+                    public HelpPages,
                     public GuiHelpers,
                     public MotionHelpers,
                     public ObjectLoading,

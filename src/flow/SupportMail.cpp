@@ -17,8 +17,6 @@
 namespace mb {
 namespace {
 
-constexpr std::array<const char*, 7> Titles = {"Bug",     "Data",   "Purchase", "QA",
-                                               "Suggest", "Refund", "Restore"};
 constexpr const char* Platform = "aos";
 constexpr const char* Break = "\n";
 constexpr const char* Rule = "------------------------------------------------";
@@ -99,7 +97,7 @@ std::string SupportMail::ConvertToSimpleEncoding(const std::string& text) {
 }
 
 std::string SupportMail::SupportMailLink(int type, const std::string& userID) {
-    if (type < 0 || type >= int(Titles.size())) return {};
+    if (type < 0 || type >= int(supportMailTitle.size())) return {};
     const std::string version = AnalyticsEvents::ClientVersion();
     std::string user = userID, digest;
     if (user.empty()) {
@@ -107,7 +105,7 @@ std::string SupportMail::SupportMailLink(int type, const std::string& userID) {
         digest = Digest();
     }
     const std::string subject = mb::Format("[{0} : {1}]<{2} - {3}>   {4}", Settings::Text(TagSetting),
-                                           Titles[size_t(type)], Platform, version, user);
+                                           supportMailTitle[size_t(type)], Platform, version, user);
     const std::string body =
         mb::Format("Version : {0}\nDevice : {1}\nuID : {2}\nsID : {3}\nnum : {4}\n{5}\n{6}", version,
                    SystemInfo::DeviceName(), user, SceneFlow::GetSocialID(),

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/MethodGroup.h"
 
+#include <array>
 #include <string>
 
 namespace mb {
@@ -14,6 +15,9 @@ public:
     enum Type { Bug = 0, Data = 1, Purchase = 2, QA = 3, Suggest = 4, Refund = 5, Restore = 6 };
     static constexpr const char* AddressSetting = "supportMailAddress";
     static constexpr const char* TagSetting = "supportMailTag";
+    // The categories' names in the mail's subject, by type.
+    static constexpr std::array<const char*, 7> supportMailTitle = {"Bug",     "Data",   "Purchase", "QA",
+                                                                    "Suggest", "Refund", "Restore"};
 
     // Opens the mail of that category; an unknown category or no address opens nothing.
     void SendSupportMail(int type, std::string userID);

@@ -15,6 +15,7 @@
 #include "flow/Control.h"
 #include "flow/DravellEventHandler.h"
 #include "flow/GameManager.h"
+#include "flow/HelpPages.h"
 #include "flow/SceneFlow.h"
 #include "flow/SoundManager.h"
 #include "flow/WorldMusic.h"
@@ -45,6 +46,9 @@ const RegisterComponent<UI_Option> registration("UI_Option",
                                                  {"SetVolume_Cat", &UI_Option::SetVolume_Cat},
                                                  {"CloudSave", &UI_Option::CloudSave},
                                                  {"CopyID", &UI_Option::CopyID},
+                                                 {"OpenTerms1", &UI_Option::OpenTerms1},
+                                                 {"OpenTerms2", &UI_Option::OpenTerms2},
+                                                 {"SendSupportMail", &UI_Option::SendSupportMail},
                                                  {"UIOn_DeleteAccount", &UI_Option::UIOn_DeleteAccount},
                                                  {"OnClose", &UI_Option::OnClose}});
 
@@ -213,6 +217,10 @@ void UI_Option::ShowAccount() {
     SetActive(set_ing, false);
     if (Label* id = lb_userID.TryGet()) id->SetText(DataManager::Instance().mGameData.userID);
     if (GameObject* delete_ = set_delete.TryGet()) delete_->SetLocalPosition(DeletePosition);
+    SetActive(set_terms, true);
+    SetActive(bt_support, HelpPages::HasPage(HelpPages::CustomerService));
+    SetActive(bt_terms, HelpPages::HasPage(HelpPages::TermsOfUse));
+    SetActive(bt_privacy, HelpPages::HasPage(HelpPages::Privacy));
 }
 
 void UI_Option::OnTab() {
@@ -298,6 +306,18 @@ void UI_Option::CloudSave() {
 void UI_Option::CopyID() {
     Clipboard::Set(DataManager::Instance().mGameData.userID);
     CommonPopupManager::Instance().StartPopup(ePopupType::TOAST, Localization::Get("mas_copy"));
+}
+
+void UI_Option::OpenTerms1() {
+    GameManager::Instance().OpenPage(HelpPages::TermsOfUse);
+}
+
+void UI_Option::OpenTerms2() {
+    GameManager::Instance().OpenPage(HelpPages::Privacy);
+}
+
+void UI_Option::SendSupportMail() {
+    GameManager::Instance().OpenCustomerService();
 }
 
 void UI_Option::UIOn_DeleteAccount() {

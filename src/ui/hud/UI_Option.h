@@ -13,7 +13,7 @@ class Slider;
 class UI_Tabs;
 
 // The options of both scene HUDs. The settings tab holds the four volumes and the language list;
-// the account tab the player's id, the save to the cloud, the legal pages and deleting the town.
+// the account tab the player's id, the save to the cloud, the help pages and deleting the town.
 // A new language is applied at once and the game reloads in it when the screen closes.
 class UI_Option : public Component {
 public:
@@ -37,14 +37,16 @@ public:
     Ref<GameObject> set_ing;
     Ref<GameObject> set_delete;
     Ref<GameObject> set_faq;
+    // The help pages' buttons: the customer-service page, the terms of use and the privacy page.
+    Ref<GameObject> bt_support, bt_terms, bt_privacy;
     Ref<UI_Tabs> tabs;
     Ref<GameObject> set_language;
     Ref<GameObject> languageItem;
     MB_FIELDS(UI_Option, MB_FIELD(slide_bgm), MB_FIELD(slide_sfx), MB_FIELD(slide_ui), MB_FIELD(slide_cat),
               MB_FIELD(lb_version), MB_FIELD(lb_userID), MB_FIELD(slotIndex), MB_FIELD(set_menu0),
               MB_FIELD(set_menu1), MB_FIELD(set_terms), MB_FIELD(set_link), MB_FIELD(set_ing),
-              MB_FIELD(set_delete), MB_FIELD(set_faq), MB_FIELD(tabs), MB_FIELD(set_language),
-              MB_FIELD(languageItem))
+              MB_FIELD(set_delete), MB_FIELD(set_faq), MB_FIELD(bt_support), MB_FIELD(bt_terms),
+              MB_FIELD(bt_privacy), MB_FIELD(tabs), MB_FIELD(set_language), MB_FIELD(languageItem))
 
     float curDelayTime = 0;
     bool isClosedByChangeProfile = false;
@@ -65,6 +67,10 @@ public:
     void SetVolume_Cat();
     void CloudSave();
     void CopyID();
+    // The help pages, each in the browser; a page with no address has no button.
+    void OpenTerms1();
+    void OpenTerms2();
+    void SendSupportMail();
     void UIOn_DeleteAccount();
     void OnClose();
 
