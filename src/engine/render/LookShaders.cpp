@@ -210,9 +210,12 @@ void main() {
         float low = 1.0 - smoothstep(0.0, ShadowHeight, vWorld.y);
         c *= mix(vec3(1.0), uShadowTint, map.a * low);
 #ifdef LAMPLIT
-        // Cubed, so a pool fades quickly past its middle and a town of many lamps keeps its night
-        // between them. The pools are grey: one channel carries them.
-        float lamp = map.r * map.r * map.r * (1.0 - smoothstep(0.5, PoolHeight, vWorld.y)) * uNightAmount;
+        // A lamp's pool (red) is cubed, so it fades quickly past its middle and a town of many lamps
+        // keeps its night between them; a soft pool (green, a place's mat) lights as it is, a warm
+        // glimmer that keeps the place's own colours.
+        float fade = (1.0 - smoothstep(0.5, PoolHeight, vWorld.y)) * uNightAmount;
+        float lamp = map.r * map.r * map.r * fade;
+        float glimmer = map.g * fade;
         // What takes only a share of the night's tint (cats, rooms) takes the rest as a dim, faintly
         // warm light rather than daylight, so that it reads soft in the dark and not pale.
         vec3 unlit = mix(mix(vec3(1.0), uLampTint, 0.5) * 0.85, uNightTint, uTintShare);
@@ -220,7 +223,7 @@ void main() {
         // Lamplight greys what it falls on by half before it warms it, and adds a little warmth of
         // its own: tinting green grass alone turns it lime, where it should read orange.
         vec3 lit = mix(c, vec3(dot(c, Luma)), LampGrey) * uLampTint + LampWarmth;
-        c = mix(c * night, lit, lamp);
+        c = mix(mix(c * night, c * uLampTint, glimmer), lit, lamp);
         // A pool's dim rim takes the lamp's hue before its light, so that it fades through a warm
         // brown into the night rather than through olive.
         c = mix(c, dot(c, Luma) * LampRimHue, LampRim * sqrt(lamp) * (1.0 - lamp));

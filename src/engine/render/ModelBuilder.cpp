@@ -267,7 +267,7 @@ void ModelBuilder::Shape(pugi::xml_node node, const Scope& given) {
     if (kind == "light") {
         float scale = glm::length(Vec3(scope.place[0]));
         model_->lights.push_back({Vec3(scope.place * Vec4(pos, 1)), number("r", 1.25f) * scale,
-                                  number("a", 1), number("halo", 0)});
+                                  number("a", 1), number("halo", 0), number("soft", 0) > 0});
         return;
     }
     if (kind == "mark") {

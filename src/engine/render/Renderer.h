@@ -32,6 +32,9 @@ struct LampLight {
     float radius = 1.25f;
     float alpha = 1;
     float halo = 0;
+    // A soft pool lights at its own strength and fades gently to its edge (a place's mat, warm all
+    // over); a lamp's fades fast past its middle, so that the night stays between lamps.
+    bool soft = false;
 };
 
 // Draws a mesh with a material at its object's pose. Moving parts follow bones: objects whose pose,

@@ -198,7 +198,9 @@ void DrawGroundMap(Camera& camera, const Mat4& viewProj, int width, int height) 
             Vec3 at = Vec3(world * Vec4(light.position, 1));
             at.y = 0;
             float r = light.radius * std::max(scale.x, scale.z);
-            AddQuad(marks, at, Vec3(r, 0, 0), Vec3(0, 0, r), Vec4(Vec3(light.alpha), 0));
+            // Lamps' pools in red, soft pools in green: each lights as its kind does.
+            const Vec3 pool = light.soft ? Vec3(0, light.alpha, 0) : Vec3(light.alpha, 0, 0);
+            AddQuad(marks, at, Vec3(r, 0, 0), Vec3(0, 0, r), Vec4(pool, 0));
         }
     }
     if (marks.Vertices().empty()) return;

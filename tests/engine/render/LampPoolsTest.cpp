@@ -91,3 +91,30 @@ TEST_F(LampPoolsTest, LamplightReadsWarmOnGrassAndSand) {
     }
     EXPECT_EQ(Faults::Count(), 0u);
 }
+
+// A place's own glimmer (a soft pool, two fifths of a lamp's) keeps the warm colours of what stands
+// in it: wood and a pink prop read warm, red ahead of blue, where the night alone turns them slate
+// blue; a lamp's pool of the same strength, which fades fast past its middle, hardly lights them.
+TEST_F(LampPoolsTest, APlacesGlimmerKeepsItsWarmColoursInTheNight) {
+    constexpr float Glimmer = 0.4f;
+    struct Case {
+        const char* prop;
+        Vec3 colour;
+    };
+    const Case props[] = {{"wood", Vec3(0.875f, 0.659f, 0.424f)}, {"rose", Vec3(1.0f, 0.69f, 0.706f)}};
+    for (const Case& prop : props) {
+        SCOPED_TRACE(prop.prop);
+        Paint(prop.colour);
+        floor->lights().clear();
+        const Vec3 dark = Middle();
+        EXPECT_GT(dark.z, dark.x) << "the night alone turns it blue";
+        floor->lights().push_back({.position = Vec3(0), .radius = 1.25f, .alpha = Glimmer});
+        const Vec3 lamp = Middle();
+        floor->lights().clear();
+        floor->lights().push_back({.position = Vec3(0), .radius = 1.25f, .alpha = Glimmer, .soft = true});
+        const Vec3 soft = Middle();
+        EXPECT_GT(soft.x, soft.z) << "the glimmer keeps it warm";
+        EXPECT_GT(soft.x, lamp.x + 20) << "and lights it more than a lamp's pool of its strength";
+    }
+    EXPECT_EQ(Faults::Count(), 0u);
+}
