@@ -68,6 +68,12 @@ bool OnCloud(const Animator& anim) {
     return anim.GetInteger("moveType") == CloudMoveType;
 }
 
+// Off into the run, from the state machine's own way of moving.
+void RunOn(Animator& anim) {
+    anim.SetBool("justRun", false);
+    anim.CrossFade("run", RunFade);
+}
+
 Vec3 Ground(Vec3 point) {
     return Vec3(point.x, 0, point.z);
 }
@@ -194,14 +200,14 @@ Routine Delivery::Deliver(std::shared_ptr<Unit> unit) {
     Ref<GameObject> ptTrans = Carrier::PutIn(*work, *target, pour ? PourTurn : PutTurn);
     co_await UnitMoves::RotateLookPos(unit->_body, SpotOf(*target), FaceTurn);
     Carrier::Release(*work, ptTrans);
-    anim.SetBool("justRun", false);
-    anim.CrossFade("run", RunFade);
+    // A cat on its cloud glides back on it at once; the others step back out of the put and run once
+    // they are off again.
+    if (OnCloud(anim)) RunOn(anim);
     co_await UnitMoves::MoveDest(unit->_body, lastAgentPos, RunSpeed, BackTurn);
 
     agent.SetEnabled(true);
     agent.Resume();
-    anim.SetBool("justRun", false);
-    anim.CrossFade("run", RunFade);
+    if (!OnCloud(anim)) RunOn(anim);
     // A rest work whose energy is due takes the cat for a rest first.
     std::shared_ptr<Work> rest = DataManager::Instance().GetRestWork();
     if (!rest || !rest->_place) {
@@ -260,10 +266,8 @@ Routine Delivery::Rest(std::shared_ptr<Unit> unit, std::shared_ptr<Work> rest, f
     Ref<GameObject> ride = rw_Info && riding > 0 ? rw_Info->d_ride : Ref<GameObject>();
     float fade = RestFade;
     if (ride) {
-        co_await Mount(unit, ride, riding);
+        co_await GetOn(unit, ride, riding);
         if (!unit->_body || !rest->_place || !ride) co_return;
-        // Seated, the cat faces the way the seat does, as a cat on any other rest place does.
-        unit->_body->SetRotation(ride->rotation());
         fade = riding > RidingStep ? EasedOnFade : SteppedOnFade;
     } else if (rw_Info && rw_Info->bodyPoint) {
         unit->_body->SetRotation(rw_Info->bodyPoint->rotation());
@@ -306,12 +310,22 @@ Routine Delivery::Rest(std::shared_ptr<Unit> unit, std::shared_ptr<Work> rest, f
     UnitFactory::ReturnWorkCoroutine(unit, false);
 }
 
+Routine Delivery::GetOn(std::shared_ptr<Unit> unit, Ref<GameObject> ride, int riding) {
+    co_await Mount(unit, ride, riding);
+    GameObject* body = unit->_body.TryGet();
+    if (!body || !ride) co_return;
+    // The cat got on along the ground, facing the way it came; it hops up onto the seat, which
+    // stands above the ground, without turning.
+    const Vec3 at = body->position();
+    co_await UnitMoves::MoveDest(unit->_body, Vec3(at.x, ride->position().y, at.z), RideSpeed, MountTurn);
+}
+
 Routine Delivery::Mount(std::shared_ptr<Unit> unit, Ref<GameObject> ride, int riding) {
-    if (riding % RidingStep == JumpRiding) unit->_anim->CrossFade("jump_start", JumpFade);
+    if (riding % RidingStep == JumpRiding && unit->_anim) unit->_anim->CrossFade("jump_start", JumpFade);
     const bool eased = riding > RidingStep;
     while (unit->_body && ride) {
         GameObject& body = *unit->_body;
-        const Vec3 seat = ride->position();
+        const Vec3 seat = Ground(ride->position());
         const Vec3 way = Ground(seat - body.position());
         const float delta = Time::deltaTime();
         if (eased) {

@@ -14,6 +14,9 @@ namespace mb {
 class Delivery : public MethodGroup<Delivery> {
 public:
     static Routine Deliver(std::shared_ptr<Unit> unit);
+    // A resting cat gets onto the ride point's spot on the ground, facing the way it came, and hops up
+    // onto the seat.
+    static Routine GetOn(std::shared_ptr<Unit> unit, Ref<GameObject> ride, int riding);
     // The events of the rest clips while a cat rests.
     static void Impact_Rest(const std::shared_ptr<Unit>& unit, int value);
     // Sends the cat resting at a rest work back to its own work at once.
@@ -29,8 +32,8 @@ private:
     static Routine LeaveTheRide(std::shared_ptr<Unit> unit, std::shared_ptr<Work> work);
     // The rest at a due rest work, the cat keeping `distance` from it on the way, then back to work.
     static Routine Rest(std::shared_ptr<Unit> unit, std::shared_ptr<Work> rest, float distance);
-    // The cat gets onto the ride point: easing on above 10, straight on otherwise, with a jump first
-    // where `riding` ends in 1.
+    // The cat goes to the ground under the ride point: easing on above 10, straight on otherwise, with
+    // a jump first where `riding` ends in 1.
     static Routine Mount(std::shared_ptr<Unit> unit, Ref<GameObject> ride, int riding);
     // The cat keeps to the moving ride point for the rest's seconds.
     static Routine RideAlong(Ref<GameObject> body, Ref<GameObject> ride, std::shared_ptr<Work> rest,
