@@ -279,6 +279,11 @@ void CatEquipment::ViewHead_DoWork(Unit& unit, bool show) {
     const Entity_Equip::Param* row = Row(SlotValue(unit, Hat));
     if (!hat || !row) return;
     CatBones::HideEar(unit, show && row->is_hideEar());
+    // A hat that hides the accessory hides one worn on the head; one worn elsewhere stays.
+    if (GameObject* acce = unit._acceTrans.TryGet()) {
+        const GameObject* head = unit._body ? CatBones::GetHead(*unit._body) : nullptr;
+        acce->SetActive(!show || row->hideAcce != HatHidesAccessory || !head || acce->parent() != head);
+    }
     // A hat is part of the fur mesh: folded to nothing, it is gone.
     const float headSize = unit._asset ? unit._asset->headSize : 1;
     hat->SetLocalScale(show ? Vec3(HatBase + HatByHead * headSize) : Vec3(0));

@@ -19,6 +19,7 @@
 #include "foundation/AssetManager.h"
 #include "foundation/ResourceManager.h"
 #include "foundation/TimedActions.h"
+#include "stage/pets/Pet.h"
 #include "ui/framework/UI_Control.h"
 
 #include <cmath>
@@ -222,6 +223,17 @@ void SampleBodies::ShowBody(SampleBody& body, bool show) {
     body._body->SetLocalPosition(show ? Vec3(0) : DEFINE::SAMPLEBODY_LOCALHIDE);
     // The body stays active, so its routines keep running.
     body._body->SetActive(true);
+    // A companion of its own, beside the body rather than on it, comes and goes with it. On a screen
+    // it stands under the body's holder, beside the body, not inside it.
+    GameObject* companion = body._acceTrans.TryGet();
+    if (!companion || companion->IsChildOf(*body._body)) return;
+    Pet* pet = companion->GetComponent<Pet>();
+    if (!pet)
+        companion->SetActive(show);
+    else if (show)
+        pet->Show();
+    else
+        pet->Hide();
 }
 
 void SampleBodies::SetSampleBody_Active(bool isKitty) {

@@ -3,6 +3,7 @@
 #include "collections/Equipment.h"
 #include "CatsFixture.h"
 #include "cats/CatAccessories.h"
+#include "cats/CatBones.h"
 #include "cats/CatEquipment.h"
 #include "cats/CatLooks.h"
 #include "engine/render/Material.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr int Ginger = 29;
 // A chef's hat that leaves the ears out, a hood that hides them, and a vest.
 constexpr int ChefHat = 102, FrogHood = 103, Vest = 1, RoundGlasses = 201;
+// A hat that hides the ears and an accessory worn on the head.
+constexpr int HidingHat = 110;
 
 class CatEquipmentTest : public CatsFixture {
 protected:
@@ -35,6 +38,31 @@ protected:
         Equipment::Instance().GetEquipDataAll().push_back(record);
     }
 };
+
+// At a place where the cat works bare-headed, the hat goes and the accessory shows; with the hat
+// back, a hat that hides accessories hides one on the head, and not one that stands on its own.
+TEST_F(CatEquipmentTest, AtWorkTheHatAndAnAccessoryItHidesTakeTurns) {
+    for (bool onHead : {true, false}) {
+        SCOPED_TRACE(onHead);
+        std::shared_ptr<Unit> unit = Cat(1);
+        CatEquipment::ChangeEquip(*unit, HidingHat, false);
+        ASSERT_TRUE(unit->_headTrans);
+        GameObject* head = CatBones::GetHead(*unit->_body);
+        ASSERT_TRUE(head);
+        GameObject* worn = GameObject::Create("acce", onHead ? head : nullptr);
+        unit->_acceTrans = Ref<GameObject>(worn);
+
+        worn->SetActive(false);
+        CatEquipment::ViewHead_DoWork(*unit, false);
+        EXPECT_FALSE(unit->_headTrans->activeSelf());
+        EXPECT_TRUE(worn->activeSelf());
+        worn->SetActive(onHead);
+        CatEquipment::ViewHead_DoWork(*unit, true);
+        EXPECT_TRUE(unit->_headTrans->activeSelf());
+        EXPECT_EQ(worn->activeSelf(), !onHead);
+        GameObject::Destroy(worn);
+    }
+}
 
 TEST_F(CatEquipmentTest, AHatThatHidesTheEarsFoldsThemAndTakingItOffBringsThemBack) {
     std::shared_ptr<Unit> unit = Cat(1);

@@ -5,17 +5,21 @@
 #include "cats/CatBones.h"
 #include "cats/CatEquipment.h"
 #include "cats/SampleMotion.h"
+#include "collections/Equipment.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
+#include "stage/pets/Pet.h"
 
 namespace mb {
 namespace {
 
 constexpr int Ginger = 23, SeeThrough = 36;
 constexpr int ChefHat = 102, FrogHood = 103, Vest = 1;
+// A balloon that floats beside its cat on a line.
+constexpr int Balloon = 222;
 
 class SampleBodiesTest : public ScreenCatsFixture {
 protected:
@@ -76,6 +80,24 @@ TEST_F(SampleBodiesTest, AKittenIsShownOnTheKittenBodyRaisedToTheSameFloor) {
     EXPECT_EQ(bodies().SetSampleCatTransform({0, 100, 0}, Quat(1, 0, 0, 0), false, 0, false),
               bodies().sampleBody_Cat._body.TryGet());
     EXPECT_NEAR(holder->localPosition().y, 100, 1e-3f);
+}
+
+// A floating pet stands beside the screen cat as an object of its own, under the same holder as the
+// two bodies: shown with the cat, gone while the kitten body is shown instead.
+TEST_F(SampleBodiesTest, AFloatingPetBesideTheScreenCatComesAndGoesWithIt) {
+    auto owned = std::make_shared<EquipData>();
+    owned->_assetIndex = Balloon;
+    owned->_level = 1;
+    Equipment::Instance().GetEquipDataAll().push_back(owned);
+    std::shared_ptr<Unit> unit = Cat(Ginger, 1, {Balloon});
+    bodies().RefreshSampleCat(*unit, true, false);
+    GameObject* pet = bodies().sampleBody_Cat._acceTrans.TryGet();
+    ASSERT_TRUE(pet && pet->GetComponent<Pet>());
+    ASSERT_FALSE(pet->IsChildOf(*bodies().sampleBody_Cat._body)) << "a companion of its own";
+    bodies().SetSampleBody_Active(true);
+    EXPECT_FALSE(pet->activeSelf()) << "the kitten is shown without the cat's pet";
+    bodies().SetSampleBody_Active(false);
+    EXPECT_TRUE(pet->activeSelf());
 }
 
 // A screen puts the bodies among its widgets; parking takes them back to the scene root, so that
