@@ -3,6 +3,7 @@
 #include "cats/SampleBodies.h"
 #include "cats/UnitFactory.h"
 #include "cats/WorkPlaceInfo.h"
+#include "collections/SeasonHudPort.h"
 #include "economy/HudPort.h"
 #include "economy/Production.h"
 #include "economy/WorkTypes.h"
@@ -25,6 +26,7 @@
 #include "foundation/Ids.h"
 #include "foundation/OrvetCoroutine.h"
 #include "foundation/UnbiasedTime.h"
+#include "net/ZelpProc.h"
 #include "stage/Carrier.h"
 #include "stage/StageField.h"
 #include "stage/StageNavigation.h"
@@ -55,6 +57,8 @@ constexpr float PlaceGroundHeight = 2;
 
 // A cat loaded from the save is somewhere in its run of cycles before a delivery.
 constexpr int LoadedCyclesBelow = 5;
+// The new cat is the third: the player owns more than one cat already.
+constexpr size_t CatsBeforeTheThird = 2;
 const WaitSeconds TimerStep{1};
 
 // Rows whose place template is not named by their own index.
@@ -344,6 +348,7 @@ void WorkRegistry::AddUnit(const std::shared_ptr<Work>& work) {
     HudPort::Current().RemoveAddUnitIcon(*work);
     DataManager& dm = DataManager::Instance();
     const bool firstUnit = unitFactory ? unitFactory->units.empty() : true;
+    CheckBeforeUnitAdd(unitFactory ? unitFactory->units.size() : 0);
     work->_data->_lastTargetTime = UnbiasedTime::Instance().Now();
     dm.SaveWorkData();
     std::shared_ptr<UnitData> record = UnitFactory::NewUnitData(work->_data->_id);
@@ -362,6 +367,14 @@ void WorkRegistry::AddUnitFromUnitStorage() {
     std::shared_ptr<Unit> unit = record ? unitFactory->SetUnit(record, nullptr, true) : nullptr;
     if (unit) UI_Control::Instance().UIOn_ShowCat(unit);
     CheckAfterUnitAdd(false);
+}
+
+void WorkRegistry::CheckBeforeUnitAdd(size_t catsHeld) {
+    if (catsHeld != CatsBeforeTheThird) return;
+    // With more than one cat the playground's banner goes, once the publisher's list is in.
+    UI_Stage* hud = UI_Stage::Instance();
+    if (hud && ZelpProc::HasInstance() && ZelpProc::Instance().IsLoadComplete()) hud->ShowPlayGroundIcon();
+    SeasonHudPort::Current().CheckRecommendEvent();
 }
 
 void WorkRegistry::CheckAfterUnitAdd(bool firstUnit) {

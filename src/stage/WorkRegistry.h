@@ -30,6 +30,8 @@ public:
     void AddUnit(const std::shared_ptr<Work>& work);
     // A new cat of a random breed for the cat lodge, greeted by its reveal; nothing without a lodge.
     void AddUnitFromUnitStorage();
+    // A new cat is about to join the catsHeld the stage has.
+    static void CheckBeforeUnitAdd(size_t catsHeld);
     // The HUD's count and the saving that follow a new cat.
     void CheckAfterUnitAdd(bool firstUnit);
     // Points each material work at the cook work its cat carries to.

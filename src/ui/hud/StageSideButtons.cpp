@@ -1,6 +1,8 @@
 #include "ui/hud/StageSideButtons.h"
 
 #include "cats/SampleBodies.h"
+#include "collections/DailyCounters.h"
+#include "collections/SeasonEvents.h"
 #include "economy/StagePort.h"
 #include "economy/Work.h"
 #include "economy/WorkTypes.h"
@@ -9,7 +11,9 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Touchable.h"
 #include "flow/Control.h"
+#include "foundation/AssetManager.h"
 #include "foundation/Ids.h"
+#include "foundation/UnbiasedTime.h"
 #include "stage/Spawn.h"
 #include "stage/living/RainVisitor.h"
 #include "state/DataManager.h"
@@ -39,6 +43,9 @@ std::optional<Rect> HitRect(const GameObject& object) {
 constexpr int SideUnset = 0, SideDone = 1, SideWide = 2;
 // A kitten house's counter with no trip on it.
 constexpr int NoTrip = 0;
+// The recommendation button's picture, and the season index of no season.
+constexpr const char* FriendSprite = "bt_friend";
+constexpr int NoSeason = 0;
 
 void RaiseY(Ref<GameObject>& button, float by) {
     if (GameObject* object = button.TryGet())
@@ -136,7 +143,7 @@ void StageSideButtons::InitSideButtons() {
             [owner] {
                 if (UI_Stage* alive = owner.TryGet()) alive->UIOn_Recommand();
             },
-            Btn_Recommend_Name, "bt_friend");
+            Btn_Recommend_Name, FriendSprite);
         butterfly->SetActive(false);
         recommend->SetActive(false);
         // The column starts with the first icon of the layout, then the recommendation, the visitor and
@@ -265,6 +272,32 @@ void StageSideButtons::ShowPlayGroundIcon() {
     GameObject* column = HudOf(*this).set_topSideIcons.TryGet();
     if (!column || PlayerState::Instance().mGameData.ltUnitData.size() <= 1) return;
     if (GameObject* first = column->TryGetChild(0)) first->SetActive(false);
+}
+
+Routine StageSideButtons::Dot_Recommend() {
+    return DotRecommend(Ref<UI_Stage>(&HudOf(*this)));
+}
+
+Routine StageSideButtons::DotRecommend(Ref<UI_Stage> hud) {
+    const WaitSeconds step{ServerTimeStep};
+    for (int tries = 0; tries < ServerTimeTries && !UnbiasedTime::Instance().thisIsServerTime; ++tries)
+        co_await step;
+    if (!hud) co_return;
+    // The running season's row, or the one for no season.
+    const SheetList<Entity_Recommend::Param>& rows = AssetManager::Instance().asset_Recommend.list;
+    const int season = SeasonEvents::Instance().ActiveEventSeason();
+    const Entity_Recommend::Param* row = nullptr;
+    for (int wanted : {season, NoSeason})
+        for (const Entity_Recommend::Param* candidate : rows)
+            if (!row && candidate->season == wanted) row = candidate;
+    GameObject* button = hud->ColumnIcon(Btn_Recommend_Name);
+    if (!row || !button) co_return;
+    GameObject* face = button->TryGetChild(0);
+    if (Sprite* icon = face ? face->GetComponent<Sprite>() : nullptr)
+        icon->SetSprite(row->season == NoSeason
+                            ? std::string(FriendSprite)
+                            : FriendSprite + std::string("_") + DataManager::Instance().seasonEventName);
+    hud->SetDotMark(*button, !DailyCounters::Instance().IsAccessComplete(row->season), 0, 0);
 }
 
 void StageSideButtons::ShowButterflyIcon() {

@@ -2,6 +2,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/MethodGroup.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "state/SlotCodec.h"
 
 #include <functional>
@@ -13,6 +14,7 @@ namespace mb {
 
 class GameObject;
 class Sprite;
+class UI_Stage;
 class Work;
 
 // The buttons down the HUD's sides: the column of top-side icons (visitors, the butterfly, the animals
@@ -76,6 +78,13 @@ public:
     // its own place beside the Events button.
     void PlaceTripButton(const GameObject* missionButton);
     void UIOn_Recommand() {}
+    // The friend-recommendation button stays hidden in this edition: showing it does nothing, and
+    // the routine that would dress it and its dot for the running season is made but never started.
+    void ShowRecommendBtn() {}
+    Routine Dot_Recommend();
+    // How long the dot's routine waits for the server's time, at most, before it goes on anyway.
+    static constexpr int ServerTimeTries = 61;
+    static constexpr float ServerTimeStep = 0.05f;
 
     Ref<GameObject> bt_pictureBook, bt_offerWall, set_buff, icon_buff_og;
     int _lastSideState = 0;
@@ -83,6 +92,7 @@ public:
     Vec3 tripHome{0};
 
 private:
+    static Routine DotRecommend(Ref<UI_Stage> hud);
     GameObject* ColumnIcon(const char* name) const;
     void ShowColumnIcon(const char* name, bool on);
 };

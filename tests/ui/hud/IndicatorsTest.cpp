@@ -1,4 +1,5 @@
 #include "HudFixture.h"
+#include "collections/DailyCounters.h"
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
@@ -9,6 +10,8 @@
 #include "foundation/UnbiasedTime.h"
 #include "foundation/defRewardType.h"
 #include "net/ServerManager.h"
+#include "net/ZelpProc.h"
+#include "stage/WorkRegistry.h"
 #include "ui/framework/ButtonHelper.h"
 #include "ui/hud/UIFollowTarget.h"
 
@@ -108,6 +111,48 @@ TEST_F(IndicatorsTest, TheSideColumnIsMadeOnceAndStacksItsShownIcons) {
     EXPECT_EQ(column.Find("bt_panda")->localPosition().y, UI_Stage::ColumnStep);
     hud.HideButterflyIcon();
     EXPECT_EQ(column.Find("bt_panda")->localPosition().y, 0);
+}
+
+// The playground's banner goes once the player owns more than one cat: when the publisher's list
+// comes in, and when a third cat joins after it came.
+TEST_F(IndicatorsTest, ThePlaygroundIconGoesWhenACatJoinsOnceThePublishersListIsIn) {
+    UI_Stage& hud = OpenHud();
+    GameObject& playground = *hud.set_topSideIcons->GetChild(0);
+    ASSERT_EQ(playground.GetName(), "bt_playGround");
+    playground.SetActive(true);
+    DataManager& dm = DataManager::Instance();
+    dm.AddUnitData(23, 0, true);
+    WorkRegistry::CheckBeforeUnitAdd(2);
+    EXPECT_TRUE(playground.activeSelf()) << "not before the list is in";
+    ZelpProc& list = ZelpProc::Instance();
+    list.GetMoreGame();
+    ASSERT_TRUE(list.JsonConvertData(R"({"result_code":"0","result_msg":"ok"})"));
+    ASSERT_TRUE(list.IsLoadComplete());
+    EXPECT_TRUE(playground.activeSelf()) << "one cat keeps it";
+    dm.AddUnitData(26, 1, false);
+    WorkRegistry::CheckBeforeUnitAdd(1);
+    EXPECT_TRUE(playground.activeSelf()) << "only a third cat's coming asks";
+    WorkRegistry::CheckBeforeUnitAdd(2);
+    EXPECT_FALSE(playground.activeSelf());
+}
+
+// The recommendation button stays hidden in this edition. Its dot routine, run, dresses it for the
+// season that runs (none here) and lights its dot while that season's access gift is unclaimed.
+TEST_F(IndicatorsTest, TheRecommendationDotLightsWhileTheSeasonsAccessGiftIsUnclaimed) {
+    UI_Stage& hud = OpenHud();
+    GameObject& button = *hud.set_topSideIcons->Find("bt_recommend");
+    hud.ShowRecommendBtn();
+    EXPECT_FALSE(button.activeSelf());
+    UnbiasedTime::Instance().thisIsServerTime = true;
+    for (bool claimed : {false, true}) {
+        SCOPED_TRACE(claimed);
+        if (claimed) DailyCounters::Instance().AccessComplete(0);
+        hud.StartCoroutine(hud.Dot_Recommend());
+        Seconds(0.1);
+        EXPECT_EQ(button.GetChild(0)->GetComponent<Sprite>()->sprite, "bt_friend");
+        EXPECT_EQ(hud.DotOf(button) != nullptr, !claimed);
+    }
+    EXPECT_FALSE(button.activeSelf());
 }
 
 // While a cat's mission shows its button, the trip's button stands above it, clear of it, where it
