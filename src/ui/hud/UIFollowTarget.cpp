@@ -2,10 +2,10 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
-#include "engine/widgets/UiCamera.h"
 #include "engine/widgets/Widget.h"
 
 #include <algorithm>
@@ -16,9 +16,6 @@ namespace mb {
 namespace {
 
 const RegisterComponent<UIFollowTarget> registration("UIFollowTarget");
-// Hidden, the object stands this far behind the canvas, where the canvas camera neither draws nor
-// presses it; its children stay as their owners set them.
-constexpr float OutOfSight = UiCamera::ViewDepth * 2;
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
@@ -40,15 +37,19 @@ std::optional<Rect> UIFollowTarget::ShownBounds(const GameObject& object) {
     return all;
 }
 
+void UIFollowTarget::OnEnable() {
+    if (!gameCamera) gameCamera = Ref<Camera>(Camera::main());
+    SetVisible(false);
+}
+
 void UIFollowTarget::SetTargetPos(Vec3 world) {
     target.Reset();
-    targetPos = world;
+    targetPos = world + extraPos;
     Apply();
 }
 
 void UIFollowTarget::SetTarget(Ref<GameObject> followed) {
     target = followed;
-    targetPos.reset();
     Apply();
 }
 
@@ -60,25 +61,50 @@ std::optional<Vec2> UIFollowTarget::WorldToCanvas(Vec3 world) {
     return Vec2{(viewport.x - 0.5f) * size.x, (viewport.y - 0.5f) * size.y};
 }
 
-void UIFollowTarget::SetVisible(bool on) {
-    if (mIsVisible == on) return;
-    const bool wasHidden = mIsVisible == false;
-    mIsVisible = on;
-    if (on == !wasHidden) return;
-    const Vec3 at = gameObject().localPosition();
-    gameObject().SetLocalPosition({at.x, at.y, at.z + (on ? -OutOfSight : OutOfSight)});
+std::optional<Vec2> UIFollowTarget::ToCanvas(Vec3 world) const {
+    Camera* camera = gameCamera.TryGet();
+    if (!camera) return WorldToCanvas(world);
+    const Vec3 viewport = camera->WorldToViewportPoint(world);
+    const Vec2 size = Canvas::Size();
+    return Vec2{(viewport.x - 0.5f) * size.x, (viewport.y - 0.5f) * size.y};
+}
+
+void UIFollowTarget::SetVisible(bool val) {
+    mIsVisible = val;
+    if (scaleAni) {
+        StopCoroutine(growth);
+        if (gameObject().activeInHierarchy())
+            growth = StartCoroutine(Show(Ref<UIFollowTarget>(this)), "UIFollowTarget.Show");
+    }
+    for (const auto& child : gameObject().Children())
+        child->SetActive(val);
+}
+
+Routine UIFollowTarget::Show(Ref<UIFollowTarget> self) {
+    if (!self) co_return;
+    const Vec3 full(1);
+    self->gameObject().SetLocalScale(Vec3(0));
+    while (self && self->gameObject().localScale() != full) {
+        GameObject& object = self->gameObject();
+        object.SetLocalScale(math::MoveTowards(object.localScale(), full, GrowthRate * Time::deltaTime()));
+        co_await WaitFrame{};
+    }
+    if (self) self->gameObject().SetLocalScale(full);
 }
 
 void UIFollowTarget::Apply() {
-    std::optional<Vec3> world = targetPos;
-    if (GameObject* followed = target.TryGet()) world = followed->position();
-    if (!world) return;
-    std::optional<Vec2> onCanvas = WorldToCanvas(*world);
-    if (!onCanvas) return;
+    if (GameObject* followed = target.TryGet()) targetPos = followed->position() + extraPos;
+    std::optional<Vec2> onCanvas = ToCanvas(targetPos);
+    // With no camera to say where the point is, what it carries shows where it was put.
+    if (!onCanvas) {
+        if (!mIsVisible) SetVisible(true);
+        return;
+    }
     // On the screen means strictly inside it; a point on the very edge is off.
     const Vec2 half = Canvas::Size() * 0.5f;
-    SetVisible(std::abs(onCanvas->x) < half.x && std::abs(onCanvas->y) < half.y);
-    if (!*mIsVisible) return;
+    const bool on = std::abs(onCanvas->x) < half.x && std::abs(onCanvas->y) < half.y;
+    if (on != mIsVisible) SetVisible(on);
+    if (!mIsVisible) return;
     Vec2 at = *onCanvas;
     if (edgeLow != Vec2{0, 0} || edgeHigh != Vec2{0, 0}) {
         at.x = std::clamp(at.x, -half.x + edgeLow.x, std::max(half.x - edgeHigh.x, -half.x + edgeLow.x));

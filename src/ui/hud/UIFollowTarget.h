@@ -3,6 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/widgets/Canvas.h"
 
 #include <optional>
@@ -10,14 +11,22 @@
 
 namespace mb {
 
+class Camera;
 class GameObject;
 
-// Keeps a HUD object over a point of the world as the stage camera moves: a fixed world position,
-// or an object it follows wherever that goes. With neither it stays where it was put. While the
-// point is off the screen the object is out of sight, so that nothing it carries stands pinned at
-// an edge over the HUD's buttons.
+// Keeps a HUD object over a point of the world as a camera (the stage's, unless another is given)
+// sees it: a world position, or an object it follows wherever that goes, each raised by extraPos.
+// While the point is off the screen its children are switched off, so that nothing it carries stands
+// pinned at an edge over the HUD's buttons; with scaleAni it grows in from nothing whenever it shows
+// or hides.
 class UIFollowTarget : public Component {
 public:
+    // How fast the growth effect brings the object to full size, in scale a second.
+    static constexpr float GrowthRate = 10;
+
+    Vec3 extraPos{0};
+    Ref<Camera> gameCamera;
+    bool scaleAni = false;
     // When set, how near the canvas's left and bottom (edgeLow) and right and top (edgeHigh) edges
     // the object may come, so that what it carries stays on the screen and off the HUD's bars.
     Vec2 edgeLow{0, 0};
@@ -43,12 +52,18 @@ public:
     // point it would meet them, it stands as far below the point as its template has it above.
     Ref<GameObject> keepOff;
     Ref<GameObject> drop;
-    MB_FIELDS(UIFollowTarget, MB_FIELD(edgeLow), MB_FIELD(edgeHigh), MB_FIELD(slide), MB_FIELD(tail),
-              MB_FIELD(slideMargin), MB_FIELD(tailInset), MB_FIELD(keepClear), MB_FIELD(beside),
-              MB_FIELD(upright), MB_FIELD(keepOff), MB_FIELD(drop))
+    MB_FIELDS(UIFollowTarget, MB_FIELD(extraPos), MB_FIELD(gameCamera), MB_FIELD(scaleAni), MB_FIELD(edgeLow),
+              MB_FIELD(edgeHigh), MB_FIELD(slide), MB_FIELD(tail), MB_FIELD(slideMargin), MB_FIELD(tailInset),
+              MB_FIELD(keepClear), MB_FIELD(beside), MB_FIELD(upright), MB_FIELD(keepOff), MB_FIELD(drop))
 
+    // Follows the world point raised by extraPos, or the object, and stands there now.
     void SetTargetPos(Vec3 world);
     void SetTarget(Ref<GameObject> followed);
+    // Shows (val) or hides what it carries, and starts the growth effect with scaleAni.
+    void SetVisible(bool val);
+    bool IsVisible() const { return mIsVisible; }
+    // The growth effect: from nothing to full size.
+    static Routine Show(Ref<UIFollowTarget> self);
     // The rectangle round every shown widget at or under an object, in canvas units; none when
     // nothing shows.
     static std::optional<Rect> ShownBounds(const GameObject& object);
@@ -58,10 +73,15 @@ public:
     void Apply();
 
 protected:
+    // Shown again, it hides what it carries until its point is placed. It is placed at once when
+    // given a point, so that a menu shown and placed stays pressable from its first frame: its
+    // first frame does not hide it again.
+    void OnEnable() override;
     void LateUpdate() override { Apply(); }
 
 private:
-    void SetVisible(bool on);
+    // Where the point stands on the canvas through gameCamera; none without a camera.
+    std::optional<Vec2> ToCanvas(Vec3 world) const;
     void SlideInside(float pointX, float halfCanvasWidth);
     // Where along x the object stands at `at` so that it covers none of keepClear's buttons; the
     // beside child turns beside the point first when over it it would cover one.
@@ -82,14 +102,14 @@ private:
     };
     Aside StepAside(Rect mine) const;
 
-    std::optional<Vec3> targetPos;
+    Vec3 targetPos{0};
     Ref<GameObject> target;
+    RoutineHandle growth;
     // Where the beside child stands over the point, as first found.
     std::optional<Vec3> overPoint;
     // Where the drop child stands above the point, as first found.
     std::optional<Vec3> abovePoint;
-    // Whether it shows; unknown until a point is first placed.
-    std::optional<bool> mIsVisible;
+    bool mIsVisible = false;
 };
 
 } // namespace mb

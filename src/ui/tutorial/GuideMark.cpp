@@ -3,8 +3,11 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetTree.h"
+#include "foundation/Process.h"
 #include "ui/framework/CommonPopupManager.h"
+#include "ui/hud/UIFollowTarget.h"
 #include "ui/hud/UI_Stage.h"
 
 #include <algorithm>
@@ -15,24 +18,30 @@ namespace {
 const RegisterComponent<GuideMark> registration("GuideMark");
 
 constexpr int Icon = 0, Sparkle = 1;
-// How fast the icon's height eases toward its goal, per second.
-constexpr float Ease = 12;
 
 } // namespace
 
-void GuideMark::OnEnable() {
-    Wait();
+void GuideMark::Awake() {
+    iconTrans = gameObject().TryGetChild(Icon);
 }
 
-void GuideMark::Wait() {
-    waited = 0;
-    phase = 0;
-    waiting = true;
-    if (GameObject* icon = gameObject().TryGetChild(Icon)) {
-        icon->SetActive(false);
-        icon->SetLocalScale({1, 1, 1});
-    }
-    ShowSparkle(false);
+void GuideMark::OnEnable() {
+    Restart();
+}
+
+void GuideMark::Restart() {
+    StopCoroutine(pulse);
+    pulse = StartCoroutine(Show(Ref<GuideMark>(this)), "GuideMark.Show");
+}
+
+bool GuideMark::Following() const {
+    const auto* follow = GetComponent<UIFollowTarget>();
+    return follow && follow->enabled();
+}
+
+bool GuideMark::IconShownByFollower() const {
+    const auto* follow = GetComponent<UIFollowTarget>();
+    return follow && follow->enabled() && !follow->IsVisible();
 }
 
 bool GuideMark::UnderPopup() const {
@@ -49,34 +58,68 @@ bool GuideMark::UnderPopup() const {
     return top && (top == popup || top->IsChildOf(*popup));
 }
 
+// The sparkle's picture comes and goes; its object is the follower's to show with the icon.
 void GuideMark::ShowSparkle(bool on) {
-    if (GameObject* sparkle = gameObject().TryGetChild(Sparkle)) sparkle->SetActive(on);
+    GameObject* sparkle = gameObject().TryGetChild(Sparkle);
+    if (!sparkle) return;
+    for (Widget* picture : sparkle->GetComponentsInChildren<Widget>(true))
+        picture->SetEnabled(on);
+    if (on && !Following()) sparkle->SetActive(true);
 }
 
 void GuideMark::Update() {
-    GameObject* icon = gameObject().TryGetChild(Icon);
-    if (!icon) return;
     if (UnderPopup()) {
-        if (!waiting || icon->activeSelf()) Wait();
+        if (!waitingForPopup) {
+            StopCoroutine(pulse);
+            if (GameObject* icon = iconTrans.TryGet()) icon->SetActive(false);
+            ShowSparkle(false);
+        }
+        waitingForPopup = true;
         return;
     }
-    const float dt = Time::deltaTime();
-    if (waiting) {
-        waited += dt;
-        // A mark without a delay still waits its one frame, so it appears where it was put.
-        if (waited < delay || (delay <= 0 && waited <= 0)) return;
-        waiting = false;
-        icon->SetActive(true);
+    if (!waitingForPopup) return;
+    waitingForPopup = false;
+    Restart();
+}
+
+Routine GuideMark::Show(Ref<GuideMark> self) {
+    if (!self) co_return;
+    if (GameObject* icon = self->iconTrans.TryGet()) {
+        icon->SetActive(false);
+        icon->SetLocalScale(Vec3(1));
     }
-    phase += dt;
-    const float cycle = GrowSeconds + ShrinkSeconds;
-    if (phase >= cycle) phase -= cycle;
-    const bool growing = phase < GrowSeconds;
-    ShowSparkle(!growing);
-    const float goal = growing ? TallScale : ShortScale;
-    const Vec3 now = icon->localScale();
-    const float y = now.y + (goal - now.y) * std::min(1.0f, Ease * dt);
-    icon->SetLocalScale({1, y, 1});
+    self->ShowSparkle(false);
+    // A mark without a delay still waits its one frame, so it appears where it was put.
+    if (self->delay > 0)
+        co_await Process::WaitSeconds(self->delay);
+    else
+        co_await WaitFrame{};
+    if (!self) co_return;
+    // A follower whose point is off the screen shows the icon once the point comes on.
+    if (GameObject* icon = self->iconTrans.TryGet(); icon && !self->IconShownByFollower())
+        icon->SetActive(true);
+    while (self && self->iconTrans) {
+        // Taller, easing in, until the first step that finds the phase's time gone.
+        for (float t = 0; self && self->iconTrans;) {
+            if (t >= GrowSeconds) break;
+            t += Time::deltaTime();
+            GameObject& icon = *self->iconTrans;
+            const Vec3 s = icon.localScale();
+            icon.SetLocalScale(s + (TallScale - s) * std::clamp(GrowEase * Time::deltaTime(), 0.0f, 1.0f));
+            co_await WaitFrame{};
+        }
+        if (!self || !self->iconTrans) co_return;
+        // The sparkle, and shorter at a steady rate.
+        self->ShowSparkle(true);
+        for (float t = 0; t < ShrinkSeconds && self && self->iconTrans;) {
+            t += Time::deltaTime();
+            GameObject& icon = *self->iconTrans;
+            icon.SetLocalScale(
+                math::MoveTowards(icon.localScale(), ShortScale, ShrinkRate * Time::deltaTime()));
+            co_await WaitFrame{};
+        }
+        if (self) self->ShowSparkle(false);
+    }
 }
 
 } // namespace mb

@@ -123,7 +123,11 @@ void StageGuides::PutGuide(GameObject& target, float delay, bool followWorld) {
         button->onClick.Prepend(&guideOffHook, &GuideOffHook::Run);
     guideTarget = &target;
     guideFollowWorld = followWorld;
-    mark->SetActive(true);
+    auto* guide = mark->GetComponent<GuideMark>();
+    if (guide && mark->activeSelf() && guide->isActiveAndEnabled())
+        guide->Restart();
+    else
+        mark->SetActive(true);
 }
 
 void StageGuides::ShowGuideOff() {

@@ -53,8 +53,61 @@ TEST_F(EngineTest, AFollowerIsOutOfSightWhileItsPointIsOffTheScreen) {
         EXPECT_EQ(WidgetTree::TopmostAt({bubble->position().x, bubble->position().y}) == body, step.shown)
             << step.world.x;
     }
-    EXPECT_EQ(bubble->position().z, 0) << "back on the canvas";
+    EXPECT_EQ(bubble->position().z, 0) << "it stays on the canvas";
     EXPECT_GT(bubble->position().x, 0);
+}
+
+// Off the screen the follower switches its children off, and on again when its point comes back;
+// the point is raised by extraPos and seen through the camera the follower is given.
+TEST_F(EngineTest, AFollowerSwitchesItsChildrenAndSeesItsRaisedPointThroughItsCamera) {
+    UIFollowTarget* follow = Follower();
+    GameObject* bubble = &follow->gameObject();
+    GameObject* body = GameObject::Create("body", bubble);
+    GameObject* tail = GameObject::Create("tail", bubble);
+    follow->extraPos = {0, 1, 0};
+    follow->SetTargetPos({0, 0, 0});
+    Frames(1);
+    EXPECT_TRUE(body->activeSelf() && tail->activeSelf());
+    EXPECT_NEAR(bubble->position().y, UIFollowTarget::WorldToCanvas({0, 1, 0})->y, 0.5f);
+    follow->SetTargetPos({100, 0, 0});
+    Frames(1);
+    EXPECT_FALSE(body->activeSelf() || tail->activeSelf());
+    EXPECT_EQ(bubble->position().z, 0);
+
+    GameObject* other = GameObject::Create("other eye");
+    other->SetLocalPosition({100, 0, -10});
+    follow->gameCamera = Ref<Camera>(other->AddComponent<Camera>());
+    Frames(1);
+    EXPECT_TRUE(body->activeSelf()) << "its own camera sees the point";
+    EXPECT_NEAR(bubble->position().x, 0, 0.5f);
+    EXPECT_NEAR(bubble->position().y, UIFollowTarget::WorldToCanvas({0, 1, 0})->y, 0.5f);
+}
+
+// With the growth effect a follower whose point comes on the screen grows from nothing to its size
+// in about a sixth of a second; without, it is at its size at once.
+TEST_F(EngineTest, AFollowerWithTheGrowthEffectGrowsInWhenItShows) {
+    for (bool grows : {true, false}) {
+        SCOPED_TRACE(grows);
+        UIFollowTarget* follow = Follower();
+        follow->scaleAni = grows;
+        GameObject* bubble = &follow->gameObject();
+        GameObject::Create("body", bubble)->AddComponent<ColorBox>();
+        follow->SetTargetPos({100, 0, 0});
+        Frames(5);
+        follow->SetTargetPos({0, 0, 0});
+        Frames(1);
+        const float first = bubble->localScale().x;
+        if (grows) {
+            EXPECT_GT(first, 0);
+            EXPECT_LT(first, 1);
+        } else {
+            EXPECT_EQ(first, 1);
+        }
+        Frames(5);
+        EXPECT_EQ(bubble->localScale(), Vec3(1)) << "in about a sixth of a second";
+        GameObject::Destroy(bubble);
+        Frames(1);
+    }
 }
 
 // A bubble over a point near either side slides to stay whole on the canvas, its margin kept, on

@@ -35,7 +35,7 @@ protected:
     static std::string TimeShown(UI_Stage& hud) {
         return hud.set_dbSpeedEf->GetChild(0)->GetComponentInChildren<Label>(true)->text;
     }
-    static bool OfferIn(UI_Stage& hud) { return hud.set_dbSpeedBt->GetComponent<MoveTargetPos>()->IsShown(); }
+    static bool OfferIn(UI_Stage& hud) { return hud.set_dbSpeedBt->GetComponent<MoveTargetPos>()->moveOn; }
     static std::string Banner(UI_Stage& hud) {
         return hud.set_msg->GetChild(0)->GetComponentInChildren<Label>(true)->text;
     }

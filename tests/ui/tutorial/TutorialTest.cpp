@@ -135,6 +135,35 @@ TEST_F(TutorialTest, ThePawWaitsWhileAPopupCoversWhatItPointsAt) {
     EXPECT_EQ(hud.GuideTarget(), hud.set_food.TryGet());
 }
 
+// Shown, the paw eases taller for 0.4 s, three tenths of the way in each tenth of a second, then
+// shrinks steadily to nine tenths of its height with its sparkle, and breathes on.
+TEST_F(TutorialTest, ThePawEasesTallerThenShrinksSteadilyWithItsSparkle) {
+    UI_Stage& hud = OpenHud();
+    GameObject* icon = Mark(hud)->Find("icon");
+    Sprite* sparkle = Mark(hud)->Find("sparkle")->GetComponent<Sprite>();
+    for (int frame = 0; frame < 300 && !Paw(hud)->activeInHierarchy(); ++frame)
+        Seconds(0);
+    ASSERT_TRUE(Paw(hud)->activeInHierarchy());
+    std::vector<float> heights{icon->localScale().y};
+    float sparkledAt = 0;
+    for (int frame = 0; frame < 24; ++frame) {
+        Seconds(0);
+        heights.push_back(icon->localScale().y);
+        if (sparkle->enabled() && sparkle->gameObject().activeInHierarchy()) sparkledAt = heights.back();
+    }
+    EXPECT_NEAR(heights[0], 1.01f, 1e-4f) << "the first step takes a tenth of the way to 1.1";
+    EXPECT_NEAR(heights[1], 1.019f, 1e-4f);
+    const float tallest = *std::max_element(heights.begin(), heights.end());
+    EXPECT_GT(tallest, 1.06f);
+    EXPECT_LT(tallest, 1.08f);
+    const auto top = std::max_element(heights.begin(), heights.end());
+    ASSERT_LT(top + 2, heights.end());
+    EXPECT_NEAR(*top - *(top + 1), 0.1f, 1e-4f) << "it shrinks by a tenth a frame";
+    EXPECT_FLOAT_EQ(*(top + 2), 0.9f);
+    EXPECT_FLOAT_EQ(sparkledAt, 0.9f) << "with its sparkle";
+    EXPECT_GT(heights.back(), 0.9f) << "and breathes in again";
+}
+
 // Whether any of a grid of points over a canvas rectangle lies on a sprite, however it is turned.
 bool Covers(const Sprite& sprite, Rect area) {
     constexpr int Steps = 8;
