@@ -39,7 +39,7 @@ void AddSprite(Mesh& mesh, Vec3 at, float size, Vec4 color) {
 
 void BuildTown() {
     Engine::Reset();
-    Content::SetRoot(MB_CONTENT_DIR);
+    Content::SetRoot(Content::ShippedRoot());
     for (int k = 0; k < Places; ++k) {
         Vec3 at(float(k % Columns) * Spacing, 0, float(k / Columns) * Spacing);
         GameObject* place = Models::Instantiate("soup", {{"lv", std::to_string(k + 1)}});

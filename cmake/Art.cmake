@@ -23,6 +23,9 @@ add_custom_command(OUTPUT ${mb_art_stamp}
     COMMENT "Drawing the sheets' pictures"
     VERBATIM)
 add_custom_target(mb_art ALL DEPENDS ${mb_art_stamp})
-# Only the content folder needs to know where the drawn art lies.
+# Only the content folder knows where the content, the drawn art and the rendered sounds lie: every
+# other compile command then reads the same in any work tree or clone, and the compiler cache
+# serves a fresh one.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/src/engine/core/Content.cpp PROPERTIES
-    COMPILE_DEFINITIONS MB_ART_DIR="${MB_ART_DIR}" SKIP_PRECOMPILE_HEADERS ON)
+    COMPILE_DEFINITIONS "MB_ART_DIR=\"${MB_ART_DIR}\";MB_CONTENT_DIR=\"${MB_CONTENT_DIR}\";MB_AUDIO_DIR=\"${MB_AUDIO_DIR}\""
+    SKIP_PRECOMPILE_HEADERS ON)

@@ -46,4 +46,3 @@ mb_render_audio(${CMAKE_SOURCE_DIR}/tests/engine/audio/sounds ${MB_TEST_AUDIO_DI
 # plays them too; the tests' sounds come with everything else.
 add_custom_target(mb_audio ALL DEPENDS ${mb_sounds})
 add_custom_target(mb_test_audio ALL DEPENDS ${mb_test_sounds})
-target_compile_definitions(mb_deps INTERFACE MB_AUDIO_DIR="${MB_AUDIO_DIR}" MB_TEST_AUDIO_DIR="${MB_TEST_AUDIO_DIR}")

@@ -164,7 +164,7 @@ private:
 class ServerTest : public ::testing::Test {
 protected:
     static std::string FixtureRoot() {
-        return (std::filesystem::path(MB_CONTENT_DIR).parent_path() / "tests/net/fixtures").string();
+        return (std::filesystem::path(Content::ShippedRoot()).parent_path() / "tests/net/fixtures").string();
     }
     void SetUp() override {
         previous_ = Content::Root();

@@ -151,7 +151,7 @@ void Sheet(const Options& o, const std::vector<std::string>& names, bool templat
 int main(int argc, char** argv) {
     CLI::App app{"Renders models from the game camera to PNG."};
     Options o;
-    std::string content = MB_CONTENT_DIR;
+    std::string content = Content::ShippedRoot();
     app.add_option("target", o.target,
                    "A model, a folder under content/models/ or content/templates/, or a template path")
         ->required();

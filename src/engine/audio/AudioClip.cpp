@@ -19,7 +19,7 @@ constexpr const char* Catalogue = "audio/catalogue.csv";
 constexpr size_t NameColumn = 0, FileColumn = 2;
 
 struct State {
-    std::string folder = MB_AUDIO_DIR;
+    std::string folder = Content::RenderedSounds();
     std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> loaded;
     std::map<std::string, std::string, std::less<>> files; // catalogue name to file
     bool catalogueRead = false;

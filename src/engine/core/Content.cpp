@@ -14,16 +14,14 @@ namespace {
 #ifndef MB_ART_DIR
 #define MB_ART_DIR ""
 #endif
+#ifndef MB_AUDIO_DIR
+#define MB_AUDIO_DIR "audio"
+#endif
 
 // A folder named by the environment, or else the one the build knows.
 std::string FromEnvironmentOr(const char* variable, const char* built) {
     const char* fromEnvironment = std::getenv(variable);
     return fromEnvironment ? fromEnvironment : built;
-}
-
-const std::string& ShippedRoot() {
-    static const std::string root = FromEnvironmentOr("MB_CONTENT_DIR", MB_CONTENT_DIR);
-    return root;
 }
 
 const std::string& ShippedArt() {
@@ -32,7 +30,7 @@ const std::string& ShippedArt() {
 }
 
 std::string& RootSlot() {
-    static std::string root = ShippedRoot();
+    static std::string root = Content::ShippedRoot();
     return root;
 }
 
@@ -42,6 +40,16 @@ bool Present(const std::string& path) {
 }
 
 } // namespace
+
+const std::string& Content::ShippedRoot() {
+    static const std::string root = FromEnvironmentOr("MB_CONTENT_DIR", MB_CONTENT_DIR);
+    return root;
+}
+
+const std::string& Content::RenderedSounds() {
+    static const std::string folder = MB_AUDIO_DIR;
+    return folder;
+}
 
 const std::string& Content::Root() {
     return RootSlot();

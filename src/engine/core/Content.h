@@ -15,6 +15,10 @@ class Content {
 public:
     static const std::string& Root();
     static void SetRoot(std::string root);
+    // The content this build ships with, whatever folder a test has set in its place.
+    static const std::string& ShippedRoot();
+    // The folder of the sounds the build renders from the content's tunes and recipes.
+    static const std::string& RenderedSounds();
     // The drawn art's folder while the shipped content is in use; empty otherwise.
     static std::string DrawnRoot();
     // The file of a resource path ("templates/UI/UI_Build.xml"): the content's own, or else the

@@ -2,19 +2,27 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Content.h"
 #include "engine/core/EngineFixture.h"
+
+#include <filesystem>
 
 namespace mb::test {
 namespace {
 
 constexpr double Step = 1.0 / 30.0;
 
+// The tests' own sounds, rendered beside the game's.
+std::string TestSound(const char* file) {
+    return (std::filesystem::path(Content::RenderedSounds()).parent_path() / "audio-test" / file).string();
+}
+
 class AudioTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         ASSERT_FALSE(AudioDevice::HasDevice()); // tests run silent, by the game's clock
-        hop_ = AudioClip::FromFile(MB_TEST_AUDIO_DIR "/puddle_hop.ogg", "puddle_hop");
+        hop_ = AudioClip::FromFile(TestSound("puddle_hop.ogg"), "puddle_hop");
         ASSERT_TRUE(hop_);
     }
     AudioSource* Source(Vec3 position = Vec3(0)) {
@@ -34,7 +42,7 @@ TEST_F(AudioTest, TheBuildRendersATuneAndAnEffect) {
     // The effect's voices last 0.55 s; its loop cross-fades 0.1 s and is that much shorter.
     EXPECT_NEAR(hop_->length(), 0.45f, 0.005f);
     EXPECT_FALSE(hop_->streams());
-    auto tune = AudioClip::FromFile(MB_TEST_AUDIO_DIR "/lantern_steps.ogg", "lantern_steps");
+    auto tune = AudioClip::FromFile(TestSound("lantern_steps.ogg"), "lantern_steps");
     ASSERT_TRUE(tune);
     // Sixteen bars of 3/4 at 112 crotchets a minute, and the last note's ring.
     EXPECT_GT(tune->length(), 25.0f);
@@ -139,9 +147,9 @@ namespace {
 // opens the device after its first frame, so a clip loaded before that must play too.
 TEST_F(AudioTest, ADeviceLoadsAndPlaysTheSameClips) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    auto hop = AudioClip::FromFile(MB_TEST_AUDIO_DIR "/puddle_hop.ogg", "puddle_hop");
+    auto hop = AudioClip::FromFile(TestSound("puddle_hop.ogg"), "puddle_hop");
     ASSERT_TRUE(AudioDevice::Open(true));
-    auto tune = AudioClip::FromFile(MB_TEST_AUDIO_DIR "/lantern_steps.ogg", "lantern_steps");
+    auto tune = AudioClip::FromFile(TestSound("lantern_steps.ogg"), "lantern_steps");
     ASSERT_TRUE(hop && tune);
     EXPECT_NE(hop->chunk(), nullptr);
     EXPECT_NE(tune->music(), nullptr);

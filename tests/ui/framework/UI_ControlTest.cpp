@@ -1,5 +1,6 @@
 #include "ui/framework/UI_Control.h"
 #include "ScreenTestData.h"
+#include "engine/core/Content.h"
 #include "engine/core/EngineFixture.h"
 
 #include <filesystem>
@@ -55,7 +56,7 @@ protected:
         WriteContent("templates/UI/ui_dim.xml",
                      "<template><object name='ui_dim'><Panel/></object></template>");
         std::filesystem::create_directories(content_ / "audio");
-        std::filesystem::copy_file(std::filesystem::path(MB_CONTENT_DIR) / "audio/catalogue.csv",
+        std::filesystem::copy_file(std::filesystem::path(Content::ShippedRoot()) / "audio/catalogue.csv",
                                    content_ / "audio/catalogue.csv");
     }
     void TearDown() override {
