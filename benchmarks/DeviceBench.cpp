@@ -2,6 +2,7 @@
 #include "engine/core/Engine.h"
 #include "engine/device/DataFolder.h"
 #include "engine/device/Preferences.h"
+#include "engine/device/TemporaryFolder.h"
 #include "engine/navigation/NavMeshBaked.h"
 
 #include <benchmark/benchmark.h>
@@ -15,8 +16,10 @@ constexpr size_t SaveBytes = 512 * 1024;
 
 // A whole saved game stored every frame: the frame pays only for the copy, never for the disk.
 void SaveEveryFrame(benchmark::State& state) {
-    auto folder = std::filesystem::temp_directory_path() / "mossbrook-bench-prefs";
+    static const TemporaryFolder run("mossbrook-bench-prefs");
+    auto folder = std::filesystem::path(run.Path()) / "prefs";
     std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
     DataFolder::Set(folder.string());
     Preferences::Open();
     std::string save(SaveBytes, 's');

@@ -8,6 +8,7 @@
 #include "engine/core/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/device/DataFolder.h"
+#include "engine/device/TemporaryFolder.h"
 #include "foundation/AssetManager.h"
 #include "foundation/UnbiasedTime.h"
 #include "state/DataManager.h"
@@ -47,8 +48,9 @@ void Build(Stage& stage) {
 void CatchUp(benchmark::State& state) {
     const double awaySeconds = double(state.range(0));
     Content::SetRoot(
-        (std::filesystem::path(MB_CONTENT_DIR).parent_path() / "tests/economy/fixtures").string());
-    DataFolder::Set((std::filesystem::temp_directory_path() / "mb-economy-bench").string());
+        (std::filesystem::path(Content::ShippedRoot()).parent_path() / "tests/economy/fixtures").string());
+    static const TemporaryFolder folder("mossbrook-bench-economy");
+    DataFolder::Set(folder.Path());
     Engine::Reset();
     auto owned = std::make_unique<VirtualClock>(DateTime::FromParts(2027, 3, 1, 10));
     VirtualClock* clock = owned.get();

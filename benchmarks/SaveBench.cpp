@@ -1,6 +1,7 @@
 // What a change costs the saving of a large town: storing its works under their key and packing
 // the whole slot, as every flush does. Together they should stay well under half a millisecond.
 #include "engine/device/DataFolder.h"
+#include "engine/device/TemporaryFolder.h"
 #include "state/CloudData.h"
 #include "state/DataManager.h"
 
@@ -15,7 +16,8 @@ constexpr int TownPlaces = 140;
 
 // A town with every place built and staffed, its mail and food waiting, every key stored once.
 DataManager& LargeTown() {
-    DataFolder::Set((std::filesystem::temp_directory_path() / "mossbrook-bench-save").string());
+    static const TemporaryFolder folder("mossbrook-bench-save");
+    DataFolder::Set(folder.Path());
     DataManager& manager = DataManager::Instance();
     GameData& data = manager.mGameData;
     data.ltWorkData.clear();

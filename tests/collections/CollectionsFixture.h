@@ -3,6 +3,7 @@
 #include "collections/CollectionsHudPort.h"
 #include "collections/UnitBodyPort.h"
 #include "foundation/defRewardType.h"
+#include "support/TempFolder.h"
 
 namespace mb::test {
 
@@ -33,12 +34,13 @@ struct RecordingCloud : RecordingFlow {
 class CollectionsTest : public ::testing::Test {
 protected:
     static std::string FixtureRoot() {
-        return (std::filesystem::path(MB_CONTENT_DIR).parent_path() / "tests/collections/fixtures").string();
+        return (std::filesystem::path(Content::ShippedRoot()).parent_path() / "tests/collections/fixtures")
+            .string();
     }
     void SetUp() override {
         previous_ = Content::Root();
         Content::SetRoot(FixtureRoot());
-        DataFolder::Set((std::filesystem::temp_directory_path() / "mb-collections-test").string());
+        DataFolder::Set(RunFolder("collections"));
         Engine::Reset();
         Faults::Clear();
         Clock::Install(std::make_unique<VirtualClock>(Start));

@@ -1,5 +1,6 @@
 #pragma once
 // The sheet reader leans on these being already in.
+#include "support/TempFolder.h"
 #include <memory>
 
 #include "economy/FlowPort.h"
@@ -105,12 +106,13 @@ struct RecordingScreens : ScreenPort {
 class EconomyTest : public ::testing::Test {
 protected:
     static std::string FixtureRoot() {
-        return (std::filesystem::path(MB_CONTENT_DIR).parent_path() / "tests/economy/fixtures").string();
+        return (std::filesystem::path(Content::ShippedRoot()).parent_path() / "tests/economy/fixtures")
+            .string();
     }
     void SetUp() override {
         previous_ = Content::Root();
         Content::SetRoot(FixtureRoot());
-        DataFolder::Set((std::filesystem::temp_directory_path() / "mb-economy-test").string());
+        DataFolder::Set(RunFolder("economy"));
         Engine::Reset();
         Faults::Clear();
         auto clock = std::make_unique<VirtualClock>(Start);

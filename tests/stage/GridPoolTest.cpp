@@ -6,6 +6,7 @@
 #include "stage/StageBuilding.h"
 #include "stage/StageField.h"
 #include "state/DataManager.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ namespace mb {
 namespace {
 
 TEST(GridPool, TheFreeCellsMarkersComeFromThePoolEveryTimeTheGridShows) {
-    DataFolder::Set((std::filesystem::temp_directory_path() / "mb-grid-test").string());
+    DataFolder::Set(RunFolder("grid"));
     Engine::Reset();
     Faults::Clear();
     DataManager::Instance().ResetAllData();

@@ -3,6 +3,7 @@
 #include "engine/device/DataFolder.h"
 #include "state/DravellSlotData.h"
 #include "state/GameData.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 
@@ -19,7 +20,7 @@ void SaveAll(GameData& data, DravellSlotData& slot) {
 } // namespace
 
 TEST(GameDataSlot, EveryKeyAndRecordSurvivesTheSlotBytes) {
-    DataFolder::Set((std::filesystem::temp_directory_path() / "mb-state-test").string());
+    DataFolder::Set(RunFolder("state"));
     GameData data;
     Filler fill;
     ForEachField(data, [&](std::string_view, auto& value) { fill(value); });
@@ -47,7 +48,7 @@ TEST(GameDataSlot, EveryKeyAndRecordSurvivesTheSlotBytes) {
 }
 
 TEST(GameDataSlot, NewStateStartsWithItsBalanceValues) {
-    DataFolder::Set((std::filesystem::temp_directory_path() / "mb-state-test").string());
+    DataFolder::Set(RunFolder("state"));
     GameData data;
     EXPECT_EQ(data.gem, 200);
     EXPECT_EQ(data.coin, 2000);

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Faults.h"
+#include "engine/device/TemporaryFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -17,6 +18,18 @@ inline std::string MakeTempFolder(const std::string& prefix) {
         return {};
     }
     return pattern;
+}
+
+// A folder of this test program's own, NAME inside one made for the run under the system's temporary
+// directory: private to its user and removed when the program ends, so that two users, or two runs
+// side by side, never share a fixture's data.
+inline std::string RunFolder(const std::string& name) {
+    static TemporaryFolder run("mb-test");
+    std::filesystem::path folder = std::filesystem::path(run.Path()) / name;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) ADD_FAILURE() << "could not make the test folder " << folder << ": " << error.message();
+    return folder.string();
 }
 
 // Removes a folder made by MakeTempFolder with everything in it; a folder already gone is fine.

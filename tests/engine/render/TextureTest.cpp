@@ -6,6 +6,7 @@
 #include "engine/render/Png.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/TileAtlas.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -44,7 +45,7 @@ TEST(Texture, MissingSvgIsAFault) {
 
 TEST(Png, WritesAndReadsBackTheSameRows) {
     std::vector<uint8_t> pixels = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 90, 58, 48, 128};
-    auto path = (std::filesystem::temp_directory_path() / "mb-png-test.png").string();
+    auto path = RunFolder("png") + "/rows.png";
     std::string error;
     ASSERT_TRUE(Png::Write(path, 2, 2, pixels, error)) << error;
     int w = 0, h = 0;

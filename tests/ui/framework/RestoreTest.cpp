@@ -1,3 +1,4 @@
+#include "support/TempFolder.h"
 #include "ui/framework/UI_Restore.h"
 
 #include "engine/core/Engine.h"
@@ -19,7 +20,7 @@ namespace {
 class RestoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        DataFolder::Set((std::filesystem::temp_directory_path() / "mb-restore-test").string());
+        DataFolder::Set(RunFolder("restore"));
         Engine::Reset();
         Faults::Clear();
         // Asleep, so that its gauge never moves on to the stage.

@@ -2,6 +2,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Faults.h"
 #include "engine/device/DataFolder.h"
+#include "support/TempFolder.h"
 #include "ui/framework/UI_Control.h"
 
 #include <filesystem>
@@ -14,9 +15,7 @@ namespace mb::test {
 // Screens play sounds whose volume is a device preference, so a test keeps its preferences in a
 // folder of its own rather than the player's.
 inline void UseTestDataFolder() {
-    auto folder = std::filesystem::temp_directory_path() / ("mb-screens-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    DataFolder::Set(folder.string());
+    DataFolder::Set(RunFolder("screens"));
 }
 
 // The game's own screens in a fresh engine with no screen open; a test fails if anything faulted.

@@ -9,6 +9,7 @@
 #include "engine/core/Template.h"
 #include "engine/device/DataFolder.h"
 #include "state/DataManager.h"
+#include "support/TempFolder.h"
 #include "ui/hud/UI_Stage.h"
 
 #include <filesystem>
@@ -44,7 +45,7 @@ inline BigNumber Amount(int value) {
 class HudTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        DataFolder::Set((std::filesystem::temp_directory_path() / "mb-hud-test").string());
+        DataFolder::Set(RunFolder("hud"));
         Engine::Reset();
         Faults::Clear();
         FlowPort::Attach(&flow);
