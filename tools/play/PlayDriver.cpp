@@ -9,6 +9,7 @@
 #include "engine/widgets/Canvas.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 
 namespace mb {
@@ -49,6 +50,15 @@ std::string StripComment(const std::string& line) {
 } // namespace
 
 PlayDriver::PlayDriver(Settings settings) : settings_(std::move(settings)) {}
+
+std::string PlayDriver::OutputPath(const std::string& file) const {
+    std::filesystem::path path(file);
+    if (path.is_relative() && !settings_.outDir.empty())
+        path = std::filesystem::path(settings_.outDir) / path;
+    std::error_code error;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+    return path.string();
+}
 
 PlayDriver::~PlayDriver() {
     Shutdown();

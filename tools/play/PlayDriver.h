@@ -34,6 +34,8 @@ public:
         std::string date = HeadlessStartDate;
         int width = 540;
         int height = 960;
+        // Where the pictures a script saves go, when it names them without a folder.
+        std::string outDir;
     };
 
     explicit PlayDriver(Settings settings);
@@ -54,6 +56,9 @@ public:
     bool RunUntil(const std::function<bool()>& test, double seconds);
     VirtualClock& clock() { return *clock_; }
     const Settings& settings() const { return settings_; }
+    // The file a script names for a picture: a bare or relative name lies in the output folder,
+    // which is made when missing.
+    std::string OutputPath(const std::string& file) const;
 
     static void Register(std::string verb, Command command);
     // How many objects the scenes hold.

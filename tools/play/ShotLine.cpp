@@ -14,7 +14,7 @@ bool Shot(PlayDriver& driver, const PlayLine& line, std::string& error) {
     driver.UseScreenSize();
     if (!Graphics::EnsureContext(error)) return false;
     PlayTiming::Frame(0.0, true);
-    return Graphics::SaveFrame(line.args[0], error);
+    return Graphics::SaveFrame(driver.OutputPath(line.args[0]), error);
 }
 
 struct Registration {

@@ -109,7 +109,8 @@ bool ComposeAndSave(PlayDriver& driver, const std::shared_ptr<TravelPhotoData>& 
         error = "the photo was not composed";
         return false;
     }
-    if (!Png::Write(file, picture->width(), picture->height(), picture->Pixels(), error)) return false;
+    if (!Png::Write(driver.OutputPath(file), picture->width(), picture->height(), picture->Pixels(), error))
+        return false;
     if (ShowsKey(*picture)) error = "the photo shows its key colour";
     if (MostlyOneColour(*picture)) error = "the photo shows no backdrop behind the kitten";
     return error.empty();
