@@ -2,12 +2,14 @@
 // arguments a player would most likely bring (the first work place and its cat, the first tab,
 // the running event), and fails when the screen does not come up. `every-screen` opens each screen
 // in turn, and each of its tabs, and closes it again, failing on one whose label is cut off or whose
-// button or label stands partly off the canvas; a screen whose opener still waits for its pieces is
-// counted and passed over. The HUD's event box, which is no screen, is unfolded and looked at the
-// same way, and so is the menu over each place, with the camera brought to it; the quick menu is a
-// screen of its own. Given a folder, `every-screen` also saves a picture of each screen and tab there.
+// button or label stands partly off the canvas; a screen that stays shut is passed over only where
+// the town rightly lacks what it needs, and fails the line otherwise. The HUD's event box, which is no
+// screen, is unfolded and looked at the same way, and so is the menu over each place, with the camera brought
+// to it; the quick menu is a screen of its own. Given a folder, `every-screen` also saves a picture of each
+// screen and tab there.
 #include "PlayDriver.h"
 #include "PlayTiming.h"
+#include "ScreenConditions.h"
 #include "StageCats.h"
 #include "economy/Work.h"
 #include "economy/WorkTypes.h"
@@ -19,6 +21,7 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetTree.h"
 #include "flow/Control.h"
+#include "flow/GameManager.h"
 #include "foundation/AssetManager.h"
 #include "platform/WorkerThread.h"
 #include "stage/Spawn.h"
@@ -144,7 +147,8 @@ const OpenerMap& Openers() {
         {eGUISetID::Event_ActiveReward, [] { UI_Control::Instance().UIOn_ActiveReward(); }},
         {eGUISetID::Event_Crane, [] { UI_Control::Instance().UIOn_EventCrane(-1); }},
         {eGUISetID::ChangeForestSize, [] { UI_Control::Instance().UIOn_ChangeForestSize(); }},
-        {eGUISetID::Capture, [] { UI_Control::Instance().UIOn_Capture(nullptr); }},
+        // As the tracking screen opens it: with the photo the game has just taken of the stage.
+        {eGUISetID::Capture, [] { GameManager::Instance().ScreenShot(); }},
         {eGUISetID::Gacha, [] { UI_Control::Instance().UIOn_Gacha(); }},
         {eGUISetID::Shop, [] { UI_Control::Instance().UIOn_Shop(0, 0, true); }},
         {eGUISetID::MailAni, [] { UI_Control::Instance().UIOn_MailAni({}); }},
@@ -295,8 +299,33 @@ std::string OffCanvas() {
     return off;
 }
 
+// Where each drawn widget stands now, by path: what a frame compares to see whether anything moves.
+std::map<std::string, Rect> Placement() {
+    std::map<std::string, Rect> placed;
+    for (const WidgetTree::Item& item : WidgetTree::Collect())
+        if (item.widget) placed[item.widget->gameObject().Path()] = item.widget->WorldBounds();
+    return placed;
+}
+
+// The longest a screen's sliding and popping parts are given to come to rest before they are judged.
+constexpr double MotionSeconds = 3;
+
+// Runs frames until no drawn widget moves from one frame to the next, or the time is up: a panel
+// caught mid-slide is judged where it comes to rest, not where this moment finds it.
+void AwaitStillness(PlayDriver& driver) {
+    std::map<std::string, Rect> before = Placement();
+    for (double waited = 0; waited < MotionSeconds; waited += PlayDriver::Step) {
+        driver.Advance(PlayDriver::Step);
+        std::map<std::string, Rect> now = Placement();
+        if (now == before) return;
+        before = std::move(now);
+    }
+}
+
 // What is wrong with the canvas as it stands: cut labels and widgets off its edge; empty when none.
-std::string Faults() {
+// A widget off the edge may be on its way in: the canvas is judged again once nothing moves.
+std::string Faults(PlayDriver& driver) {
+    if (!OffCanvas().empty()) AwaitStillness(driver);
     std::string faults;
     if (std::string cut = CutLabels(); !cut.empty()) faults = "cut off: " + cut;
     if (std::string off = OffCanvas(); !off.empty())
@@ -341,7 +370,7 @@ bool EveryTab(PlayDriver& driver, eGUISetID id, int& pressed, const Pictures& pi
         tab->Click();
         ++pressed;
         driver.Advance(SettleSeconds);
-        if (std::string cut = Faults(); !cut.empty()) {
+        if (std::string cut = Faults(driver); !cut.empty()) {
             error = Format("screen {0}, tab {1}: {2}", int(id), tab->gameObject().GetName(), cut);
             return false;
         }
@@ -375,7 +404,7 @@ std::string CutInEventBox(PlayDriver& driver) {
     if (!hud) return {};
     if (!hud->eventBoxOn) hud->OpenEventBox();
     driver.Advance(SettleSeconds);
-    std::string cut = Faults();
+    std::string cut = Faults(driver);
     if (UI_Stage* still = UI_Stage::Instance()) still->CloseEventBox();
     driver.Advance(SettleSeconds);
     return cut;
@@ -398,7 +427,7 @@ std::string CutInPlaceMenus(PlayDriver& driver) {
         if (!hud) return {};
         hud->ShowWorkMenuOn(work);
         driver.Advance(PlayDriver::Step);
-        std::string cut = Faults();
+        std::string cut = Faults(driver);
         if (UI_Stage* still = UI_Stage::Instance()) still->ShowSubMenuOff(false);
         if (!cut.empty()) return Format("place {0}: {1}", work->Index(), cut);
     }
@@ -415,10 +444,10 @@ bool EveryScreen(PlayDriver& driver, const PlayLine& line, std::string& error) {
         error = "every-screen takes at most a folder for its pictures";
         return false;
     }
-    const Pictures pictures{line.args.empty() ? std::string() : line.args[0]};
+    const Pictures pictures{line.args.empty() ? std::string() : driver.OutputPath(line.args[0])};
     if (!pictures.Take(driver, "town", error)) return false;
     // The town itself first, with nothing open over it.
-    if (std::string cut = Faults(); !cut.empty()) {
+    if (std::string cut = Faults(driver); !cut.empty()) {
         error = "the town: " + cut;
         return false;
     }
@@ -431,7 +460,7 @@ bool EveryScreen(PlayDriver& driver, const PlayLine& line, std::string& error) {
         return false;
     }
     int opened = 0, tabs = 0;
-    std::string waiting;
+    std::string shut;
     double slowestMs = 0;
     int slowestId = 0;
     std::string slow;
@@ -439,8 +468,13 @@ bool EveryScreen(PlayDriver& driver, const PlayLine& line, std::string& error) {
         double ms = TimeFirstOpening(driver, open);
         driver.Advance(SettleSeconds);
         if (!UI_Control::Instance().IsOpenUI(id)) {
-            waiting += " " + std::to_string(int(id));
+            const std::string why = WhyShutHere(id);
             CloseEverything(driver);
+            if (why.empty()) {
+                error = Format("screen {0} did not open, though this town should open it", int(id));
+                return false;
+            }
+            shut += Format(" {0} ({1})", int(id), why);
             continue;
         }
         ++opened;
@@ -449,7 +483,7 @@ bool EveryScreen(PlayDriver& driver, const PlayLine& line, std::string& error) {
             slowestId = int(id);
         }
         if (ms > OpeningBudgetMs) slow += Format(" {0} ({1:F0} ms)", int(id), ms);
-        if (std::string cut = Faults(); !cut.empty()) {
+        if (std::string cut = Faults(driver); !cut.empty()) {
             error = Format("screen {0}: {1}", int(id), cut);
             return false;
         }
@@ -459,9 +493,9 @@ bool EveryScreen(PlayDriver& driver, const PlayLine& line, std::string& error) {
     }
     std::printf(
         "every-screen: %d screens opened and closed, %d tabs pressed, the slowest first opening %.1f ms "
-        "(screen %d); over %.0f ms:%s; these wait for their pieces:%s\n",
+        "(screen %d); over %.0f ms:%s; shut in this town:%s\n",
         opened, tabs, slowestMs, slowestId, OpeningBudgetMs, slow.empty() ? " none" : slow.c_str(),
-        waiting.c_str());
+        shut.empty() ? " none" : shut.c_str());
     return true;
 }
 

@@ -1,5 +1,6 @@
 // mossbrook-play: plays a script against the whole game with no window (see docs/play.md).
 #include "PlayDriver.h"
+#include "app/QuietTerminal.h"
 
 #include "engine/core/Content.h"
 #include "engine/device/TemporaryFolder.h"
@@ -20,6 +21,13 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return std::sscanf(text.c_str(), "%dx%d", &width, &height) == 2 && width > 0 && height > 0;
 }
 
+// A folder beside this program: the build's own, never the source tree or a name shared in /tmp.
+std::string BesideProgram(const char* name) {
+    std::error_code error;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string(name) : (self.parent_path() / name).string();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -33,8 +41,13 @@ int main(int argc, char** argv) {
     app.add_option("--size", size, "Screen size in pixels, WIDTHxHEIGHT");
     app.add_flag("--tester", settings.game.tester, "Allow the tester panel");
     app.add_option("--server", settings.game.server, "Address of a game server (default: the built-in one)");
+    app.add_option("--out", settings.outDir,
+                   "Folder for the pictures a script saves (default: play-pictures beside this program)");
+    bool verbose = false;
+    app.add_flag("--verbose", verbose, "Also print the engine's and the platform layer's information lines");
     app.add_option("script", script, "Script file, or - for standard input")->required();
     CLI11_PARSE(app, argc, argv);
+    QuietTerminal::Apply(verbose);
     if (!ParseSize(size, settings.width, settings.height)) {
         std::fprintf(stderr, "mossbrook-play: --size takes WIDTHxHEIGHT\n");
         return 2;
@@ -43,6 +56,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "mossbrook-play: --date takes 2027-01-31T12:00:00Z\n");
         return 2;
     }
+    if (settings.outDir.empty()) settings.outDir = BesideProgram("play-pictures");
     // Without a folder named, the run plays in one of its own, gone when the run ends.
     std::optional<TemporaryFolder> fresh;
     if (settings.game.dataDir.empty()) {
