@@ -76,6 +76,7 @@ void CatBodies::LoadEquipAll(Unit& unit) {
 
 void CatBodies::ChangeEquip(Unit& unit, const Entity_Equip::Param* row, bool otherCheck) {
     CatEquipment::SetEquip(unit, row, true, otherCheck);
+    if (row) Instance().EquipChanged(unit, *row);
     std::shared_ptr<Work> rest = unit._restWork.lock();
     if (!rest || !rest->_info || !rest->_data) return;
     if (rest->_data->_assetIndex == HatHidingRest) CatEquipment::ViewHead_DoWork(unit, false);
@@ -91,18 +92,24 @@ void CatBodies::UnEquipAndRefreshBody(Unit& unit, bool dataReset) {
         DataManager::Instance().SaveUnitData();
     }
     if (unit._body) {
-        const bool kitten = unit.IsKitty();
         CatEquipment::UnEquipAll(unit);
         // The type's bare look: coat, shader, head (by fatness, head and neck size), cheeks, eyes,
         // ears and tail, exactly as the body was first built.
-        UnitFactory::SpawnBody(unit, 1, kitten);
-        CatBody::Look bare;
-        bare.coat = CatLooks::CoatOf(unit._data ? unit._data->_type : 0);
-        CatBody::Dress(*unit._body, kitten, bare);
+        UnitFactory::SpawnBody(unit, 1, unit.IsKitty());
+        DressBare(unit);
         if (unit._anim) unit._anim->SetInteger("moveType", 0);
     }
     Portraits::Instance().RemovePortrait(unit);
     SampleBodies::Instance().RefreshOpenEquipScreen(unit);
+    Instance().BodyUnEquipped(unit);
+}
+
+void CatBodies::DressBare(Unit& unit) {
+    if (!unit._body) return;
+    CatEquipment::UnEquipAll(unit);
+    CatBody::Look bare;
+    bare.coat = CatLooks::CoatOf(unit._data ? unit._data->_type : 0);
+    CatBody::Dress(*unit._body, unit.IsKitty(), bare);
 }
 
 void CatBodies::ChangeEquipMotion(int equipType, int equipIndex) {

@@ -40,6 +40,16 @@ public:
     // Ends a running photo mission.
     static void InitScreenShotMissionOn();
 
+    virtual ~CatBodies() = default;
+
+protected:
+    // What a scene's world owner adds to a change made on a cat's body: the tower carries it over
+    // to the same cat walking on the shown floor. The forest adds nothing.
+    virtual void EquipChanged(Unit& unit, const Entity_Equip::Param& row) {}
+    virtual void BodyUnEquipped(Unit& unit) {}
+    // The body's bare look of its type: every piece off, coat, head and tail as first built.
+    static void DressBare(Unit& unit);
+
 private:
     std::function<void()> clothMotion;
 };

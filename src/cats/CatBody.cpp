@@ -83,10 +83,13 @@ GameObject* CatBody::Make(bool kitten, const Look& look, const std::string& eyes
 void CatBody::Dress(GameObject& body, bool kitten, const Look& look) {
     MeshRenderer* renderer = Fur(body);
     if (!renderer) return;
-    const std::string& name = ModelOf(kitten);
-    Models::Variables variables = FurVariables(look);
-    if (auto model = Models::Get(name, variables, Models::Qualities[1])) renderer->SetMesh(model->mesh);
-    renderer->SetCoarseMesh(Models::FarMesh(name, variables), Models::FarPixels);
+    if (std::shared_ptr<Mesh> mesh = FurMesh(kitten, look)) renderer->SetMesh(std::move(mesh));
+    renderer->SetCoarseMesh(Models::FarMesh(ModelOf(kitten), FurVariables(look)), Models::FarPixels);
+}
+
+std::shared_ptr<Mesh> CatBody::FurMesh(bool kitten, const Look& look) {
+    auto model = Models::Get(ModelOf(kitten), FurVariables(look), Models::Qualities[1]);
+    return model ? model->mesh : nullptr;
 }
 
 MeshRenderer* CatBody::Fur(GameObject& body) {

@@ -1,10 +1,12 @@
 #pragma once
+#include <memory>
 #include <string>
 
 namespace mb {
 
 class GameObject;
 class Material;
+class Mesh;
 class MeshRenderer;
 
 // Builds and dresses the body of a cat or kitten from its model (content/models/cats/). The body
@@ -29,6 +31,8 @@ public:
     static GameObject* Make(bool kitten, const Look& look, const std::string& eyes);
     // Rebuilds the fur mesh for another look; the rig and its pose stay.
     static void Dress(GameObject& body, bool kitten, const Look& look);
+    // The fur mesh every body dressed in the look wears.
+    static std::shared_ptr<Mesh> FurMesh(bool kitten, const Look& look);
     static MeshRenderer* Fur(GameObject& body);
     static MeshRenderer* EyeLayer(GameObject& body);
     // The eye layer's swelling ("_Fat") that matches the fur's. The fur swells in its model's space

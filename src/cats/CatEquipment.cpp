@@ -23,6 +23,7 @@
 #include "foundation/AssetManager.h"
 #include "stage/Spawn.h"
 #include "state/DataManager.h"
+#include "tower/SpawnTower.h"
 
 #include <algorithm>
 
@@ -143,6 +144,33 @@ bool PartOf(const GameObject* node, const Unit& unit) {
     return false;
 }
 
+// A piece is worn by one cat at a time: the first other cat wearing it gives it up. In the forest
+// that is a cat of the town; in the tower, where few cats walk, any saved cat, and the one walking
+// on the shown floor is drawn without it.
+void TakeOffOtherCat(const Unit& unit, const Entity_Equip::Param& row, int item) {
+    const int slot = row.type;
+    if (SceneFlow::IsTowerScene()) {
+        for (const std::shared_ptr<UnitData>& other : DataManager::Instance().mGameData.ltUnitData) {
+            if (!other || other->_index == unit._data->_index) continue;
+            if (int(other->_equipSlot.size()) <= slot || other->_equipSlot[size_t(slot)] != item) continue;
+            Equipment::Instance().SetEquip(*other, slot, 0);
+            Portraits::Instance().RemovePortrait(other->_index);
+            if (std::shared_ptr<Unit> walking = SpawnTower::TowerCat(other->_index))
+                CatEquipment::SetAppearance(*walking, row, true);
+            return;
+        }
+        return;
+    }
+    UnitFactory* factory = UnitFactory::Current();
+    if (!factory) return;
+    for (const std::shared_ptr<Unit>& other : factory->units) {
+        if (other.get() == &unit || SlotValue(*other, slot) != item) continue;
+        CatEquipment::ChangeEquip(*other, item, false);
+        Portraits::Instance().RemovePortrait(*other);
+        return;
+    }
+}
+
 } // namespace
 
 CatBody::Look CatEquipment::LookOf(const Unit& unit) {
@@ -193,14 +221,7 @@ void CatEquipment::SetEquip(Unit& unit, const Entity_Equip::Param* row, bool cha
     }
     if (change) Equipment::Instance().SetEquip(*unit._data, slot, item);
     SetAppearance(unit, *row, false);
-    if (otherCheck && item != 0)
-        if (UnitFactory* factory = UnitFactory::Current())
-            for (const std::shared_ptr<Unit>& other : factory->units) {
-                if (other.get() == &unit || SlotValue(*other, slot) != item) continue;
-                ChangeEquip(*other, item, false);
-                Portraits::Instance().RemovePortrait(*other);
-                break;
-            }
+    if (otherCheck && item != 0) TakeOffOtherCat(unit, *row, item);
     if (!change) return;
     Portraits::Instance().RemovePortrait(unit);
     if (!otherCheck) return;

@@ -42,7 +42,9 @@ struct StudioTurn {
     ~StudioTurn() { *busy = false; }
 };
 
-std::shared_ptr<Unit> FindUnit(int index) {
+} // namespace
+
+std::shared_ptr<Unit> Portraits::PortraitSubject(int index) const {
     UnitFactory* factory = UnitFactory::Current();
     if (!factory) return nullptr;
     const auto& list = index >= UnitData::KittyId ? factory->kitties : factory->units;
@@ -50,8 +52,6 @@ std::shared_ptr<Unit> FindUnit(int index) {
         if (unit->_data && unit->_data->_index == index) return unit;
     return nullptr;
 }
-
-} // namespace
 
 void Portraits::GetPortrait(int index, TextureWidget* widget) {
     if (!widget) return;
@@ -66,7 +66,7 @@ Routine Portraits::GetPortrait_Coroutine(int index, Ref<TextureWidget> widget) {
     std::shared_ptr<bool> busy = Instance().studioBusy_;
     while (*busy)
         co_await WaitFrame{};
-    std::shared_ptr<Unit> unit = FindUnit(index);
+    std::shared_ptr<Unit> unit = Instance().PortraitSubject(index);
     if (!unit) co_return;
     *busy = true;
     StudioTurn turn{busy};
@@ -107,7 +107,11 @@ void Portraits::SetPortraitRender(int index, bool isKitty) {
 }
 
 void Portraits::RemovePortrait(const Unit& unit) {
-    if (unit._data) dic_portrait.erase(unit._data->_index);
+    if (unit._data) RemovePortrait(unit._data->_index);
+}
+
+void Portraits::RemovePortrait(int index) {
+    dic_portrait.erase(index);
 }
 
 std::shared_ptr<UiTexture> Portraits::Cached(int index) const {

@@ -30,9 +30,17 @@ public:
     void SetPortraitRender(int index, bool isKitty);
     // Drops the cat's cached portrait, if any.
     void RemovePortrait(const Unit& unit);
+    void RemovePortrait(int index);
 
     std::shared_ptr<UiTexture> Cached(int index) const;
     size_t CachedCount() const { return dic_portrait.size(); }
+
+    virtual ~Portraits() = default;
+
+protected:
+    // The cat or kitten a portrait of index is dressed from: the scene's live one, or none. A scene
+    // whose cats are not the forest's answers its own.
+    virtual std::shared_ptr<Unit> PortraitSubject(int index) const;
 
 private:
     std::map<int, std::shared_ptr<UiTexture>> dic_portrait;

@@ -339,7 +339,7 @@ std::shared_ptr<Unit> SampleBodies::Find(const Unit& unit) {
 
 void SampleBodies::RefreshOpenEquipScreen(const Unit& unit, int slot, int item) {
     if (!UI_Control::Instance().IsOpenUI(eGUISetID::EquipInven)) return;
-    std::weak_ptr<Unit> shown = Find(unit);
+    std::weak_ptr<Unit> shown = ScreenUnit(unit);
     TimedActions::Instance().DoDelayAction(
         "SetEquip",
         [shown, slot, item] {

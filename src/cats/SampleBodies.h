@@ -56,7 +56,7 @@ public:
     // Places the shown screen body: the holder at pos (its parent's units, or the world's) turned
     // by rot, the body inside it turned childRot degrees round the vertical. A y of 10000 or more
     // parks it, back at the scene root. Answers the shown body, or none before ReadySampleCat.
-    GameObject* SetSampleBodyTransform(Vec3 pos, Quat rot, bool animOn, int childRot, bool worldPos);
+    virtual GameObject* SetSampleBodyTransform(Vec3 pos, Quat rot, bool animOn, int childRot, bool worldPos);
     // Shows the cat body and places it: what most screens call.
     GameObject* SetSampleCatTransform(Vec3 pos, Quat rot, bool animOn, int childRot, bool worldPos);
     // The cat body shown among a screen's widgets at pos under parent, facing the viewer: what the
@@ -85,6 +85,13 @@ public:
     // While the equipment screen is open, its cat is dressed again next frame, and plays the
     // change motion of the slot when one is given.
     void RefreshOpenEquipScreen(const Unit& unit, int slot = -1, int item = 0);
+
+    virtual ~SampleBodies() = default;
+
+protected:
+    // The cat a screen shows, held for a later frame: one of the scene's cats, or none. A scene whose
+    // screens show a stand-in answers it too.
+    virtual std::shared_ptr<Unit> ScreenUnit(const Unit& unit) const { return Find(unit); }
 
 private:
     SampleBody CreateSampleBody(bool isKitty, const std::string& name, bool inHolder);

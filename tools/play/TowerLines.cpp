@@ -16,19 +16,31 @@
 //   tower uses PROP [S]       runs until a cat of the shown floor uses that prop; fails after S (30)
 //   tower sees STATE [S]      runs until a cat of the shown floor plays that animation state
 //   tower free PROP           fails unless no cat uses that prop and it is not busy
+//   tower wears N HAT         fails unless the Nth saved cat (from 1) wears that hat (0: none) and,
+//                             walking on the shown floor, is drawn as its record says
+//   tower portrait N [S]      runs until the Tower Cats list shows the Nth saved cat's portrait as
+//                             drawn now; fails after S (5)
 // PLANE is floor, carpet, left or right.
 #include "PlayDriver.h"
+#include "cats/CatBody.h"
+#include "cats/CatEquipment.h"
+#include "cats/Portraits.h"
+#include "economy/Unit.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Format.h"
 #include "engine/device/Window.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/TextureWidget.h"
 #include "foundation/AssetManager.h"
 #include "state/DataManager.h"
+#include "tower/SpawnTower.h"
 #include "tower/Tower_DB.h"
 #include "tower/Tower_Manager.h"
 #include "tower/Tower_PropsInfo.h"
+#include "ui/framework/UI_Control.h"
 #include "ui/hud/UIFollowTarget.h"
 
 #include <charconv>
@@ -295,6 +307,62 @@ bool Free(Tower_Manager& tower, const PlayLine& line, std::string& error) {
     return !busy;
 }
 
+bool Wears(const PlayLine& line, std::string& error) {
+    int position = 0, hat = 0;
+    const auto& cats = DataManager::Instance().mGameData.ltUnitData;
+    if (line.args.size() != 3 || !ReadInt(line.args[1], position) || !ReadInt(line.args[2], hat) ||
+        position < 1 || position > int(cats.size())) {
+        error = "tower wears takes the position N of a saved cat and a HAT";
+        return false;
+    }
+    const UnitData& record = *cats[size_t(position - 1)];
+    const int worn = record._equipSlot.empty() ? 0 : record._equipSlot[0];
+    if (worn != hat) {
+        error = Format("cat {0} wears hat {1}", position, worn);
+        return false;
+    }
+    std::shared_ptr<Unit> walking = SpawnTower::TowerCat(record._index);
+    GameObject* body = walking ? walking->_body.TryGet() : nullptr;
+    if (!body) {
+        error = Format("cat {0} does not walk on the shown floor", position);
+        return false;
+    }
+    const MeshRenderer* fur = CatBody::Fur(*body);
+    if (!fur || fur->mesh() != CatBody::FurMesh(false, CatEquipment::LookOf(*walking))) {
+        error = Format("cat {0} walks in another look than its record's", position);
+        return false;
+    }
+    return true;
+}
+
+// Whether a shown picture of the screen holds the texture.
+bool Shows(const GameObject& screen, const std::shared_ptr<UiTexture>& picture) {
+    for (const TextureWidget* widget : screen.GetComponentsInChildren<TextureWidget>(false))
+        if (widget->texture() == picture && widget->gameObject().activeInHierarchy()) return true;
+    return false;
+}
+
+bool Portrait(PlayDriver& driver, const PlayLine& line, std::string& error) {
+    int position = 0;
+    const auto& cats = DataManager::Instance().mGameData.ltUnitData;
+    if (line.args.size() < 2 || !ReadInt(line.args[1], position) || position < 1 ||
+        position > int(cats.size())) {
+        error = "tower portrait takes the position N of a saved cat and [S]";
+        return false;
+    }
+    const int index = cats[size_t(position - 1)]->_index;
+    const double seconds = line.args.size() > 2 ? std::atof(line.args[2].c_str()) : 5;
+    for (double waited = 0; waited <= seconds; waited += PlayDriver::Step) {
+        GameObject* screen = UI_Control::Instance().GetUIObj(eGUISetID::CatTower_CatArrange);
+        std::shared_ptr<UiTexture> picture =
+            Portraits::Exists() ? Portraits::Instance().Cached(index) : nullptr;
+        if (screen && picture && Shows(*screen, picture)) return true;
+        driver.Advance(PlayDriver::Step);
+    }
+    error = Format("the Tower Cats list shows no portrait of cat {0} within {1} s", position, seconds);
+    return false;
+}
+
 bool Tower(PlayDriver& driver, const PlayLine& line, std::string& error) {
     driver.UseScreenSize();
     Tower_Manager* tower = Tower_Manager::Instance();
@@ -321,6 +389,8 @@ bool Tower(PlayDriver& driver, const PlayLine& line, std::string& error) {
     if (what == "camera") return CameraWithin(*tower, error);
     if (what == "uses" || what == "sees") return UntilCat(driver, *tower, line, error);
     if (what == "free") return Free(*tower, line, error);
+    if (what == "wears") return Wears(line, error);
+    if (what == "portrait") return Portrait(driver, line, error);
     if (what == "rate" && line.args.size() == 2) {
         tower->DB->UnitInteractionPointMoveRate = float(std::atof(line.args[1].c_str()));
         return true;
@@ -331,7 +401,8 @@ bool Tower(PlayDriver& driver, const PlayLine& line, std::string& error) {
         return tower->Stage.EndFloorX == number;
     }
     error =
-        "tower takes buy, place, drag, tap, pan, expand, has, count, room, camera, rate, uses, sees or free";
+        "tower takes buy, place, drag, tap, pan, expand, has, count, room, camera, rate, uses, sees, free, "
+        "wears or portrait";
     return false;
 }
 

@@ -76,6 +76,8 @@ constexpr float HeartLabelGap = 10, MaxLabelGap = -30;
 constexpr int MaxCountedHeartLevel = 9;
 constexpr int TypeChangeItem = 1;
 constexpr char LineFeed = '\n';
+constexpr const char* TowerFloorKey = "towerInfo_floor";
+constexpr const char* OutsideKey = "towerInfo_outside";
 
 // The animals the arrows step through: the stage's cats, or its kittens.
 std::vector<std::shared_ptr<Unit>> SameKind(bool kittens) {
@@ -144,6 +146,11 @@ void UI_UnitInfo::OnStartUI() {
     const auto& saved = isKitty ? DataManager::Instance().mGameData.ltKittyData
                                 : DataManager::Instance().mGameData.ltUnitData;
     Show(bt_side, saved.size() > 1);
+    // Jobs and hearts are the forest's: the tower's cats neither work nor earn hearts there.
+    const bool tower = SceneFlow::IsTowerScene();
+    Show(bt_units, !tower && !isKitty);
+    Show(bt_heartInfo, !tower);
+    if (tower) ShowTowerInfo();
     // The animal stands in its room, idle, its eyes open, its head free to follow the finger.
     FocusOn(true);
     zoomAtOnce = true;
@@ -156,6 +163,13 @@ void UI_UnitInfo::OnStartUI() {
     ShowHeart();
     ShowUI();
     ShowSkill();
+}
+
+void UI_UnitInfo::ShowTowerInfo() {
+    const UnitData* data = Data();
+    const int floor = data ? data->_catTowerFloor : 0;
+    SetText(lb_towerFloor,
+            floor > 0 ? Localization::Format(TowerFloorKey, floor) : Localization::Get(OutsideKey));
 }
 
 void UI_UnitInfo::FocusOn(bool on) {

@@ -69,6 +69,10 @@ public:
     Ref<Label> lb_select;
     // In the tower the cat stands before the extra camera instead, seen through this view.
     Ref<GameObject> set_focusView;
+    // The forest's own buttons: swapping jobs, and how hearts grow.
+    Ref<GameObject> bt_units, bt_heartInfo;
+    // In the tower, where the cat lives there.
+    Ref<Label> lb_towerFloor;
     MB_FIELDS(UI_UnitInfo, MB_FIELD(set_equip), MB_FIELD(set_feed), MB_FIELD(set_room), MB_FIELD(set_info),
               MB_FIELD(set_heart), MB_FIELD(set_msg), MB_FIELD(set_item), MB_FIELD(bt_side),
               MB_FIELD(tower_info), MB_FIELD(equip_icons), MB_FIELD(icon_slot_og), MB_FIELD(input_name),
@@ -78,7 +82,8 @@ public:
               MB_FIELD(lb_shortcut), MB_FIELD(wrapContent_fish), MB_FIELD(item_fish), MB_FIELD(cover_fish),
               MB_FIELD(fishObj), MB_FIELD(fishMesh), MB_FIELD(pt_fishBite), MB_FIELD(pt_txt_feed),
               MB_FIELD(wrapContent_room), MB_FIELD(item_room), MB_FIELD(set_selectMenu), MB_FIELD(spr_lock),
-              MB_FIELD(lb_select), MB_FIELD(set_focusView))
+              MB_FIELD(lb_select), MB_FIELD(set_focusView), MB_FIELD(bt_units), MB_FIELD(bt_heartInfo),
+              MB_FIELD(lb_towerFloor))
 
     std::shared_ptr<Unit> targetUnit;
     bool isKitty = false;
@@ -135,6 +140,7 @@ public:
     void ShowHeart();
     void ShowSkill();
     void ShowEquipIcon();
+    void ShowTowerInfo();
     void SetTabSize();
 
     // Feeding.

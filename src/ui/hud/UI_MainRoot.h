@@ -1,4 +1,5 @@
 #pragma once
+#include "cats/SampleBody.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
@@ -55,6 +56,10 @@ public:
     void RefreshPointUI();
     virtual void RefreshUnitCountUI();
 
+    // The screen cat body the scene's world owner hands over once it is made.
+    virtual void SetSampleCat(const SampleBody& cat) { sampleBody = cat; }
+    const SampleBody& SampleCat() const { return sampleBody; }
+
     // With checkForce, whether the menu itself is switched on; without, whether it shows.
     bool IsShowSubMenu(bool checkForce) const;
     void ShowSubMenuOff(bool checkForce);
@@ -92,6 +97,7 @@ private:
     void FitTitlePlate();
 
     bool mainUIOff = false;
+    SampleBody sampleBody;
     RoutineHandle coShowMsg;
     Ref<Label> lb_msg;
 };
