@@ -10,11 +10,13 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/widgets/Input.h"
 #include "flow/GameManager.h"
 #include "flow/SoundManager.h"
 #include "flow/WorldMusic.h"
 #include "foundation/AssetManager.h"
+#include "foundation/Constants.h"
 #include "state/DataManager.h"
 #include "tower/TowerExtensions.h"
 #include "tower/Tower_DB.h"
@@ -28,6 +30,10 @@ const RegisterComponent<Tower_Manager> registration("Tower_Manager");
 constexpr int MeowCount = 5;
 constexpr const char* MeowPrefix = "meow_";
 constexpr Color SelectTint = Color(1, 1, 1, 1);
+// A background tile spans twice its picture's pixels on the reference screen.
+constexpr float PatternScreenShare = 0.5f;
+// How brightly the rim of a piece being arranged glows in its tint.
+constexpr float SelectRim = 0.9f;
 
 } // namespace
 
@@ -48,6 +54,7 @@ void Tower_Manager::Awake() {
             MainCam_Bg = Ref<SpriteRenderer>(back->GetComponent<SpriteRenderer>());
     Select_Prop_Mat = Material::Create("Select_Prop_Mat");
     Select_Prop_Mat->SetColor("_Color", SelectTint);
+    Select_Prop_Mat->SetFloat("_Rim", SelectRim);
     InsideWater_Mat = Material::Create("InsideWater_Mat", CatBones::Shader_Unit_Slice());
 }
 
@@ -110,6 +117,7 @@ void Tower_Manager::Update() {
 }
 
 void Tower_Manager::LateUpdate() {
+    FitBackground();
     DataManager::Instance().SaveActionFrame(false);
 }
 
@@ -271,7 +279,36 @@ GameObject* Tower_Manager::LoadProp_Direct(const Entity_TowerProp::Param* asset,
 
 void Tower_Manager::SetBackground(const Entity_TowerProp::Param* asset) {
     if (!asset || asset->detail != PropDetailType::Pattern) return;
-    if (SpriteRenderer* back = MainCam_Bg.TryGet()) back->SetTexture(TowerExtensions::PatternTexture(asset));
+    SpriteRenderer* back = MainCam_Bg.TryGet();
+    if (!back) return;
+    std::shared_ptr<Texture> pattern = TowerExtensions::PatternTexture(asset);
+    back->SetTexture(pattern);
+    if (pattern) pattern->SetRepeat(true);
+    backgroundFit_ = {};
+    FitBackground();
+}
+
+// The background fills the camera's view whatever its zoom, and its pattern repeats at one size on
+// the screen: across the reference screen's width a tile is twice the picture's own pixels.
+void Tower_Manager::FitBackground() {
+    SpriteRenderer* back = MainCam_Bg.TryGet();
+    Camera* camera = Camera::main();
+    MeshRenderer* quad = back ? back->GetComponent<MeshRenderer>() : nullptr;
+    if (!camera || !quad || !quad->sharedMaterial()) return;
+    const Vec2 view(2 * camera->orthographicSize * camera->aspect(), 2 * camera->orthographicSize);
+    if (view == backgroundFit_ || view.x <= 0) return;
+    backgroundFit_ = view;
+    back->width = view.x;
+    back->height = view.y;
+    back->Refresh();
+    GameObject& object = back->gameObject();
+    object.SetLocalPosition({object.localPosition().x, -view.y / 2, object.localPosition().z});
+    Material& look = quad->material();
+    if (std::shared_ptr<Texture> pattern = look.GetTexture("_MainTex"); pattern && pattern->width() > 0) {
+        const float screen = float(SCREEN::WIDTH);
+        look.SetTextureScale({screen / float(pattern->width()) * PatternScreenShare,
+                              view.y / view.x * screen / float(pattern->height()) * PatternScreenShare});
+    }
 }
 
 } // namespace mb

@@ -118,6 +118,8 @@ public:
     GameObject* LoadProp_Direct(const Entity_TowerProp::Param* asset, GameObject* parent);
     GameObject* GetPropRoot(GridCoord gridCoord) const;
     void SetBackground(const Entity_TowerProp::Param* asset);
+    // Sizes the background to the camera's view and its pattern's repeat to the screen.
+    void FitBackground();
 
     // What is being arranged, for the HUD, the driver and tests.
     const std::shared_ptr<ObjectInfo>& TempInfo() const { return tempInfo; }
@@ -147,6 +149,8 @@ private:
     // Props whose template could be found, by index.
     std::map<int, std::string> dicProps;
     TowerNavigation navigation_;
+    // The view the background was last fitted to.
+    Vec2 backgroundFit_{0};
     static inline Tower_Manager* s_instance = nullptr;
 };
 

@@ -7,10 +7,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "foundation/AssetManager.h"
 #include "tower/Props_DynamicDirecting.h"
 #include "tower/TowerAnimationListener.h"
+#include "tower/Tower_DB.h"
 #include "tower/Tower_InteractionPoint.h"
+#include "tower/Tower_Manager.h"
 
 #include <cmath>
 #include <numbers>
@@ -19,14 +22,38 @@ namespace mb {
 namespace {
 
 const RegisterComponent<Tower_PropsInfo> registration("Tower_PropsInfo");
-// The tint shows over the prop's colours at this share, and as a rim round it.
-constexpr float TintShare = 0.7f, RimStrength = 0.9f;
+// The tint lies over the prop's own colours and lights its rim; how strong the rim is belongs to
+// the selection look.
+constexpr const char* TintColor = "_MainColor";
+constexpr const char* RimColor = "_RimColor";
+constexpr const char* MainTexture = "_MainTex";
+// Navigation markers rise this many cells above a piece's foot.
+constexpr float NavLiftInCells = 1.5f;
 constexpr const char* ColliderChild = "collider";
 
 } // namespace
 
 void Tower_PropsInfo::Awake() {
     dynamicDirecting_ = Ref<Props_DynamicDirecting>(gameObject().GetComponent<Props_DynamicDirecting>());
+    RaiseNavigationMarkers();
+}
+
+// What cats walk round is a box at the height of their heads: the markers of a piece standing on
+// the floor, or of a wall piece that reaches down to it, are lifted there from the piece's foot.
+void Tower_PropsInfo::RaiseNavigationMarkers() {
+    const Entity_TowerProp::Param* row = Entity();
+    if (!row || navMeshSourceTags.empty()) return;
+    if (row->type != PropType::Furniture_floor &&
+        !(row->type == PropType::Furniture_wall && row->IsForceEdge()))
+        return;
+    const Tower_Manager* manager = Tower_Manager::Instance();
+    const Tower_DB* db = manager ? manager->DB.TryGet() : nullptr;
+    const float lift = (db ? db->constants.GridScale : Constants{}.GridScale) * NavLiftInCells;
+    for (const Ref<NavMeshSourceTag>& tag : navMeshSourceTags)
+        if (NavMeshSourceTag* marker = tag.TryGet()) {
+            GameObject& object = marker->gameObject();
+            object.SetLocalPosition(object.localPosition() + Vec3(0, lift, 0));
+        }
 }
 
 Props_DynamicDirecting* Tower_PropsInfo::DynamicDirecting() const {
@@ -63,22 +90,26 @@ void Tower_PropsInfo::SetMaterial(const std::shared_ptr<Material>& select) {
     if (!HasSelectLook())
         for (MeshRenderer* renderer : gameObject().GetComponentsInChildren<MeshRenderer>(true))
             originals_.push_back({Ref<MeshRenderer>(renderer), renderer->sharedMaterial()});
-    select_ = select->Clone();
-    for (const Original& original : originals_)
-        if (MeshRenderer* renderer = original.renderer.TryGet()) {
-            // Each part keeps its own textures under the selection look.
-            std::shared_ptr<Material> look = select_;
-            if (original.material && original.material->GetTexture("_MainTex")) {
-                look = original.material->Clone();
-                look->SetColor("_Color", select_->GetColor("_Color"));
-                look->SetVector("_Rim", select_->GetVector("_Rim"));
-            }
-            renderer->SetSharedMaterial(look);
-        }
+    ChangeMaterial(select);
     StopCoroutine(coTimeFlow);
     pulseShare_ = 0;
     ApplyTint(pulseShare_);
     coTimeFlow = StartCoroutine(TimeFlow(Ref<Tower_PropsInfo>(this)), "Tower_PropsInfo.TimeFlow");
+}
+
+void Tower_PropsInfo::ChangeMaterial(const std::shared_ptr<Material>& select) {
+    for (const Original& original : originals_)
+        if (MeshRenderer* renderer = original.renderer.TryGet()) {
+            // Each part wears its own copy of the selection look, over its own picture.
+            std::shared_ptr<Material> look = select->Clone();
+            if (const std::shared_ptr<Material>& own = renderer->sharedMaterial())
+                if (std::shared_ptr<Texture> picture = own->GetTexture(MainTexture)) {
+                    look->SetTexture(MainTexture, std::move(picture));
+                    look->SetTextureOffset(own->textureOffset());
+                    look->SetTextureScale(own->textureScale());
+                }
+            renderer->SetSharedMaterial(look);
+        }
 }
 
 void Tower_PropsInfo::_changeColor(Color color) {
@@ -101,15 +132,12 @@ Routine Tower_PropsInfo::TimeFlow(Ref<Tower_PropsInfo> self) {
 void Tower_PropsInfo::ApplyTint(float share) {
     const Color color(math::Lerp(1.0f, changeColor_.r, share), math::Lerp(1.0f, changeColor_.g, share),
                       math::Lerp(1.0f, changeColor_.b, share), 1);
-    const Color tint(math::Lerp(1.0f, color.r, TintShare), math::Lerp(1.0f, color.g, TintShare),
-                     math::Lerp(1.0f, color.b, TintShare), 1);
     for (const Original& original : originals_)
-        if (MeshRenderer* renderer = original.renderer.TryGet()) {
-            const std::shared_ptr<Material>& look = renderer->sharedMaterial();
-            if (!look) continue;
-            look->SetColor("_Color", tint);
-            look->SetVector("_Rim", Vec4(color.r, color.g, color.b, RimStrength));
-        }
+        if (MeshRenderer* renderer = original.renderer.TryGet())
+            if (const std::shared_ptr<Material>& look = renderer->sharedMaterial()) {
+                look->SetColor(TintColor, color);
+                look->SetColor(RimColor, color);
+            }
 }
 
 void Tower_PropsInfo::InitMaterial() {
@@ -119,7 +147,6 @@ void Tower_PropsInfo::InitMaterial() {
         if (MeshRenderer* renderer = original.renderer.TryGet())
             renderer->SetSharedMaterial(original.material);
     originals_.clear();
-    select_.reset();
 }
 
 } // namespace mb

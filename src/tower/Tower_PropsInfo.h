@@ -53,6 +53,8 @@ public:
     // The selection look on every part, over its own colours; it pulses from white to its tint and
     // back every two seconds, so the piece being arranged stands out from the room.
     void SetMaterial(const std::shared_ptr<Material>& select);
+    // Every part wears a copy of the selection look over its own picture.
+    void ChangeMaterial(const std::shared_ptr<Material>& select);
     // The tint the selection look pulses to: whether the piece may stand where it is.
     void _changeColor(Color color);
     // The prop's own looks back, and the pulse ends.
@@ -67,6 +69,7 @@ protected:
 
 private:
     static Routine TimeFlow(Ref<Tower_PropsInfo> self);
+    void RaiseNavigationMarkers();
     // The look at a share of the way from white to the tint.
     void ApplyTint(float share);
 
@@ -75,7 +78,6 @@ private:
         std::shared_ptr<Material> material;
     };
     std::vector<Original> originals_;
-    std::shared_ptr<Material> select_;
     Color changeColor_ = Color::White();
     float pulseShare_ = 0;
     RoutineHandle coTimeFlow;

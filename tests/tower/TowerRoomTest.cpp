@@ -2,8 +2,13 @@
 // from storage to the saved lists.
 #include "TowerFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/navigation/NavMeshSourceTag.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "tower/SpawnTower.h"
 #include "tower/Tower_DB.h"
 #include "tower/Tower_PropsInfo.h"
@@ -159,13 +164,30 @@ TEST_F(TowerRoomTest, APieceBeingArrangedPulsesToItsTintAndBackUntilItIsPlaced) 
     Tower_PropsInfo* chair = manager->TempTrans()->GetComponent<Tower_PropsInfo>();
     ASSERT_NE(chair, nullptr);
     ASSERT_TRUE(chair->HasSelectLook());
+    const Color tint = manager->Stage.CanArrangement(*manager->TempInfo()) ? manager->DB->EnableArrange
+                                                                           : manager->DB->DisableArrange;
+    std::vector<MeshRenderer*> parts = chair->gameObject().GetComponentsInChildren<MeshRenderer>(true);
+    ASSERT_FALSE(parts.empty());
     float most = 0, least = 1;
     for (int frame = 0; frame < 30 * Tower_PropsInfo::PulsePeriod; ++frame) {
         Frames(1);
         most = std::max(most, chair->PulseShare());
         least = std::min(least, chair->PulseShare());
+        if (chair->PulseShare() < 0.97f) continue;
+        // At the height of the pulse every part is the whole tint, and so is its rim, as the
+        // renderer reads them.
+        for (MeshRenderer* part : parts) {
+            const Material& look = *part->sharedMaterial();
+            for (const char* name : {"_MainColor", "_RimColor"}) {
+                const Color c = look.GetColor(name, Color::Clear());
+                EXPECT_NEAR(c.r, tint.r, 0.02f) << name;
+                EXPECT_NEAR(c.g, tint.g, 0.02f) << name;
+                EXPECT_NEAR(c.b, tint.b, 0.02f) << name;
+            }
+            EXPECT_GT(look.GetFloat("_Rim", 0), 0.5f) << "the rim is drawn";
+        }
     }
-    EXPECT_GT(most, 0.95f) << "halfway through the full tint";
+    EXPECT_GT(most, 0.97f) << "halfway through the full tint";
     EXPECT_LT(least, 0.05f) << "white at each turn";
     manager->RefreshTempTrans({3, 3});
     ASSERT_TRUE(manager->ArrangementTemp());
@@ -173,6 +195,43 @@ TEST_F(TowerRoomTest, APieceBeingArrangedPulsesToItsTintAndBackUntilItIsPlaced) 
     for (Tower_PropsInfo* placed : manager->Props.GetAllTower_PropsInfo()) {
         EXPECT_FALSE(placed->HasSelectLook());
         EXPECT_EQ(placed->PulseShare(), 0) << "a placed piece no longer pulses";
+        for (MeshRenderer* part : placed->gameObject().GetComponentsInChildren<MeshRenderer>(true))
+            EXPECT_FALSE(part->sharedMaterial()->HasProperty("_RimColor")) << "its own looks are back";
+    }
+}
+
+// Cats walk round a floor piece's box at the height of their heads, wherever its template put it.
+TEST_F(TowerRoomTest, AFloorPiecesNavigationBoxIsRaisedToTheCatsHeads) {
+    OpenTower();
+    for (int prop : {Chair, Sofa}) {
+        Put(GridCoord::Floor, {prop == Chair ? 2 : 5, 2}, prop);
+        Tower_PropsInfo* info = nullptr;
+        for (Tower_PropsInfo* placed : manager->Props.GetAllTower_PropsInfo())
+            if (placed->AssetIndex == prop) info = placed;
+        ASSERT_NE(info, nullptr);
+        ASSERT_EQ(info->navMeshSourceTags.size(), 1u);
+        GameObject& nav = info->navMeshSourceTags[0]->gameObject();
+        EXPECT_NEAR(nav.position().y - info->transform().position().y, 0.635f, 1e-3f) << prop;
+    }
+}
+
+// The backdrop fills the camera's view at any zoom, its pattern repeating at one size on screen.
+TEST_F(TowerRoomTest, TheBackdropFillsTheViewAndItsPatternKeepsItsSizeOnScreen) {
+    OpenTower();
+    SpriteRenderer* back = manager->MainCam_Bg.TryGet();
+    ASSERT_NE(back, nullptr);
+    Camera* camera = Camera::main();
+    const Material& look = *back->GetComponent<MeshRenderer>()->sharedMaterial();
+    const std::shared_ptr<Texture> pattern = look.GetTexture("_MainTex");
+    ASSERT_TRUE(pattern);
+    for (float size : {camera->orthographicSize, 3.5f, 7.0f}) {
+        camera->orthographicSize = size;
+        Frames(1);
+        const float w = 2 * size * camera->aspect(), h = 2 * size;
+        EXPECT_NEAR(back->width, w, 1e-3f);
+        EXPECT_NEAR(back->height, h, 1e-3f);
+        EXPECT_NEAR(look.textureScale().x, 1080.0f / float(pattern->width()) * 0.5f, 1e-4f);
+        EXPECT_NEAR(look.textureScale().y, h / w * 1080.0f / float(pattern->height()) * 0.5f, 1e-4f);
     }
 }
 
