@@ -6,11 +6,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/CameraView.h"
+#include "engine/widgets/Sprite.h"
 #include "flow/ExtraCam.h"
 #include "foundation/AssetManager.h"
 #include "tower/SpawnTower.h"
 #include "tower/UI_Tower.h"
 #include "ui/framework/UI_Control.h"
+#include "ui/tower/PropMenus.h"
+#include "ui/tower/UI_TowerCatalog.h"
 
 namespace mb {
 namespace {
@@ -113,6 +116,57 @@ TEST_F(TowerPreviewTest, StorageAndPurchaseShowTheLiveModelUntilTheyClose) {
     screens.CloseAllUI();
     Frames(3);
     EXPECT_FALSE(CameraOn());
+}
+
+// The purchase window pops in as it opens, and the live picture inside it grows with it rather
+// than standing at its full size over a small window.
+TEST_F(TowerPreviewTest, ThePurchaseWindowPopsInAndItsLiveViewGrowsWithIt) {
+    OpenTower();
+    UI_Control::Instance().UIOn_CatTower_PropPurchase(Row(Chair));
+    GameObject* screen = UI_Control::Instance().GetUIObj(eGUISetID::CatTower_PropPurchase);
+    ASSERT_NE(screen, nullptr);
+    GameObject* body = screen->Find("body");
+    auto* view = screen->Find("body/picture/view")->GetComponent<CameraView>();
+    const float opening = body->localScale().x;
+    const float openingWidth = view->WorldBounds().width;
+    EXPECT_LT(opening, 0.9f) << "the window starts small";
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(body->localScale().x, 1.0f);
+    EXPECT_NEAR(openingWidth / view->WorldBounds().width, opening, 1e-3f);
+    EXPECT_TRUE(ViewShows(eGUISetID::CatTower_PropPurchase, "body/picture/view"));
+}
+
+// A detail's sub-tab is its picture; the first, all of the kind, keeps its word.
+TEST_F(TowerPreviewTest, TheCataloguesSubTabsShowTheirDetailsPictures) {
+    OpenTower();
+    UI_Control::Instance().UIOn_CatTower_PropShop();
+    Frames(2);
+    GameObject* screen = UI_Control::Instance().GetUIObj(eGUISetID::CatTower_PropShop);
+    ASSERT_NE(screen, nullptr);
+    auto* catalog = screen->GetComponent<UI_TowerCatalog>();
+    GameObject* bar = screen->Find("window/subTabs");
+    struct Case {
+        PropMenus::MenuType menu;
+        std::vector<std::string> icons;
+    };
+    for (const Case& c : {Case{PropMenus::MenuType::Furniture,
+                               {"prop_type1_2", "prop_type1_3", "prop_type1_4", "prop_type1_5"}},
+                          Case{PropMenus::MenuType::Interior,
+                               {"prop_type3_2", "prop_type3_3", "prop_type3_4", "prop_type3_5"}},
+                          Case{PropMenus::MenuType::Background, {"prop_type4_2"}}}) {
+        catalog->SetMenuType(c.menu, true);
+        Frames(1);
+        EXPECT_TRUE(bar->GetChild(0)->Find("txt")->activeInHierarchy()) << "all of the kind";
+        for (size_t at = 0; at < 4; ++at) {
+            GameObject* tab = bar->GetChild(int(at) + 1);
+            ASSERT_EQ(tab->activeSelf(), at < c.icons.size()) << c.icons.size() << " " << at;
+            if (at >= c.icons.size()) continue;
+            EXPECT_FALSE(tab->Find("txt")->activeSelf());
+            GameObject* icon = tab->Find("icon");
+            EXPECT_TRUE(icon->activeInHierarchy());
+            EXPECT_EQ(icon->GetComponent<Sprite>()->sprite, c.icons[at]);
+        }
+    }
 }
 
 TEST_F(TowerPreviewTest, TheCatScreenShowsTheCatBeforeTheExtraCamera) {

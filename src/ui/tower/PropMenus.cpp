@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "foundation/Localization.h"
 #include "tower/TowerExtensions.h"
 #include "ui/framework/UI_Tabs.h"
@@ -16,6 +17,8 @@ namespace {
 using D = PropDetailType;
 constexpr const char* MenuKey = "propMenu{0}";
 constexpr const char* DetailKey = "propDetail{0}";
+// A detail's sub-tab shows its picture: the kind's number and the tab's, both counted from 1.
+constexpr const char* DetailIcon = "prop_type{0}_{1}";
 
 int Width(int shown) {
     return PropMenus::TabSize[size_t(std::clamp(shown, 1, int(PropMenus::TabSize.size()) - 1))];
@@ -27,6 +30,14 @@ void Caption(GameObject& tab, const std::string& key) {
             label->key.clear();
             label->SetText(Localization::Get(key));
         }
+}
+
+void ShowIcon(GameObject& tab, const std::string& sprite) {
+    GameObject* icon = tab.Find("icon");
+    if (GameObject* txt = tab.Find("txt")) txt->SetActive(!icon);
+    if (!icon) return;
+    icon->SetActive(true);
+    if (Sprite* picture = icon->GetComponent<Sprite>()) picture->SetSprite(sprite);
 }
 
 } // namespace
@@ -75,7 +86,10 @@ int PropMenus::ShowSubTabs(GameObject& bar, MenuType menu, bool storage) {
         tab->SetActive(has);
         if (!has) continue;
         ++shown;
-        Caption(*tab, Format(DetailKey, int(types[size_t(at)])));
+        if (at == 0)
+            Caption(*tab, Format(DetailKey, int(types[size_t(at)])));
+        else
+            ShowIcon(*tab, Format(DetailIcon, int(menu) + 1, at + 1));
     }
     TowerTabs::Lay(bar, Width(shown), shown);
     return shown;

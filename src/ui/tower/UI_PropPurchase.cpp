@@ -11,6 +11,7 @@
 #include "engine/widgets/Sprite.h"
 #include "flow/SoundManager.h"
 #include "foundation/Localization.h"
+#include "foundation/MotionHelpers.h"
 #include "foundation/NumberTexts.h"
 #include "foundation/defRewardType.h"
 #include "state/DataManager.h"
@@ -42,6 +43,7 @@ void UI_Control::UIOn_CatTower_PropPurchase(const Entity_TowerProp::Param* asset
 }
 
 void UI_PropPurchase::OnStartUI() {
+    if (GameObject* body = _info.TryGet()) MotionHelpers::Instance().ScaleTweenUI(*body, nullptr);
     const Entity_TowerProp::Param* prop = _target;
     if (Label* name = _nameText.TryGet()) name->SetText(prop ? PropName(*prop) : std::string());
     if (Label* price = _priceText.TryGet())

@@ -17,8 +17,10 @@ public:
     Ref<Sprite> _picture;
     // The extra camera's view over the picture box.
     Ref<GameObject> _pictureView;
+    // The window, which pops in as the popup opens; the live view inside it grows with it.
+    Ref<GameObject> _info;
     MB_FIELDS(UI_PropPurchase, MB_FIELD(_nameText), MB_FIELD(_priceText), MB_FIELD(_picture),
-              MB_FIELD(_pictureView))
+              MB_FIELD(_pictureView), MB_FIELD(_info))
     // The extra camera's window: at 235 above the middle, 0.66 of the screen wide, 0.3 high.
     static constexpr int PreviewY = 235;
     static constexpr float PreviewWidth = 0.66f, PreviewHeight = 0.3f;
