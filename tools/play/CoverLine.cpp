@@ -1,14 +1,23 @@
 // The driver's `uncovered TARGET` line: fails when anything drawn above the target reaches over
-// it, as a notice over a button's caption would, whether or not it takes presses there.
+// it, as a notice over a button's caption would, whether or not it takes presses there. Its
+// `inside TARGET FRAME INSET` line fails unless the target lies within the frame, at least INSET
+// units in from each of its edges, as a label within a box's stitched border.
 #include "PlayDriver.h"
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetTree.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace mb {
 namespace {
+
+bool ReadUnits(const std::string& text, float& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
@@ -60,8 +69,37 @@ bool Uncovered(PlayDriver& driver, const PlayLine& line, std::string& error) {
     return true;
 }
 
+bool Inside(PlayDriver& driver, const PlayLine& line, std::string& error) {
+    float inset = 0;
+    if (line.args.size() != 3 || !ReadUnits(line.args[2], inset)) {
+        error = "inside takes a target, a frame and an inset";
+        return false;
+    }
+    driver.UseScreenSize();
+    Widget* widgets[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        GameObject* object = PlayTargets::Find(line.args[size_t(i)]);
+        widgets[i] = object ? object->GetComponent<Widget>() : nullptr;
+        if (!widgets[i]) {
+            error = line.args[size_t(i)] + " is not visible";
+            return false;
+        }
+    }
+    const Rect r = widgets[0]->WorldBounds(), f = widgets[1]->WorldBounds();
+    if (r.x >= f.x + inset && r.xMax() <= f.xMax() - inset && r.y >= f.y + inset &&
+        r.yMax() <= f.yMax() - inset)
+        return true;
+    error = Format("{0} [{1} {2} {3} {4}] is not {5} units inside {6} [{7} {8} {9} {10}]", line.args[0],
+                   int(r.x), int(r.y), int(r.xMax()), int(r.yMax()), int(inset), line.args[1], int(f.x),
+                   int(f.y), int(f.xMax()), int(f.yMax()));
+    return false;
+}
+
 struct Registration {
-    Registration() { PlayDriver::Register("uncovered", Uncovered); }
+    Registration() {
+        PlayDriver::Register("uncovered", Uncovered);
+        PlayDriver::Register("inside", Inside);
+    }
 } registration;
 
 } // namespace
