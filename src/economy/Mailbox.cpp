@@ -71,8 +71,9 @@ void Mailbox::AddMail(int mailType, int rewardType, BigNumber bigNumber, const s
 
 bool Mailbox::Grant(int rewardType, int value) {
     DataManager& dm = DataManager::Instance();
-    // A full store would swallow the reward: the mail waits until there is room.
-    if (rewardType == defRewardType::FISH && int(Game().ltFish.size()) >= MAX::FISHINVEN) {
+    // A full store would swallow the reward: the mail waits until there is room. The pond's room is
+    // counted in fish, as the pond itself counts it: the puddings and jams beside them take none.
+    if (rewardType == defRewardType::FISH && dm.FishCount() >= MAX::FISHINVEN) {
         PopupPort::Current().Toast(Localization::Get("msg_fullFish"));
         return false;
     }

@@ -12,6 +12,9 @@ namespace mb {
 // packages, server grants, overflow of a full store, catalog deliveries. Oldest first.
 class Mailbox : public MethodGroup<Mailbox> {
 public:
+    // The line of the sloth's mail: its daily gift, and the extra of a level bought during the day.
+    static constexpr const char* SlothContext = "mailType_build107_sub";
+
     void AddMail(int mailType, int rewardType, int rewardValue, const std::string& context, bool save);
     void AddMail(int mailType, int rewardType, BigNumber bigNumber, const std::string& context);
     // Claims an item; a grant refused for lack of room keeps it and says why.

@@ -2,6 +2,7 @@
 
 #include "economy/FlowPort.h"
 #include "economy/HudPort.h"
+#include "economy/Mailbox.h"
 #include "economy/StagePort.h"
 #include "economy/Unit.h"
 #include "economy/WorkTypes.h"
@@ -81,7 +82,7 @@ void Production::GrantBuildSideEffects(const Entity_Work::Param& row, WorkData& 
             if (IsStage()) HudPort::Current().Check_ScreenShotReward();
         } else if (row.index == WorkIndex::Sloth) {
             if (const auto* level = assets.asset_playPoint.list.Find(Game().pointLevel))
-                dm.AddMail(SlothRewardMail, level->rewardType, level->rewardValue, "mailType_build107_sub",
+                dm.AddMail(SlothRewardMail, level->rewardType, level->rewardValue, Mailbox::SlothContext,
                            true);
         }
     } else if (row.type == WorkType::Material) {

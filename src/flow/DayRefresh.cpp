@@ -1,5 +1,6 @@
 #include "flow/DayRefresh.h"
 
+#include "economy/Mailbox.h"
 #include "economy/StagePort.h"
 #include "economy/Work.h"
 #include "economy/WorkTypes.h"
@@ -22,7 +23,6 @@
 namespace mb {
 namespace {
 
-constexpr const char* SlothMailKey = "mailType_build107_sub";
 constexpr int MinutesPerHour = 60;
 constexpr int PushEventMail = 999;
 constexpr const char* PushEventKey = "gift_dailyPush";
@@ -106,7 +106,8 @@ void DayRefresh::RefreshWorks() {
         if (work->Index() != WorkIndex::Sloth) continue;
         if (const Entity_PlayPoint::Param* level =
                 AssetManager::Instance().asset_playPoint.list.Find(dm.mGameData.pointLevel))
-            dm.AddMail(defMailType::SlothReward, level->rewardType, level->rewardValue, SlothMailKey, true);
+            dm.AddMail(defMailType::SlothReward, level->rewardType, level->rewardValue, Mailbox::SlothContext,
+                       true);
     }
 }
 

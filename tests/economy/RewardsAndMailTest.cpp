@@ -1,7 +1,10 @@
 // Every reward this economy owns, granted at once, mailed by the server and claimed from the mail.
 #include "EconomyFixture.h"
 
+#include "foundation/Constants.h"
 #include "foundation/defRewardType.h"
+
+#include <algorithm>
 
 using namespace mb;
 using namespace mb::test;
@@ -136,6 +139,25 @@ TEST_F(RewardsAndMail, AClaimWithoutRoomKeepsTheMail) {
     EXPECT_EQ(game().ltMailData.size(), 2u);
     EXPECT_EQ(game().ticket_treasure[0], 98);
     EXPECT_TRUE(record.Has("toast You hold all the tickets you can"));
+    EXPECT_TRUE(record.Has("toast The fish basket is full"));
+    ExpectSlotMatchesMemory();
+}
+
+// The pond counts its fish alone: puddings, macarons and jams beside them leave the fish's room free.
+TEST_F(RewardsAndMail, AFishMailFindsRoomBesideThePondsSweets) {
+    constexpr int Fish = 1;
+    game().ltFish.assign(MAX::FISHINVEN - 1, Fish);
+    game().ltFish.insert(game().ltFish.end(), {100, 100, 101, 102, 105});
+    dm().AddMail(6, defRewardType::FISH, Fish, "msg_fullFish", true);
+    StoreEverything();
+    dm().ReadMail(game().ltMailData.back());
+    EXPECT_TRUE(game().ltMailData.empty());
+    EXPECT_EQ(std::count(game().ltFish.begin(), game().ltFish.end(), Fish), MAX::FISHINVEN);
+    EXPECT_FALSE(record.Has("toast The fish basket is full"));
+    // Now the pond holds all the fish it can: the next waits in the mailbox.
+    dm().AddMail(6, defRewardType::FISH, Fish, "msg_fullFish", true);
+    dm().ReadMail(game().ltMailData.back());
+    EXPECT_EQ(game().ltMailData.size(), 1u);
     EXPECT_TRUE(record.Has("toast The fish basket is full"));
     ExpectSlotMatchesMemory();
 }
