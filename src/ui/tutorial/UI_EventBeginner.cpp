@@ -2,7 +2,6 @@
 
 #include "collections/MainEvents.h"
 #include "economy/RewardTitles.h"
-#include "economy/Rewards.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +21,7 @@
 #include "ui/framework/UIWrapContent.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/ViewColors.h"
+#include "ui/passes/PassGrant.h"
 
 #include <algorithm>
 
@@ -243,17 +243,16 @@ void UI_EventBeginner::GetReward() {
     for (const auto* candidate : AssetManager::Instance().asset_eventBeginner.list)
         if (candidate->index == day && candidate->season == track._index) row = candidate;
     if (!row || track._unlockValue < day) return;
-    Rewards& rewards = Rewards::Instance();
     std::string text;
     if (events.GetMainEventReward_Normal(day)) {
-        rewards.GetReward(row->rewardType, row->rewardValue, false, "", false, false);
+        PassGrant::Grant(row->rewardType, row->rewardValue);
         text =
             Format(OneReward, Localization::Get("msg_getReward"), TitleOf(row->rewardType, row->rewardValue));
         if (int(Track()._rewardComplete_normal.size()) >= eventCount) StartCountdown();
     }
     if (events.GetMainEventReward_Pass(day)) {
-        rewards.GetReward(row->rewardTypeP1, row->rewardValueP1, false, "", false, false);
-        rewards.GetReward(row->rewardTypeP2, row->rewardValueP2, false, "", false, false);
+        PassGrant::Grant(row->rewardTypeP1, row->rewardValueP1);
+        PassGrant::Grant(row->rewardTypeP2, row->rewardValueP2);
         text = Format(PassRewards, text.empty() ? Localization::Get("msg_getReward") : text,
                       TitleOf(row->rewardTypeP1, row->rewardValueP1),
                       TitleOf(row->rewardTypeP2, row->rewardValueP2));
