@@ -326,7 +326,7 @@ Routine UI_DiceBoard::RollDice(Ref<UI_DiceBoard> self) {
         co_return;
     }
     board->CountRoll();
-    board->rewardQueue = GrantPrizes(board->rewardQueue, CurrencyPrizes::All);
+    board->rewardQueue = GrantPrizes(board->rewardQueue, LandingPrizes);
     DiceRolls::Move(roll);
     if (roll.lap) {
         const int round = DiceBoards::Instance().GetDiceRound();
@@ -336,7 +336,7 @@ Routine UI_DiceBoard::RollDice(Ref<UI_DiceBoard> self) {
     board->SetEventGoodsCount();
     co_await EndPause;
     if (!(board = self.TryGet())) co_return;
-    if (!board->rewardQueue.empty()) co_await Notices(self, CurrencyPrizes::All);
+    if (!board->rewardQueue.empty()) co_await Notices(self, LandingPrizes);
     if ((board = self.TryGet())) board->EndRoll();
 }
 

@@ -17,6 +17,8 @@ public:
     static constexpr const char* Cat_Show_Name = "dice_cat_show";
     static constexpr const char* Cat_Num_Name = "dice_cat_num";
     static constexpr const char* DiceFormat = "img_dice_{0}";
+    // A landing's rewards, the square's and then the lap's, are each granted by itself, in that order.
+    static constexpr CurrencyPrizes LandingPrizes = CurrencyPrizes::Apart;
 
     // The squares in ring order, then the die. The cat walks on catWalk, from square to square.
     Ref<GameObject> diceBoard, catWalk;

@@ -360,13 +360,13 @@ void UI_EventBoard::GrantPrize(int rewardType, int rewardValue) {
 }
 
 bool UI_EventBoard::IsQuietCurrency(const Prize& prize, CurrencyPrizes rule) {
-    return prize.rewardType == defRewardType::EVENTITEM && (prize.cell || rule == CurrencyPrizes::All);
+    return prize.rewardType == defRewardType::EVENTITEM && (prize.cell || rule != CurrencyPrizes::CellsOnly);
 }
 
 std::deque<UI_EventBoard::Prize> UI_EventBoard::GrantPrizes(std::deque<Prize> queue, CurrencyPrizes rule) {
     const bool anyCurrency =
         std::any_of(queue.begin(), queue.end(), [rule](const Prize& p) { return IsQuietCurrency(p, rule); });
-    if (!anyCurrency) {
+    if (!anyCurrency || rule == CurrencyPrizes::Apart) {
         for (const Prize& prize : queue)
             GrantPrize(prize.rewardType, prize.rewardValue);
         return queue;

@@ -48,8 +48,10 @@ public:
         bool cell = false;
         bool operator==(const Prize&) const = default;
     };
-    // Which prizes of the event currency are added up into one grant and pass without a toast.
-    enum class CurrencyPrizes { CellsOnly, All };
+    // Which prizes of the event currency are added up into one grant and pass without a toast; with
+    // Apart nothing is added up: every prize is granted by itself, in order, and the currency's pass
+    // without a toast.
+    enum class CurrencyPrizes { CellsOnly, All, Apart };
 
     Ref<Label> ads_btn_num;
     int eventIndex = -1;
@@ -93,7 +95,7 @@ public:
     // Grants one prize; only a fish may go to the mailbox, so a full pond keeps it.
     static void GrantPrize(int rewardType, int rewardValue);
     // Grants the queue in order. Event-currency prizes the rule counts are added up into one grant,
-    // queued last; the others stay in their order.
+    // queued last; the others stay in their order. With Apart the queue is granted as it stands.
     static std::deque<Prize> GrantPrizes(std::deque<Prize> queue, CurrencyPrizes rule);
     // Whole seconds from now to target, cut toward zero; in 64 bits, so a target from the minimum
     // date reads far in the past.

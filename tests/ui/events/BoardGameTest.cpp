@@ -5,6 +5,7 @@
 #include "foundation/defRewardType.h"
 #include "state/DataManager.h"
 #include "support/FreshTownTest.h"
+#include "ui/events/UI_DiceBoard.h"
 #include "ui/events/UI_EventBoard.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ TEST_F(BoardGameTest, ThePausesEndIsCountedInWholeSecondsAlsoFromTheMinimumDate)
     EXPECT_LT(first, int64_t(INT32_MIN));
 }
 
-TEST_F(BoardGameTest, CurrencyPrizesAreAddedUpIntoOneGrantQueuedLast) {
+TEST_F(BoardGameTest, CurrencyPrizesAreAddedUpIntoOneGrantQueuedLastUnlessGrantedApart) {
     const Prize gems{defRewardType::GEM, 5, false};
     const Prize cellCurrency{Currency, 30, true};
     const Prize roundCurrency{Currency, 50, false};
@@ -64,6 +65,17 @@ TEST_F(BoardGameTest, CurrencyPrizesAreAddedUpIntoOneGrantQueuedLast) {
          Rule::All,
          {gems, {Currency, 80, true}},
          80},
+        // The dice board: the square's reward, then the lap's, each granted by itself.
+        {"a landing on the dice board",
+         {cellCurrency, gems, roundCurrency},
+         UI_DiceBoard::LandingPrizes,
+         {cellCurrency, gems, roundCurrency},
+         80},
+        {"a dice lap paying gems after a square's currency",
+         {cellCurrency, gems},
+         UI_DiceBoard::LandingPrizes,
+         {cellCurrency, gems},
+         30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
