@@ -7,6 +7,7 @@
 #include "foundation/Ids.h"
 #include "state/DataManager.h"
 #include "ui/cats/UI_CatChange.h"
+#include "ui/events/UI_GuideSeasonEvent2.h"
 
 #include <algorithm>
 
@@ -46,6 +47,8 @@ std::string WhyShutHere(eGUISetID id) {
         return DataManager::Instance().GetSeasonEvent()._isActive ? "" : "no season";
     case eGUISetID::Event_Crane:
         return SeasonHasCrane() ? "" : "no season with a crane";
+    case eGUISetID::SeasonEventGuide_RouletteReward:
+        return UI_GuideSeasonEvent2::WheelGuide(-1) ? "" : "no season with a lucky wheel";
     case eGUISetID::CatTower_PropStorage:
     case eGUISetID::CatTower_ExpandTower:
         return SceneFlow::IsTowerScene() ? "" : "only in the cat tower";

@@ -22,6 +22,7 @@
 #include "state/DataManager.h"
 #include "state/LocalSave.h"
 #include "ui/events/SeasonScreens.h"
+#include "ui/events/UI_GuideSeasonEvent2.h"
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/CommonPopupManager.h"
 #include "ui/framework/GuiHelpers.h"
@@ -441,6 +442,7 @@ void UI_EventDownload20M::UIOn_MiniPopUP() {
 }
 
 void UI_EventDownload20M::UIOn_Guide() {
+    if (!UI_GuideSeasonEvent2::WheelGuide(-1)) return;
     GameExtensions::SetSeasonEventGuideView(true);
     UI_Control::Instance().UIOn_SeasonEventGuide_RouletteReward(-1);
 }

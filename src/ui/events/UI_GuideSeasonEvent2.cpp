@@ -6,6 +6,9 @@
 #include "ui/events/SeasonScreens.h"
 #include "ui/framework/UI_Control.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace mb {
 namespace {
 
@@ -14,8 +17,11 @@ const RegisterComponent<UI_GuideSeasonEvent2>
                                           {"OnCloseUI", &UI_GuideSeasonEvent2::OnCloseUI},
                                           {"OnCloseButton", &UI_GuideSeasonEvent2::OnCloseButton}});
 
-// The lucky wheels' guides: the big wheel has its own.
+// The lucky wheels' guides: the two small wheels share one, the big wheel has its own.
+constexpr int SmallWheelSeasons[] = {8, 10};
 constexpr int BigWheelSeason = 15;
+constexpr const char* SmallWheelGuide = "UI/Guide/set_guideSeasonEvent_20m";
+constexpr const char* BigWheelGuide = "UI/Guide/set_guideSeasonEvent_30m";
 
 int RunningSeason(int eventIndex) {
     return eventIndex < 0 ? SeasonEvents::Instance().GetSeasonEvent()._index : eventIndex;
@@ -31,11 +37,18 @@ void UI_Control::UIOn_SeasonEventGuide_Children() {
     Open(eGUISetID::SeasonEventGuide_Children);
 }
 
-void UI_Control::UIOn_SeasonEventGuide_RouletteReward(int eventIndex) {
+const char* UI_GuideSeasonEvent2::WheelGuide(int eventIndex) {
     const int season = RunningSeason(eventIndex);
-    Open(eGUISetID::SeasonEventGuide_RouletteReward, {}, false,
-         season == BigWheelSeason ? "UI/Guide/set_guideSeasonEvent_30m"
-                                  : "UI/Guide/set_guideSeasonEvent_20m");
+    if (season == BigWheelSeason) return BigWheelGuide;
+    if (std::find(std::begin(SmallWheelSeasons), std::end(SmallWheelSeasons), season) !=
+        std::end(SmallWheelSeasons))
+        return SmallWheelGuide;
+    return nullptr;
+}
+
+void UI_Control::UIOn_SeasonEventGuide_RouletteReward(int eventIndex) {
+    if (const char* guide = UI_GuideSeasonEvent2::WheelGuide(eventIndex))
+        Open(eGUISetID::SeasonEventGuide_RouletteReward, {}, false, guide);
 }
 
 void UI_Control::UIOn_SeasonEventGuide_EventWork(int) {

@@ -14,6 +14,10 @@ public:
     void OnCloseUI() {}
     void OnCloseButton();
 
+    // The lucky wheel guide's template for a season (-1 the running one); none for a season without a
+    // wheel, which opens no wheel guide.
+    static const char* WheelGuide(int eventIndex);
+
 protected:
     void Awake() override;
 };

@@ -13,6 +13,7 @@
 #include "foundation/GameExtensions.h"
 #include "state/LocalSave.h"
 #include "state/PlayerState.h"
+#include "ui/events/UI_GuideSeasonEvent2.h"
 #include "ui/framework/GuiHelpers.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/hud/UI_Stage.h"
@@ -383,7 +384,8 @@ void StageEventBox::UIOn_SeasonEvent() {
             break;
         case Roulette:
             ui.UIOn_SeasonEvent_RouletteReward(index);
-            guide([&ui, index] { ui.UIOn_SeasonEventGuide_RouletteReward(index); });
+            if (UI_GuideSeasonEvent2::WheelGuide(index))
+                guide([&ui, index] { ui.UIOn_SeasonEventGuide_RouletteReward(index); });
             break;
         case Dice:
             ui.UIOn_SeasonEvent_DiceMap(index);
