@@ -115,19 +115,20 @@ void UI_EventXmax::ShowUI() {
             shown->SetActive(!shop.IsAlreadyPurchase(ButtonHelper::IdOf(shown)));
 }
 
-// A stall shows its reward (a bundle by its first piece), its name and its price.
+// A stall shows its reward (a bundle by its first piece), its name (a bundle's own) and its price.
 void UI_EventXmax::DressStall(GameObject& stall, const Entity_SeasonEvent::Param& row) {
     int type = row.rewardType, value = row.rewardValue;
+    std::string title = SeasonScreens::RewardTitle(type, value);
     if (type == defRewardType::PACKAGE || type == defRewardType::PACKAGE2)
         if (const auto* package = AssetManager::Instance().asset_package.list.Find(value)) {
             const std::vector<int> pieces = Rewards::SplitInts(package->subIndex);
             type = defRewardType::FURNITURE;
             value = pieces.empty() ? 0 : pieces.front();
+            if (Localization::Exists(package->name)) title = Localization::Get(package->name);
         }
     RewardTitles::Instance().SetRewardIcon(type, value, ScreenParts::PartOf<Sprite>(stall, "picture"),
                                            nullptr, "", false);
-    if (auto* name = ScreenParts::PartOf<Label>(stall, "name"))
-        name->SetText(SeasonScreens::RewardTitle(row.rewardType, row.rewardValue));
+    if (auto* name = ScreenParts::PartOf<Label>(stall, "name")) name->SetText(title);
     if (auto* price = ScreenParts::PartOf<Label>(stall, "price/txt"))
         price->SetText(row.costValue > 0 ? NumberTexts::Instance().GetMoneyCost(row.costType, row.costValue)
                                          : Localization::Get("free"));
