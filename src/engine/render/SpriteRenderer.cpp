@@ -32,6 +32,12 @@ void SpriteRenderer::SetTexture(std::shared_ptr<Texture> texture) {
     Refresh();
 }
 
+void SpriteRenderer::Awake() {
+    Refresh();
+    MeshRenderer& quad = Quad(gameObject());
+    if (!quad.sharedMaterial()) quad.SetEnabled(false);
+}
+
 void SpriteRenderer::Refresh() {
     MeshRenderer& quad = Quad(gameObject());
     quad.sortingLayer = sortingLayer;

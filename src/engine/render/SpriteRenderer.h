@@ -22,13 +22,14 @@ public:
     MB_FIELDS(SpriteRenderer, MB_FIELD(width), MB_FIELD(height), MB_FIELD(sortingLayer),
               MB_FIELD(sortingOrder), MB_FIELD(faceCamera))
 
-    // A null texture shows nothing.
+    // A null texture shows nothing; so does a renderer that was never given one.
     void SetTexture(std::shared_ptr<Texture> texture);
     // Refits the quad after width or height changed.
     void Refresh();
 
 protected:
-    void Awake() override { Refresh(); }
+    // A renderer given no picture yet draws nothing.
+    void Awake() override;
     void LateUpdate() override;
 };
 

@@ -7,7 +7,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/render/Renderer.h"
 #include "state/DataManager.h"
 #include "state/records/AquaFishData.h"
 #include "ui/framework/UI_Control.h"
@@ -35,7 +38,7 @@ constexpr float CameraSize = 1.3f;
 constexpr Vec3 CatAt{0, -680, -200};
 constexpr float CatTilt = -20;
 
-// A school's fish stay this close round their leader; a kind's size sets their scale.
+// A school's fish stay this close round their leader.
 constexpr float Spread = 0.2f;
 constexpr float RowLow = -0.5f, RowHigh = 1;
 constexpr float SpeedLow = 0.2f, SpeedHigh = 0.6f;
@@ -43,22 +46,53 @@ constexpr float LegLow = 1, LegHigh = 4.5f, OutLow = 1, OutHigh = 3.5f;
 constexpr float StepLow = 0.5f, StepHigh = 1.2f, RiseLow = -0.5f, RiseHigh = 0.8f;
 constexpr float Top = 1, Bottom = -0.6f;
 constexpr float TiltGain = 20, TiltMost = 60, TurnRate = 10;
-constexpr float BubbleAhead = 0.14f;
-constexpr float YawLeft = -90, YawRight = 90;
+// The bubbles rise before a fish's mouth, which lies along its body's -x, this far per unit of its length.
+constexpr float BubbleAhead = 0.06f;
+constexpr float TurnedRound = 180;
+constexpr const char* FishLook = "look/fish";
+// The fish material's properties: where its pattern starts, and its size.
+constexpr const char* ShaderOffset = "_Offset";
+constexpr const char* ShaderScale = "_Scale";
 constexpr float FishTurnIdle = 1;
 
 float Plus(float spread) {
     return Random::Range(-spread, spread);
 }
 
-// How big a kind swims: its row's size, eased so that a minnow shows and the giants still fit.
-float ScaleOf(const Entity_Fish::Param& row) {
-    return std::clamp(0.8f + 0.5f * row.size, 0.9f, 2.0f);
+} // namespace
+
+float UI_Aquarium::SizeOf(const Entity_Fish::Param& row) {
+    return row.size * row.size * SizeFactor;
 }
 
+Vec3 UI_Aquarium::ScaleOf(const Entity_Fish::Param& row) {
+    const float k = SizeOf(row);
+    return {LengthStretch * k, k, k};
+}
+
+namespace {
+
+// A body faces left unturned and right turned round, tilted as it rises or sinks.
 Quat Facing(int dir, float tilt) {
-    return dir < 0 ? math::Euler(0, 0, tilt) * math::Euler(0, YawLeft, 0)
-                   : math::Euler(0, 0, -tilt) * math::Euler(0, YawRight, 0);
+    return dir < 0 ? math::Euler(0, 0, tilt) : math::Euler(0, 0, -tilt) * math::Euler(0, TurnedRound, 0);
+}
+
+// The fish's own look: its model, clips and material.
+GameObject* LookOf(GameObject& body) {
+    return body.Find(FishLook);
+}
+
+// Every kind is drawn this long at k = 1, whatever its model's own length, so that its size in the
+// tank is its size alone: a fish plane of the size k.
+constexpr float PlaneLength = 0.15f;
+
+// Sizes the model, which faces +z, to the plane's length.
+void FitToPlane(GameObject& look) {
+    GameObject* turn = look.parent();
+    auto* surface = look.GetComponent<MeshRenderer>();
+    if (!turn || !surface || !surface->mesh()) return;
+    const float length = surface->mesh()->boundsMax().z - surface->mesh()->boundsMin().z;
+    if (length > 0) turn->SetLocalScale(Vec3(PlaneLength / length));
 }
 
 } // namespace
@@ -161,12 +195,13 @@ GameObject* UI_Aquarium::TakePlane(int fishIndex) {
     // Only the extra camera draws the little world's layer.
     body->SetLayerRecursively(GameScenes::SceneLayer);
     // Each kind swims as its own model; a body changes its model only when it changes kind.
-    if (GameObject* look = body->TryGetChild(0))
+    if (GameObject* look = LookOf(*body))
         if (ModelRenderer* model = look->GetComponent<ModelRenderer>()) {
             const std::string name = FishTexts::Sprite(fishIndex);
             if (model->model != name) {
                 model->model = name;
                 model->Show();
+                FitToPlane(*look);
             }
             if (ClipPlayer* clips = look->GetComponent<ClipPlayer>()) {
                 clips->Play("fish_idle");
@@ -175,6 +210,16 @@ GameObject* UI_Aquarium::TakePlane(int fishIndex) {
         }
     body->SetActive(true);
     return body;
+}
+
+// Each fish of a school starts its pattern at its own place, and the pattern follows its size.
+void UI_Aquarium::DressPlane(GameObject& body, float k) {
+    GameObject* look = LookOf(body);
+    auto* surface = look ? look->GetComponent<MeshRenderer>() : nullptr;
+    if (!surface) return;
+    Material& material = surface->material();
+    material.SetFloat(ShaderOffset, Random::Range(0.0f, 1.0f));
+    material.SetFloat(ShaderScale, k);
 }
 
 void UI_Aquarium::ReturnPlane(FishPlaneGroup& group) {
@@ -191,7 +236,7 @@ void UI_Aquarium::GetRndFish(FishPlaneGroup& group, std::shared_ptr<AquaFishData
     const Entity_Fish::Param* row = FishTexts::Row(data->_assetIndex);
     if (!row) return;
     group._dir = Random::Range(0, 2) == 0 ? -1 : 1;
-    const float scale = ScaleOf(*row);
+    const float k = SizeOf(*row);
     const float yBase = Random::Range(RowLow, RowHigh);
     const float xBase = Random::Range(-limitX, limitX);
     ReturnPlane(group);
@@ -203,7 +248,8 @@ void UI_Aquarium::GetRndFish(FishPlaneGroup& group, std::shared_ptr<AquaFishData
         plane._body = body;
         if (!body) continue;
         const float jx = Plus(Spread), jy = Plus(Spread);
-        body->SetLocalScale(Vec3(scale));
+        DressPlane(*body, k);
+        body->SetLocalScale(ScaleOf(*row));
         body->SetLocalRotation(Facing(group._dir, 0));
         if (reset) {
             body->SetLocalPosition({jx - limitX * float(group._dir), yBase + jy, 0});
@@ -243,7 +289,7 @@ void UI_Aquarium::Update() {
     if (GameObject* target = bubbleTargetFish.TryGet(); target && target->activeInHierarchy())
         if (GameObject* bubbles = pt_bubbleTrans.TryGet())
             bubbles->SetPosition(target->position() +
-                                 target->forward() * BubbleAhead * target->localScale().x);
+                                 -target->right() * BubbleAhead * target->localScale().x);
 }
 
 void UI_Aquarium::StepGroup(FishPlaneGroup& group, float dt) {

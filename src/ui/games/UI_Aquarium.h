@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Pool.h"
 #include "engine/core/Ref.h"
+#include "foundation/sheets/Entity_Fish.h"
 
 #include <memory>
 #include <optional>
@@ -56,6 +57,11 @@ public:
     std::vector<GameObject*> SwimmingFish() const;
     // The height a school's next leg heads for, from its leader's height and the drawn rise.
     static float LegHeight(float from, float dy);
+    // A kind's size in the tank, k: its row's size squared, times 0.8 (a kind twice the size swims
+    // four times as large). Its fish are scaled (1.1 k, k, k), a little longer than they are tall.
+    static constexpr float SizeFactor = 0.8f, LengthStretch = 1.1f;
+    static float SizeOf(const Entity_Fish::Param& row);
+    static Vec3 ScaleOf(const Entity_Fish::Param& row);
 
 protected:
     void Awake() override;
@@ -69,6 +75,7 @@ private:
     void ReturnFish(FishPlaneGroup& group);
     void ReturnPlane(FishPlaneGroup& group);
     GameObject* TakePlane(int fishIndex);
+    static void DressPlane(GameObject& body, float k);
     void StepGroup(FishPlaneGroup& group, float dt);
     void NewLeg(FishPlaneGroup& group);
 
