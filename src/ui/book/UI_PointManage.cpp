@@ -23,6 +23,7 @@
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/ViewStrings.h"
 #include "ui/hud/UI_Stage.h"
+#include "ui/passes/UI_TicketAds.h"
 
 namespace mb {
 namespace {
@@ -35,7 +36,6 @@ const RegisterComponent<UI_PointManage> registration("UI_PointManage",
 
 constexpr const char* UpgradeCaption = "{0}\n{1}";
 constexpr const char* NextLevel = "[sub]LV.{0}[/sub]";
-constexpr const char* SlothMailKey = "mailType_build107_sub";
 
 const Entity_PlayPoint::Param* LevelRow(int level) {
     return AssetManager::Instance().asset_playPoint.list.Find(level);
@@ -94,7 +94,11 @@ void UI_PointManage::ShowUI() {
     if (GameObject* tickets = set_tickets.TryGet())
         tickets->SetLocalPosition({0, -(next ? FullHeight : ShortHeight) - TicketsGap, 0});
     ScreenParts::Show(set_upgrade, next);
-    gameObject().SetLocalPosition({0, next ? 0 : ShortDrop, 0});
+    UI_TicketAds::PlaceHut(gameObject());
+}
+
+float UI_PointManage::Drop() {
+    return DailyCounters::Instance().AddPointLevel(false) ? 0 : ShortDrop;
 }
 
 // The countdown to the next daily reset, when the sloth's next gift arrives.
@@ -129,7 +133,7 @@ void UI_PointManage::BuyLevel(int from) {
     if (DailyCounters::Instance().AddPointLevel(true))
         if (const Entity_PlayPoint::Param* next = LevelRow(from + 1))
             Mailbox::Instance().AddMail(defMailType::SlothReward, next->rewardType,
-                                        next->rewardValue - row->rewardValue, SlothMailKey, true);
+                                        next->rewardValue - row->rewardValue, Mailbox::SlothContext, true);
     if (UI_Stage* hud = UI_Stage::Instance()) hud->CheckMail();
     ShowUI();
 }

@@ -28,6 +28,9 @@ public:
     static constexpr float ShortDrop = -167.5f;
     static constexpr float TicketsGap = 30;
 
+    // How far the window's own shrinking sinks the hut: ShortDrop once no higher level is left.
+    static float Drop();
+
     void OnStartUI() { ShowUI(); }
     void RefreshUI() { ShowUI(); }
     void ShowUI();

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/Sprite.h"
 #include "foundation/AssetManager.h"
 #include "foundation/GameExtensions.h"
 #include "foundation/Ids.h"
@@ -15,6 +16,7 @@
 #include "foundation/TimeTexts.h"
 #include "foundation/UnbiasedTime.h"
 #include "foundation/defShopIndex.h"
+#include "ui/book/UI_PointManage.h"
 #include "ui/framework/ScreenParts.h"
 #include "ui/framework/UI_Control.h"
 
@@ -31,6 +33,7 @@ const RegisterComponent<UI_TicketAds> registration("UI_TicketAds",
 
 constexpr const char* OutOfTickets = "[c][ff6622]{0}[-][/c]";
 constexpr const char* OfCapacity = "{0} / {1}";
+// The text of tickets that never run out: the sign for infinity.
 constexpr const char* Unlimited = "infinity";
 constexpr const char* UpgradeCaption = "{0}\n{1}";
 constexpr const char* NextLevel = "[sub]LV.{0}[/sub]";
@@ -85,7 +88,7 @@ void UI_TicketAds::ShowUI() {
     const bool unlimited = capacity > UnlimitedAbove;
     StopCoroutine(coTimeFlow);
     if (unlimited) {
-        SetText(lb_curValue.TryGet(), Unlimited);
+        SetText(lb_curValue.TryGet(), Localization::Get(Unlimited));
         SetText(lb_info2.TryGet(), Localization::Get("info_ticket_infinity"));
     } else {
         SetText(lb_curValue.TryGet(), Format(OfCapacity, count, capacity));
@@ -96,6 +99,16 @@ void UI_TicketAds::ShowUI() {
     const bool upgrades = !Bought(defShopIndex::Sloth3);
     ScreenParts::Show(set_upgrade, upgrades);
     if (upgrades) FillUpgrades(count, capacity);
+    if (Sprite* panel = bg.TryGet()) panel->height = upgrades ? PanelHeight : ShortPanelHeight;
+    PlaceHut(gameObject());
+}
+
+float UI_TicketAds::Drop() {
+    return Bought(defShopIndex::Sloth3) ? AllBoughtDrop : 0;
+}
+
+void UI_TicketAds::PlaceHut(GameObject& root) {
+    root.SetLocalPosition({0, UI_PointManage::Drop() + Drop(), 0});
 }
 
 void UI_TicketAds::FillUpgrades(const std::string& count, int capacity) {
@@ -116,7 +129,8 @@ void UI_TicketAds::FillUpgrades(const std::string& count, int capacity) {
     if (GameObject* special = set_upgrade_special.TryGet()) {
         const int byShop = tickets.GetNextAdsTicketCount_Special(nullptr);
         SetNowAndAfter(special->TryGetChild(SpecialGroup), now,
-                       byShop > UnlimitedAbove ? std::string(Unlimited) : Format(OfCapacity, byShop, byShop));
+                       byShop > UnlimitedAbove ? Localization::Get(Unlimited)
+                                               : Format(OfCapacity, byShop, byShop));
     }
     SetText(lb_upgrade.TryGet(), Format(UpgradeCaption, Localization::Get("additionalUpgrade"),
                                         Format(NextLevel, std::min(UpgradesBought(), 2) + 1)));

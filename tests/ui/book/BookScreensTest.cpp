@@ -9,11 +9,13 @@
 #include "foundation/Localization.h"
 #include "stage/FieldMap.h"
 #include "state/DataManager.h"
+#include "state/records/PurchaseData.h"
 #include "ui/book/UI_ChangeForestSize.h"
 #include "ui/book/UI_PointManage.h"
 #include "ui/framework/CommonPopupManager.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/ViewColors.h"
+#include "ui/passes/UI_TicketAds.h"
 
 #include "../framework/ScreenTestData.h"
 
@@ -163,6 +165,45 @@ TEST_F(BookScreensTest, ABoughtLevelMailsWhatItAddsAndTheLastLevelHidesThePanel)
     EXPECT_FLOAT_EQ(bg->width, 620);
     EXPECT_FLOAT_EQ(bg->height, 325);
     EXPECT_FLOAT_EQ(screen->localPosition().y, -167.5f);
+}
+
+// The hut's window and its tickets each sink it when they shrink; it stands at the sum of both,
+// whichever part was filled last.
+TEST_F(BookScreensTest, TheHutSinksByTheWindowsDropAndTheTicketsDropTogether) {
+    const Entity_Work::Param* sloth = AssetManager::Instance().asset_work.list.Find(107);
+    ASSERT_NE(sloth, nullptr);
+    Production::Instance().AddWorkData(*sloth, 1, 0, 0);
+    struct Case {
+        const char* what;
+        int pointLevel;
+        bool lastUpgradeBought;
+        float y;
+    } cases[] = {
+        {"nothing at its top", 0, false, 0},
+        {"the last shop upgrade bought", 0, true, -300},
+        {"the last level bought", 9, false, -167.5f},
+        {"both", 9, true, -467.5f},
+    };
+    GameObject* screen = Open(eGUISetID::TicketAds, &UI_Control::UIOn_TicketAds);
+    ASSERT_NE(screen, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game().pointLevel = c.pointLevel;
+        game().ltPurchase.clear();
+        if (c.lastUpgradeBought)
+            for (int row : {107, 108, 109}) {
+                auto bought = std::make_shared<PurchaseData>();
+                bought->_assetIndex = row;
+                bought->_count = 1;
+                game().ltPurchase.push_back(bought);
+            }
+        screen->GetComponent<UI_TicketAds>()->ShowUI();
+        screen->GetComponent<UI_PointManage>()->ShowUI();
+        EXPECT_FLOAT_EQ(screen->localPosition().y, c.y);
+        screen->GetComponent<UI_TicketAds>()->ShowUI();
+        EXPECT_FLOAT_EQ(screen->localPosition().y, c.y);
+        EXPECT_EQ(screen->Find("bg/set_tickets/set_upgrade")->activeSelf(), !c.lastUpgradeBought);
+    }
 }
 
 TEST_F(BookScreensTest, TheSlothsScreenClosesWithoutTheSlothsHut) {
