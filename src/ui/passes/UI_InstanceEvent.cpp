@@ -9,6 +9,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/Links.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -35,11 +36,14 @@ const RegisterComponent<UI_InstanceEvent> registration("UI_InstanceEvent",
                                                         {"OnCloseUI", &UI_InstanceEvent::OnCloseUI},
                                                         {"RefreshUI", &UI_InstanceEvent::RefreshUI},
                                                         {"GetReward", &UI_InstanceEvent::GetReward},
+                                                        {"LinkYoutube", &UI_InstanceEvent::LinkYoutube},
                                                         {"OnCloseButton", &UI_InstanceEvent::OnCloseButton}});
 
 using ScreenParts::PartOf;
 
 constexpr const char* PopupPath = "UI/set_{0}";
+// The setting that holds the developer's video channel page, as the quick menu's link reads it.
+constexpr const char* YoutubeSetting = "link_youtube";
 constexpr int PackageOfPackages = 20;
 constexpr float MoneyIcon = 54, ItemIcon = 110, MoneyRaise = 14;
 
@@ -98,6 +102,8 @@ std::vector<std::pair<int, int>> UI_InstanceEvent::EventItems(bool* shopMissing)
 
 void UI_InstanceEvent::ShowUI() {
     if (!myEvent) return;
+    // The video channel's button shows only when there is a page to open.
+    ScreenParts::Show(bt_youtube, !Links::ConfiguredAddress(YoutubeSetting).empty());
     ScreenParts::Show(bt_reward, !InstanceEvents::Instance().IsCompleteInstanceEvent(myEvent->index));
     if (GameObject* parent = set_items.TryGet())
         for (int k = 0; k < parent->childCount(); ++k)
@@ -182,6 +188,11 @@ void UI_InstanceEvent::GetReward() {
     events.CompleteInstanceEvent(myEvent->index);
     if (UI_Stage* hud = UI_Stage::Instance()) hud->EventIconDotMarkOff_Instance(myEvent->index);
     ShowUI();
+}
+
+void UI_InstanceEvent::LinkYoutube() {
+    const std::string url = Links::ConfiguredAddress(YoutubeSetting);
+    if (!url.empty()) Links::Open(url);
 }
 
 void UI_InstanceEvent::OnCloseButton() {

@@ -20,11 +20,11 @@ public:
     static constexpr int MaxPerRow = 4;
     static constexpr float Span = 128;
 
-    Ref<GameObject> set_items, bt_item_og, bt_reward;
+    Ref<GameObject> set_items, bt_item_og, bt_reward, bt_youtube;
     Ref<Label> lb_remainTime;
     std::string spr_bgName = "box_round1";
     MB_FIELDS(UI_InstanceEvent, MB_FIELD(set_items), MB_FIELD(bt_item_og), MB_FIELD(bt_reward),
-              MB_FIELD(lb_remainTime), MB_FIELD(spr_bgName))
+              MB_FIELD(bt_youtube), MB_FIELD(lb_remainTime), MB_FIELD(spr_bgName))
 
     int uiIndex = 0;
     const Entity_InstantEvent::Param* myEvent = nullptr;
@@ -35,6 +35,8 @@ public:
     void RefreshUI() { ShowUI(); }
     void GetReward();
     void UIOn_MiniPopUP();
+    // The developer's video channel, from the settings the game's other pages come from.
+    void LinkYoutube();
     void OnCloseButton();
     void OnCloseUI() {}
 
