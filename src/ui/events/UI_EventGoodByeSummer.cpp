@@ -135,7 +135,8 @@ void UI_EventGoodByeSummer::SetSampleBody(bool on, bool guideView) {
         bodies.Park();
         return;
     }
-    bodies.SetSampleBodyParent(cat_spot.TryGet());
+    GameObject* spot = guideView && guide_cat_spot ? guide_cat_spot.TryGet() : cat_spot.TryGet();
+    bodies.SetSampleBodyParent(spot);
     bodies.SetSampleCatTransform(guideView ? GuideSpot : EventSpot, math::Euler(CatTilt, CatTurn, 0),
                                  !guideView, 0, false);
 }

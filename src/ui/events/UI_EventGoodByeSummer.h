@@ -17,12 +17,14 @@ public:
     static constexpr int Scroll_CommonItem_Count = 5;
     static constexpr int Cells = 4;
 
-    Ref<GameObject> item_Rewards_og, InactivePanel, ActivePanel, cat_spot;
+    // Where the screen cat stands: cat_spot on the rewards page, guide_cat_spot (when set) on the guide
+    // page, each placed so that the cat covers none of its page's words.
+    Ref<GameObject> item_Rewards_og, InactivePanel, ActivePanel, cat_spot, guide_cat_spot;
     Ref<Button> guide_confirmBtn, guide_eventBtn;
     Ref<UIWrapContent> _wrapContent_Rewards;
     MB_FIELDS_OF(UI_EventGoodByeSummer, UI_EventCommon, MB_FIELD(item_Rewards_og), MB_FIELD(InactivePanel),
-                 MB_FIELD(ActivePanel), MB_FIELD(cat_spot), MB_FIELD(guide_confirmBtn),
-                 MB_FIELD(guide_eventBtn), MB_FIELD(_wrapContent_Rewards))
+                 MB_FIELD(ActivePanel), MB_FIELD(cat_spot), MB_FIELD(guide_cat_spot),
+                 MB_FIELD(guide_confirmBtn), MB_FIELD(guide_eventBtn), MB_FIELD(_wrapContent_Rewards))
 
     bool _isFirstView = false;
 

@@ -34,9 +34,11 @@ constexpr struct {
                  {18, "UI/Guide/set_guideSeasonEvent_newyear23"}};
 constexpr const char* DefaultTemplate = "UI/Guide/set_guideSeasonEvent_blossom";
 
+// A good shows in its frame, and a good the season lacks takes its frame away with it.
 void ShowGood(Sprite* sprite, const Entity_SeasonEvent::Param* good) {
     if (!sprite) return;
     sprite->gameObject().SetActive(good != nullptr);
+    if (GameObject* frame = sprite->gameObject().parent()) frame->SetActive(good != nullptr);
     if (!good) return;
     const RewardTitles::Icon icon =
         RewardTitles::Instance().GetRewardIcon(good->rewardType, good->rewardValue, false);
@@ -45,6 +47,16 @@ void ShowGood(Sprite* sprite, const Entity_SeasonEvent::Param* good) {
 }
 
 } // namespace
+
+// Two goods stand side by side; one alone stands in the middle of the card.
+void UI_SeasonEventGuideCherryBlossom::PlaceGoods(bool both) {
+    Sprite* first = spr_theme.TryGet();
+    GameObject* frame = first ? first->gameObject().parent() : nullptr;
+    if (!frame) return;
+    if (!besideX) besideX = frame->localPosition().x;
+    const Vec3 at = frame->localPosition();
+    frame->SetLocalPosition({both ? *besideX : 0, at.y, at.z});
+}
 
 void UI_Control::UIOn_SeasonEventGuide_MissionShop(int eventIndex, bool defaultMissionShop) {
     if (defaultMissionShop) {
@@ -91,6 +103,7 @@ void UI_SeasonEventGuideCherryBlossom::OnStartUI() {
             theme->gameObject().GetChild(i)->SetActive(isTheme);
     }
     ShowGood(spr_lamp.TryGet(), goods[1]);
+    PlaceGoods(goods[1] != nullptr);
     if (GameObject* materials = set_materialSpr.TryGet())
         for (Sprite* sprite : materials->GetComponentsInChildren<Sprite>(true))
             sprite->SetSprite(Format("icon_{0}", DataManager::Instance().seasonEventName));

@@ -6,12 +6,13 @@
 #include "foundation/sheets/Entity_SeasonEvent.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace mb {
 
 // The exchange shop's guide: the season's currency, where it comes from, and the two best goods it
-// buys (a theme or a lamp first), pictured side by side.
+// buys (a theme or a lamp first), pictured side by side, or one alone in the middle.
 class UI_SeasonEventGuideCherryBlossom : public Component {
 public:
     Ref<GameObject> set_materialSpr;
@@ -29,6 +30,11 @@ public:
     // The two goods the guide shows: by kind in the order above, then a second pass when one kind
     // alone was found; none where the season has no more.
     static std::array<const Entity_SeasonEvent::Param*, 2> Headline(int season);
+
+private:
+    void PlaceGoods(bool both);
+    // Where the first good's frame stands beside the second, as the template places it.
+    std::optional<float> besideX;
 };
 
 } // namespace mb
