@@ -9,6 +9,7 @@
 #include "flow/GameFlowLink.h"
 #include "flow/GameLanguage.h"
 #include "flow/HelpPages.h"
+#include "flow/NotifyPermission.h"
 #include "flow/SceneFlow.h"
 #include "flow/ScreenCapture.h"
 #include "flow/ScreenRatio.h"
@@ -46,6 +47,7 @@ class GameManager : public Component,
                     public ScreenCapture,
                     public SupportMail,
                     public HelpPages,
+                    public NotifyPermission,
                     public GuiHelpers,
                     public MotionHelpers,
                     public ObjectLoading,

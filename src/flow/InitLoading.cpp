@@ -9,9 +9,13 @@
 #include "foundation/UnbiasedTime.h"
 #include "state/CloudData.h"
 #include "state/DataManager.h"
+#include "state/LocalSave.h"
 #include "ui/framework/GuiHelpers.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/framework/UI_Restore.h"
+
+#include <memory>
+#include <string>
 
 namespace mb {
 namespace {
@@ -57,8 +61,21 @@ Routine InitLoading::GaugeRoutine(Ref<ProgressBar> gauge, RoutineHandle tidying)
     }
     if (GameManager::Instance().IsSelectSave_ing()) co_await WaitFrame{};
     co_await tidying;
-    // The desktop never asks for the notification permission: it is always granted.
+    co_await Android_Permission_Notification(false);
     GameManager::Instance().MoveScene(SceneFlow::StageScene);
+}
+
+Routine InitLoading::Android_Permission_Notification(bool usePopup) {
+    NotifyPermission& notify = GameManager::Instance();
+    auto permission = std::make_shared<bool>(false);
+    if (notify.CanUse_Notify_Permission()) *permission = notify.Enable_Notify_Permission();
+    const bool needed = notify.CanUse_Notify_Permission() && !*permission;
+    if (!needed || LocalSave::GetBool(NotifyPermission::AnsweredKey, false)) co_return;
+    // Granted, denied or denied for good: any answer ends the wait, and the player is not asked again.
+    notify.Request_Notify_Permission([permission](std::string) { *permission = true; });
+    while (!*permission)
+        co_await WaitFrame{};
+    LocalSave::SetBool(NotifyPermission::AnsweredKey, true);
 }
 
 void InitLoading::RestoreData() {

@@ -9,8 +9,8 @@ class GameObject;
 class Label;
 class ProgressBar;
 
-// The first loading scene: a fresh player state, the cloud slots tidied, a two-second gauge, then
-// the stage.
+// The first loading scene: a fresh player state, the cloud slots tidied, a two-second gauge, the
+// notification permission where the system asks for it, then the stage.
 class InitLoading : public Component {
 public:
     enum class eRestoreStep { None, WaitStartConfirm, WaitBackUpRestore, WaitLogin, WaitDataLoad };
@@ -32,6 +32,9 @@ public:
     void StartRestore() {}
     void CancelRestore();
     void ServerLogOn();
+    // Asks for the permission to show notifications once, where the system wants it asked, and waits
+    // for the answer before the stage loads; the popup choice has no effect.
+    static Routine Android_Permission_Notification(bool usePopup);
 
 protected:
     void Awake() override;

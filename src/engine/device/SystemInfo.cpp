@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 namespace mb {
@@ -69,6 +70,12 @@ std::string SystemInfo::DeviceName() {
     char name[256] = {};
     if (gethostname(name, sizeof name - 1) != 0 || !*name) return "desktop";
     return name;
+}
+
+std::string SystemInfo::OperatingSystem() {
+    utsname system{};
+    if (uname(&system) != 0) return "desktop";
+    return std::string(system.sysname) + " " + system.release;
 }
 
 bool SystemInfo::IsNetworkReachable() {

@@ -14,6 +14,8 @@ public:
     // Minutes east of UTC now.
     static int UtcOffsetMinutes();
     static std::string DeviceName();
+    // The system's name and release, "Linux 6.1.0-18-amd64"; "desktop" when unknown.
+    static std::string OperatingSystem();
     // An interface other than loopback is up with an address.
     static bool IsNetworkReachable();
     // The play driver fixes these so that runs repeat; empty texts go back to the machine's.
