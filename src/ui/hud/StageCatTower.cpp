@@ -101,7 +101,11 @@ void StageCatTower::GoInside() {
 void StageCatTower::ActivateTower(int costType, int costValue) {
     UI_Stage& hud = HudOf(*this);
     hud.ShowFullMoneyUI(false);
-    if (!DataManager::Instance().ConsumeMoney(costType, -costValue, true)) return;
+    // The price and the floor it buys are one change, saved together: a game closed while the
+    // cover fades keeps both or neither.
+    DataManager& dm = DataManager::Instance();
+    if (!dm.ConsumeMoney(costType, -costValue, true)) return;
+    dm.AddLayerData(FirstFloor);
     if (Camera* camera = Camera::main())
         if (GameObject* burst = camera->gameObject().TryGetChild(0)) {
             burst->SetActive(true);
@@ -109,7 +113,6 @@ void StageCatTower::ActivateTower(int costType, int costValue) {
         }
     GameManager& manager = GameManager::Instance();
     manager.ShowRigidBg(true, Color::White(), true, nullptr, [] {
-        DataManager::Instance().AddLayerData(FirstFloor);
         if (UI_Stage* stage = UI_Stage::Instance()) stage->CheckCatTowerEnter();
         GameManager::Instance().ShowRigidBg(false, Color::White(), true, CachedWaits::Instance().wait5, [] {
             CommonPopupManager::Request done;

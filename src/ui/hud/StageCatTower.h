@@ -25,7 +25,7 @@ public:
     static void GoInside();
 
 private:
-    // The first floor is bought: the cover fades in, the floor is added, the cover fades out.
+    // The first floor is bought and added at once; behind the white cover the button's marks change.
     void ActivateTower(int costType, int costValue);
 };
 
