@@ -1,5 +1,6 @@
 // The cats' life in the tower: every spot of every prop is used and the cat stands again after it; a
-// rebuild in mid-use frees the prop and its tool; cats never head for cells under furniture.
+// rebuild in mid-use frees the prop and its tool; cats never head for cells under furniture; a cat
+// comes in, walks and sits however it is dressed.
 #include "TowerFixture.h"
 #include "cats/CatLooks.h"
 #include "cats/UnitFactory.h"
@@ -28,12 +29,13 @@ constexpr int PropFrames = 30 * 45;
 
 class TowerLifeTest : public TowerFixture {
 protected:
-    // A cat on floor 1 that goes for furniture at every choice and at once.
-    void OpenWithCat() {
+    // A cat on floor 1, wearing those pieces, that goes for furniture at every choice and at once.
+    void OpenWithCat(const std::vector<int>& dress = std::vector<int>(4, 0)) {
         DataManager& dm = DataManager::Instance();
         dm.ResetAllData();
         cat = dm.AddUnitData(1, 0, true);
         cat->_catTowerFloor = 1;
+        cat->_equipSlot = dress;
         dm.AddLayerData(1);
         for (const Entity_TowerProp::Param* row : AssetManager::Instance().asset_TowerProp.list)
             dm.AddPropData(row->index, 1, true);
@@ -135,6 +137,37 @@ TEST_F(TowerLifeTest, ACatUsesEverySpotOfEveryPropAndStandsAgainAfterEachUse) {
             }
         }
         EXPECT_EQ(used.size(), prop->InteractionPoints.size()) << "spots used";
+        ASSERT_EQ(Faults::Count(), 0u) << FaultText();
+    }
+}
+
+// A hat with each kind of accessory (on the head, on a spine bone, floating, worn as wings, a ride)
+// and each kind of friend: the cat enters, walks to the sofa and sits, in its hat, with neither its
+// accessory nor its friend beside it.
+TEST_F(TowerLifeTest, ACatInAnyDressEntersWalksAndUsesASofa) {
+    constexpr int Sofa = 8;
+    // Hat, garment, accessory and friend.
+    const std::vector<int> dresses[] = {{103, 0, 201, 301}, {110, 1, 201, 305}, {102, 0, 222, 302},
+                                        {101, 3, 209, 314}, {104, 0, 216, 303}, {105, 0, 210, 304},
+                                        {106, 0, 226, 306}, {107, 0, 228, 307}, {108, 0, 227, 308}};
+    OpenWithCat(dresses[0]);
+    ASSERT_EQ(Faults::Count(), 0u) << FaultText();
+    const Entity_TowerProp::Param& sofa = *AssetManager::Instance().asset_TowerProp.list.Find(Sofa);
+    for (const std::vector<int>& dress : dresses) {
+        SCOPED_TRACE("accessory " + std::to_string(dress[2]) + ", friend " + std::to_string(dress[3]));
+        cat->_equipSlot = dress;
+        Tower_PropsInfo* prop = Furnish(sofa);
+        ASSERT_NE(prop, nullptr);
+        EXPECT_TRUE(Cat()._headTrans) << "the hat is worn";
+        EXPECT_FALSE(Cat()._acceTrans) << "no accessory in the tower";
+        EXPECT_FALSE(Cat()._petTrans) << "no friend in the tower";
+        bool walked = false;
+        for (int frame = 0; frame < PropFrames && !Focus(); ++frame) {
+            Frames(1);
+            walked = walked || Cat()._anim->currentState() == Tower_Units::WalkState;
+        }
+        EXPECT_TRUE(walked);
+        EXPECT_NE(Focus(), nullptr) << "the cat never sat on the sofa";
         ASSERT_EQ(Faults::Count(), 0u) << FaultText();
     }
 }
