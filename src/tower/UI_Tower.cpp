@@ -57,11 +57,13 @@ void UI_Tower::Awake() {
 }
 
 void UI_Tower::OnEnable() {
+    HudPort::Attach(this);
     UI_Control::Instance().AnyOpenChanged().Add(this, &UI_Tower::OnAnyOpenChanged);
 }
 
 void UI_Tower::OnDisable() {
     UI_Control::Instance().AnyOpenChanged().Remove(this, &UI_Tower::OnAnyOpenChanged);
+    HudPort::Detach(this);
 }
 
 void UI_Tower::OnAnyOpenChanged(bool anyOpen) {

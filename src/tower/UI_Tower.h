@@ -1,4 +1,5 @@
 #pragma once
+#include "economy/HudPort.h"
 #include "engine/core/Math.h"
 #include "foundation/sheets/Entity_TowerProp.h"
 #include "ui/hud/UI_MainRoot.h"
@@ -15,8 +16,9 @@ class Texture;
 
 // The tower's HUD: the coin, gem and play-point counters, the floor's title, the elevator between
 // built floors, the way out to the forest, and the row of up to four buttons with the name plate
-// that the tower's manager shows for a prop being placed or chosen.
-class UI_Tower : public UI_MainRoot {
+// that the tower's manager shows for a prop being placed or chosen. While it lives it is the HUD the
+// rules tell of spending, so its counters follow every price paid in the tower.
+class UI_Tower : public UI_MainRoot, public HudPort {
 public:
     using Action = std::function<void()>;
     using Func = std::function<bool()>;
@@ -69,6 +71,14 @@ public:
     void FocusOn_ExtraCamOn();
     void FocusOn_ExtraCamOff();
     void FocusOn(bool on);
+
+    // What the rules tell the tower's HUD: the three counters it shows.
+    void RefreshGemUI(std::optional<Vec2>) override { UI_MainRoot::RefreshGemUI(); }
+    void RefreshCoinUI(std::optional<Vec2>) override { UI_MainRoot::RefreshCoinUI(); }
+    void RefreshPointUI(std::optional<Vec2>) override { UI_MainRoot::RefreshPointUI(); }
+    using UI_MainRoot::RefreshCoinUI;
+    using UI_MainRoot::RefreshGemUI;
+    using UI_MainRoot::RefreshPointUI;
 
     void MainUIOff(bool off, bool topBarOff) override;
     void ExitBtnView(bool view);

@@ -1,0 +1,51 @@
+// The tower's HUD: its counters follow every price paid in the tower at once.
+#include "TowerFixture.h"
+#include "economy/Currencies.h"
+#include "engine/widgets/Label.h"
+#include "foundation/Localization.h"
+#include "foundation/defMoneyType.h"
+#include "tower/UI_Tower.h"
+
+namespace mb {
+namespace {
+
+class TowerHudTest : public TowerFixture {
+protected:
+    UI_Tower& Hud() {
+        UI_Tower* hud = UI_Tower::Instance();
+        EXPECT_NE(hud, nullptr);
+        return *hud;
+    }
+    static std::string Shown(const Ref<Label>& label) { return label ? label->Text() : "(no counter)"; }
+};
+
+TEST_F(TowerHudTest, TheCountersShowEveryPricePaidInTheTowerAtOnce) {
+    OpenTower();
+    Currencies& money = Currencies::Instance();
+    money.AddCoin(7000, true);
+    money.AddGem(300, true);
+    money.AddPlayPoint(80, true);
+    UI_Tower& hud = Hud();
+    struct Case {
+        const char* what;
+        int type, price;
+        Ref<Label> UI_MainRoot::* counter;
+        int (Currencies::*held)() const;
+    };
+    const Case cases[] = {
+        {"a shelf", defMoneyType::COIN, 60, &UI_MainRoot::num_coin, &Currencies::GetCoin},
+        {"a larger room", defMoneyType::COIN, 100, &UI_MainRoot::num_coin, &Currencies::GetCoin},
+        {"a floor", defMoneyType::GEM, 50, &UI_MainRoot::num_gem, &Currencies::GetGem},
+        {"a play", defMoneyType::PLAY_POINT, 30, &UI_MainRoot::num_point, &Currencies::GetPlayPoint},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = (money.*c.held)();
+        ASSERT_TRUE(money.ConsumeMoney(c.type, -c.price, true));
+        ASSERT_EQ((money.*c.held)(), before - c.price);
+        EXPECT_EQ(Shown(hud.*c.counter), Localization::Change_ThousandSeparator(before - c.price));
+    }
+}
+
+} // namespace
+} // namespace mb
