@@ -39,6 +39,9 @@ public:
     std::shared_ptr<Work> GetRestWork();
     std::shared_ptr<Work> GetKittyRestWork() const { return nullptr; }
     void AddEnergyByRest(Work& work);
+    // Before the stage is loaded anew: the queued rest works are the old stage's, whose places are
+    // gone, and the first of them would stand at the head of the queue for ever.
+    void TEMP_ResetDatas_SceneChange() { restWorks.clear(); }
 
     // Rest works without a cat whose cycle finished, waiting for a cat to collect their energy.
     std::vector<std::shared_ptr<Work>> restWorks;

@@ -180,6 +180,7 @@ void UI_Tower::SelectFloor(int floor) {
 void UI_Tower::OnExit_Tower() {
     StartCoroutine(CloudData::SaveDataToSlot(true, nullptr), "UI_Tower.Save");
     CommonPopupManager::Instance().StartPopup(ePopupType::YESNO, Localization::Get("msg_ExitCatTower"), [] {
+        DataManager::Instance().TEMP_ResetDatas_SceneChange();
         UI_Control::Delete();
         GameManager::Instance().MoveScene(ExitScene);
     });

@@ -1,10 +1,13 @@
-// The tower's HUD: its counters follow every price paid in the tower at once.
+// The tower's HUD: its counters follow every price paid in the tower at once, and the way out to the
+// forest leaves no rest work of the stage that was left queued.
 #include "TowerFixture.h"
 #include "economy/Currencies.h"
+#include "economy/Work.h"
 #include "engine/widgets/Label.h"
 #include "foundation/Localization.h"
 #include "foundation/defMoneyType.h"
 #include "tower/UI_Tower.h"
+#include "ui/framework/CommonPopupManager.h"
 
 namespace mb {
 namespace {
@@ -45,6 +48,17 @@ TEST_F(TowerHudTest, TheCountersShowEveryPricePaidInTheTowerAtOnce) {
         ASSERT_EQ((money.*c.held)(), before - c.price);
         EXPECT_EQ(Shown(hud.*c.counter), Localization::Change_ThousandSeparator(before - c.price));
     }
+}
+
+TEST_F(TowerHudTest, TheWayOutLeavesNoRestWorkOfTheOldStageQueued) {
+    OpenTower();
+    DataManager& dm = DataManager::Instance();
+    dm.restWorks.push_back(std::make_shared<Work>());
+    Hud().OnExit_Tower();
+    CommonPopupManager& popups = CommonPopupManager::Instance();
+    ASSERT_TRUE(popups.IsOpenPopup());
+    popups.Click_YES();
+    EXPECT_TRUE(dm.restWorks.empty());
 }
 
 } // namespace
