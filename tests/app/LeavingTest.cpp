@@ -8,6 +8,7 @@
 #include "stage/Spawn.h"
 #include "state/DataManager.h"
 #include "support/TempFolder.h"
+#include "support/WholeGameTest.h"
 
 #include <chrono>
 #include <csignal>
@@ -22,8 +23,6 @@ using namespace mb;
 
 namespace {
 
-constexpr double Step = 1.0 / 30.0;
-constexpr double StageSeconds = 30;
 constexpr double ServerAnswerSeconds = 2;
 const BigNumber SavedGold(4321, 0);
 
@@ -36,39 +35,8 @@ std::string BuildFolder() {
 }
 
 // The game with no window on a fresh folder and a clock that moves only with its frames.
-class LeavingTest : public ::testing::Test {
+class LeavingTest : public WholeGameTest {
 protected:
-    void SetUp() override {
-        folder_ = MakeTempFolder("mossbrook-leaving");
-        options_.dataDir = folder_;
-        options_.headless = true;
-        auto clock = std::make_unique<VirtualClock>(DateTime::FromParts(2027, 1, 31, 12));
-        clock_ = clock.get();
-        Clock::Install(std::move(clock));
-        Faults::Clear();
-    }
-    void TearDown() override {
-        Game::Close();
-        Clock::Reset();
-        RemoveTempFolder(folder_);
-        Faults::Clear();
-    }
-    // The platform's threads finish what they were given before each frame, however busy the machine.
-    void Run(double seconds) {
-        for (double t = 0; t < seconds; t += Step) {
-            dravell::WorkerThread::DrainAll();
-            clock_->Advance(TimeSpan::FromSeconds(Step));
-            Game::Frame(Step, false);
-        }
-    }
-    bool BootToStage() {
-        if (!Game::Boot(options_)) return false;
-        for (double t = 0; t < StageSeconds; t += Step) {
-            Run(Step);
-            if (SceneManager::ActiveName() == "main" && Spawn::Instance()) return true;
-        }
-        return false;
-    }
     // A change made in the very frame the game closes, so only the close can save it.
     static void ChangeGold() {
         DataManager& dm = DataManager::Instance();
@@ -92,10 +60,6 @@ protected:
         UnbiasedTime::Instance().SetServerTime(clock_->UtcNow());
         Run(ServerAnswerSeconds);
     }
-
-    std::string folder_;
-    GameOptions options_;
-    VirtualClock* clock_ = nullptr;
 };
 
 } // namespace

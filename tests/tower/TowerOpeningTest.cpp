@@ -1,16 +1,10 @@
 // Paying for the tower's first floor: the game closed at any frame of the white fade that follows
 // the yes starts again with the gems and no tower, or with the tower and the gems spent, never with
 // the gems spent and no tower.
-#include "app/Game.h"
 #include "economy/Currencies.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Faults.h"
-#include "engine/core/Scene.h"
 #include "foundation/AssetManager.h"
-#include "platform/WorkerThread.h"
-#include "stage/Spawn.h"
 #include "state/DataManager.h"
-#include "support/TempFolder.h"
+#include "support/WholeGameTest.h"
 #include "ui/framework/CommonPopupManager.h"
 #include "ui/hud/StageCatTower.h"
 #include "ui/hud/UI_Stage.h"
@@ -22,8 +16,6 @@ using namespace mb;
 
 namespace {
 
-constexpr double Step = 1.0 / 30.0;
-constexpr double StageSeconds = 30;
 // The opening's fades and hold take two seconds; it is given far longer.
 constexpr int MostOpeningFrames = 300;
 constexpr int FirstFloorRow = 3, ShopCell = 1;
@@ -34,43 +26,21 @@ struct Holding {
     bool tower = false;
 };
 
-class TowerOpeningTest : public ::testing::Test {
+class TowerOpeningTest : public WholeGameTest {
 protected:
     void SetUp() override {
+        WholeGameTest::SetUp();
         town_ = MakeTempFolder("mossbrook-tower-town");
-        folder_ = MakeTempFolder("mossbrook-tower-opening");
-        options_.headless = true;
-        auto clock = std::make_unique<VirtualClock>(DateTime::FromParts(2027, 1, 31, 12));
-        clock_ = clock.get();
-        Clock::Install(std::move(clock));
-        Faults::Clear();
     }
     void TearDown() override {
         Game::Close();
-        Clock::Reset();
-        RemoveTempFolder(folder_);
         RemoveTempFolder(town_);
         FailOnFaults();
-        Faults::Clear();
-    }
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            dravell::WorkerThread::DrainAll();
-            clock_->Advance(TimeSpan::FromSeconds(Step));
-            Game::Frame(Step, false);
-        }
-    }
-    bool RunUntilStage() {
-        for (double t = 0; t < StageSeconds; t += Step) {
-            Run(1);
-            if (SceneManager::ActiveName() == "main" && !SceneManager::IsLoadPending() && Spawn::Instance())
-                return true;
-        }
-        return false;
+        WholeGameTest::TearDown();
     }
     bool BootToStage(const std::string& folder) {
         options_.dataDir = folder;
-        return Game::Boot(options_) && RunUntilStage();
+        return WholeGameTest::BootToStage();
     }
     // A new town with the furniture shop, the key to the tower, beside its first place; saved and
     // closed, to be copied for every round.
@@ -107,9 +77,7 @@ protected:
         return 0;
     }
 
-    std::string town_, folder_;
-    GameOptions options_;
-    VirtualClock* clock_ = nullptr;
+    std::string town_;
 };
 
 } // namespace
@@ -128,7 +96,7 @@ TEST_F(TowerOpeningTest, AGameClosedDuringTheOpeningFadeKeepsTheGemsOrTheTower) 
     ASSERT_TRUE(PayForTheTower());
     int opening = 0;
     while (!CommonPopupManager::Instance().IsOpenPopup() && opening < MostOpeningFrames) {
-        Run(1);
+        Frames(1);
         ++opening;
     }
     ASSERT_LT(opening, MostOpeningFrames) << "the opening never ended on its popup";
@@ -140,7 +108,7 @@ TEST_F(TowerOpeningTest, AGameClosedDuringTheOpeningFadeKeepsTheGemsOrTheTower) 
     for (int frames = 0; frames <= opening; ++frames) {
         ASSERT_TRUE(BootCopy());
         ASSERT_TRUE(PayForTheTower());
-        Run(frames);
+        Frames(frames);
         Game::Close();
         ASSERT_TRUE(BootToStage(folder_));
         const Holding after = Held();
