@@ -63,6 +63,23 @@ const Entity_Shop::Param* ShopRowOfProduct(const std::string& productId) {
     return nullptr;
 }
 
+// The entries of a list of rewards that read whole; one that does not is left out with a log line,
+// and the rest are kept.
+template <class Reward, class Read>
+std::vector<Reward> ReadRewards(const ServerReply& json, const char* list, Read read) {
+    std::vector<Reward> rewards;
+    int position = 0;
+    for (const ServerReply& entry : json.Objects(list)) {
+        try {
+            rewards.push_back(read(entry));
+        } catch (const ServerReplyError& error) {
+            Debug::LogWarning(fmt::format("{} entry {} is left out: {}", list, position, error.what()));
+        }
+        ++position;
+    }
+    return rewards;
+}
+
 } // namespace
 
 // --- Requests.
@@ -182,14 +199,14 @@ void ServerManager::OnAccessReward(EJsonResult result, const std::string& result
 }
 
 void ServerManager::ParserAccessReward(const ServerReply& json) {
-    std::vector<AccessReward> accessRewards;
-    for (const ServerReply& entry : json.Objects("access_reward"))
-        accessRewards.push_back({Clamped(entry.IntegerText("id")), Clamped(entry.IntegerText("type")),
-                                 Clamped(entry.IntegerText("index")), Clamped(entry.IntegerText("count"))});
-    std::vector<PrivateReward> privateRewards;
-    for (const ServerReply& entry : json.Objects("private_reward"))
-        privateRewards.push_back({Clamped(entry.IntegerText("type")), Clamped(entry.IntegerText("index")),
-                                  Clamped(entry.IntegerText("count"))});
+    auto accessRewards = ReadRewards<AccessReward>(json, "access_reward", [](const ServerReply& entry) {
+        return AccessReward{Clamped(entry.IntegerText("id")), Clamped(entry.IntegerText("type")),
+                            Clamped(entry.IntegerText("index")), Clamped(entry.IntegerText("count"))};
+    });
+    auto privateRewards = ReadRewards<PrivateReward>(json, "private_reward", [](const ServerReply& entry) {
+        return PrivateReward{Clamped(entry.IntegerText("type")), Clamped(entry.IntegerText("index")),
+                             Clamped(entry.IntegerText("count"))};
+    });
     m_userNo = Clamped(json.Number("user_no"));
     std::string userType = json.Text("user_type").value_or("");
     SceneFlow::serverLogOn = userType == DevelopTestUser;

@@ -48,6 +48,14 @@ std::vector<std::string> BlockList() {
     return ids;
 }
 
+// What the shop sells as a row of its own (a package, a pass, the monthly goods) is handed out
+// from that row when bought, never from a reward's type and value alone, as a mail would be.
+bool IsShopBundle(int rewardType) {
+    using R = defRewardType;
+    return rewardType == R::MONTHLY || rewardType == R::PACKAGE || rewardType == R::PACKAGE2 ||
+           rewardType == R::MONTHLYPASS || rewardType == R::EVENTPASS || rewardType == R::MAINEVENTPASS;
+}
+
 } // namespace
 
 int ServerManager::VersionValue(const std::string& versionText) {
@@ -141,7 +149,7 @@ void ServerManager::Receive_Access_Reward(const std::vector<AccessReward>& acces
         std::string title = data.GetRewardTitle(reward.index, reward.count, true).first;
         // A mail of a kind the mailbox cannot name, or a reward no sheet knows, could never be
         // shown or claimed: it is left out.
-        if (title.empty() || !defMailType::IsKnown(reward.type)) {
+        if (title.empty() || !defMailType::IsKnown(reward.type) || IsShopBundle(reward.index)) {
             Debug::LogWarning(
                 fmt::format("access reward {} names no known reward (mail type {}, reward type {}, "
                             "value {}); it is left out",

@@ -141,11 +141,19 @@ TEST_F(StartupChainTest, AnAccessRewardOfNoKnownKindIsLeftOutAndTheRestArrive) {
     server_.SetFields("access_reward", R"("user_no":17,"access_reward":[)"
                                        R"({"id":"1","type":"1","index":"3","count":"50"},)"
                                        R"({"id":"2","type":"9999","index":"3","count":"5"},)"
-                                       R"({"id":"3","type":"1","index":"987654","count":"5"}])");
+                                       R"({"id":"3","type":"1","index":"987654","count":"5"},)"
+                                       // A package is a row of the shop: no mail can hand one out.
+                                       R"({"id":"4","type":"1","index":"9","count":"2147483647"},)"
+                                       R"({"id":"5","type":"x","index":"3","count":"5"},)"
+                                       R"({"id":7,"type":1,"index":3,"count":5},)"
+                                       R"({"id":"6","type":"1","index":"4","count":"7"}],)"
+                                       R"("private_reward":[{"type":"1","index":"3","count":"many"}])");
     RunChain();
-    ASSERT_EQ(game().ltMailData.size(), 1u);
+    ASSERT_EQ(game().ltMailData.size(), 2u);
     EXPECT_EQ(game().ltMailData[0]->_rewardType, defRewardType::GEM);
     EXPECT_EQ(game().ltMailData[0]->_rewardValue, 50);
+    EXPECT_EQ(game().ltMailData[1]->_rewardType, defRewardType::COIN);
+    EXPECT_EQ(game().ltMailData[1]->_rewardValue, 7);
     EXPECT_EQ(server_.Names(), (std::vector<std::string>{"request_info", "access_reward", "user_info"}));
 }
 

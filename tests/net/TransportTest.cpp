@@ -79,9 +79,8 @@ TEST_F(TransportTest, BadRepliesLeaveTheClockAndTheSaveAlone) {
         R"({"protocol":"source/req_date","date":20270131})",
         R"({"protocol":"source/req_date","date":"31/01/2027 12:00"})",
         R"({"protocol":"source/req_date","date":"2027-02-30 12:00:00"})",
+        // A list of rewards that is no list (an entry that does not read is left out on its own).
         R"({"protocol":"source/access_reward","access_reward":{"id":"1"}})",
-        R"({"protocol":"source/access_reward","access_reward":[{"id":1,"type":1,"index":3,"count":5}]})",
-        R"({"protocol":"source/access_reward","private_reward":[{"type":"1","index":"3","count":"many"}]})",
         R"({"protocol":"source/request_info","notice":[{"msg":"hi","lang_index":"0","begin":"soon","end":""}]})",
     };
     std::string slot = Slot();
