@@ -1,6 +1,8 @@
 #pragma once
 // Without the fuzzer's own driver a fuzz tool is a plain program: `--seed WHERE` writes its starting
 // inputs, and any other arguments are files it reads back through the fuzz entry, one by one.
+#include "TearDown.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +22,7 @@ inline int ReplayOrSeed(int argc, char** argv, int (*writeSeeds)(const char* whe
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(text.data()), text.size());
         std::printf("%s: read\n", argv[i]);
     }
+    TearDown();
     return 0;
 }
 

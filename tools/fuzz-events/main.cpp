@@ -2,6 +2,7 @@
 // hostile bridge might send it, and hands whatever was queued to a receiver on the next pump.
 // Built with MB_FUZZ, libFuzzer drives it; otherwise it replays the files it is given, and with
 // --seed DIR it writes the events the platform layer itself writes, to start a corpus from.
+#include "../fuzz-common/TearDown.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Faults.h"
 #include "engine/device/DataFolder.h"
@@ -31,7 +32,6 @@ bool SetUpOnce() {
     static const TemporaryFolder folder("mossbrook-fuzz-events");
     DataFolder::Set(folder.Path());
     SdkProvider::Prefer(SdkKind::Dummy);
-    std::atexit([] { Engine::Reset(); });
     return true;
 }
 
@@ -47,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // An event the receiver could not take stays queued; none may pile up into the next input.
     DravellEventSenderImpl::Reset();
     Faults::Clear();
+    fuzz::TearDownAtExitOnce();
     return 0;
 }
 

@@ -2,6 +2,7 @@
 // server would send it, with the start-up chain and every command's callback waiting. Built with
 // MB_FUZZ, libFuzzer drives it; otherwise it replays the files it is given, and with --seed DIR it
 // writes a reply of every command, with rewards and orders, to start a corpus from.
+#include "../fuzz-common/TearDown.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Faults.h"
 #include "engine/device/DataFolder.h"
@@ -35,7 +36,6 @@ bool SetUpOnce() {
         Http::Mount(prefix, [](const HttpRequest&) { return mb::HttpResponse{}; });
     ServerManager::SetBuiltInUrl(Base);
     DataManager::Instance().ResetAllData();
-    std::atexit([] { Engine::Reset(); });
     return true;
 }
 
@@ -62,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The rewards of one input must not pile up into the next.
     if (DataManager::Instance().mGameData.ltMailData.size() > 1000) DataManager::Instance().ResetAllData();
     Faults::Clear();
+    fuzz::TearDownAtExitOnce();
     return 0;
 }
 

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the slot reader and the loader, as a damaged cloud copy or backup would.
 // Built with MB_FUZZ, libFuzzer drives it; otherwise it replays the files it is given, and with
 // --seed FILE it writes the slot of a small town to start a corpus from.
+#include "../fuzz-common/TearDown.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Faults.h"
 #include "engine/device/DataFolder.h"
@@ -30,7 +31,6 @@ bool SetUpOnce() {
     // Load a town once so the sheets are read, then let the engine forget everything before the
     // process ends, while what the sheets lean on still stands.
     LoadAsACopy(DravellSlotData().MakeSlotDataToByte(DateTime{1}));
-    std::atexit([] { Engine::Reset(); });
     return true;
 }
 
@@ -62,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)SaveCopy::FromBackupText(std::string(bytes.begin(), bytes.end()));
     LoadAsACopy(bytes);
     Faults::Clear();
+    fuzz::TearDownAtExitOnce();
     return 0;
 }
 

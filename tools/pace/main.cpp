@@ -88,6 +88,9 @@ void PlayDays(PacePlayer& player, int days, DateTime start, bool trace, PaceSeas
 } // namespace
 
 int main(int argc, char** argv) {
+    // Ctrl+C and SIGTERM end the run, the window library's handlers notwithstanding, and take the
+    // run's temporary folders with it.
+    TemporaryFolder::EndOnSignal();
     CLI::App app{"mossbrook-pace: plays the game's rules for days and prints its milestones"};
     int days = 120;
     std::string dataDir;

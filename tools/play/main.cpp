@@ -31,6 +31,9 @@ std::string BesideProgram(const char* name) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Ctrl+C and SIGTERM end the run, the window library's handlers notwithstanding, and take the
+    // run's temporary folders with it.
+    TemporaryFolder::EndOnSignal();
     CLI::App app{"Plays a script against the whole game with no window."};
     PlayDriver::Settings settings;
     std::string size = "540x960", script;
