@@ -31,7 +31,7 @@ bool MoreThanHalf(uint8_t alpha) {
 void WritePicture(const std::string& relative, int width, int height, const std::vector<uint8_t>& rgba) {
     const std::string path = DataFolder::File(relative);
     std::error_code made;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), made);
+    DataFolder::MakeFolder(std::filesystem::path(path).parent_path().string(), made);
     std::string error;
     if (made || !Png::Write(path, width, height, rgba, error))
         Faults::Report("screenshot", path, made ? made.message() : error);

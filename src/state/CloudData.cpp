@@ -205,9 +205,10 @@ void FollowCloudTime(const SaveCopy& cloud) {
 }
 
 void KeepAside(SaveCopy& copy, std::string_view what, bool& keptAny) {
-    if (!copy.IsDamaged() || copy.found.empty()) return;
+    if (!copy.IsDamaged() || copy.keptAside) return;
     SetAsideCopies::Keep(what, copy.found);
     copy.found.clear();
+    copy.keptAside = true;
     keptAny = true;
 }
 

@@ -56,14 +56,18 @@ void DravellSlotData::ResetFromBytes(const Bytes& bytes, std::string_view canAdd
 }
 
 DateTime DravellSlotData::GetUpdateSlotDataTime(const Bytes* bytes) {
-    if (!bytes || bytes->size() < HeaderSize) return BeginTime();
-    SlotReader r(bytes->data(), bytes->size());
+    return bytes ? SavedTimeOf(*bytes).value_or(BeginTime()) : BeginTime();
+}
+
+std::optional<DateTime> DravellSlotData::SavedTimeOf(const Bytes& bytes) {
+    if (bytes.size() < HeaderSize) return std::nullopt;
+    SlotReader r(bytes.data(), bytes.size());
     int32_t count = r.Raw<int32_t>();
     r.Skip(4);
     int32_t key = r.Raw<int32_t>();
     int64_t ticks = r.Raw<int64_t>();
     if (count <= 0 || key != UpdateTimeKey || ticks <= 0 || ticks > SlotCodec<DateTime>::MaxTicks)
-        return BeginTime();
+        return std::nullopt;
     return DateTime{ticks};
 }
 

@@ -54,6 +54,8 @@ public:
 
     // The time written at the head of a slot, or the clock's begin time when there is none.
     static DateTime GetUpdateSlotDataTime(const Bytes* bytes);
+    // The time written at the head of a slot; none when the bytes do not begin with one.
+    static std::optional<DateTime> SavedTimeOf(const Bytes& bytes);
     static DateTime BeginTime() { return DateTime::FromParts(2020, 1, 1); }
     // How many cats a slot holds under "unit"; 0 for no slot. Damaged bytes throw SlotDataError.
     static int GetUnitCountSlow(const Bytes* bytes);

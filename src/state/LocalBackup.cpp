@@ -2,6 +2,8 @@
 
 #include "engine/device/Codec.h"
 #include "engine/device/Preferences.h"
+#include "platform/desktop/ProfileRescue.h"
+#include "state/DravellSlotData.h"
 
 namespace mb {
 namespace {
@@ -23,6 +25,25 @@ void Note(std::string_view prefix, std::string_view userId, bool on) {
         Preferences::DeleteKey(Joined(prefix, userId));
 }
 
+// The towns this device keeps, for a profile that no longer says whose town is here.
+std::vector<dravell::ProfileRescue::Town> BackedUpTowns() {
+    std::vector<dravell::ProfileRescue::Town> towns;
+    std::string_view prefix = LocalBackup::KeyPrefix;
+    for (const std::string& key : Preferences::KeysStartingWith(prefix)) {
+        std::optional<std::string> text = Codec::Base64Decode(Preferences::GetString(key));
+        if (!text || text->empty() || key.size() == prefix.size()) continue;
+        Bytes slot(text->begin(), text->end());
+        DateTime savedAt = DravellSlotData::GetUpdateSlotDataTime(&slot);
+        towns.push_back({key.substr(prefix.size()), double(savedAt.ToUnixSeconds())});
+    }
+    return towns;
+}
+
+const bool registered = [] {
+    dravell::ProfileRescue::AddFinder(BackedUpTowns);
+    return true;
+}();
+
 } // namespace
 
 std::string LocalBackup::Key(std::string_view userId) {
@@ -30,6 +51,7 @@ std::string LocalBackup::Key(std::string_view userId) {
 }
 
 std::string LocalBackup::Read(std::string_view userId) {
+    (void)registered;
     return Preferences::GetString(Key(userId));
 }
 

@@ -15,6 +15,9 @@ SaveCopy Damaged(std::string found) {
 }
 
 SaveCopy Inspect(Bytes bytes) {
+    // Every slot the game writes begins with its time: no bytes, zeros or a count of no entries
+    // are what a disk leaves of a copy it lost, not a town.
+    if (!DravellSlotData::SavedTimeOf(bytes)) return Damaged(std::string(bytes.begin(), bytes.end()));
     try {
         DravellSlotData slot;
         slot.ResetFromBytes(bytes);
@@ -39,14 +42,14 @@ void SaveCopy::MarkDamaged() {
 }
 
 SaveCopy SaveCopy::FromSlot(const std::optional<Bytes>& bytes) {
-    if (!bytes || bytes->empty()) return {};
+    if (!bytes) return {};
     return Inspect(*bytes);
 }
 
 SaveCopy SaveCopy::FromBackupText(const std::string& text) {
     if (text.empty()) return {};
     std::optional<std::string> bytes = Codec::Base64Decode(text);
-    if (!bytes || bytes->empty()) return Damaged(text);
+    if (!bytes) return Damaged(text);
     SaveCopy copy = Inspect(Bytes(bytes->begin(), bytes->end()));
     if (copy.IsDamaged()) copy.found = text;
     return copy;

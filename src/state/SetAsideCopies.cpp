@@ -30,7 +30,7 @@ std::string SetAsideCopies::Folder() {
 
 std::string SetAsideCopies::Keep(std::string_view what, std::string_view content) {
     std::error_code made;
-    std::filesystem::create_directories(Folder(), made);
+    DataFolder::MakeFolder(Folder(), made);
     std::string path = FreshPath(what), error;
     if (made || !AtomicFile::Write(path, content, error)) {
         CrashReports::Record("save", fmt::format("an unreadable {} could not be kept aside: {}", what,

@@ -3,16 +3,24 @@
 #include "engine/core/Faults.h"
 #include "engine/device/DataFolder.h"
 #include "engine/device/Preferences.h"
+#include "engine/device/SaveTrouble.h"
+#include "platform/DravellCloudSave.h"
+#include "state/SetAsideCopies.h"
+#include "support/FailingDisk.h"
 #include "support/TempFolder.h"
 
 #include <array>
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace mb;
 
@@ -99,23 +107,39 @@ TEST_F(GameTest, UnreadablePreferencesAreSetAsideAndTheGameStarts) {
     EXPECT_TRUE(Preferences::SetAsidePath().empty());
 }
 
+// Whatever the umask: the folders the game makes in it (the cloud's, the copies set aside) too.
 TEST_F(GameTest, TheDataFolderAndItsFilesAreThePlayersAlone) {
     options_.dataDir = folder_ + "/new/mossbrook";
+    mode_t umaskBefore = umask(0);
     ASSERT_TRUE(Game::Boot(options_));
     Game::Frame(1.0 / 30, false);
     Preferences::SetInt("started", 1);
+    const std::string slot = "a town";
+    EXPECT_EQ(dravell::DravellCloudSave::SaveSlot("GameData",
+                                                  dravell::SlotInfo(dravell::Bytes(slot.begin(), slot.end())))
+                  .Wait()
+                  .status,
+              dravell::CloudSaveStatus::Ok);
+    EXPECT_FALSE(SetAsideCopies::Keep("backup", "a damaged copy").empty());
     Game::Close();
+    umask(umaskBefore);
     struct stat info{};
     ASSERT_EQ(stat(options_.dataDir.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
-    int files = 0;
+    int files = 0, folders = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(options_.dataDir)) {
-        if (!entry.is_regular_file()) continue;
-        ++files;
         ASSERT_EQ(stat(entry.path().c_str(), &info), 0);
-        EXPECT_EQ(info.st_mode & 077, 0u) << entry.path();
+        if (entry.is_directory()) {
+            ++folders;
+            EXPECT_EQ(info.st_mode & 0777, 0700u) << entry.path();
+        } else if (entry.is_regular_file()) {
+            ++files;
+            EXPECT_EQ(info.st_mode & 077, 0u) << entry.path();
+        }
     }
-    EXPECT_GE(files, 3);
+    EXPECT_GE(files, 5);
+    // cloud/, the player's folder in it, and set-aside/.
+    EXPECT_GE(folders, 3);
 }
 
 TEST_F(GameTest, ToolsLeaveNoTemporaryFolderBehind) {
@@ -138,4 +162,107 @@ TEST_F(GameTest, ToolsLeaveNoTemporaryFolderBehind) {
         EXPECT_EQ(ran.exitCode, 0) << run << "\n" << ran.output.substr(0, 2000);
         EXPECT_TRUE(std::filesystem::is_empty(temporary)) << run;
     }
+}
+
+// A folder the game may not write to, without the lock file a game once made in it: the game plays
+// the town it holds, tells the player their progress cannot be saved, and still keeps a second game
+// off the folder.
+TEST_F(GameTest, AReadOnlyDataFolderPlaysOnAndSaysItsProgressCannotBeSaved) {
+    ASSERT_TRUE(Game::Boot(options_));
+    Game::Frame(1.0 / 30, false);
+    Preferences::SetInt("started", 1);
+    Game::Close();
+    std::filesystem::remove(folder_ + "/lock");
+    const std::string second = BuildFolder() + "/mossbrook-play --data-dir " + folder_ + " -";
+    for (bool mounted : {false, true}) {
+        SCOPED_TRACE(mounted ? "a read-only disk" : "a read-only folder");
+        std::optional<ReadOnlyMount> disk;
+        std::optional<WithoutOverrideRights> player;
+        if (mounted) {
+            disk.emplace(folder_);
+            if (!disk->mounted()) GTEST_SKIP() << "no folder can be made read-only here";
+        } else {
+            ASSERT_EQ(chmod(folder_.c_str(), 0555), 0);
+            player.emplace();
+        }
+        ASSERT_TRUE(Game::Boot(options_));
+        Game::Frame(1.0 / 30, false);
+        EXPECT_EQ(Preferences::GetInt("started"), 1);
+        ASSERT_TRUE(SaveTrouble::IsFailing(SaveTrouble::Place::Device));
+        auto notice = SaveTrouble::TakeUntold();
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->cause, SaveTrouble::Cause::ReadOnly);
+        if (mounted) {
+            ProgramRun other = RunProgram(second);
+            EXPECT_NE(other.exitCode, 0);
+            EXPECT_NE(other.output.find("already playing on " + folder_), std::string::npos) << other.output;
+        }
+        Game::Close();
+        player.reset();
+        disk.reset();
+        ASSERT_EQ(chmod(folder_.c_str(), 0700), 0);
+        Faults::Clear();
+    }
+}
+
+namespace {
+
+// The first file that appears under the folder, searched for a while; empty when none does.
+std::string FirstFileNamed(const std::string& folder, const std::string& name) {
+    for (int tries = 0; tries < 1200; ++tries) {
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ignored))
+            if (entry.path().filename() == name) return entry.path().string();
+        usleep(100 * 1000);
+    }
+    return {};
+}
+
+} // namespace
+
+// Ctrl+C or SIGTERM while a tool plays ends it, and the temporary folder it made goes with it.
+TEST_F(GameTest, ToolsEndOnASignalAndTakeTheirTemporaryFoldersWithThem) {
+    const std::string temporary = folder_ + "/tmp";
+    std::filesystem::create_directories(temporary);
+    const std::string script = folder_ + "/long.play";
+    std::ofstream(script) << "scene main\nwait 1000000\n";
+    const std::vector<std::vector<std::string>> runs = {
+        {BuildFolder() + "/mossbrook-play", script},
+        {BuildFolder() + "/mossbrook-pace", "--days", "3650"},
+    };
+    for (const auto& run : runs)
+        for (int signal : {SIGINT, SIGTERM}) {
+            SCOPED_TRACE(run[0] + " and signal " + std::to_string(signal));
+            pid_t child = fork();
+            if (child == 0) {
+                setenv("TMPDIR", temporary.c_str(), 1);
+                int quiet = open("/dev/null", O_WRONLY);
+                dup2(quiet, STDOUT_FILENO);
+                std::vector<char*> argv;
+                for (const std::string& arg : run)
+                    argv.push_back(const_cast<char*>(arg.c_str()));
+                argv.push_back(nullptr);
+                execv(argv[0], argv.data());
+                _exit(127);
+            }
+            ASSERT_GT(child, 0);
+            // Signalled once the game plays, its save begun in the folder.
+            EXPECT_FALSE(FirstFileNamed(temporary, Preferences::FileName).empty());
+            kill(child, signal);
+            int status = 0;
+            bool ended = false;
+            for (int tries = 0; tries < 1200 && !ended; ++tries) {
+                ended = waitpid(child, &status, WNOHANG) == child;
+                if (!ended) usleep(100 * 1000);
+            }
+            if (!ended) {
+                kill(child, SIGKILL);
+                waitpid(child, &status, 0);
+            }
+            EXPECT_TRUE(ended) << "the tool did not end on the signal";
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+            EXPECT_TRUE(std::filesystem::is_empty(temporary));
+            std::filesystem::remove_all(temporary);
+            std::filesystem::create_directories(temporary);
+        }
 }

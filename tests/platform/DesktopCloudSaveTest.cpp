@@ -1,10 +1,15 @@
 #include "PlatformFixture.h"
+#include "engine/device/DeviceNotices.h"
+#include "engine/device/Preferences.h"
 #include "engine/device/SaveTrouble.h"
 #include "platform/DravellCloudSave.h"
 #include "platform/desktop/DesktopCloudSaveApi.h"
 #include "platform/desktop/DesktopProfile.h"
+#include "state/DravellSlotData.h"
+#include "state/LocalBackup.h"
 #include "support/FailingDisk.h"
 
+#include <fcntl.h>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -164,36 +169,113 @@ TEST_F(DesktopCloudSave, TestsCanStageAnErrorForTheNextCall) {
     EXPECT_EQ(Read("GameData"), std::nullopt);
 }
 
-TEST_F(DesktopCloudSave, AProfileNoLaunchWroteIsSetAsideAndANewOneBegun) {
+// A town kept under a player's id in the cloud folder, written at the given Unix time.
+void LayTown(const std::string& folder, const std::string& playerId, const std::string& town, time_t at) {
+    std::string path = folder + "/cloud/" + playerId + "/GameData.slot";
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path) << town;
+    struct timespec times[2] = {{at, 0}, {at, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+// A damaged profile is set aside and the player told; the launch after reads the profile it began.
+std::string LaunchOnDamagedProfile(const std::string& folder, const std::string& text, int run) {
+    const std::string path = folder + "/" + DesktopProfile::FileName;
+    std::ofstream(path) << text;
+    auto player = DravellPlayerIdentity::GetCurrentPlayer();
+    EXPECT_TRUE(player.has_value());
+    EXPECT_EQ(Faults::Count(), 1u) << text.substr(0, 80);
+    std::string aside =
+        std::string(DesktopProfile::FileName) + ".unreadable" + (run > 1 ? "-" + std::to_string(run) : "");
+    if (Faults::Count())
+        EXPECT_NE(Faults::Entries()[0].message.find("kept as " + folder + "/" + aside), std::string::npos)
+            << Faults::Entries()[0].message;
+    EXPECT_TRUE(std::filesystem::exists(folder + "/" + aside));
+    Faults::Clear();
+    std::optional<DeviceNotices::Notice> notice = DeviceNotices::Take();
+    EXPECT_TRUE(notice) << "the player is not told of " << text.substr(0, 80);
+    std::string told = notice ? notice->textKey + ":" + notice->args.at(0) : "";
+    EXPECT_EQ(told.substr(told.find(':') + 1), aside);
+    EXPECT_FALSE(DeviceNotices::Take());
+    Engine::Reset();
+    EXPECT_EQ(DravellPlayerIdentity::GetCurrentPlayer()->playerId, player->playerId);
+    EXPECT_EQ(Faults::Count(), 0u);
+    EXPECT_FALSE(DeviceNotices::Take());
+    Engine::Reset();
+    return player->playerId + " " + told.substr(0, told.find(':'));
+}
+
+constexpr const char* Kept = "K2Q4M7Z9T1B3C5D7E9F0G2H4J6";
+constexpr const char* TownKept = "msg_profileSetAside_townKept";
+
+TEST_F(DesktopCloudSave, ADamagedProfileThatStillNamesThePlayerKeepsTheirTown) {
     const size_t deep = 200000;
+    const std::string id = std::string(R"({"playerId": ")") + Kept + R"(")";
     const std::string profiles[] = {
-        R"({"playerId": "K2Q4M7Z9T1B3C5D7E9F0G2H4J6", "locale": )" + std::string(deep, '[') +
-            std::string(deep, ']') + "}",
-        R"({"playerId": "K2Q4M7Z9T1B3C5D7E9F0G2H4J6", "locale": {"language": {"deep": ["en"]}}})",
-        R"({"playerId": "K2Q4M7Z9T1B3C5D7E9F0G2H4J6", "handle": 7})",
-        R"({"playerId": ["K2Q4M7Z9T1B3C5D7E9F0G2H4J6"]})",
+        id + R"(, "locale": )" + std::string(deep, '[') + std::string(deep, ']') + "}",
+        id + R"(, "locale": {"language": {"deep": ["en"]}}})",
+        id + R"(, "handle": 5})",
+        // Cut short after the id, as a disk that filled might leave it.
+        id + R"(, "handle": "Rowan", "loc)",
     };
+    LayTown(Folder(), Kept, "the player's own town", 1700000000);
+    LayTown(Folder(), "SOMEONE0ELSE", "a newer town of another player", 1800000000);
     int run = 0;
     for (const std::string& text : profiles) {
-        ++run;
         Engine::Reset();
-        std::filesystem::create_directories(Folder());
-        const std::string path = Folder() + "/" + DesktopProfile::FileName;
-        std::ofstream(path) << text;
-        auto player = DravellPlayerIdentity::GetCurrentPlayer();
-        ASSERT_TRUE(player.has_value());
-        EXPECT_NE(player->playerId, "K2Q4M7Z9T1B3C5D7E9F0G2H4J6");
-        ASSERT_EQ(Faults::Count(), 1u) << text.substr(0, 80);
-        std::string aside = path + ".unreadable" + (run > 1 ? "-" + std::to_string(run) : "");
-        EXPECT_NE(Faults::Entries()[0].message.find("kept as " + aside), std::string::npos)
-            << Faults::Entries()[0].message;
-        EXPECT_TRUE(std::filesystem::exists(aside));
-        Faults::Clear();
-        // The next launch reads the profile this one began.
-        Engine::Reset();
-        EXPECT_EQ(DravellPlayerIdentity::GetCurrentPlayer()->playerId, player->playerId);
-        EXPECT_EQ(Faults::Count(), 0u);
+        EXPECT_EQ(LaunchOnDamagedProfile(Folder(), text, ++run), std::string(Kept) + " " + TownKept);
+        EXPECT_EQ(Read("GameData"), BytesOf("the player's own town"));
     }
+}
+
+TEST_F(DesktopCloudSave, AProfileThatNamesNoPlayerPlaysTheNewestTownTheFolderHolds) {
+    const size_t deep = 200000;
+    // Profiles from which no player id can be read.
+    const std::string profiles[] = {
+        R"({"playerId": [")" + std::string(Kept) + R"("]})",
+        std::string(deep, '[') + R"({"playerId": ")" + Kept + R"("})" + std::string(deep, ']'),
+        "\x89PNG garbage \xff",
+        "",
+    };
+    struct Town {
+        std::string id;
+        time_t at;
+        bool backupOnly;
+    };
+    struct Case {
+        std::vector<Town> towns;
+        std::string played;
+    } cases[] = {
+        {{{"ONLY0TOWN", 1700000000, false}}, "ONLY0TOWN " + std::string(TownKept)},
+        {{{"OLDER", 1600000000, false}, {"NEWER", 1700000000, false}, {"BACKED0UP", 1650000000, true}},
+         "NEWER " + std::string(TownKept)},
+        // A town this device kept alone, its cloud copy never written.
+        {{{"OLDER", 1600000000, false}, {"BACKED0UP", 1650000000, true}},
+         "BACKED0UP " + std::string(TownKept)},
+    };
+    for (const Case& one : cases) {
+        for (const std::string& text : profiles) {
+            std::filesystem::remove_all(Folder());
+            std::filesystem::create_directories(Folder());
+            for (const Town& town : one.towns)
+                if (!town.backupOnly) LayTown(Folder(), town.id, "town of " + town.id, town.at);
+            Engine::Reset();
+            Preferences::Open();
+            for (const Town& town : one.towns)
+                if (town.backupOnly)
+                    LocalBackup::Write(
+                        town.id, DravellSlotData().MakeSlotDataToByte(DateTime::FromUnixSeconds(town.at)));
+            EXPECT_EQ(LaunchOnDamagedProfile(Folder(), text, 1), one.played) << text.substr(0, 40);
+            Preferences::Close();
+        }
+    }
+}
+
+TEST_F(DesktopCloudSave, AProfileThatNamesNoPlayerBesideNoTownBeginsANewOneAndSaysSo) {
+    std::filesystem::create_directories(Folder());
+    std::string played = LaunchOnDamagedProfile(Folder(), R"({"playerId": 5})", 1);
+    EXPECT_EQ(played.substr(26), " msg_profileSetAside_townNew");
+    EXPECT_NE(played.substr(0, 26), "5");
 }
 
 TEST_F(DesktopCloudSave, AReadOnlyPlayerFolderTellsThatTheCloudCopyCannotBeWritten) {

@@ -126,7 +126,8 @@ TEST_F(StateTest, AMarkKeptByThePolicyGoesOutWithALaterFlush) {
 }
 
 TEST_F(StateTest, ADamagedCopyGivesWayToTheOtherAndBothDamagedStartAfresh) {
-    enum class Copy { Intact, CutShort, Garbage, BadKey, Missing };
+    // What a disk leaves of a lost copy is damaged too: no bytes, zeros, or a slot of no entries.
+    enum class Copy { Intact, CutShort, Garbage, BadKey, Empty, Zeros, NoEntries, Missing };
     struct Case {
         Copy backup;
         Copy cloud;
@@ -141,7 +142,10 @@ TEST_F(StateTest, ADamagedCopyGivesWayToTheOtherAndBothDamagedStartAfresh) {
         {Copy::Intact, Copy::Garbage, 2000, 1, false}, {Copy::Intact, Copy::Missing, 2000, 0, false},
         {Copy::Intact, Copy::BadKey, 2000, 1, false},  {Copy::CutShort, Copy::CutShort, 0, 2, true},
         {Copy::Garbage, Copy::BadKey, 0, 2, true},     {Copy::Missing, Copy::Missing, 0, 0, false},
-        {Copy::CutShort, Copy::Missing, 0, 1, true},
+        {Copy::Missing, Copy::Empty, 0, 1, true},      {Copy::Missing, Copy::Zeros, 0, 1, true},
+        {Copy::Zeros, Copy::Missing, 0, 1, true},      {Copy::NoEntries, Copy::Missing, 0, 1, true},
+        {Copy::Missing, Copy::NoEntries, 0, 1, true},  {Copy::Intact, Copy::Empty, 2000, 1, false},
+        {Copy::Zeros, Copy::Intact, 1000, 1, false},   {Copy::CutShort, Copy::Missing, 0, 1, true},
     };
     // The cloud holds 1000 gold; the backup, a second later, 2000.
     PlayTown(1000);
@@ -169,6 +173,12 @@ TEST_F(StateTest, ADamagedCopyGivesWayToTheOtherAndBothDamagedStartAfresh) {
             slot.Save("unit", int32_t(-5)); // a list whose count is negative
             return slot.MakeSlotDataToByte(DravellSlotData::GetUpdateSlotDataTime(&intact));
         }
+        case Copy::Empty:
+            return Bytes{};
+        case Copy::Zeros:
+            return Bytes(4096, 0);
+        case Copy::NoEntries:
+            return Bytes{0, 0, 0, 0};
         case Copy::Missing:
             return std::nullopt;
         }

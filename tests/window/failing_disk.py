@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """The real game on a failing disk. Under Xvfb the program plays the prepared town while its disk
-fails in one of four ways:
+fails in one of five ways:
 
 - its save (preferences.sqlite) is read-only;
 - the cloud folder is read-only;
 - the disk is full (a small memory disk, where the machine lets one be mounted);
+- the disk fills while the game plays, and then lets a write through now and then, refusing the
+  next (the same memory disk): the player is told once that their progress cannot be saved, and
+  never that it is saved again while the disk is still full;
 - the save is removed while the game plays.
 
 For each, the game is tapped for a few seconds and then asked to close (SIGTERM, or the window's
@@ -16,7 +19,10 @@ play driver) loads the town with all its places and cats, from the last copy the
 The disk's modes are kept for the game by running it without the administrator's right to ignore
 them, as a player's own game runs.
 
-    failing_disk.py MOSSBROOK MOSSBROOK_PLAY [--close-limit S]
+The cases that need a memory disk run on their own (--disks); where none can be mounted they are
+reported skipped, with exit code 77.
+
+    failing_disk.py MOSSBROOK MOSSBROOK_PLAY [--close-limit S] [--disks]
 """
 import argparse
 import datetime
@@ -28,6 +34,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -52,6 +59,19 @@ WRITER_THREAD = "mb-preferences"
 # The rights that let the administrator write what a file's mode forbids.
 OVERRIDE_RIGHTS = "-dac_override,-dac_read_search,-fowner"
 SMALL_DISK = 64 * 1024 * 1024
+# A disk that fills while the game plays gives back this much room now and then, and takes it again.
+ROOM_GIVEN = 8 * 1024 * 1024
+ROOM_GAP_S = (0.3, 1.7)
+# How much longer the game plays on a disk that fills: long enough for many writes to fit and fail.
+FILLING_S = 20.0
+# What the game writes to its log for each notice it shows the player.
+TOLD = "the player is told: "
+CANNOT_SAVE = "Your progress cannot be saved"
+SAVED_AGAIN = "Your progress is being saved again"
+# Being saved again is told in a toast, which goes by itself; the rest wait for the player.
+TOASTS = (SAVED_AGAIN, "is being written again")
+# The exit code by which the test runner counts a test as skipped.
+SKIPPED = 77
 
 
 def busy_factor():
@@ -64,6 +84,10 @@ def digest_on_disk(folder):
     """The digest of the town's copy in the folder's save; None when it holds none."""
     read = BackupWatch(folder).read()
     return read[0] if read else None
+
+
+def is_toast(line):
+    return any(toast in line for toast in TOASTS)
 
 
 def fail(why):
@@ -104,7 +128,7 @@ def mount_small_disk(where):
 
 def fill(folder):
     """Writes a file until the disk has no room left, to the last byte."""
-    fd = os.open(os.path.join(folder, "filler"), os.O_WRONLY | os.O_CREAT, 0o600)
+    fd = os.open(os.path.join(folder, "filler"), os.O_WRONLY | os.O_CREAT | os.O_APPEND, 0o600)
     try:
         for size in (1 << 20, 1 << 12, 1):
             try:
@@ -116,11 +140,47 @@ def fill(folder):
         os.close(fd)
 
 
-class Scenario:
-    """What the disk does, before the game starts and while it plays, and how it is mended."""
+class FillingDisk:
+    """A disk that fills while the game plays and then, until stopped, now and then gives back a
+    little room and takes it again: the game's writes fit and fail in turn."""
 
-    def __init__(self, name, before=None, during=None, mend=None):
+    def __init__(self):
+        self.stop = threading.Event()
+        self.thread = None
+
+    def __call__(self, folder):
+        self.stop = threading.Event()
+        fill(folder)
+        filler = os.path.join(folder, "filler")
+
+        # Irregular spells, so that the writer's growing pauses between tries cannot keep in step
+        # with them and land in the full ones alone.
+        def flap():
+            while not self.stop.wait(random.uniform(*ROOM_GAP_S)):
+                size = os.path.getsize(filler)
+                os.truncate(filler, max(0, size - ROOM_GIVEN))
+                if self.stop.wait(random.uniform(*ROOM_GAP_S)):
+                    break
+                fill(folder)
+
+        self.thread = threading.Thread(target=flap, daemon=True)
+        self.thread.start()
+
+    def finish(self):
+        self.stop.set()
+        if self.thread:
+            self.thread.join()
+
+
+class Scenario:
+    """What the disk does, before the game starts and while it plays, and how it is mended; told is
+    how many times the player must hear that their progress cannot be saved (None: not counted)."""
+
+    def __init__(self, name, before=None, during=None, mend=None, small_disk=False, told=None, linger_s=0):
         self.name, self.before, self.during, self.mend = name, before, during, mend
+        # A counted case closes each notice as soon as it shows (Escape, the back key), as a
+        # player would, so that a notice told again would show; it plays on a while longer.
+        self.small_disk, self.told, self.linger_s = small_disk, told, linger_s
 
 
 def read_only_save(folder):
@@ -152,7 +212,8 @@ def play(game, folder, display, scenario, close_by_window, log):
     env["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
     watch = BackupWatch(folder)
     watch.start()
-    command = [game, "--data-dir", folder]
+    # The log keeps each notice the player is shown, among the lines a verbose game writes.
+    command = [game, "--data-dir", folder, "--verbose"]
     if os.geteuid() == 0:
         command = ["setpriv", f"--bounding-set={OVERRIDE_RIGHTS}", "--inh-caps=-all", *command]
     process = subprocess.Popen(command, env=env, stdout=log, stderr=log)
@@ -169,14 +230,23 @@ def play(game, folder, display, scenario, close_by_window, log):
             raise RuntimeError("the game's window did not come up")
         time.sleep(SETTLE_S * busy_factor())
         width, height = WINDOW_SIZE
-        end = time.monotonic() + TAPPING_S
+        end = time.monotonic() + TAPPING_S + scenario.linger_s
         during_done = False
+        notices_closed = 0
         while time.monotonic() < end:
-            if scenario.during and not during_done and time.monotonic() > end - TAPPING_S / 2:
+            if scenario.during and not during_done and time.monotonic() > end - TAPPING_S / 2 - scenario.linger_s:
                 scenario.during(folder)
                 during_done = True
-            xdotool(display, "mousemove", str(random.randrange(width)), str(random.randrange(height)),
-                    "click", "1")
+            if scenario.told is not None:
+                # No taps once the disk fails, so that nothing else opens: a notice stays until Escape.
+                with open(log.name, errors="replace") as written:
+                    shown = sum(TOLD in line and not is_toast(line) for line in written)
+                for _ in range(shown - notices_closed):
+                    xdotool(display, "key", "Escape")
+                notices_closed = shown
+            else:
+                xdotool(display, "mousemove", str(random.randrange(width)), str(random.randrange(height)),
+                        "click", "1")
             time.sleep(TAP_GAP_S)
         # The writer, failing, must rest between its tries.
         before = clock_ticks_of(process.pid, WRITER_THREAD)
@@ -215,6 +285,8 @@ def main():
     # A sanitizer build takes a second or more to close even on a healthy disk.
     parser.add_argument("--close-limit", type=float, default=CLOSE_S,
                         help="seconds the game may take to close once asked")
+    parser.add_argument("--disks", action="store_true",
+                        help="only the cases on a small memory disk: full from the start, and filling")
     args = parser.parse_args()
     game, driver = args.game, args.driver
     for tool in ("Xvfb", "xdotool", "setpriv"):
@@ -230,20 +302,26 @@ def main():
         baseline, why = stage_stats(driver, shutil.copytree(town, os.path.join(root, "baseline")))
         if baseline is None:
             fail(f"the prepared town does not load:\n{why}")
+        filling = FillingDisk()
         scenarios = [
             Scenario("a read-only save", before=read_only_save, mend=writable_save),
             Scenario("a read-only cloud folder", before=read_only_cloud, mend=writable_cloud),
-            Scenario("a full disk", before=fill),
+            Scenario("a full disk", before=fill, small_disk=True),
+            Scenario("a disk that fills while playing", during=filling, mend=lambda _: filling.finish(),
+                     small_disk=True, told=1, linger_s=FILLING_S),
             Scenario("a save removed while playing", during=remove_save),
         ]
+        scenarios = [scenario for scenario in scenarios if scenario.small_disk == args.disks]
         for number, scenario in enumerate(scenarios):
             folder = os.path.join(root, f"round{number}")
             disk = None
-            if scenario.before is fill:
+            if scenario.small_disk:
                 disk = os.path.join(root, f"disk{number}")
                 if not mount_small_disk(disk):
-                    print(f"failing_disk: {scenario.name}: no memory disk can be mounted here, left out")
-                    continue
+                    print(f"failing_disk: skipped: {scenario.name} needs a memory disk, and none can be "
+                          "mounted here", flush=True)
+                    passed = True
+                    sys.exit(SKIPPED)
                 folder = os.path.join(disk, "town")
             shutil.copytree(town, folder)
             # The game runs without the right to pass over modes: the folders must be its own to enter.
@@ -258,6 +336,15 @@ def main():
                 except RuntimeError as error:
                     log.seek(0)
                     fail(f"{scenario.name}: {error}:\n{log.read()[-3000:]}")
+                finally:
+                    filling.finish()
+                log.seek(0)
+                told = [line for line in log.read().splitlines() if TOLD in line]
+            if scenario.told is not None:
+                cannot = sum(CANNOT_SAVE in line for line in told)
+                if cannot != scenario.told or any(SAVED_AGAIN in line for line in told):
+                    fail(f"{scenario.name}: the player was told {cannot} times that their progress "
+                         f"cannot be saved, and was told:\n" + "\n".join(told))
             limit = args.close_limit * busy_factor()
             if closing > limit:
                 fail(f"{scenario.name}: the game took {closing:.2f} s to close, more than {limit:.1f} s "
@@ -282,7 +369,9 @@ def main():
             if stats["works"] < baseline["works"] or stats["cats"] < baseline["cats"]:
                 fail(f"{scenario.name}: the town came back with {stats['works']} places and {stats['cats']} cats")
             how = "the window's close" if close_by_window else "SIGTERM"
-            print(f"{scenario.name}: played on, closed {closing:.2f} s after {how}, the next start loads", flush=True)
+            heard = f", told {scenario.told} time(s)" if scenario.told is not None else ""
+            print(f"{scenario.name}: played on{heard}, closed {closing:.2f} s after {how}, the next start loads",
+                  flush=True)
         passed = True
     finally:
         xvfb.terminate()

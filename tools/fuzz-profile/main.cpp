@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the desktop platform as its profile.json, as a damaged disk or another
-// program might leave it: the profile either reads as one of ours or is refused with why. Built
+// program might leave it: the profile either reads as one of ours or is refused with why, and the
+// player id a damaged one still holds is read without harm. Built
 // with MB_FUZZ, libFuzzer drives it; otherwise it replays the files it is given, and with --seed
 // DIR it writes the profile the game makes on a first launch, to start a corpus from.
 #include "engine/core/Content.h"
@@ -7,6 +8,7 @@
 #include "engine/device/DataFolder.h"
 #include "engine/device/TemporaryFolder.h"
 #include "platform/desktop/DesktopProfile.h"
+#include "platform/desktop/ProfileRescue.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +22,11 @@ using mb::dravell::DesktopProfile;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DesktopProfile profile;
     std::string error;
-    if (DesktopProfile::FromText(std::string(reinterpret_cast<const char*>(data), size), profile, error)) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    // What a damaged profile still tells of its player: the id of a profile that reads is that one.
+    std::optional<std::string> rescued = mb::dravell::ProfileRescue::ReadableId(text);
+    if (DesktopProfile::FromText(text, profile, error)) {
+        if (rescued && *rescued != profile.playerId) std::abort();
         // What was read is written and read back alike.
         DesktopProfile again;
         if (!DesktopProfile::FromText(profile.ToText(), again, error) || again.playerId != profile.playerId)

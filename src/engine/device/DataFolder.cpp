@@ -26,6 +26,19 @@ std::string ReadHolder(int fd) {
     return read > 0 ? std::string(text, size_t(read)) : std::string();
 }
 
+// A folder the game may not write to (read-only, or on a read-only disk) still takes a lock, so
+// that two games never play on one folder: on its lock file opened for reading, or on the folder
+// itself when it has none. The game then plays on as with a read-only save, and says so.
+int OpenReadOnlyLock(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) fd = ::open(Slot().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return fd;
+}
+
+bool Refused(int error) {
+    return error == EROFS || error == EACCES || error == EPERM;
+}
+
 } // namespace
 
 std::string DataFolder::Default() {
@@ -43,18 +56,31 @@ const std::string& DataFolder::Path() {
 void DataFolder::Set(std::string path) {
     Slot() = std::move(path);
     std::error_code error;
-    if (std::filesystem::create_directories(Slot(), error))
-        std::filesystem::permissions(Slot(), std::filesystem::perms::owner_all, error);
+    MakeFolder(Slot(), error);
 }
 
 std::string DataFolder::File(const std::string& name) {
     return Slot() + "/" + name;
 }
 
+bool DataFolder::MakeFolder(const std::string& path, std::error_code& error) {
+    namespace fs = std::filesystem;
+    fs::path made;
+    for (const fs::path& part : fs::path(path)) {
+        made /= part;
+        if (fs::is_directory(made, error)) continue;
+        if (fs::create_directory(made, error)) fs::permissions(made, fs::perms::owner_all, error);
+        if (error) return false;
+    }
+    return fs::is_directory(path, error);
+}
+
 bool DataFolder::Lock(std::string& error) {
     if (lockFd >= 0) return true;
     std::string path = File(LockFileName);
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    bool readOnly = fd < 0 && Refused(errno);
+    if (readOnly) fd = OpenReadOnlyLock(path);
     if (fd < 0) {
         error = "cannot open " + path + ": " + std::strerror(errno);
         return false;
@@ -68,7 +94,7 @@ bool DataFolder::Lock(std::string& error) {
         return false;
     }
     std::string pid = std::to_string(::getpid());
-    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) < 0) {
+    if (!readOnly && (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) < 0)) {
         // The pid is only for the message a second game prints; the lock itself holds.
     }
     lockFd = fd;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <system_error>
 
 namespace mb {
 
@@ -13,6 +14,9 @@ public:
     static std::string Default();
     // A file inside it.
     static std::string File(const std::string& name);
+    // Makes the folder and any missing above it, each one the player's alone (0700) whatever the
+    // umask, as the data folder is; false, with why, when it cannot be made.
+    static bool MakeFolder(const std::string& path, std::error_code& error);
 
     // --- The lock. Taken before anything is read; released when the game closes or the process ends.
     // False, with a sentence for the player in error, when another game holds the folder.

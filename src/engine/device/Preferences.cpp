@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <mutex>
 #include <pthread.h>
+#include <sys/statvfs.h>
 #include <thread>
 
 namespace mb {
@@ -89,7 +90,7 @@ PreferenceStore::Changes Whole(const PreferenceStore::Values& written, bool clea
 // stands at the path now is no file the game cannot read, which is never overwritten.
 bool Reopen(State& s, std::string& error) {
     std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(s.path).parent_path(), ignored);
+    DataFolder::MakeFolder(std::filesystem::path(s.path).parent_path().string(), ignored);
     // SQLite made its companions with the file's mode of the time: a file made writable again
     // takes them along.
     auto mode = std::filesystem::status(s.path, ignored).permissions();
@@ -229,9 +230,21 @@ void Tell(const std::string& notice) {
     CrashReports::Record("preferences", notice);
 }
 
+// The file is there: a failure the system calls missing was a companion file the disk would not
+// make, which on a disk mounted read-only is what the player should hear.
+SaveTrouble::Cause CauseOfAPresentFile(State& s) {
+    SaveTrouble::Cause cause = s.store.FailureCause();
+    struct statvfs disk{};
+    if (cause == SaveTrouble::Cause::Missing &&
+        ::statvfs(std::filesystem::path(s.path).parent_path().c_str(), &disk) == 0 &&
+        (disk.f_flag & ST_RDONLY))
+        return SaveTrouble::Cause::ReadOnly;
+    return cause;
+}
+
 void ReadWithoutWriting(State& s, const std::string& why) {
     std::string error;
-    SaveTrouble::Report(SaveTrouble::Place::Device, s.store.FailureCause());
+    SaveTrouble::Report(SaveTrouble::Place::Device, CauseOfAPresentFile(s));
     if (PreferenceStore::ReadOnly(s.path, s.values, error)) {
         Tell(fmt::format("{} could not be opened for writing ({}); it is read as it stands, and the game "
                          "tries again to write it",
@@ -447,6 +460,14 @@ float Preferences::GetFloat(std::string_view key, float fallback) {
 
 bool Preferences::HasKey(std::string_view key) {
     return S().values.find(key) != S().values.end();
+}
+
+std::vector<std::string> Preferences::KeysStartingWith(std::string_view prefix) {
+    std::vector<std::string> keys;
+    for (auto it = S().values.lower_bound(prefix); it != S().values.end() && it->first.starts_with(prefix);
+         ++it)
+        keys.push_back(it->first);
+    return keys;
 }
 
 void Preferences::DeleteKey(std::string_view key) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mb {
 
@@ -39,6 +40,8 @@ public:
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0);
     static bool HasKey(std::string_view key);
+    // Every key that begins with the prefix, in order.
+    static std::vector<std::string> KeysStartingWith(std::string_view prefix);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 

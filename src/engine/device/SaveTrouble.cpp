@@ -1,5 +1,6 @@
 #include "engine/device/SaveTrouble.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 
 #include <array>
@@ -14,7 +15,8 @@ struct PlaceState {
     SaveTrouble::Cause cause = SaveTrouble::Cause::Other;
     // The player heard of this spell of failing; a spell that ends after that is told too.
     bool told = false;
-    bool recoveryUntold = false;
+    // When the place was first seen saving again since its last failure (a told spell only).
+    std::optional<double> savingSince;
 };
 
 struct State {
@@ -63,18 +65,15 @@ void SaveTrouble::Report(Place place, Cause cause) {
     (void)registered;
     std::lock_guard lock(S().mutex);
     PlaceState& state = Of(S(), place);
-    if (!state.failing) state.cause = cause;
+    if (!state.failing && !state.told) state.cause = cause;
     state.failing = true;
-    state.recoveryUntold = false;
+    state.savingSince.reset();
 }
 
 void SaveTrouble::Clear(Place place) {
     std::lock_guard lock(S().mutex);
     PlaceState& state = Of(S(), place);
-    if (!state.failing) return;
     state.failing = false;
-    state.recoveryUntold = state.told;
-    state.told = false;
 }
 
 bool SaveTrouble::IsFailing(Place place) {
@@ -83,6 +82,7 @@ bool SaveTrouble::IsFailing(Place place) {
 }
 
 std::optional<SaveTrouble::Notice> SaveTrouble::TakeUntold() {
+    double now = Clock::Current().RealtimeSeconds();
     std::lock_guard lock(S().mutex);
     for (Place place : {Place::Device, Place::Cloud}) {
         PlaceState& state = Of(S(), place);
@@ -90,8 +90,11 @@ std::optional<SaveTrouble::Notice> SaveTrouble::TakeUntold() {
             state.told = true;
             return Notice{place, state.cause, false};
         }
-        if (state.recoveryUntold) {
-            state.recoveryUntold = false;
+        if (state.failing || !state.told) continue;
+        if (!state.savingSince) state.savingSince = now;
+        if (now - *state.savingSince >= RecoveryHoldSeconds) {
+            state.told = false;
+            state.savingSince.reset();
             return Notice{place, state.cause, true};
         }
     }

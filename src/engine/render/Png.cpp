@@ -1,18 +1,23 @@
 #include "engine/render/Png.h"
 
-#include "engine/core/Content.h"
-
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace mb {
 namespace {
 
 constexpr int Channels = 4;
+// A file's chunks and the deflate blocks' own headers, beyond its rows.
+constexpr size_t LargestFileOverhead = 64 * 1024;
 
 void AppendBytes(void* context, void* data, int size) {
     auto& out = *static_cast<std::vector<uint8_t>*>(context);
@@ -39,17 +44,45 @@ bool StartsWith(const std::vector<uint8_t>& bytes, const Signature& signature) {
 }
 
 // Decodes a picture whose kind was checked, as long as no side passes the limit.
-bool DecodeChecked(const std::vector<uint8_t>& bytes, int& width, int& height, std::vector<uint8_t>& rgba) {
+bool DecodeChecked(const std::vector<uint8_t>& bytes, int& width, int& height, std::vector<uint8_t>& rgba,
+                   int largestSide = Png::MaxDecodeSide) {
     if (bytes.size() > size_t(INT32_MAX)) return false;
     int channels = 0;
     const auto* data = bytes.data();
     if (!stbi_info_from_memory(data, int(bytes.size()), &width, &height, &channels)) return false;
-    if (width <= 0 || height <= 0 || width > Png::MaxDecodeSide || height > Png::MaxDecodeSide) return false;
+    // The size is read from the header, so a picture too large is refused before it is decoded.
+    if (width <= 0 || height <= 0 || width > largestSide || height > largestSide) return false;
     stbi_uc* pixels = stbi_load_from_memory(data, int(bytes.size()), &width, &height, &channels, Channels);
     if (!pixels) return false;
     rgba = FlipRows(width, height, pixels);
     stbi_image_free(pixels);
     return true;
+}
+
+// A file anyone may have put in the game's way (a cache): only a regular file of at most maxBytes
+// is read, so a device, a named pipe or a huge file there is nothing, never a hang.
+std::optional<std::string> ReadSmallFile(const std::string& path, size_t maxBytes) {
+    // Opened without waiting, so that a named pipe with no writer does not block the open.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info{};
+    std::optional<std::string> text;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && size_t(info.st_size) <= maxBytes) {
+        text.emplace();
+        char buffer[1 << 16];
+        for (;;) {
+            ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0 || text->size() + size_t(got) > maxBytes) {
+                text.reset();
+                break;
+            }
+            if (got == 0) break;
+            text->append(buffer, size_t(got));
+        }
+    }
+    ::close(fd);
+    return text;
 }
 
 } // namespace
@@ -80,11 +113,16 @@ bool Png::Write(const std::string& path, int width, int height, const std::vecto
 
 // A file in the user's cache may be anything: only a PNG reaches the decoder, which would read
 // any image format it knows.
-bool Png::Read(const std::string& path, int& width, int& height, std::vector<uint8_t>& rgba) {
-    auto text = Content::ReadFile(path);
+bool Png::Read(const std::string& path, int& width, int& height, std::vector<uint8_t>& rgba,
+               int largestSide) {
+    largestSide = std::clamp(largestSide, 1, MaxDecodeSide);
+    // Even stored without compression a picture's file is its rows (a filter byte and the pixels)
+    // and a little more.
+    size_t largestFile = size_t(largestSide) * (size_t(largestSide) * Channels + 1) + LargestFileOverhead;
+    auto text = ReadSmallFile(path, largestFile);
     if (!text) return false;
     std::vector<uint8_t> bytes(text->begin(), text->end());
-    return StartsWith(bytes, PngSignature) && DecodeChecked(bytes, width, height, rgba);
+    return StartsWith(bytes, PngSignature) && DecodeChecked(bytes, width, height, rgba, largestSide);
 }
 
 bool Png::Decode(const std::vector<uint8_t>& bytes, int& width, int& height, std::vector<uint8_t>& rgba) {

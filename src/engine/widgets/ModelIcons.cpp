@@ -253,11 +253,14 @@ bool ModelIcons::MakeShown(std::string_view folder, const std::string& sprite, c
     std::filesystem::path shownFile = cache / std::string(folder) / shownName;
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;
-    if (Png::Read(shownFile.string(), width, height, rgba) && width == shownWidth && height == shownHeight) {
+    // A cached picture is read only at the size it was kept at: anything larger put there is
+    // drawn anew rather than decoded and scaled on every screen.
+    if (Png::Read(shownFile.string(), width, height, rgba, std::max(shownWidth, shownHeight)) &&
+        width == shownWidth && height == shownHeight) {
         atlas->AddShown(into, width, height, rgba.data(), units);
         return true;
     }
-    if (Png::Read(file.string(), width, height, rgba) && width == height && width > 0) {
+    if (Png::Read(file.string(), width, height, rgba, RenderPixels) && width == height && width > 0) {
         AddAndKeepShown(*atlas, into, shownFile, rgba, width, units);
         return true;
     }

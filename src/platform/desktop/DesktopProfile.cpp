@@ -2,12 +2,15 @@
 
 #include "engine/core/Faults.h"
 #include "engine/device/DataFolder.h"
+#include "engine/device/DeviceNotices.h"
 #include "engine/device/Json.h"
 #include "engine/device/SaveTrouble.h"
 #include "engine/device/ShallowJson.h"
 #include "engine/device/SystemInfo.h"
+#include "platform/desktop/ProfileRescue.h"
 #include "platform/desktop/SlotFile.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fmt/format.h>
@@ -115,9 +118,12 @@ std::string DesktopProfile::ToText() const {
 
 namespace {
 
-// Moves an unreadable profile aside, never over one kept earlier; false when it could not be
-// moved, and then it is left as it is and nothing is written over it.
-bool SetAside(const std::string& path, const std::string& why) {
+constexpr const char* TownKeptKey = "msg_profileSetAside_townKept";
+constexpr const char* TownNewKey = "msg_profileSetAside_townNew";
+
+// Moves an unreadable profile aside, never over one kept earlier, and answers where it went; none
+// when it could not be moved, and then it is left as it is and nothing is written over it.
+std::optional<std::string> SetAside(const std::string& path, const std::string& why) {
     std::string aside = path + SetAsideSuffix;
     for (int n = 2; std::filesystem::exists(aside); ++n)
         aside = path + SetAsideSuffix + "-" + std::to_string(n);
@@ -127,10 +133,28 @@ bool SetAside(const std::string& path, const std::string& why) {
         Faults::Report(
             "profile", path,
             fmt::format("{}; it could not be set aside ({}) and is left as it is", why, failed.message()));
-        return false;
+        return std::nullopt;
     }
     Faults::Report("profile", path, fmt::format("{}; it is kept as {}", why, aside));
-    return true;
+    return aside;
+}
+
+// The player of a profile that could not be read: the id it still holds, or else the player whose
+// town the folder holds, so that the town plays on rather than one begun afresh.
+std::optional<std::string> RescuedPlayer(const std::optional<SlotFile::Bytes>& bytes) {
+    if (bytes)
+        if (auto id = ProfileRescue::ReadableId(
+                std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())))
+            return id;
+    return ProfileRescue::NewestTown();
+}
+
+void TellSetAside(const std::string& aside, const std::string& playerId) {
+    auto towns = ProfileRescue::Towns();
+    bool kept =
+        std::any_of(towns.begin(), towns.end(), [&](const auto& town) { return town.playerId == playerId; });
+    DeviceNotices::Post(
+        {kept ? TownKeptKey : TownNewKey, {std::filesystem::path(aside).filename().string()}});
 }
 
 } // namespace
@@ -140,21 +164,27 @@ DesktopProfile DesktopProfile::LoadOrCreate() {
     std::optional<SlotFile::Bytes> bytes;
     std::string error;
     DesktopProfile profile;
-    bool writable = true;
-    if (!SlotFile::Read(path, bytes, error)) {
-        writable = SetAside(path, error);
-    } else if (bytes) {
-        if (FromText(std::string(bytes->begin(), bytes->end()), profile, error)) return profile;
-        writable = SetAside(path, error);
-    }
-    profile = {NewId(), "", Handle(), SystemLocale(), true};
-    profile.gamerProfileId = profile.playerId;
+    if (SlotFile::Read(path, bytes, error) && !bytes) return Create(path, NewId(), true);
+    if (bytes && FromText(std::string(bytes->begin(), bytes->end()), profile, error)) return profile;
+    std::optional<std::string> rescued = RescuedPlayer(bytes);
+    std::optional<std::string> aside = SetAside(path, error);
+    profile = Create(aside ? path : std::string(), rescued.value_or(NewId()), !rescued);
+    if (aside) TellSetAside(*aside, profile.playerId);
+    return profile;
+}
+
+// A profile for the player, written to the path; an empty path is one that cannot be written
+// (what stands there could not be moved aside).
+DesktopProfile DesktopProfile::Create(const std::string& path, std::string playerId, bool firstLaunch) {
+    DesktopProfile profile{playerId, playerId, Handle(), SystemLocale(), firstLaunch};
     std::string text = profile.ToText();
-    if (writable && SlotFile::Write(path, SlotFile::Bytes(text.begin(), text.end()), error)) return profile;
+    std::string error;
+    if (!path.empty() && SlotFile::Write(path, SlotFile::Bytes(text.begin(), text.end()), error))
+        return profile;
     // A player no later start knows again: what is saved under this id would not be found.
     SaveTrouble::Report(SaveTrouble::Place::Device,
-                        writable ? SaveTrouble::FromErrno(errno) : SaveTrouble::Cause::Other);
-    if (writable)
+                        path.empty() ? SaveTrouble::Cause::Other : SaveTrouble::FromErrno(errno));
+    if (!path.empty())
         Faults::Report("profile", path, fmt::format("a new profile could not be written: {}", error));
     return profile;
 }

@@ -12,7 +12,6 @@
 
 namespace mb::dravell {
 namespace {
-constexpr const char* CloudFolderName = "cloud";
 std::atomic<double> firstLaunchDelay{DravellSdkDesktopImpl::FirstLaunchLogInSeconds};
 } // namespace
 
@@ -45,7 +44,8 @@ void DravellSdkDesktopImpl::SetFirstLaunchDelay(double seconds) {
 }
 
 std::string DravellSdkDesktopImpl::CloudFolder() const {
-    return DataFolder::File(std::string(CloudFolderName) + "/" + SlotFolder::Escape(profile_.playerId));
+    return DataFolder::File(std::string(SlotFolder::PlayersFolderName) + "/" +
+                            SlotFolder::Escape(profile_.playerId));
 }
 
 void DravellSdkDesktopImpl::AnnounceProfile() {

@@ -1,5 +1,7 @@
 #include "platform/desktop/SlotFolder.h"
 
+#include "engine/device/DataFolder.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -25,7 +27,7 @@ int HexValue(char c) {
     return -1;
 }
 
-std::optional<std::string> Unescape(std::string_view text) {
+std::optional<std::string> Unescaped(std::string_view text) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '%') {
@@ -44,6 +46,10 @@ std::optional<std::string> Unescape(std::string_view text) {
 
 } // namespace
 
+std::optional<std::string> SlotFolder::Unescape(std::string_view name) {
+    return Unescaped(name);
+}
+
 std::string SlotFolder::Escape(const std::string& text) {
     std::string out;
     for (unsigned char c : text)
@@ -61,7 +67,7 @@ std::optional<std::string> SlotFolder::SlotIdOf(const std::string& fileName) {
     std::string_view name = fileName;
     for (std::string_view suffix : {LocalSuffix, RemoteSuffix})
         if (name.size() > suffix.size() && name.ends_with(suffix))
-            return Unescape(name.substr(0, name.size() - suffix.size()));
+            return Unescaped(name.substr(0, name.size() - suffix.size()));
     return std::nullopt;
 }
 
@@ -73,8 +79,8 @@ bool SlotFolder::HasRemote(const std::string& slotId) const {
 
 bool SlotFolder::Prepare(std::string& error) const {
     std::error_code failure;
-    std::filesystem::create_directories(folder_, failure);
-    if (!failure && std::filesystem::is_directory(folder_, failure)) return true;
+    // The player's slots are theirs alone, as the rest of the data folder is.
+    if (DataFolder::MakeFolder(folder_, failure)) return true;
     error = "cannot make " + folder_ + (failure ? ": " + failure.message() : ": not a folder");
     errno = failure ? failure.value() : ENOTDIR;
     return false;

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mb::dravell {
@@ -17,6 +18,8 @@ class SlotFolder {
 public:
     enum class Copy { Local, Remote };
     using Bytes = SlotFile::Bytes;
+    // Every player's folder is <data>/cloud/<escaped player id>.
+    static constexpr const char* PlayersFolderName = "cloud";
 
     explicit SlotFolder(std::string folder) : folder_(std::move(folder)) {}
     const std::string& Path() const { return folder_; }
@@ -27,6 +30,8 @@ public:
     static std::optional<std::string> SlotIdOf(const std::string& fileName);
     // A text made safe as one file or folder name, the same way as slot ids.
     static std::string Escape(const std::string& text);
+    // The text an escaped name stands for; none for a name no text escapes to.
+    static std::optional<std::string> Unescape(std::string_view name);
 
     std::string PathOf(const std::string& fileName) const { return folder_ + "/" + fileName; }
     bool HasRemote(const std::string& slotId) const;

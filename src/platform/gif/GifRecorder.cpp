@@ -184,7 +184,7 @@ void GifRecorder::WriteSome() {
         return;
     }
     std::error_code failed;
-    std::filesystem::create_directories(SaveFolder(), failed);
+    DataFolder::MakeFolder(SaveFolder(), failed);
     std::ofstream file(path, std::ios::binary);
     file.write(reinterpret_cast<const char*>(bytes->data()), std::streamsize(bytes->size()));
     file.close();

@@ -1,5 +1,6 @@
 #include "engine/device/Preferences.h"
 #include "DeviceFixture.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Content.h"
 #include "engine/device/SaveTrouble.h"
 #include "support/FailingDisk.h"
@@ -213,7 +214,14 @@ TEST_F(PreferencesTest, AFileMadeWritableAgainGetsEverythingUnsaved) {
         ASSERT_TRUE(SaveTrouble::TakeUntold());
         ASSERT_EQ(chmod(file.c_str(), 0644), 0);
         EXPECT_TRUE(FlushWithin(10));
+        // Saving again is told once the writes have held.
+        auto clock = std::make_unique<VirtualClock>(DateTime::FromParts(2026, 5, 1));
+        VirtualClock& time = *clock;
+        Clock::Install(std::move(clock));
+        EXPECT_FALSE(SaveTrouble::TakeUntold());
+        time.Advance(TimeSpan::FromSeconds(SaveTrouble::RecoveryHoldSeconds));
         auto recovered = SaveTrouble::TakeUntold();
+        Clock::Reset();
         ASSERT_TRUE(recovered);
         EXPECT_TRUE(recovered->recovered);
         Preferences::Close();

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace mb;
@@ -115,20 +117,46 @@ TEST_F(WidgetTest, IconsAndSnapshotsAreDrawnByDayAtNight) {
     EXPECT_EQ(Faults::Count(), 0u) << (Faults::Count() ? Faults::Describe(Faults::Entries()[0]) : "");
 }
 
+namespace {
+
+// The user's cache folder, a fresh one of the test's own while this lasts.
+class OwnCache {
+public:
+    explicit OwnCache(const std::string& name)
+        : folder_(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(folder_);
+        const char* previous = std::getenv("XDG_CACHE_HOME");
+        had_ = previous != nullptr;
+        previous_ = previous ? previous : "";
+        setenv("XDG_CACHE_HOME", folder_.c_str(), 1);
+    }
+    ~OwnCache() {
+        std::filesystem::remove_all(folder_);
+        if (had_)
+            setenv("XDG_CACHE_HOME", previous_.c_str(), 1);
+        else
+            unsetenv("XDG_CACHE_HOME");
+    }
+    const std::filesystem::path& Folder() const { return folder_; }
+
+private:
+    std::filesystem::path folder_;
+    std::string previous_;
+    bool had_ = false;
+};
+
+} // namespace
+
 // A sprite that content/ui/renders.csv names is drawn from its model the first time it is asked
 // for and kept in the user's cache folder. Another build's renders stay, unless no game has used
 // them for weeks.
 TEST_F(WidgetTest, RendersOfModelsAreDrawnOnFirstUseAndKept) {
     namespace fs = std::filesystem;
-    fs::path cache = fs::temp_directory_path() / ("mb-model-icons-" + std::to_string(::getpid()));
-    fs::remove_all(cache);
-    fs::path icons = cache / "mossbrook" / "icons";
+    OwnCache cache("mb-model-icons");
+    fs::path icons = cache.Folder() / "mossbrook" / "icons";
     fs::create_directories(icons / "stale" / "item");
     fs::last_write_time(icons / "stale", fs::file_time_type::clock::now() - std::chrono::hours(24 * 30));
     fs::create_directories(icons / "other_build" / "item");
-    const char* previous = std::getenv("XDG_CACHE_HOME");
-    std::string restore = previous ? previous : "";
-    setenv("XDG_CACHE_HOME", cache.c_str(), 1);
     GameObject* root = Object("ui");
     root->AddComponent<Panel>();
     Sprite* lamp = AddSprite(Object("lamp", root), "lamp0", {100, 100});
@@ -202,11 +230,57 @@ TEST_F(WidgetTest, RendersOfModelsAreDrawnOnFirstUseAndKept) {
     EXPECT_EQ(shownPicture(), firstShown);
     EXPECT_EQ(fs::last_write_time(written), before);
     EXPECT_EQ(Faults::Count(), 0u) << (Faults::Count() ? Faults::Describe(Faults::Entries()[0]) : "");
-    fs::remove_all(cache);
-    if (previous)
-        setenv("XDG_CACHE_HOME", restore.c_str(), 1);
-    else
-        unsetenv("XDG_CACHE_HOME");
+}
+
+// A cache anyone may write to: a named pipe, a device or a picture far larger than the icon in
+// the place of a kept render is never read; the model is drawn again and kept as it should be.
+TEST_F(WidgetTest, ACacheHoldingAPipeADeviceOrAHugePictureIsDrawnAgain) {
+    namespace fs = std::filesystem;
+    OwnCache cache("mb-hostile-icons");
+    auto draw = [&] {
+        Engine::Reset();
+        GameObject* root = Object("ui");
+        root->AddComponent<Panel>();
+        Sprite* lamp = AddSprite(Object("lamp", root), "lamp0", {100, 100});
+        lamp->atlas = "atlas_item";
+        return lamp->HasSprite("lamp0");
+    };
+    ASSERT_TRUE(draw());
+    fs::path render, shown;
+    for (const auto& entry : fs::recursive_directory_iterator(cache.Folder()))
+        if (entry.path().filename() == "lamp0.png")
+            render = entry.path();
+        else if (entry.path().filename() == "lamp0.shown.png")
+            shown = entry.path();
+    ASSERT_FALSE(render.empty());
+    ASSERT_FALSE(shown.empty());
+    int renderSide = 0, shownSide = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    ASSERT_TRUE(Png::Read(render.string(), renderSide, height, rgba));
+    ASSERT_TRUE(Png::Read(shown.string(), shownSide, height, rgba));
+    const int huge = 4 * renderSide;
+    const std::vector<uint8_t> hugePixels(size_t(huge) * size_t(huge) * 4, 180);
+    const std::function<void(const fs::path&)> hostile[] = {
+        [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); },
+        [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+        [&](const fs::path& at) {
+            std::string error;
+            ASSERT_TRUE(Png::Write(at.string(), huge, huge, hugePixels, error)) << error;
+        },
+    };
+    for (const auto& lay : hostile)
+        for (const fs::path& at : {render, shown}) {
+            // The render is read only when its shown copy is gone.
+            if (at == render) fs::remove(shown);
+            fs::remove(at);
+            lay(at);
+            EXPECT_TRUE(draw()) << at;
+            int width = 0;
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(at))) << at;
+            ASSERT_TRUE(Png::Read(at.string(), width, height, rgba)) << at;
+            EXPECT_EQ(width, at == render ? renderSide : shownSide) << at;
+        }
+    EXPECT_EQ(Faults::Count(), 0u) << (Faults::Count() ? Faults::Describe(Faults::Entries()[0]) : "");
 }
 
 namespace {
