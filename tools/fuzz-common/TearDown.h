@@ -1,9 +1,9 @@
 #pragma once
-// A fuzz tool ends the game as the game's own main does: torn down while everything it joined (the
-// window's and the application's listener lists, the ports) is still there. Replaying files, main
-// does it when they are read; under libFuzzer, which ends the process itself, at exit, registered
-// once the first input has played: every list the game joined by then was made before it and so
-// goes after it.
+// A fuzz tool ends the game as the game's own main does: torn down while everything it joined is
+// still there. Replaying files, main does it when they are read; under libFuzzer, which ends the
+// process itself, at exit, once the first input has played (the lists a game object joins, the
+// window's and the application's, are never destroyed, so the order of what goes at exit does not
+// matter to them).
 #include "engine/core/Engine.h"
 
 #include <cstdlib>

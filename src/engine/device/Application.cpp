@@ -9,8 +9,10 @@ bool focused = true;
 bool quitRequested = false;
 bool headless = false;
 
+// Left alive at exit: a listener torn down as the process ends (a tool's teardown at exit) still
+// leaves the list, whichever of the two the system destroys first.
 Callbacks<bool>& Listeners() {
-    static Callbacks<bool> listeners;
+    static Callbacks<bool>& listeners = *new Callbacks<bool>;
     return listeners;
 }
 

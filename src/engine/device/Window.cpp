@@ -14,8 +14,10 @@ bool hidden = false;
 int width = Window::DefaultWidth;
 int height = Window::DefaultHeight;
 
+// Left alive at exit, as the application's listeners are: a listener torn down as the process ends
+// still leaves the list.
 Callbacks<const WindowEvent&>& EventList() {
-    static Callbacks<const WindowEvent&> events;
+    static Callbacks<const WindowEvent&>& events = *new Callbacks<const WindowEvent&>;
     return events;
 }
 
@@ -231,7 +233,7 @@ Callbacks<const WindowEvent&>& Window::Events() {
     return EventList();
 }
 Callbacks<>& Window::ContextClosing() {
-    static Callbacks<> closing;
+    static Callbacks<>& closing = *new Callbacks<>;
     return closing;
 }
 
