@@ -1,5 +1,6 @@
 #include "tower/UI_Tower.h"
 
+#include "cats/SampleBodies.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -94,6 +95,9 @@ void UI_Tower::MainUIOff(bool off, bool topBarOff) {
     UI_MainRoot::MainUIOff(off, topBarOff);
     ExitBtnView(!off);
     if (off) ViewElevatorBox(false);
+    if (SampleBodies::Exists())
+        SampleBodies::Instance().SetSampleCatTransform(DEFINE::SAMPLEBODY_UNVISIBLE, Quat(1, 0, 0, 0), false,
+                                                       0, false);
 }
 
 void UI_Tower::ExitBtnView(bool view) {

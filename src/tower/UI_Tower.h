@@ -80,6 +80,7 @@ public:
     using UI_MainRoot::RefreshGemUI;
     using UI_MainRoot::RefreshPointUI;
 
+    // Also sends the screens' sample cat out of sight, whichever way the menu goes.
     void MainUIOff(bool off, bool topBarOff) override;
     void ExitBtnView(bool view);
     void ViewTitle(bool viewTitle);

@@ -1,9 +1,13 @@
-// The tower's HUD: its counters follow every price paid in the tower at once, and the way out to the
-// forest leaves no rest work of the stage that was left queued.
+// The tower's HUD: its counters follow every price paid in the tower at once, the screens' sample cat
+// goes out of sight whichever way the menu goes, and the way out to the forest leaves no rest work of
+// the stage that was left queued.
 #include "TowerFixture.h"
+#include "cats/SampleBodies.h"
 #include "economy/Currencies.h"
 #include "economy/Work.h"
+#include "engine/core/GameObject.h"
 #include "engine/widgets/Label.h"
+#include "foundation/Constants.h"
 #include "foundation/Localization.h"
 #include "foundation/defMoneyType.h"
 #include "tower/UI_Tower.h"
@@ -47,6 +51,21 @@ TEST_F(TowerHudTest, TheCountersShowEveryPricePaidInTheTowerAtOnce) {
         ASSERT_TRUE(money.ConsumeMoney(c.type, -c.price, true));
         ASSERT_EQ((money.*c.held)(), before - c.price);
         EXPECT_EQ(Shown(hud.*c.counter), Localization::Change_ThousandSeparator(before - c.price));
+    }
+}
+
+TEST_F(TowerHudTest, TheScreensSampleCatGoesOutOfSightWhicheverWayTheMenuGoes) {
+    OpenTower();
+    UI_Tower& hud = Hud();
+    ASSERT_TRUE(SampleBodies::Exists());
+    SampleBodies& bodies = SampleBodies::Instance();
+    for (bool off : {true, false}) {
+        SCOPED_TRACE(off ? "the menu hides" : "the menu comes back");
+        GameObject* cat = bodies.SetSampleCatTransform(Vec3(0), Quat(1, 0, 0, 0), true, 0, true);
+        ASSERT_NE(cat, nullptr);
+        ASSERT_LT(cat->position().y, DEFINE::SAMPLEBODY_UNVISIBLE.y);
+        hud.MainUIOff(off, false);
+        EXPECT_GE(cat->position().y, DEFINE::SAMPLEBODY_UNVISIBLE.y);
     }
 }
 
