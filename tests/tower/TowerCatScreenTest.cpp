@@ -92,6 +92,23 @@ TEST_F(TowerCatScreenTest, AHatPutOnInTheCatScreenIsWornByThatCatWalkingInTheTow
     EXPECT_EQ(Fur(Walking(0)), bare);
 }
 
+TEST_F(TowerCatScreenTest, TakingAllOffInTheWardrobeUndressesTheWalkingCatAndTheWardrobesCat) {
+    OpenWithCats(2, {Hat, OtherHat});
+    const Mesh* neighbour = Fur(Walking(1));
+    UI_Control::Instance().UIOn_EquipInven(owner->DummyUnit(), 0);
+    Frames(2);
+    CatBodies::UnEquipAndRefreshBody(StandIn(0), true);
+    EXPECT_EQ(cats[0]->_equipSlot[0], 0);
+    EXPECT_FALSE(Walking(0)._headTrans);
+    EXPECT_EQ(Fur(Walking(0)), CatBody::FurMesh(false, CatEquipment::LookOf(Walking(0))).get())
+        << "drawn bare";
+    EXPECT_EQ(Fur(Walking(1)), neighbour);
+    Frames(2);
+    EXPECT_EQ(CatBody::Fur(*owner->sampleBody_Cat._body)->mesh(),
+              CatBody::FurMesh(false, CatEquipment::LookOf(*owner->DummyUnit())))
+        << "the wardrobe's cat is dressed as the stand-in now is";
+}
+
 TEST_F(TowerCatScreenTest, APieceTakenFromAnotherCatLeavesItsRecordAndTheCatWalkingThere) {
     // Cat 1 walks in the hat, the forest cat wears the other one.
     OpenWithCats(2, {0, Hat, OtherHat});
