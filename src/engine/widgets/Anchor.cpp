@@ -26,8 +26,8 @@ void Anchor::Apply() {
     Vec3 at(target.x + point.x * target.width + offset.x, target.y + point.y * target.height + offset.y,
             transform().localPosition().z);
     if (at != transform().localPosition()) transform().SetLocalPosition(at);
-    if (fill)
-        if (auto* own = GetComponent<Widget>()) own->SetSize(target.width, target.height);
+    if (auto* own = fill || fillWidth ? GetComponent<Widget>() : nullptr)
+        own->SetSize(target.width, fill ? target.height : own->height);
 }
 
 } // namespace mb

@@ -24,7 +24,7 @@ const bool resetHook = [] {
 
 float ViewAspect() {
     float aspect = float(state.width) / float(std::max(state.height, 1));
-    return std::clamp(aspect, Canvas::NarrowestAspect, Canvas::WidestAspect);
+    return std::max(aspect, Canvas::NarrowestAspect);
 }
 
 } // namespace

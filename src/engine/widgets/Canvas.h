@@ -16,14 +16,14 @@ struct Rect {
 };
 
 // The canvas every screen is laid out on: 1080 x 1920 units, origin at the centre, y up. The side
-// that the window's aspect makes longer is widened, so nothing is cut; beyond 9:21 and 3:4 the
-// view stops growing and bars fill the rest of the window.
+// that the window's aspect makes longer is widened, so nothing is cut: sideways to any width, so
+// that a landscape window shows the forest whole; taller only up to 9:21, beyond which bars fill
+// the rest of the window.
 class Canvas {
 public:
     static constexpr float DesignWidth = 1080;
     static constexpr float DesignHeight = 1920;
     static constexpr float NarrowestAspect = 9.0f / 21.0f;
-    static constexpr float WidestAspect = 3.0f / 4.0f;
     // The layer the widgets and the objects standing among them are on.
     static constexpr int UiLayer = 5;
 

@@ -120,9 +120,9 @@ UiMesh& FrameMesh() {
     return mesh;
 }
 
-// The bars beside or above and below the view on a window of a shape the view does not take: the
-// dusk of the screens' backdrop, so that the world drawn over the whole window ends at the view's
-// edges with the interface.
+// The bars above and below the view on a window taller than the view takes: the dusk of the
+// screens' backdrop, so that the world drawn over the whole window ends at the view's edges with
+// the interface.
 constexpr Color BarColor{0.18f, 0.14f, 0.22f, 1.0f};
 
 void ClearBars() {

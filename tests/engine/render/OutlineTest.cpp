@@ -13,7 +13,7 @@ using namespace mb;
 
 namespace {
 
-// A square screen: the view, 3:4, stands in its middle between bars.
+// A square screen, judged over the middle 72 columns about the ball.
 constexpr int Side = 96, ViewWide = 72, FirstColumn = (Side - ViewWide) / 2;
 // Half the camera's height in world units: a pixel is 1/96 of a unit.
 constexpr float HalfHeight = 0.5f;

@@ -4,19 +4,21 @@
 
 using namespace mb;
 
-// The canvas widens its longer side with the window, up to 9:21 and 3:4; beyond, bars fill the rest.
-TEST(Canvas, WidensTheLongerSideAndBarsBeyondTheLimits) {
+// The canvas widens its longer side with the window: sideways to any width, taller up to 9:21;
+// beyond that, bars fill the rest.
+TEST(Canvas, WidensTheLongerSideAndBarsBeyondTheTallest) {
     struct Case {
         int width, height;
         Vec2 size;
         Rect view;
     };
     const Case cases[] = {
-        {540, 960, {1080, 1920}, {0, 0, 540, 960}},     {1080, 1920, {1080, 1920}, {0, 0, 1080, 1920}},
-        {600, 960, {1200, 1920}, {0, 0, 600, 960}},     // wider: more canvas at the sides
-        {540, 1200, {1080, 2400}, {0, 0, 540, 1200}},   // taller: more at top and bottom
-        {900, 1000, {1440, 1920}, {75, 0, 750, 1000}},  // beyond 3:4: bars left and right
-        {450, 1400, {1080, 2520}, {0, 175, 450, 1050}}, // beyond 9:21: bars above and below
+        {540, 960, {1080, 1920}, {0, 0, 540, 960}},      {1080, 1920, {1080, 1920}, {0, 0, 1080, 1920}},
+        {600, 960, {1200, 1920}, {0, 0, 600, 960}},      // wider: more canvas at the sides
+        {540, 1200, {1080, 2400}, {0, 0, 540, 1200}},    // taller: more at top and bottom
+        {900, 1000, {1728, 1920}, {0, 0, 900, 1000}},    // wider than 3:4: still the whole window
+        {1280, 720, {3413.3f, 1920}, {0, 0, 1280, 720}}, // a landscape window: its full width
+        {450, 1400, {1080, 2520}, {0, 175, 450, 1050}},  // beyond 9:21: bars above and below
     };
     for (const Case& c : cases) {
         Canvas::SetScreen(c.width, c.height);

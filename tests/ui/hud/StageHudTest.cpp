@@ -396,7 +396,8 @@ TEST_F(StageHudTest, TheSideColumnsStandAtTheCanvasEdges) {
     auto pill = [&](const Ref<Label>& counter) { return bounds(*counter->gameObject().parent()); };
     struct Screen {
         int width, height;
-    } const design{540, 960}, screens[] = {{450, 1000}, {600, 720}, {768, 1024}, {1280, 800}};
+    } const design{540, 960},
+        screens[] = {{450, 1000}, {600, 720}, {768, 1024}, {1280, 800}, {1280, 720}, {1920, 1080}};
     auto insets = [&](Screen screen) {
         Graphics::SetScreenSize(screen.width, screen.height);
         Canvas::SetScreen(screen.width, screen.height);
