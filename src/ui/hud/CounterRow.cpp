@@ -24,16 +24,20 @@ constexpr float TextMargin = 8;
 constexpr float AmountSize = 36, AmountMaxSize = 44, AmountMinPixels = 14;
 
 // A counter's pill as wide as its place in the row: the icon over the left end and the amount in
-// the room right of it, where a long amount shrinks rather than runs under the icon.
+// the room right of it, up to where the next counter's icon begins, where a long amount shrinks
+// rather than runs under an icon.
 void FitCounter(GameObject& holder, Label& amount, float width) {
     auto* pill = holder.GetComponent<Sprite>();
     if (!pill) return;
     pill->SetSize(width, pill->height);
     const float left = -width * 0.5f;
-    float iconRight = left;
+    float iconRight = left, right = width * 0.5f - TextMargin;
     if (GameObject* icon = holder.TryGetChild(0))
         if (auto* picture = icon->GetComponent<Sprite>()) {
             const float side = std::min(IconSide, width * IconShare);
+            // The next counter's icon reaches back over the gap into this place.
+            right = std::min(right,
+                             width * 0.5f + float(CounterRow::Gap) - side * (0.5f - IconInset) - TextMargin);
             picture->SetSize(side, side);
             if (auto* anchor = icon->GetComponent<Anchor>()) {
                 anchor->offset.x = side * IconInset;
@@ -41,7 +45,6 @@ void FitCounter(GameObject& holder, Label& amount, float width) {
             }
             iconRight = left + side * (IconInset + 0.5f);
         }
-    const float right = width * 0.5f - TextMargin;
     amount.SetSize(right - iconRight - TextMargin, amount.height);
     const float pixels = Canvas::PixelsPerUnit();
     amount.fontSize =
@@ -58,13 +61,22 @@ int CounterRow::SpacingFor(int canvasWidth, int columns, int reserved) {
     return available < columns * Spacing ? available / columns : Spacing;
 }
 
+int CounterRow::BarWidthFor(int canvasWidth, int columns, int reserved) {
+    return std::min(canvasWidth - reserved, columns * Spacing);
+}
+
 void CounterRow::Lay(bool coins, bool menusOff, Label* const counters[5]) {
     laidCanvas_ = Canvas::Version();
     coins_ = coins;
     menusOff_ = menusOff;
     const int columns = coins ? 5 : 4;
     const int reserved = !coins ? ReservedOnStage : menusOff ? ReservedWithoutMenus : ReservedWithMenus;
-    const int spacing = SpacingFor(int(Canvas::Size().x), columns, reserved);
+    const int canvasWidth = int(Canvas::Size().x);
+    const int spacing = SpacingFor(canvasWidth, columns, reserved);
+    if (GameObject* holder = row.TryGet())
+        holder->SetLocalPosition({float(RowInset + RowInsetPerColumn * columns), 0, 0});
+    if (Sprite* bar = back.TryGet())
+        bar->SetSize(float(BarWidthFor(canvasWidth, columns, reserved)), BarHeight);
     int k = 0;
     for (int i = 0; i < 5; ++i) {
         Label* label = counters[i];

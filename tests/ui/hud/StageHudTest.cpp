@@ -24,6 +24,7 @@
 #include "state/DataManager.h"
 #include "ui/framework/CommonPopupManager.h"
 #include "ui/framework/UI_Control.h"
+#include "ui/hud/CounterRow.h"
 #include "ui/hud/UI_Stage.h"
 
 #include <array>
@@ -346,18 +347,27 @@ TEST_F(StageHudTest, TheTitlePlateIsAsWideAsItsWords) {
 
 // The counter row keeps room beside it for the menus and sets its counters at most 190 apart,
 // closer where the canvas left over is narrower: 460 kept on the stage, 410 with the coins shown
-// and the menus up, 360 with the menus hidden. A window changing shape lays the row again.
+// and the menus up, 360 with the menus hidden. They stand on one bar as wide as the row, stepped in
+// from its round left end, and no amount's box runs under the next counter's icon. A
+// window changing shape lays the row again.
 TEST_F(StageHudTest, TheCounterRowKeepsRoomForTheMenus) {
     UI_Stage& hud = OpenHud();
     auto centre = [](const Ref<Label>& counter) { return counter->gameObject().parent()->position().x; };
+    auto icon = [](const Ref<Label>& counter) {
+        return counter->gameObject().parent()->GetChild(0)->GetComponent<Sprite>()->WorldBounds();
+    };
+    const CounterRow* row = hud.set_mainUI->GetChild(0)->GetComponent<CounterRow>();
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->back);
     struct Case {
         int width, height;
         bool coins, menusOff;
         float spacing;
     } const cases[] = {
-        {540, 960, false, false, 155}, {540, 960, true, false, 134},   {540, 960, true, true, 144},
-        {640, 960, true, false, 174},  {640, 960, false, false, 190},  {768, 1024, false, false, 190},
-        {768, 1024, true, false, 190}, {450, 1000, false, false, 155}, {1280, 800, true, true, 190},
+        {540, 960, false, false, 155},  {540, 960, true, false, 134},   {540, 960, true, true, 144},
+        {640, 960, true, false, 174},   {640, 960, false, false, 190},  {768, 1024, false, false, 190},
+        {768, 1024, true, false, 190},  {450, 1000, false, false, 155}, {1280, 800, true, true, 190},
+        {1280, 720, false, false, 190}, {1920, 1080, true, false, 190},
     };
     for (const Case& c : cases) {
         Graphics::SetScreenSize(c.width, c.height);
@@ -367,12 +377,19 @@ TEST_F(StageHudTest, TheCounterRowKeepsRoomForTheMenus) {
         Seconds(0);
         const std::string where = std::to_string(c.width) + "x" + std::to_string(c.height) +
                                   (c.coins ? " with coins" : "") + (c.menusOff ? " over a screen" : "");
+        const int columns = c.coins ? 5 : 4;
         const float step = centre(hud.num_energy) - centre(hud.num_gold);
         EXPECT_NEAR(step, c.spacing, 0.5f) << where;
-        EXPECT_NEAR(centre(hud.num_gold) + centre(hud.num_point), 0, 0.5f) << where << ": centred";
-        EXPECT_NEAR(centre(hud.num_point) - centre(hud.num_gold), step * (c.coins ? 4 : 3), 0.5f) << where;
-        const Rect pill = hud.num_gold->gameObject().parent()->GetComponent<Sprite>()->WorldBounds();
-        EXPECT_LT(pill.width, step) << where << ": pills apart";
+        const float inset = float(CounterRow::RowInset + CounterRow::RowInsetPerColumn * columns);
+        EXPECT_NEAR(centre(hud.num_gold) + centre(hud.num_point), 2 * inset, 0.5f) << where << ": stepped in";
+        EXPECT_NEAR(centre(hud.num_point) - centre(hud.num_gold), step * float(columns - 1), 0.5f) << where;
+        const Rect bar = row->back->WorldBounds();
+        EXPECT_NEAR(bar.center().x, 0, 0.5f) << where << ": the bar in the middle";
+        EXPECT_NEAR(bar.width, step * float(columns), float(columns)) << where << ": as wide as the row";
+        EXPECT_EQ(bar.height, CounterRow::BarHeight) << where;
+        EXPECT_GT(icon(hud.num_gold).x, bar.x) << where << ": the first icon over the bar";
+        EXPECT_LT(hud.num_energy->WorldBounds().xMax(), icon(c.coins ? hud.num_coin : hud.num_gem).x)
+            << where << ": the amount clear of the next icon";
     }
     hud.MainUIOff(false, false);
     hud.ShowFullMoneyUI(false);
