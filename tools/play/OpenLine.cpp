@@ -1,12 +1,13 @@
 // The driver's `open ID` line: opens a screen by its number through its own opener, with the
 // arguments a player would most likely bring (the first work place and its cat, the first tab,
 // the running event), and fails when the screen does not come up. `every-screen` opens each screen
-// in turn, and each of its tabs, and closes it again, failing on one whose label is cut off or whose
-// button or label stands partly off the canvas; a screen that stays shut is passed over only where
-// the town rightly lacks what it needs, and fails the line otherwise. The HUD's event box, which is no
-// screen, is unfolded and looked at the same way, and so is the menu over each place, with the camera brought
-// to it; the quick menu is a screen of its own. Given a folder, `every-screen` also saves a picture of each
-// screen and tab there.
+// in turn, and each of its tabs, and closes it again, failing on one whose label is cut off, whose
+// button or label stands partly off the canvas or whose letters lie under a small mark (a dot); a
+// screen that stays shut is passed over only where the town rightly lacks what it needs, and fails
+// the line otherwise. The HUD's event box, which is no screen, is unfolded and looked at the same
+// way, and so is the menu over each place, with the camera brought to it; the quick menu is a screen
+// of its own. Given a folder, `every-screen` also saves a picture of each screen and tab there.
+#include "CoveredText.h"
 #include "PlayDriver.h"
 #include "PlayTiming.h"
 #include "ScreenConditions.h"
@@ -322,14 +323,17 @@ void AwaitStillness(PlayDriver& driver) {
     }
 }
 
-// What is wrong with the canvas as it stands: cut labels and widgets off its edge; empty when none.
-// A widget off the edge may be on its way in: the canvas is judged again once nothing moves.
+// What is wrong with the canvas as it stands: cut labels, widgets off its edge and letters under a
+// mark; empty when none. A widget off the edge may be on its way in: the canvas is judged again once
+// nothing moves. A mark over text is looked at again a frame later, to pass over one that flies by.
 std::string Faults(PlayDriver& driver) {
     if (!OffCanvas().empty()) AwaitStillness(driver);
     std::string faults;
     if (std::string cut = CutLabels(); !cut.empty()) faults = "cut off: " + cut;
     if (std::string off = OffCanvas(); !off.empty())
         faults += (faults.empty() ? "" : "; ") + ("off the canvas: " + off);
+    if (std::string covered = CoveredText::Find(driver); !covered.empty())
+        faults += (faults.empty() ? "" : "; ") + ("covered: " + covered);
     return faults;
 }
 

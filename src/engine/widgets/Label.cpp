@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace mb {
 namespace {
@@ -22,6 +23,25 @@ constexpr float SmallestShare = 0.3f;
 constexpr int ShrinkSteps = 8;
 // Text fits its rectangle within this much (rounding in the shaper's advances).
 constexpr float FitSlack = 0.5f;
+
+// Where a glyph's picture lies in its label's units, drawn at that many pixels a unit with that rim
+// in pixels; nothing when the glyph has no ink (a space).
+struct PlacedGlyph {
+    GlyphCache::Entry entry;
+    Rect box;
+};
+std::optional<PlacedGlyph> Place(const TextLayout::Glyph& g, Vec2 origin, float ppu, float rim) {
+    int pixelSize = std::max(1, int(std::lround(g.size * ppu)));
+    float embolden = EmboldenShare(g.bold) * g.size * ppu;
+    GlyphCache::Key key{g.face, g.glyph, pixelSize, int(embolden * 64), int(rim * 64)};
+    GlyphCache::Entry e = GlyphCache::Get(key);
+    if (e.width == 0 || e.height == 0) return std::nullopt;
+    float unit = 1.0f / ppu;
+    Vec2 pen = origin + g.pen;
+    float x0 = pen.x + float(e.left) * unit, y1 = pen.y + float(e.top) * unit;
+    float w = float(e.width) * unit, h = float(e.height) * unit;
+    return PlacedGlyph{e, {x0, y1 - h, w, h}};
+}
 
 } // namespace
 
@@ -130,6 +150,26 @@ bool Label::SpillsOut(float tolerance) {
     return taller || wider || layout_.cutWord;
 }
 
+std::vector<Rect> Label::GlyphBoxes() {
+    Refresh();
+    std::vector<Rect> boxes;
+    const Vec2 origin = Origin();
+    const float ppu = Canvas::PixelsPerUnit() * std::max(std::abs(transform().lossyScale().y), 1e-3f);
+    for (const auto& g : layout_.glyphs) {
+        std::optional<PlacedGlyph> placed = Place(g, origin, ppu, 0);
+        if (!placed) continue;
+        Vec2 corners[4];
+        CornersOf(transform(), placed->box, corners);
+        Vec2 low = corners[0], high = corners[0];
+        for (const Vec2& c : corners) {
+            low = glm::min(low, c);
+            high = glm::max(high, c);
+        }
+        boxes.push_back({low.x, low.y, high.x - low.x, high.y - low.y});
+    }
+    return boxes;
+}
+
 Vec2 Label::CalculatePrintedSize(const std::string& value) {
     return TextLayout::Build(Request(value, fontSize)).size;
 }
@@ -166,18 +206,11 @@ void Label::Fill(UiMesh& mesh, Vec4 clip, float alpha) {
     float ppu = Canvas::PixelsPerUnit() * std::max(scale, 1e-3f);
     const UiTexture* glyphs = GlyphCache::Texture();
     auto emit = [&](const TextLayout::Glyph& g, float rim, Color c) {
-        int pixelSize = std::max(1, int(std::lround(g.size * ppu)));
-        float embolden = EmboldenShare(g.bold) * g.size * ppu;
-        GlyphCache::Key key{g.face, g.glyph, pixelSize, int(embolden * 64), int(rim * 64)};
-        GlyphCache::Entry e = GlyphCache::Get(key);
-        if (e.width == 0 || e.height == 0) return;
-        float unit = 1.0f / ppu;
-        Vec2 pen = origin + g.pen;
-        float x0 = pen.x + float(e.left) * unit, y1 = pen.y + float(e.top) * unit;
-        float x1 = x0 + float(e.width) * unit, y0 = y1 - float(e.height) * unit;
+        std::optional<PlacedGlyph> placed = Place(g, origin, ppu, rim);
+        if (!placed) return;
         Vec2 corners[4];
-        CornersOf(transform(), {x0, y0, x1 - x0, y1 - y0}, corners);
-        mesh.AddQuad(corners, e.uv, c, glyphs, UiEffect::Glyph, clip);
+        CornersOf(transform(), placed->box, corners);
+        mesh.AddQuad(corners, placed->entry.uv, c, glyphs, UiEffect::Glyph, clip);
     };
     auto tinted = [&](const TextLayout::Glyph& g) {
         Color c = g.hasColor ? (g.ignoreTint ? g.color : g.color * color) : color;

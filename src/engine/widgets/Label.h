@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace mb {
 
@@ -63,6 +64,9 @@ public:
     // The text as laid out runs past the rectangle by more than the tolerance: taller, a line
     // wider, or a word cut between its letters. Lines a clamped label leaves out do not count.
     bool SpillsOut(float tolerance);
+    // The box round each glyph's ink as drawn, in canvas units: what must stay uncovered for the
+    // text to be read whole.
+    std::vector<Rect> GlyphBoxes();
 
     void Fill(UiMesh& mesh, Vec4 clip, float alpha) override;
 

@@ -6,6 +6,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "ui/framework/ButtonHelper.h"
+#include "ui/framework/CaptionClearOfMarks.h"
 #include "ui/framework/ViewColors.h"
 
 #include <algorithm>
@@ -32,6 +33,7 @@ void UI_Tabs::Awake() {
         auto* helper = tab.GetComponent<ButtonHelper>();
         if (!helper) helper = tab.AddComponent<ButtonHelper>();
         helper->id = int(i);
+        if (!tab.GetComponent<CaptionClearOfMarks>()) tab.AddComponent<CaptionClearOfMarks>();
         if (auto* button = tab.GetComponent<Button>())
             button->onClick.Add([self] {
                 if (UI_Tabs* bar = self.TryGet()) bar->SetIndex();

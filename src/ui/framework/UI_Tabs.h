@@ -14,6 +14,7 @@ class Widget;
 // A tab bar made of its object's children: each child is a tab with a button and, optionally, a
 // caption "txt", an "icon" and a background "bg". The chosen tab gets the raised face and a
 // rimmed caption; the screen's handler hears every click and may choose another tab meanwhile.
+// Each caption keeps clear of its tab's red dot and lock (`CaptionClearOfMarks`).
 class UI_Tabs : public Component {
 public:
     std::vector<Handler> onClick;

@@ -32,7 +32,6 @@ namespace mb {
 namespace {
 
 constexpr int NoCurrencyWord = 0;
-constexpr const char* DotName = "dotMark";
 constexpr const char* ptMoney_og = "UI/Stage/MoneyBurst";
 constexpr float MsgHudBaseSeconds = 1, MsgHudSecondsPerChar = 0.1f;
 constexpr int GemRate = 12, CoinRate = 12, PointRate = 12;
@@ -92,7 +91,7 @@ Sprite* FirstSprite(GameObject& parent) {
 GameObject* FindDot(GameObject& parent) {
     for (const auto& child : parent.Children()) {
         if (!child->activeSelf()) continue;
-        if (child->GetName() == DotName) return child.get();
+        if (child->GetName() == StageCounters::DotName) return child.get();
         if (GameObject* deeper = FindDot(*child)) return deeper;
     }
     return nullptr;
@@ -279,7 +278,7 @@ Routine StageCounters::MsgHudRoutine(Ref<GameObject> bubble, int turn, float sec
     if (action) action();
 }
 
-GameObject* StageCounters::DotOf(GameObject& parent) const {
+GameObject* StageCounters::DotOf(GameObject& parent) {
     return FindDot(parent);
 }
 

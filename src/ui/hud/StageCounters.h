@@ -31,6 +31,8 @@ public:
     static constexpr int Unlock_BuyBgm = 5, Unlock_Theme = 6;
     // A new dot sits up and to the right of its button's middle by this share of the button's size.
     static constexpr float DotSpotShare = 0.3f;
+    // What a shown dot is called under its button.
+    static constexpr const char* DotName = "dotMark";
 
     void RefreshGoldUI();
     void RefreshEnergyUI();
@@ -61,7 +63,8 @@ public:
     // a pool kept under the HUD and given back when they go off.
     void SetDotMark(GameObject& parent, bool on, int x, int y);
     void InitDotMarks();
-    GameObject* DotOf(GameObject& parent) const;
+    // The dot shown on a button or anywhere under it; none when it has none.
+    static GameObject* DotOf(GameObject& parent);
     void CheckShop();
     void CheckQuickMenuDotMark();
     void SetCollectionDotMark(bool on);
