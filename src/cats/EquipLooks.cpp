@@ -30,17 +30,17 @@ void EquipLooks::SetCloneMatAlpha(MeshRenderer& renderer, float alpha, float sha
     renderer.SetSharedMaterial(std::move(faded));
 }
 
-void EquipLooks::MeshExtend_Head(Mesh& mesh, float fatFactor) {
-    std::vector<Vertex> corners = mesh.Vertices();
+void EquipLooks::MeshExtend_Head(Mesh& _mesh, float _fatFactor) {
+    std::vector<Vertex> corners = _mesh.Vertices();
     for (Vertex& corner : corners) {
         Vec3& v = corner.position;
         const float s = glm::dot(v, v);
-        float k = s > NearMiddle ? fatFactor * WideningScale / (s * s) : fatFactor;
+        float k = s > NearMiddle ? _fatFactor * WideningScale / (s * s) : _fatFactor;
         k = std::min(k, MostWidening);
         v = Vec3(v.x + k * v.x, v.y, v.z + k * v.z);
     }
-    mesh.Vertices() = std::move(corners);
-    mesh.Changed();
+    _mesh.Vertices() = std::move(corners);
+    _mesh.Changed();
 }
 
 } // namespace mb

@@ -21,7 +21,7 @@ public:
     // Pushes every corner outward across the floor plane by fatFactor x 0.001 / d^4 of its distance
     // from the mesh's origin (d that distance; the factor itself near the middle), at most 30
     // percent; heights stay.
-    static void MeshExtend_Head(Mesh& mesh, float fatFactor);
+    static void MeshExtend_Head(Mesh& _mesh, float _fatFactor);
 };
 
 } // namespace mb

@@ -36,13 +36,13 @@ void MoveTargetPos::MoveOn(bool on) {
     running = StartCoroutine(on ? MoveForward(self) : MoveBackward(self), "MoveTargetPos.Move");
 }
 
-void MoveTargetPos::SetTargetPosAxis(int axis, float value) {
-    if (axis < 0 || axis >= AxisCount) {
+void MoveTargetPos::SetTargetPosAxis(int _axis, float _value) {
+    if (_axis < 0 || _axis >= AxisCount) {
         Faults::Report("call", gameObject().Path(), "SetTargetPosAxis takes axis 0, 1 or 2");
         return;
     }
     Vec3 at = gameObject().position();
-    at[axis] = value;
+    at[_axis] = _value;
     targetPos = at;
 }
 

@@ -36,7 +36,7 @@ public:
     void MoveOnToggle() { MoveOn(!moveOn); }
     void SetOriginPos(Vec3 pos) { originPos = pos; }
     // The target becomes the object's world position with one axis (0 x, 1 y, 2 z) set to value.
-    void SetTargetPosAxis(int axis, float value);
+    void SetTargetPosAxis(int _axis, float _value);
 
     static Routine MoveForward(Ref<MoveTargetPos> self);
     static Routine MoveBackward(Ref<MoveTargetPos> self);

@@ -43,8 +43,10 @@ std::optional<Rect> HitRect(const GameObject& object) {
 constexpr int SideUnset = 0, SideDone = 1, SideWide = 2;
 // A kitten house's counter with no trip on it.
 constexpr int NoTrip = 0;
-// The recommendation button's picture, and the season index of no season.
+// The recommendation button's picture, its season's pictures' prefix, and the season index of no
+// season.
 constexpr const char* FriendSprite = "bt_friend";
+constexpr const char* SeasonFriendSprite = "bt_friend_";
 constexpr int NoSeason = 0;
 
 void RaiseY(Ref<GameObject>& button, float by) {
@@ -296,7 +298,7 @@ Routine StageSideButtons::DotRecommend(Ref<UI_Stage> hud) {
     if (Sprite* icon = face ? face->GetComponent<Sprite>() : nullptr)
         icon->SetSprite(row->season == NoSeason
                             ? std::string(FriendSprite)
-                            : FriendSprite + std::string("_") + DataManager::Instance().seasonEventName);
+                            : SeasonFriendSprite + DataManager::Instance().seasonEventName);
     hud->SetDotMark(*button, !DailyCounters::Instance().IsAccessComplete(row->season), 0, 0);
 }
 
@@ -337,10 +339,15 @@ void StageSideButtons::HideFrogIcon() {
     ShowColumnIcon(Btn_Frog_Name, false);
 }
 
+Control* StageSideButtons::StageControl() {
+    if (!cControl) cControl = Ref<Control>(Control::Find());
+    return cControl.TryGet();
+}
+
 void StageSideButtons::GotoFrog() {
     Spawn* stage = Spawn::Instance();
     GameObject* frog = stage ? stage->GetFrogTrans() : nullptr;
-    Control* control = Control::Find();
+    Control* control = StageControl();
     if (!frog || !control) return;
     if (control->lookAtMode) control->LookAtModeOff();
     control->SetTargetCamPos(frog->position());
@@ -349,7 +356,7 @@ void StageSideButtons::GotoFrog() {
 void StageSideButtons::GotoButterfly() {
     Spawn* stage = Spawn::Instance();
     GameObject* butterfly = stage ? stage->GetButterflyTrans() : nullptr;
-    Control* control = Control::Find();
+    Control* control = StageControl();
     if (!butterfly || !control) return;
     if (control->lookAtMode) control->LookAtModeOff();
     control->SetTargetCamPos(butterfly->position());
@@ -373,7 +380,7 @@ void StageSideButtons::CheckTripBtn() {
 
 void StageSideButtons::GotoKittyHouse() {
     const std::vector<std::shared_ptr<Work>> back = GetCompleteTripWorks();
-    Control* control = Control::Find();
+    Control* control = StageControl();
     if (back.empty() || !control || !back.front()->_place) return;
     if (control->lookAtMode) control->LookAtModeOff();
     control->SetTargetCamPos(back.front()->_place->position());

@@ -12,6 +12,7 @@
 
 namespace mb {
 
+class Control;
 class GameObject;
 class Sprite;
 class UI_Stage;
@@ -26,6 +27,8 @@ public:
     static constexpr const char* Btn_Butterfly_Name = "bt_butterfly";
     static constexpr const char* Btn_Recommend_Name = "bt_recommend";
     static constexpr const char* Btn_Trip_Name = "bt_trip";
+    // The publisher's emoticon button; no layout of this edition places it.
+    static constexpr const char* Btn_Emoticon_Name = "bt_emoticon";
     // The column's icons stand this far apart; without the special order above it the column moves up.
     static constexpr int ColumnStep = -120;
     static constexpr float NoOrderRaise = 170;
@@ -87,12 +90,15 @@ public:
     static constexpr float ServerTimeStep = 0.05f;
 
     Ref<GameObject> bt_pictureBook, bt_offerWall, set_buff, icon_buff_og;
+    // The stage camera's control, found on first use.
+    Ref<Control> cControl;
     int _lastSideState = 0;
     Vec3 Default_LeftSideIconsPos{0};
     Vec3 tripHome{0};
 
 private:
     static Routine DotRecommend(Ref<UI_Stage> hud);
+    Control* StageControl();
     GameObject* ColumnIcon(const char* name) const;
     void ShowColumnIcon(const char* name, bool on);
 };
