@@ -248,22 +248,29 @@ void SampleBodies::SetSampleBodyParent(GameObject* parent) {
     holder->SetLayerRecursively(Canvas::UiLayer);
 }
 
+bool SampleBodies::KittenShown() const {
+    return sampleBody_Cat._body && sampleBody_Cat._body->localPosition().x < 0;
+}
+
+float SampleBodies::KittenRaise() const {
+    return KittenShown() ? std::abs((1 / DEFINE::KITTY_SCALE.y - 1) * KittyRaise) : 0.0f;
+}
+
 GameObject* SampleBodies::SetSampleBodyTransform(Vec3 pos, Quat rot, bool animOn, int childRot,
                                                  bool worldPos) {
     if (!sampleBody_Cat._body || !d_sampleBody) return nullptr;
     GameObject* holder = d_sampleBody->parent();
     if (!holder) return nullptr;
-    const bool kittenShown = sampleBody_Cat._body->localPosition().x < 0;
     const bool parking = pos.y >= ParkHeight;
     // Parked at the scene root, so that a screen going away cannot take the bodies with it.
     if (parking) holder->SetParent(nullptr, false);
     if (worldPos) {
         holder->SetPosition(pos);
     } else {
-        if (kittenShown) pos.y += std::abs((1 / DEFINE::KITTY_SCALE.y - 1) * KittyRaise);
+        pos.y += KittenRaise();
         holder->SetLocalPosition(pos);
     }
-    SampleBody& shown = kittenShown ? sampleBody_Kitty : sampleBody_Cat;
+    SampleBody& shown = KittenShown() ? sampleBody_Kitty : sampleBody_Cat;
     shown._body->SetLocalScale(Default_SampleBody_Scale);
     holder->SetRotation(rot);
     // The holder's idle sway is not drawn in this game; the inner object stays put.

@@ -35,6 +35,10 @@ public:
 
     // Makes the four bodies and parks them; once a scene, before anything else here.
     void ReadySampleCat();
+    // Whether the kitten body is the one shown, and how much higher than the cat's it then stands
+    // (in the units of a screen, none while the cat is shown), so that both stand on the same floor.
+    bool KittenShown() const;
+    float KittenRaise() const;
     bool IsReady() const { return bool(sampleBody_Cat._body); }
     // A fifth body for a picture of the world (the facility's copy of a place), kept by its caller:
     // posed by its animator alone, with no looks round or blinks, until it is destroyed.

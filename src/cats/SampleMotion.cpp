@@ -11,8 +11,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/widgets/CameraView.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Input.h"
 #include "ui/framework/UI_Control.h"
@@ -168,9 +170,9 @@ void SampleMotion::TouchOn(Vec2 pixels) {
     if (animOption == AnimOption::DisableTouch) return;
     if (animOption == AnimOption::ReturnIdle && myBody._anim) myBody._anim->SetTrigger(Hash::animKey_finish);
     if (specialMotion || !myBody._headBone) return;
-    // The body stands among the widgets, posed in canvas units: the touch is measured in the
-    // body's own units, in which a cat is .67 tall.
-    const Vec2 point = Canvas::ScreenToCanvas(pixels);
+    // The touch is measured in the body's own units, in which a cat is .67 tall: on the canvas for
+    // a body among the widgets, in its world through its view for one standing in a world of its own.
+    const Vec2 point = PointerOnBody(pixels);
     const Vec3 at = gameObject().position();
     const float scale = std::max(std::abs(gameObject().lossyScale().y), 1e-6f);
     const float dx = (point.x - at.x) / scale, h = (point.y - at.y) / scale;
@@ -367,9 +369,21 @@ Routine SampleMotion::SetMouth(Ref<SampleMotion> self) {
     }
 }
 
+Vec2 SampleMotion::PointerOnBody(Vec2 pixels) const {
+    const Vec2 canvas = Canvas::ScreenToCanvas(pixels);
+    const CameraView* view = seenThrough_.TryGet();
+    const Camera* camera = view ? view->camera.TryGet() : nullptr;
+    if (!camera) return canvas;
+    const Rect shown = view->WorldBounds();
+    if (shown.width <= 0 || shown.height <= 0) return canvas;
+    const Vec3 world = camera->ViewportToWorldPoint(
+        {(canvas.x - shown.x) / shown.width, (canvas.y - shown.y) / shown.height, camera->nearClip});
+    return {world.x, world.y};
+}
+
 void SampleMotion::PollPointer() {
-    if (!followPointer_ || animOption == AnimOption::DisableTouch || gameObject().layer() != Canvas::UiLayer)
-        return;
+    const bool touchable = gameObject().layer() == Canvas::UiLayer || seenThrough_;
+    if (!followPointer_ || animOption == AnimOption::DisableTouch || !touchable) return;
     if (Input::GetMouseButton(Input::LeftButton)) {
         TouchOn(Input::mousePosition());
         pointerHeld_ = true;

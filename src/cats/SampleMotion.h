@@ -2,7 +2,9 @@
 #include "cats/SampleBody.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/widgets/CameraView.h"
 
 #include <memory>
 #include <string>
@@ -28,6 +30,10 @@ public:
     void SetAnimOption(AnimOption option);
     // While on (the default), a pointer held on the screen steers the head as a touch does.
     void FollowPointer(bool on) { followPointer_ = on; }
+    // A body in a world of its own is touched through the view that shows it; none: among the widgets.
+    void SeenThrough(CameraView* view) { seenThrough_ = Ref<CameraView>(view); }
+    // Where a window point falls on the body's plane, in the units the body stands in.
+    Vec2 PointerOnBody(Vec2 pixels) const;
 
     // A point the finger touches, in window pixels from the bottom left.
     void TouchOn(Vec2 pixels);
@@ -107,6 +113,7 @@ private:
     int dir = 1;
     float dy = 0, gapY = 0;
     bool followPointer_ = true, pointerHeld_ = false, firstLook_ = true;
+    Ref<CameraView> seenThrough_;
     Bone head_, spine1_, spine0_, jawUp_, jawDown_;
 };
 

@@ -51,12 +51,20 @@ Vec4 ExtraCam::Calc_ExtraCamRect(int, int y, float width, float height) {
 
 void ExtraCam::ExtraCamOn(Vec3 position, Vec3 eulerAngles, float orthographicSize, int x, int y, float width,
                           float height, bool depthOnly) {
+    ExtraCamOn(position, math::Euler(eulerAngles), orthographicSize, x, y, width, height, depthOnly);
+}
+
+void ExtraCam::ExtraCamOn(Vec3 _pos, Quat _rot, float _size, int _x, int _y, float _width, float _height,
+                          bool _depthOnly) {
     Camera* view = GetCamera();
     if (!view) return;
     GameObject& object = view->gameObject();
-    object.SetPosition(position);
-    object.SetEulerAngles(eulerAngles);
-    view->orthographicSize = orthographicSize;
+    object.SetPosition(_pos);
+    object.SetRotation(_rot);
+    view->orthographicSize = _size;
+    const int x = _x, y = _y;
+    const float width = _width, height = _height;
+    const bool depthOnly = _depthOnly;
     ExtraCam_SetRect(x, y, width, height);
     view->clear = int(depthOnly ? Camera::Clear::Depth : Camera::Clear::Solid);
     if (!depthOnly) view->background = BackgroundColor;

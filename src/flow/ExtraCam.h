@@ -29,7 +29,12 @@ public:
     // Width and height are shares of the 9:16 screen, y an offset in canvas units; x is not used.
     void ExtraCamOn(Vec3 position, Vec3 eulerAngles, float orthographicSize, int x, int y, float width,
                     float height, bool depthOnly);
+    void ExtraCamOn(Vec3 _pos, Quat _rot, float _size, int _x, int _y, float _width, float _height,
+                    bool _depthOnly);
     void ExtraCam_SetRect(int x, int y, float width, float height);
+    void SetExtraCam(int _x, int _y, float _width, float _height) {
+        ExtraCam_SetRect(_x, _y, _width, _height);
+    }
     void ExtraCamOff();
     // Shakes the camera up and down, each swing half as far as the last and to the other side, and
     // brings it back where it stood.

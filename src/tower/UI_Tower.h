@@ -68,8 +68,8 @@ public:
     static constexpr Vec3 FocusCamOffset{0, 0, -10}, FocusCatSpot{0, -0.26f, 0};
     static constexpr float FocusCamSize = 0.45f, FocusViewWidth = 0.66f, FocusViewHeight = 0.465f;
     static constexpr int FocusViewY = 120;
-    void FocusOn_ExtraCamOn();
-    void FocusOn_ExtraCamOff();
+    void FocusOn_ExtraCamOn() override;
+    void FocusOn_ExtraCamOff() override;
     void FocusOn(bool on);
 
     // What the rules tell the tower's HUD: the three counters it shows.

@@ -14,6 +14,7 @@
 #include "ui/cats/RoomView.h"
 #include "ui/framework/ButtonHelper.h"
 #include "ui/framework/UI_Control.h"
+#include "ui/hud/UI_Stage.h"
 
 #include <charconv>
 #include <string>
@@ -102,7 +103,7 @@ bool FurnishRoom(PlayDriver& driver, const PlayLine& line, std::string& error) {
     const std::string word = line.args.empty() ? std::string() : line.args[0];
     std::shared_ptr<Unit> cat = StageCats::FirstCat();
     if (word == Off && line.args.size() == 1) {
-        if (RoomView* view = View(); view && cat) view->FocusOn(false, cat);
+        if (UI_Stage* hud = UI_Stage::Instance(); hud && View() && cat) hud->FocusOn(false, cat);
         driver.Advance(PlayDriver::Step);
         return true;
     }
@@ -123,11 +124,13 @@ bool FurnishRoom(PlayDriver& driver, const PlayLine& line, std::string& error) {
     Furnish(*cat->_data, themes[size_t(theme)]);
     DataManager::Instance().SaveUnitData();
     RoomView* view = View();
-    if (!view) {
+    UI_Stage* hud = UI_Stage::Instance();
+    if (!view || !hud) {
         error = "the room view could not be made";
         return false;
     }
-    view->FocusOn(true, cat);
+    // As the cat screen does: the stage's focus view shows the cat in its room.
+    hud->FocusOn(true, cat);
     // The table-top pieces are laid on their tables as a drag in the room lays them, and kept so.
     view->LayTableTops(view->ModelY());
     for (const Ref<GameObject>& top : view->onTableObj)

@@ -2,11 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Daylight.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace mb {
 namespace {
@@ -30,6 +32,21 @@ void CameraView::ShowCamera(Camera* shown) {
     if (shown) SceneRenderer::ShowInView(*shown, true);
 }
 
+void CameraView::DrawInWindowLight(Camera& camera, Vec2 low, Vec2 high) {
+    const int x = int(std::lround(low.x)), y = int(std::lround(low.y));
+    const int width = int(std::lround(high.x - low.x)), height = int(std::lround(high.y - low.y));
+    if (width <= 0 || height <= 0) return;
+    const Vec4 shown = camera.viewport;
+    // The smoothed picture is drawn on a box of its own size, from its corner.
+    const float w = float(Graphics::ScreenWidth()), h = float(Graphics::ScreenHeight());
+    camera.viewport = {0, 0, float(width) / w, float(height) / h};
+    {
+        const Daylight light(Color::White(), camera.transform().rotation());
+        SceneRenderer::DrawCameraSmoothed(camera, x, y, width, height);
+    }
+    camera.viewport = shown;
+}
+
 void CameraView::Fill(UiMesh& mesh, Vec4 clip, float alpha) {
     // A camera given after the view was shown is held from now on.
     ShowCamera(camera.TryGet());
@@ -42,11 +59,17 @@ void CameraView::Fill(UiMesh& mesh, Vec4 clip, float alpha) {
     Vec2 low = Canvas::CanvasToScreen({x0, y0}), high = Canvas::CanvasToScreen({x1, y1});
     Ref<Camera> view = camera;
     const bool turnSun = stageLight;
-    mesh.Insert([view, low, high, turnSun] {
+    const bool window = windowLight;
+    mesh.Insert([view, low, high, turnSun, window] {
         Camera* c = view.TryGet();
         if (!c) return;
         float w = float(Graphics::ScreenWidth()), h = float(Graphics::ScreenHeight());
-        c->viewport = {low.x / w, low.y / h, (high.x - low.x) / w, (high.y - low.y) / h};
+        const Vec4 shown{low.x / w, low.y / h, (high.x - low.x) / w, (high.y - low.y) / h};
+        c->viewport = shown;
+        if (window) {
+            DrawInWindowLight(*c, low, high);
+            return;
+        }
         const Vec3 sun = Lighting::sunDirection();
         if (turnSun) Lighting::SetSunDirection(Lighting::SunSeenFrom(c->transform().rotation()));
         SceneRenderer::DrawCamera(*c);

@@ -17,7 +17,10 @@ class CameraView : public Widget {
 public:
     Ref<Camera> camera;
     bool stageLight = false;
-    MB_FIELDS_OF(CameraView, Widget, MB_FIELD(camera), MB_FIELD(stageLight))
+    // With windowLight, what the camera sees stands in a window's light, as a window's own models do:
+    // white daylight from the stage's side and no night, its edges smoothed, over the widgets below.
+    bool windowLight = false;
+    MB_FIELDS_OF(CameraView, Widget, MB_FIELD(camera), MB_FIELD(stageLight), MB_FIELD(windowLight))
 
     void Fill(UiMesh& mesh, Vec4 clip, float alpha) override;
 
@@ -26,6 +29,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // Draws the camera smoothed over the pixel box from low to high, in a window's light.
+    static void DrawInWindowLight(Camera& camera, Vec2 low, Vec2 high);
     // Tells the scene pass which camera this view shows: `camera`, or none.
     void ShowCamera(Camera* shown);
     Ref<Camera> shown_;

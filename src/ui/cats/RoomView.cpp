@@ -1,26 +1,31 @@
 #include "ui/cats/RoomView.h"
 
 #include "cats/SampleBodies.h"
+#include "cats/SampleMotion.h"
 #include "collections/CatRoom.h"
 #include "economy/Unit.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Content.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
+#include "engine/widgets/CameraView.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/SpriteAtlas.h"
 #include "engine/widgets/TextureWidget.h"
+#include "engine/widgets/UiModels.h"
 #include "engine/widgets/UiTexture.h"
 #include "engine/widgets/WidgetTree.h"
-#include "flow/Control.h"
 #include "foundation/AssetManager.h"
 #include "state/DataManager.h"
 #include "ui/cats/FurnitureArea.h"
 #include "ui/framework/ButtonHelper.h"
-#include "ui/framework/UI_Control.h"
+#include "ui/games/GameScenes.h"
 #include "ui/hud/StageSkillUpgrade.h"
+#include "ui/hud/UI_MainRoot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +53,7 @@ constexpr float OnTopLift = 0.001f;
 // A new piece stands at a random place along the back of the floor, behind the cat.
 constexpr float PutSpread = 0.3f, PutDepthBase = 0.01f, PutDepthFactor = 3;
 constexpr int TurnMin = -20, TurnMax = 20;
+
 constexpr float FacingViewer = 180;
 // The piece chosen for editing stands this much larger.
 constexpr float ChosenScale = 1.08f;
@@ -162,38 +168,89 @@ void RoomView::ApplyZoom() {
     const float foot = -Height / 2;
     room->SetLocalScale(Vec3(zoom_, zoom_, 1));
     room->SetLocalPosition(Vec3(0, foot - foot * zoom_, room->localPosition().z));
+    FitCatView();
 }
 
 void RoomView::OnDestroy() {
     if (current_ == this) current_ = nullptr;
-    // The screen cat is the world owner's: it leaves with the room's screen, not goes with it.
-    SampleBodies& bodies = SampleBodies::Instance();
-    GameObject* holder = bodies.d_sampleBody ? bodies.d_sampleBody->parent() : nullptr;
-    if (holder && room && holder->IsChildOf(*room)) bodies.Park();
+    for (bool kitten : {false, true})
+        if (SampleMotion* motion = SampleBodies::ScreenMotion(kitten)) motion->SeenThrough(nullptr);
 }
 
-void RoomView::FocusOn(bool on, const std::shared_ptr<Unit>& unit) {
-    if (!unit) return;
-    focusUnit = unit;
+void RoomView::PlaceCat(bool on, Unit& unit) {
+    if (!SampleBodies::Exists()) return;
     SampleBodies& bodies = SampleBodies::Instance();
+    auto holder = [&bodies] { return bodies.d_sampleBody ? bodies.d_sampleBody->parent() : nullptr; };
     if (!on) {
-        ShowRoomOff();
         bodies.Park();
-        // With no screen left open, the stage camera glides back to the cat's body.
-        const UI_Control& screens = UI_Control::Instance();
-        Control* camera = Control::Find();
-        if (camera && unit->_body && screens.GetOpenUICount() == 0 && !screens.ExistLastUI())
-            camera->LookAtModeOn(unit->_body, nullptr);
+        if (GameObject* parked = holder()) parked->SetLocalScale(Vec3(1));
         return;
     }
+    if (Layers::LayerToName(CatLayer).empty()) Layers::SetName(CatLayer, CatLayerName);
     bodies.ReadySampleCat();
-    // A room hidden when its screen last closed is shown first: the cat's dressing starts its routines.
-    if (room) room->SetActive(true);
-    bodies.SetSampleBodyParent(room.TryGet());
-    bodies.RefreshSampleCat(*unit, true, true);
+    bodies.SetSampleBodyParent(nullptr);
+    // On the room's layer before it is dressed, so that a pet made beside it stands there too.
+    if (GameObject* standing = holder()) standing->SetLayerRecursively(CatLayer);
+    bodies.RefreshSampleCat(unit, true, true);
     const float turn = float(Random::Range(TurnMin, TurnMax));
-    bodies.SetSampleBodyTransform(ToView(CatSpot), math::Euler(0, FacingViewer + turn, 0), false, 0, false);
-    ShowRoomOn();
+    Vec3 at = InWorld(CatSpot);
+    at.y += bodies.KittenRaise() / UnitsPerWorld;
+    bodies.SetSampleBodyTransform(at, math::Euler(0, turn - FacingViewer, 0), false, 0, true);
+    // Screen bodies are sized in canvas units, a thousand to the room's world unit.
+    if (GameObject* standing = holder()) {
+        standing->SetLocalScale(Vec3(1 / UnitsPerWorld));
+        standing->SetLayerRecursively(CatLayer);
+    }
+}
+
+void RoomView::ShowCatView(Camera* camera) {
+    GameObject* view = catView.TryGet();
+    if (!view) return;
+    auto* picture = view->GetComponent<CameraView>();
+    // The camera sees the room's world alone while it shows the cat, and what it saw before after.
+    if (Camera* before = picture ? picture->camera.TryGet() : nullptr;
+        before && before != camera && maskBefore_)
+        before->cullingMask = *maskBefore_;
+    if (camera && (!picture || picture->camera.TryGet() != camera)) maskBefore_ = camera->cullingMask;
+    if (picture) picture->camera = Ref<Camera>(camera);
+    view->SetActive(camera != nullptr);
+    for (bool kitten : {false, true})
+        if (SampleMotion* motion = SampleBodies::ScreenMotion(kitten))
+            motion->SeenThrough(camera ? picture : nullptr);
+    if (!camera) return;
+    camera->cullingMask = 1 << CatLayer;
+    FitCatView();
+}
+
+void RoomView::FitCatView() {
+    GameObject* view = catView.TryGet();
+    auto* picture = view ? view->GetComponent<CameraView>() : nullptr;
+    if (!picture || !room || !view->activeSelf()) return;
+    const Vec3 roomAt = room->localPosition();
+    view->SetLocalPosition({-roomAt.x / zoom_, -roomAt.y / zoom_, view->localPosition().z});
+    picture->width = Width / zoom_;
+    picture->height = Height / zoom_;
+    Camera* camera = picture->camera.TryGet();
+    if (!camera) return;
+    // Larger about the floor's front edge, which stays at the foot of the view.
+    const float half = UI_MainRoot::FocusCamSize;
+    camera->orthographicSize = half / zoom_;
+    camera->gameObject().SetPosition(InWorld(UI_MainRoot::FocusCamPos) + Vec3(0, -half + half / zoom_, 0));
+    GameScenes::FitViewport(*camera, *picture);
+    // The cat's outline is as wide on the canvas as a window's models' are.
+    const Rect shown = picture->WorldBounds();
+    if (shown.height > 0)
+        camera->outlineWidth = UiModels::DefaultOutline * 2 * camera->orthographicSize / shown.height;
+}
+
+bool RoomView::ShowsCat() const {
+    const GameObject* view = catView.TryGet();
+    return view && view->activeInHierarchy();
+}
+
+Vec3 RoomView::CatToCanvas(Vec3 world) const {
+    const Vec2 at = GameScenes::WorldToCanvas(catView.TryGet(), world);
+    return {at.x, at.y, 0};
 }
 
 bool RoomView::ResolveSurface(int& index, int fallback) {
@@ -358,13 +415,12 @@ void RoomView::SortPieces() {
         bool back;
         float depth, height;
     };
-    const SampleBodies& bodies = SampleBodies::Instance();
-    const GameObject* holder = bodies.d_sampleBody ? bodies.d_sampleBody->parent() : nullptr;
+    const GameObject* cat = catView.TryGet();
     std::vector<Standing> order;
     for (int k = 1; k < room->childCount(); ++k) {
         GameObject* node = room->GetChild(k);
-        if (node == holder) {
-            order.push_back({node, false, CatSpot.z, node->localPosition().y});
+        if (node == cat) {
+            order.push_back({node, false, CatSpot.z, ToView(CatSpot).y});
             continue;
         }
         const Entity_Furniture::Param* row = RowOf(*node);
@@ -381,9 +437,10 @@ void RoomView::SortPieces() {
 }
 
 float RoomView::ModelY() const {
-    const GameObject* body = SampleBodies::Instance().d_sampleBody.TryGet();
-    if (!room || !body || !body->IsChildOf(*room)) return CatSpot.y;
-    return ToWorld(room->InverseTransformPoint(body->position())).y;
+    const GameObject* body =
+        SampleBodies::Exists() ? SampleBodies::Instance().d_sampleBody.TryGet() : nullptr;
+    if (!body || body->layer() != CatLayer) return CatSpot.y;
+    return body->position().y - WorldOrigin.y;
 }
 
 void RoomView::LayTableTops(float modelY) {

@@ -7,23 +7,30 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace mb {
 
+class Camera;
 class GameObject;
 class UiTexture;
 class Unit;
 
 // A cat's own little room on the cat screen (content/templates/UI/Cats/RoomView.xml): the wall and
 // the floor it chose, tiled from their textures, its furniture where it saved each piece, and the
-// screen cat standing among them. Wall pieces and carpets lie at the back; the other pieces and the
-// cat are drawn from the back of the room to the front, so a piece nearer the front hides the cat.
-// The room shows 0.72 x 0.9 of the room's world, a thousand canvas units to the unit, its centre at
-// the room's origin.
+// screen cat standing among them. The cat stands in the room's world, far from the town on a layer
+// of its own, and the extra camera shows it in the catView among the pieces. Wall pieces and carpets
+// lie at the back; the other pieces and the cat's view are drawn from the back of the room to the
+// front, so a piece nearer the front hides the cat. The room shows 0.72 x 0.9 of the room's world, a
+// thousand canvas units to the unit, its centre at the room's origin.
 class RoomView : public Component {
 public:
     static constexpr float Width = 720, Height = 900, UnitsPerWorld = 1000;
+    // Where the room's world stands, and the layer only the extra camera draws there.
+    static inline const Vec3 WorldOrigin{290, 0, 0};
+    static constexpr int CatLayer = 15;
+    static constexpr const char* CatLayerName = "focus";
     // The floor begins below this world height.
     static constexpr float FloorTop = -0.13f;
     // Where the screen cat stands.
@@ -34,9 +41,10 @@ public:
     static constexpr int FloorChild = 1, WallChild = 2;
     static constexpr int DefaultFloor = 0, DefaultWall = 1;
 
-    // Child 0 is the shell; every further child is a furniture piece, or the screen cat's holder.
+    // Child 0 is the shell; every further child is a furniture piece, or the cat's view.
     Ref<GameObject> room;
-    MB_FIELDS(RoomView, MB_FIELD(room))
+    Ref<GameObject> catView;
+    MB_FIELDS(RoomView, MB_FIELD(room), MB_FIELD(catView))
 
     // The pieces shown whose row stands on a table, for the cat screen.
     std::vector<Ref<GameObject>> onTableObj;
@@ -44,10 +52,18 @@ public:
     // The room view of the cat screen, while one is loaded.
     static RoomView* Current();
 
-    // The cat screen opens (on) or closes: the screen cat is dressed as the cat and stands in its
-    // room, or is parked again and the room hidden.
-    void FocusOn(bool on, const std::shared_ptr<Unit>& unit);
+    // The cat screen opens (on) or closes: the screen cat is dressed as the cat and stands in the
+    // room's world, or is parked again.
+    static void PlaceCat(bool on, Unit& unit);
+    // The room's world point a room point stands at, and back.
+    static Vec3 InWorld(Vec3 roomPoint) { return WorldOrigin + roomPoint; }
+    void SetFocusUnit(const std::shared_ptr<Unit>& unit) { focusUnit = unit; }
     const std::shared_ptr<Unit>& FocusUnit() const { return focusUnit; }
+    // Shows the screen cat through the camera among the pieces, fitted to the room's zoom; none hides it.
+    void ShowCatView(Camera* camera);
+    bool ShowsCat() const;
+    // Where a point of the room's world is seen on the canvas, through the cat's view.
+    Vec3 CatToCanvas(Vec3 world) const;
 
     // Rebuilds the focus cat's room from its record and shows it. Pieces without a row, or whose
     // row is no longer shown, are dropped from the record, and the pieces shown are numbered by
@@ -110,8 +126,12 @@ private:
     GameObject* Shell() const;
     const Entity_Furniture::Param* RowOf(const GameObject& piece) const;
     void ApplyZoom();
+    // The cat's view keeps its place and size on the canvas whatever the room's zoom, and the camera
+    // frames the room's world as the room is drawn: larger about the floor's front edge.
+    void FitCatView();
 
     static inline RoomView* current_ = nullptr;
+    std::optional<int> maskBefore_;
     float zoom_ = 1, zoomTarget_ = 1;
     std::shared_ptr<Unit> focusUnit;
     std::map<int, std::vector<Ref<GameObject>>> dic_Furniture;

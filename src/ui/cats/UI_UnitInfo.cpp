@@ -185,7 +185,7 @@ void UI_UnitInfo::FocusOn(bool on) {
         view->SetActive(on);
         return;
     }
-    if (room) room->FocusOn(on, targetUnit);
+    if (UI_Stage* hud = UI_Stage::Instance()) hud->FocusOn(on, targetUnit);
 }
 
 void UI_UnitInfo::StartRandomMotions() {

@@ -1,5 +1,6 @@
 // The feeding tab of the cat detail screen: the fish owned, grouped by kind, fed one at a time.
 // Plain fish raise the cat's hearts; the two rare kinds raise its skill's grade after a question.
+#include "ui/cats/RoomView.h"
 #include "ui/cats/UI_UnitInfo.h"
 
 #include "cats/CatBones.h"
@@ -65,9 +66,16 @@ const Entity_Fish::Param* FishRow(int index) {
     return AssetManager::Instance().asset_fish.list.Find(index);
 }
 
-// A point of the screen cat's body on the canvas plane.
+// A point of the screen cat's body on the canvas plane: as its view shows it when it stands in the
+// room's world.
 Vec3 OnCanvas(Vec3 world) {
     return {world.x, world.y, 0};
+}
+
+Vec3 MouthOnCanvas(const GameObject& mouth) {
+    RoomView* room = RoomView::Current();
+    if (room && mouth.layer() == RoomView::CatLayer) return room->CatToCanvas(mouth.position());
+    return OnCanvas(mouth.position());
 }
 
 Label* LabelOf(GameObject& row, const char* path) {
@@ -320,11 +328,11 @@ Routine UI_UnitInfo::FlyFish(Ref<UI_UnitInfo> self, Ref<GameObject> mouth) {
         if (dt <= 0) continue;
         left = std::max(0.0f, left - dt);
         if (left < dt) {
-            flying->SetPosition(OnCanvas(target->position()) + HeldBelowMouth);
+            flying->SetPosition(MouthOnCanvas(*target) + HeldBelowMouth);
             flying->SetRotation(math::Euler(0, 0, HeldAngle));
             co_return;
         }
-        const Vec3 to = OnCanvas(target->position()) + HeldBelowMouth;
+        const Vec3 to = MouthOnCanvas(*target) + HeldBelowMouth;
         Vec3 at = flying->position();
         at.x += dt * TossVelocity.x * left + dt * (to.x - at.x) / left;
         at.y += dt * TossVelocity.y * left + dt * (to.y - at.y) / left;

@@ -17,17 +17,15 @@ Camera* ExtraCamera() {
     return extra ? extra->GetCamera() : nullptr;
 }
 
-// The camera draws into the view's rectangle; its viewport is set to it here as well, so that
-// points are placed right before the first picture is drawn.
-void FitViewport(Camera& camera, const CameraView& view) {
+} // namespace
+
+void GameScenes::FitViewport(Camera& camera, const CameraView& view) {
     Rect r = view.WorldBounds();
     Vec2 low = Canvas::CanvasToScreen({r.x, r.y}), high = Canvas::CanvasToScreen({r.xMax(), r.yMax()});
     float w = float(Graphics::ScreenWidth()), h = float(Graphics::ScreenHeight());
     if (w <= 0 || h <= 0) return;
     camera.viewport = {low.x / w, low.y / h, (high.x - low.x) / w, (high.y - low.y) / h};
 }
-
-} // namespace
 
 GameObject* GameScenes::Make(std::string_view path, Vec3 origin) {
     if (Layers::LayerToName(BallLayer).empty()) Layers::SetName(BallLayer, BallLayerName);
@@ -62,8 +60,8 @@ void GameScenes::HideView(GameObject* viewObject) {
 }
 
 Vec2 GameScenes::WorldToCanvas(GameObject* viewObject, Vec3 world) {
-    Camera* eye = ExtraCamera();
     CameraView* view = viewObject ? viewObject->GetComponent<CameraView>() : nullptr;
+    Camera* eye = view && view->camera ? view->camera.TryGet() : ExtraCamera();
     if (!eye || !view) return {0, 0};
     Rect r = view->WorldBounds();
     Vec3 v = eye->WorldToViewportPoint(world);
@@ -76,8 +74,8 @@ Vec3 GameScenes::CanvasToLocal(const GameObject* parent, Vec2 canvas) {
 }
 
 Vec3 GameScenes::CanvasToWorld(GameObject* viewObject, Vec2 canvas) {
-    Camera* eye = ExtraCamera();
     CameraView* view = viewObject ? viewObject->GetComponent<CameraView>() : nullptr;
+    Camera* eye = view && view->camera ? view->camera.TryGet() : ExtraCamera();
     if (!eye || !view) return Vec3(0);
     Rect r = view->WorldBounds();
     if (r.width <= 0 || r.height <= 0) return Vec3(0);

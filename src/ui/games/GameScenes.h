@@ -5,6 +5,8 @@
 
 namespace mb {
 
+class Camera;
+class CameraView;
 class GameObject;
 
 // The little worlds of the mini-games (the crane's machine, the fishing pond, the aquarium's
@@ -25,7 +27,11 @@ public:
     // shows its picture in the view; false without a camera or a view.
     static bool ShowView(GameObject* view, Vec3 position, Vec3 euler, float size);
     static void HideView(GameObject* view);
-    // Where a point of the scene shows on the canvas, inside the view.
+    // The camera draws into the view's rectangle; its viewport is set to it as well, so that points
+    // are placed right before the first picture is drawn.
+    static void FitViewport(Camera& camera, const CameraView& view);
+    // Where a point of the scene shows on the canvas, inside the view, through the camera it shows
+    // (the extra camera while it shows none).
     static Vec2 WorldToCanvas(GameObject* view, Vec3 world);
     // A canvas point in the space of a screen's part (none: the canvas itself).
     static Vec3 CanvasToLocal(const GameObject* parent, Vec2 canvas);

@@ -1,4 +1,5 @@
 #include "ui/hud/StageJar.h"
+#include "ui/cats/RoomView.h"
 
 #include "cats/SampleBodies.h"
 #include "economy/Currencies.h"
@@ -55,6 +56,8 @@ void StageJar::CheckJar() {
 void StageJar::SetDefaultCatPosition(bool show) {
     GameObject* jar = set_jar.TryGet();
     if (!jar) return;
+    // While the focus view shows the screen cat in its room, the jar's cat waits for it.
+    if (const RoomView* room = RoomView::Current(); room && room->ShowsCat()) return;
     jar->SetActive(false);
     if (SampleBodies::Exists()) SampleBodies::Instance().Park();
     UI_Stage& hud = HudOf(*this);

@@ -5,13 +5,16 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/widgets/Fonts.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextLayout.h"
+#include "flow/ExtraCam.h"
 #include "flow/WorldMusic.h"
 #include "foundation/Localization.h"
 #include "state/LocalSave.h"
+#include "ui/cats/RoomView.h"
 #include "ui/framework/UI_Control.h"
 #include "ui/hud/UI_Option.h"
 
@@ -54,6 +57,60 @@ void UI_MainRoot::Update() {
 
 void UI_MainRoot::OnDestroy() {
     if (instance.TryGet() == this) instance.Reset();
+}
+
+Camera* UI_MainRoot::ExtraCamera() {
+    if (!extraCam)
+        if (ExtraCam* extra = ExtraCam::Instance()) extraCam = Ref<Camera>(extra->GetCamera());
+    return extraCam.TryGet();
+}
+
+void UI_MainRoot::FocusOn(bool _on, std::shared_ptr<Unit> _unit) {
+    if (!_unit) return;
+    StartCoroutine(FocusOnCoroutine(_on, std::move(_unit)), "UI_MainRoot.FocusOn");
+}
+
+Routine UI_MainRoot::FocusOnCoroutine(bool on, std::shared_ptr<Unit> unit) {
+    return FocusOnBase(Ref<UI_MainRoot>(this), on, std::move(unit));
+}
+
+Routine UI_MainRoot::FocusOnBase(Ref<UI_MainRoot> hud, bool on, std::shared_ptr<Unit> unit) {
+    if (!hud || !unit) co_return;
+    hud->focusUnit = unit;
+    hud->FocusOn_ExtraCamOn();
+    if (!on) {
+        hud->FocusOn_ExtraCamOff();
+        hud->ShowRoomOff();
+        co_return;
+    }
+    hud->ShowRoomOn();
+    while (hud && SampleBodies::Exists() && !SampleBodies::Instance().sampleBody_Cat._body)
+        co_await WaitFrame{};
+}
+
+void UI_MainRoot::FocusOn_ExtraCamOn() {
+    if (ExtraCam* extra = ExtraCam::Instance())
+        extra->ExtraCamOn(FocusCamPos, Quat(1, 0, 0, 0), FocusCamSize, 0, FocusViewY, FocusViewWidth,
+                          FocusViewHeight, false);
+}
+
+void UI_MainRoot::FocusOn_ExtraCamOff() {
+    if (ExtraCam* extra = ExtraCam::Instance()) extra->ExtraCamOff();
+}
+
+void UI_MainRoot::ShowRoomOn() {
+    RoomView* room = RoomView::Current();
+    if (!room) return;
+    room->SetFocusUnit(focusUnit);
+    room->ShowCatView(ExtraCamera());
+    room->ShowRoomOn();
+}
+
+void UI_MainRoot::ShowRoomOff() {
+    if (RoomView* room = RoomView::Current()) {
+        room->ShowCatView(nullptr);
+        room->ShowRoomOff();
+    }
 }
 
 void UI_MainRoot::MainUIOff(bool off, bool topBarOff) {

@@ -2,16 +2,20 @@
 #include "cats/SampleBody.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
+#include <memory>
 #include <string>
 
 namespace mb {
 
+class Camera;
 class GameObject;
 class Label;
 class Sprite;
+class Unit;
 
 // What the HUDs of both play scenes share: the main group with its top bar and hiding it while
 // screens cover the scene, the gem, coin, play-point and cat counters, the message banner, the
@@ -30,6 +34,20 @@ public:
     static constexpr float TitlePadding = 150, MinTitleWidth = 300, MaxTitleWidth = 440;
     // While a screen covers the stage the music plays at half and the effects at 30 %.
     static constexpr float CoveredMusic = 0.5f, CoveredEffects = 0.3f;
+
+    // The cat screen's focus view: the extra camera shows the screen cat, dressed as the cat, in its
+    // room, from the screen's opening to its closing. The camera stands before the room's middle and
+    // frames 0.9 of its height; its window is 0.66 x 0.465 of a 9:16 screen, raised 120 units.
+    static inline const Vec3 FocusCamPos{0, 0, -10};
+    static constexpr float FocusCamSize = 0.45f, FocusViewWidth = 0.66f, FocusViewHeight = 0.465f;
+    static constexpr int FocusViewY = 120;
+    void FocusOn(bool _on, std::shared_ptr<Unit> _unit);
+    virtual void FocusOn_ExtraCamOn();
+    virtual void FocusOn_ExtraCamOff();
+    // The focus cat's room rebuilt from its record and shown, with the cat seen in it; hidden.
+    virtual void ShowRoomOn();
+    void ShowRoomOff();
+    const std::shared_ptr<Unit>& FocusUnit() const { return focusUnit; }
 
     bool IsMainUIOff() const { return mainUIOff; }
     // Hides (off) or restores the menu groups; the top bar goes too only with topBarOff.
@@ -89,6 +107,14 @@ protected:
     void OnDestroy() override;
     // The cats of the scene's world owner.
     virtual int UnitCount() const { return 0; }
+    // The focus view's turning on or off, across frames; a HUD readies its scene's screen cat first.
+    virtual Routine FocusOnCoroutine(bool on, std::shared_ptr<Unit> unit);
+    static Routine FocusOnBase(Ref<UI_MainRoot> hud, bool on, std::shared_ptr<Unit> unit);
+    // The extra camera of the scene, or none.
+    Camera* ExtraCamera();
+
+    std::shared_ptr<Unit> focusUnit;
+    Ref<Camera> extraCam;
 
 private:
     void StartMsg(const std::string& txt, bool ef, int posY, float seconds);

@@ -1,4 +1,6 @@
 #include "ui/hud/UI_Stage.h"
+#include "engine/render/Camera.h"
+#include "ui/cats/RoomView.h"
 
 #include "cats/UnitFactory.h"
 #include "economy/Currencies.h"
@@ -384,6 +386,31 @@ void UI_Stage::AddFoodIcon(Work& work, FoodData& food) {
 
 void UI_Stage::ShowEnergyIcon(Vec3 position, BigNumber amount, std::function<void()> collect) {
     StageSpeedUp::ShowEnergyIcon(position, amount, std::move(collect));
+}
+
+Routine UI_Stage::FocusOnCoroutine(bool on, std::shared_ptr<Unit> unit) {
+    return StageFocus(Ref<UI_Stage>(this), on, std::move(unit));
+}
+
+Routine UI_Stage::StageFocus(Ref<UI_Stage> hud, bool on, std::shared_ptr<Unit> unit) {
+    if (!hud || !unit) co_return;
+    RoomView::PlaceCat(on, *unit);
+    if (!on) {
+        // With no screen left open, the stage camera glides back to the cat's body.
+        const UI_Control& screens = UI_Control::Instance();
+        Control* camera = Control::Find();
+        if (camera && unit->_body && screens.GetOpenUICount() == 0 && !screens.ExistLastUI())
+            camera->LookAtModeOn(unit->_body, nullptr);
+    }
+    co_await FocusOnBase(Ref<UI_MainRoot>(hud.TryGet()), on, std::move(unit));
+}
+
+void UI_Stage::FocusOn_ExtraCamOn() {
+    ExtraCam* extra = ExtraCam::Instance();
+    if (!extra) return;
+    extra->ExtraCamOn(RoomView::InWorld(FocusCamPos), Quat(1, 0, 0, 0), FocusCamSize, 0, FocusViewY,
+                      FocusViewWidth, FocusViewHeight, true);
+    if (Camera* eye = extra->GetCamera()) eye->background = bgColor;
 }
 
 } // namespace mb

@@ -5,6 +5,7 @@
 #include "economy/HudPort.h"
 #include "engine/core/Color.h"
 #include "engine/core/DateTime.h"
+#include "flow/ExtraCam.h"
 #include "ui/hud/StageCatTower.h"
 #include "ui/hud/StageCounters.h"
 #include "ui/hud/StageExpansion.h"
@@ -182,11 +183,18 @@ public:
     using StageCounters::RefreshGoldUI;
     using StageCounters::RefreshPointUI;
     using StageFoodIcons::AddFoodIcon;
+    // The forest's focus view: the screen cat stands in the room's world, and the camera frames the
+    // room there; the room's widgets are drawn round it, so the camera clears depth alone.
+    void FocusOn_ExtraCamOn() override;
+    Color bgColor = ExtraCam::BackgroundColor;
+
     using UI_MainRoot::RefreshCoinUI;
     using UI_MainRoot::RefreshGemUI;
     using UI_MainRoot::RefreshPointUI;
 
 protected:
+    Routine FocusOnCoroutine(bool on, std::shared_ptr<Unit> unit) override;
+    static Routine StageFocus(Ref<UI_Stage> hud, bool on, std::shared_ptr<Unit> unit);
     void Awake() override;
     void OnEnable() override;
     void Start() override;

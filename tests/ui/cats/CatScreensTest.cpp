@@ -7,16 +7,20 @@
 #include "collections/CatRoom.h"
 #include "economy/Currencies.h"
 #include "engine/core/Template.h"
+#include "engine/render/Camera.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/CameraView.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Sprite.h"
+#include "flow/ExtraCam.h"
 #include "foundation/AssetManager.h"
 #include "foundation/BALANCE.h"
 #include "foundation/Ids.h"
 #include "foundation/Singleton.h"
 #include "state/DataManager.h"
 #include "state/LocalSave.h"
+#include "ui/cats/RoomView.h"
 #include "ui/cats/UI_BuffInfo.h"
 #include "ui/cats/UI_Gacha.h"
 #include "ui/cats/UI_GuideCatGift.h"
@@ -26,6 +30,7 @@
 #include "ui/framework/CommonPopupManager.h"
 #include "ui/framework/InputLock.h"
 #include "ui/framework/UIWrapContent.h"
+#include "ui/hud/UI_Stage.h"
 
 #include <algorithm>
 
@@ -79,6 +84,40 @@ TEST_F(CatScreensTest, ARevealsLockGoesWithItsScreen) {
     box->OnCloseUI();
     EXPECT_FALSE(InputLock::IsDisabled());
     EXPECT_FALSE(box->IsRevealing());
+}
+
+// In the forest the cat screen's focus view goes through the stage's extra camera: it frames the
+// screen cat standing in the room's world, drawn among the room's pieces over the room's own
+// widgets (so it clears depth alone), and goes off with the screen.
+TEST_F(CatScreensTest, TheCatScreenShowsItsCatThroughTheExtraCamera) {
+    GameObject* eye = GameObject::Create("ExtraCam");
+    auto* camera = eye->AddComponent<Camera>();
+    eye->AddComponent<ExtraCam>();
+    UI_Stage* hud = Screen<UI_Stage>("UI/Stage/UI_Stage");
+    UI_UnitInfo* info = Screen<UI_UnitInfo>("UI/Unit/set_unitInfo");
+    ASSERT_TRUE(hud && info && RoomView::Current());
+    std::shared_ptr<Unit> cat = factory->SetUnit(Record(Ginger, 1));
+    info->SetUnit(cat);
+    info->OnStartUI();
+    EXPECT_TRUE(camera->enabled());
+    EXPECT_EQ(hud->FocusUnit(), cat);
+    const Vec3 framed = RoomView::InWorld(UI_MainRoot::FocusCamPos) +
+                        Vec3(0, -UI_MainRoot::FocusCamSize * (1 - 1 / RoomView::Current()->Zoom()), 0);
+    EXPECT_LT(glm::length(eye->position() - framed), 1e-4f);
+    EXPECT_FLOAT_EQ(camera->orthographicSize * RoomView::Current()->Zoom(), UI_MainRoot::FocusCamSize);
+    EXPECT_EQ(camera->clear, int(Camera::Clear::Depth));
+    EXPECT_EQ(camera->cullingMask, 1 << RoomView::CatLayer);
+    GameObject* view = RoomView::Current()->catView.TryGet();
+    ASSERT_TRUE(view && view->activeInHierarchy());
+    EXPECT_EQ(view->GetComponent<CameraView>()->camera.TryGet(), camera);
+    EXPECT_EQ(bodies().d_sampleBody->layer(), RoomView::CatLayer);
+    Frames(10);
+    Picture("focus-view.png");
+    info->OnCloseUI();
+    EXPECT_FALSE(camera->enabled());
+    EXPECT_FALSE(view->activeSelf());
+    EXPECT_FALSE(RoomView::Current()->room->activeSelf());
+    EXPECT_NE(camera->cullingMask, 1 << RoomView::CatLayer) << "the camera sees as it did before";
 }
 
 TEST_F(CatScreensTest, ARefusedPlacementKeepsTheRoomsUnsavedChanges) {

@@ -25,7 +25,10 @@ TEST_F(SkillUpgradeTest, TheSparkleBurstsOverTheScreenCatInTheGradesColour) {
     GameObject* screen = Templates::Instantiate("UI/Cats/RoomView");
     ASSERT_TRUE(screen);
     RoomView* view = screen->GetComponent<RoomView>();
-    view->FocusOn(true, factory->SetUnit(Record(Ginger, 1)));
+    std::shared_ptr<Unit> cat = factory->SetUnit(Record(Ginger, 1));
+    RoomView::PlaceCat(true, *cat);
+    view->SetFocusUnit(cat);
+    view->ShowRoomOn();
     GameObject* holder = bodies().d_sampleBody->parent();
     StageSkillUpgrade& hud = StageSkillUpgrade::Instance();
     const std::pair<int, Color> grades[] = {{1, Color(1, 0.8f, 0.4f)},
