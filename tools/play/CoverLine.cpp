@@ -9,15 +9,9 @@
 #include "engine/widgets/WidgetTree.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace mb {
 namespace {
-
-bool ReadUnits(const std::string& text, float& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
-}
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
@@ -71,7 +65,7 @@ bool Uncovered(PlayDriver& driver, const PlayLine& line, std::string& error) {
 
 bool Inside(PlayDriver& driver, const PlayLine& line, std::string& error) {
     float inset = 0;
-    if (line.args.size() != 3 || !ReadUnits(line.args[2], inset)) {
+    if (line.args.size() != 3 || !PlayDriver::ReadNumber(line.args[2], inset)) {
         error = "inside takes a target, a frame and an inset";
         return false;
     }

@@ -8,6 +8,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/widgets/Canvas.h"
 
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -50,6 +51,11 @@ std::string StripComment(const std::string& line) {
 } // namespace
 
 PlayDriver::PlayDriver(Settings settings) : settings_(std::move(settings)) {}
+
+bool PlayDriver::ReadNumber(const std::string& text, float& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
 
 std::string PlayDriver::OutputPath(const std::string& file) const {
     std::filesystem::path path(file);

@@ -14,7 +14,6 @@
 #include "engine/widgets/Touchable.h"
 #include "engine/widgets/WidgetTree.h"
 
-#include <charconv>
 #include <cstdio>
 
 namespace mb {
@@ -38,11 +37,6 @@ void Pointer(WindowEvent::Kind kind, Vec2 pixels) {
 
 void Step(PlayDriver& driver) {
     driver.Advance(PlayDriver::Step);
-}
-
-bool ReadNumber(const std::string& text, float& out) {
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size();
 }
 
 std::string Unquote(std::string text) {
@@ -74,8 +68,8 @@ bool PressCanvasPoint(const std::string& target, Vec2 point, Vec2& pixels, std::
 bool PressWorldPoint(const std::string& target, Vec2& pixels, std::string& error) {
     Vec2 point;
     const size_t comma = target.find(',');
-    if (comma == std::string::npos || !ReadNumber(target.substr(3, comma - 3), point.x) ||
-        !ReadNumber(target.substr(comma + 1), point.y)) {
+    if (comma == std::string::npos || !PlayDriver::ReadNumber(target.substr(3, comma - 3), point.x) ||
+        !PlayDriver::ReadNumber(target.substr(comma + 1), point.y)) {
         error = target + " is no point: at:X,Y";
         return false;
     }
@@ -135,7 +129,7 @@ bool Tap(PlayDriver& driver, const PlayLine& line, std::string& error) {
 // after N taps.
 bool Taps(PlayDriver& driver, const PlayLine& line, std::string& error) {
     float most = 0;
-    if (line.args.size() != 2 || !ReadNumber(line.args[1], most) || most < 1) {
+    if (line.args.size() != 2 || !PlayDriver::ReadNumber(line.args[1], most) || most < 1) {
         error = "taps takes a target and a number of taps";
         return false;
     }
@@ -156,7 +150,7 @@ bool Taps(PlayDriver& driver, const PlayLine& line, std::string& error) {
 
 bool Hold(PlayDriver& driver, const PlayLine& line, std::string& error) {
     float seconds = 0;
-    if (line.args.size() != 2 || !ReadNumber(line.args[1], seconds) || seconds < 0) {
+    if (line.args.size() != 2 || !PlayDriver::ReadNumber(line.args[1], seconds) || seconds < 0) {
         error = "hold takes a target and a number of seconds";
         return false;
     }
@@ -173,7 +167,8 @@ bool Hold(PlayDriver& driver, const PlayLine& line, std::string& error) {
 // DX and DY are canvas units, as screens are laid out.
 bool Drag(PlayDriver& driver, const PlayLine& line, std::string& error) {
     Vec2 by;
-    if (line.args.size() != 3 || !ReadNumber(line.args[1], by.x) || !ReadNumber(line.args[2], by.y)) {
+    if (line.args.size() != 3 || !PlayDriver::ReadNumber(line.args[1], by.x) ||
+        !PlayDriver::ReadNumber(line.args[2], by.y)) {
         error = "drag takes a target and two distances";
         return false;
     }
@@ -194,7 +189,7 @@ bool Drag(PlayDriver& driver, const PlayLine& line, std::string& error) {
 
 bool Zoom(PlayDriver& driver, const PlayLine& line, std::string& error) {
     float steps = 0;
-    if (line.args.size() != 1 || !ReadNumber(line.args[0], steps)) {
+    if (line.args.size() != 1 || !PlayDriver::ReadNumber(line.args[0], steps)) {
         error = "zoom takes a number of wheel steps";
         return false;
     }
