@@ -152,6 +152,11 @@ def works(s):
     for index in (3, 33, 111):
         if index in by_id and by_id[index]["dailyCount"] <= 0:
             yield "Work", f"work {index} refills daily"
+    # The observatory's free wishes and the treasure chest's openings read "left / a day's": a new
+    # one starts with no more than a day brings.
+    for index in (3, 110):
+        if index in by_id and by_id[index]["maxValue"] > by_id[index]["dailyCount"]:
+            yield "Work", f"work {index} starts with more than a day's count"
 
 
 def food(s):
