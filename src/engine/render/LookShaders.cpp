@@ -27,6 +27,12 @@ uniform float uFat;
 uniform float uTime;
 uniform float uGrass;
 uniform float uWaves;
+#ifdef SWIMMING
+// Where the body's beat starts, as a share of a round (x), and the scale the body is drawn at (y).
+uniform vec2 uSwim;
+// The body's front and back along its length, its model's z: models face +z.
+uniform vec2 uSpan;
+#endif
 // Below this height a surface is off the stage: nothing of a town reaches this far under its ground.
 const float OffStageDepth = -50.0;
 out vec3 vWorld;
@@ -45,18 +51,51 @@ out vec2 vFoot;
 // Where the corner stands on the hue sweep: up the model and a little across it, in its own units.
 out float vSweep;
 #endif
+#ifdef SWIMMING
+// A gentle wave runs down a swimming body from its front to its back, a beat every SwimBeat seconds:
+// it barely lifts the head and sways the tail most. Its height and length are given for a body drawn
+// at scale 1 and divided by the scale it is drawn at, so that a small fish and a large one swim the
+// same wave on screen, as large and as fast; only a body too small for that wave swims a smaller
+// one, SwimMost of its own length, so that it keeps its shape.
+const float SwimBeat = 1.2;
+// The tail's rise, as a share of the body's length at scale 1, and at most of its own.
+const float SwimHeight = 0.08;
+const float SwimMost = 0.2;
+// How many waves a body of scale 1 holds along its length.
+const float SwimWaves = 0.5;
+const float Round = 6.2831853;
+
+// How far the wave lifts the body at this place along it, in the model's units.
+float Swim(float along) {
+    float span = max(uSpan.x - uSpan.y, 1e-4);
+    float back = clamp((uSpan.x - along) / span, 0.0, 1.0);
+    float beat = Round * (uTime / SwimBeat + uSwim.x - SwimWaves * uSwim.y * back);
+    return span * min(SwimHeight / uSwim.y, SwimMost) * back * back * sin(beat);
+}
+#endif
 void main() {
 #ifdef RAINBOW
     vSweep = (aPosition.y + 0.4 * aPosition.x) * 1.5;
 #endif
 #ifdef BONED
-    mat4 place = uModel * uBones[int(aParams.w + 0.5)];
+    mat4 pose = uBones[int(aParams.w + 0.5)];
+    mat4 place = uModel * pose;
     mat3 turn = transpose(inverse(mat3(place)));
 #else
     mat4 place = uModel;
     mat3 turn = uTurn;
 #endif
     vec4 world = place * vec4(aPosition + aNormal * uFat, 1.0);
+#ifdef SWIMMING
+    // The wave follows the corner's place along the body as posed, so that the hull and every part
+    // on the body move with the surface under them, and lifts it along the model's own up.
+#ifdef BONED
+    float along = (pose * vec4(aPosition, 1.0)).z;
+#else
+    float along = aPosition.z;
+#endif
+    world.xyz += uModel[1].xyz * Swim(along);
+#endif
 #ifdef SWAYING
     // Grass leans with height and waves rise and fall, each by its own place in the world.
     world.x += uGrass * aPosition.y * sin(uTime * 2.1 + world.x * 3.0 + world.z * 2.0);

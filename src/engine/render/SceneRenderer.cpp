@@ -62,11 +62,12 @@ enum SurfacePart : unsigned {
     Swaying = 128,
     Rainbow = 256,
     OutlineOnly = 512,
+    Swimming = 1024,
 };
 constexpr std::pair<SurfacePart, const char*> SurfacePartNames[] = {
-    {Textured, "TEXTURED"}, {WorldMapped, "WORLD_MAPPED"}, {Sliced, "SLICED"}, {Rimmed, "RIMMED"},
-    {Glowing, "GLOWING"},   {Lamplit, "LAMPLIT"},          {Boned, "BONED"},   {Swaying, "SWAYING"},
-    {Rainbow, "RAINBOW"},   {OutlineOnly, "OUTLINE_ONLY"},
+    {Textured, "TEXTURED"}, {WorldMapped, "WORLD_MAPPED"}, {Sliced, "SLICED"},     {Rimmed, "RIMMED"},
+    {Glowing, "GLOWING"},   {Lamplit, "LAMPLIT"},          {Boned, "BONED"},       {Swaying, "SWAYING"},
+    {Rainbow, "RAINBOW"},   {OutlineOnly, "OUTLINE_ONLY"}, {Swimming, "SWIMMING"},
 };
 
 // A variant of the surface program and the frame it last took the frame's own settings in.
@@ -251,9 +252,26 @@ void ApplyMaterial(ShaderProgram& p, const Material* m) {
     p.Set("uWorldMap", picture ? f("_WorldMap", 0) : 0.0f);
 }
 
-// Grass and waves move their corners each frame.
+// Grass and waves sway their corners each frame.
 bool Sways(const Material* m) {
     return m && (m->GetFloat("_Grass", 0) != 0 || m->GetFloat("_Waves", 0) != 0);
+}
+
+// A swimming body bends its corners each frame.
+bool Swims(const Material* m) {
+    return m && m->shader() == look_glsl::SwimShader;
+}
+
+bool MovesCorners(const Material* m) {
+    return Sways(m) || Swims(m);
+}
+
+// A swimming body's place in its beat, the scale it is drawn at (its own when none is given), and
+// its front and back along its length.
+void SetSwim(ShaderProgram& p, const Material& m, const Mesh& mesh) {
+    const float drawnAt = m.GetFloat("_Scale", 1);
+    p.Set("uSwim", Vec2(m.GetFloat("_Offset", 0), drawnAt > 0 ? drawnAt : 1.0f));
+    p.Set("uSpan", Vec2(mesh.boundsMax().z, mesh.boundsMin().z));
 }
 
 // The parts of the surface program that change the picture of this mesh in this material.
@@ -270,6 +288,7 @@ unsigned PartsFor(const MeshRenderer& renderer, const Material* m, Mesh& mesh) {
     if (!renderer.bones().empty()) parts |= Boned;
     if (Sways(m)) parts |= Swaying;
     if (m && m->shader() == look_glsl::RainbowShader) parts |= Rainbow;
+    if (Swims(m)) parts |= Swimming;
     return parts;
 }
 
@@ -348,11 +367,11 @@ void SetDrawSettings(ShaderProgram& p, const Drawn& d, MeshPart part) {
 
 // Sends the triangles the camera can see; a see-through thing that asks lays its depth down first.
 void SendMesh(const Drawn& d, Mesh& mesh, Vec3 forward, bool transparent) {
-    // Grass and waves move their corners each frame: which way their triangles face is not
-    // known before the draw.
-    const bool swaying = Sways(d.material);
+    // Grass, waves and swimmers move their corners each frame: which way their triangles face is
+    // not known before the draw.
+    const bool moving = MovesCorners(d.material);
     auto draw = [&] {
-        if (swaying)
+        if (moving)
             mesh.Draw();
         else
             d.renderer->DrawSeen(mesh, forward);
@@ -404,6 +423,7 @@ void DrawOne(const Drawn& d, Camera& camera, const Mat4& viewProj, float pixelsP
         glDepthMask(GL_FALSE);
     }
     SetDrawSettings(*program, d, part);
+    if (Swims(d.material)) SetSwim(*program, *d.material, mesh);
     SendMesh(d, mesh, camera.transform().forward(), transparent);
     if (transparent) {
         glDisable(GL_BLEND);
