@@ -1,12 +1,14 @@
 #include "ui/games/UI_Aquarium.h"
 
 #include "cats/SampleBodies.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/LookShaders.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ModelRenderer.h"
@@ -50,9 +52,11 @@ constexpr float TiltGain = 20, TiltMost = 60, TurnRate = 10;
 constexpr float BubbleAhead = 0.06f;
 constexpr float TurnedRound = 180;
 constexpr const char* FishLook = "look/fish";
-// The fish material's properties: where its pattern starts, and its size.
+// The fish material's properties: where its swimming beat starts, as a share of a round, and the
+// size its plane is drawn at.
 constexpr const char* ShaderOffset = "_Offset";
 constexpr const char* ShaderScale = "_Scale";
+constexpr const char* FishIdle = "fish_idle";
 constexpr float FishTurnIdle = 1;
 
 float Plus(float spread) {
@@ -204,22 +208,29 @@ GameObject* UI_Aquarium::TakePlane(int fishIndex) {
                 FitToPlane(*look);
             }
             if (ClipPlayer* clips = look->GetComponent<ClipPlayer>()) {
-                clips->Play("fish_idle");
-                if (PlayingClip* idle = clips->State("fish_idle")) idle->speed = FishTurnIdle;
+                clips->Play(FishIdle);
+                if (PlayingClip* idle = clips->State(FishIdle)) idle->speed = FishTurnIdle;
             }
         }
     body->SetActive(true);
     return body;
 }
 
-// Each fish of a school starts its pattern at its own place, and the pattern follows its size.
+// Each fish of a school swims its wave from its own place in the beat, its tail's wag with it, so
+// that the school does not wiggle in step; the wave is divided by the plane's size k, so that a
+// minnow and a sturgeon swim it alike on screen.
 void UI_Aquarium::DressPlane(GameObject& body, float k) {
     GameObject* look = LookOf(body);
     auto* surface = look ? look->GetComponent<MeshRenderer>() : nullptr;
     if (!surface) return;
+    const float offset = Random::Range(0.0f, 1.0f);
     Material& material = surface->material();
-    material.SetFloat(ShaderOffset, Random::Range(0.0f, 1.0f));
+    material.SetShader(look_glsl::SwimShader);
+    material.SetFloat(ShaderOffset, offset);
     material.SetFloat(ShaderScale, k);
+    if (ClipPlayer* clips = look->GetComponent<ClipPlayer>())
+        if (PlayingClip* idle = clips->State(FishIdle); idle && idle->clip)
+            idle->time = offset * idle->clip->length;
 }
 
 void UI_Aquarium::ReturnPlane(FishPlaneGroup& group) {

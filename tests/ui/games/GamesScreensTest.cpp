@@ -1,6 +1,9 @@
 #include "cats/ScreenCatsFixture.h"
 #include "collections/SeasonEvents.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/core/Template.h"
+#include "engine/render/LookShaders.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/Sprite.h"
@@ -25,6 +28,24 @@ protected:
         return screen ? screen->GetComponent<T>() : nullptr;
     }
     static DataManager& dm() { return DataManager::Instance(); }
+    // The fish swimming once the aquarium opens on these schools: a fish row and its count each.
+    std::vector<GameObject*> SwimmingIn(const std::vector<std::pair<int, int>>& schools) {
+        auto& tank = dm().mGameData.ltAquaFish;
+        tank.clear();
+        for (auto [fish, count] : schools) {
+            auto school = std::make_shared<AquaFishData>();
+            school->_assetIndex = fish;
+            school->_count = count;
+            tank.push_back(school);
+        }
+        UI_Aquarium* aquarium = Screen<UI_Aquarium>("UI/FunctionWork/set_aquarium");
+        if (!aquarium) {
+            ADD_FAILURE() << "no aquarium";
+            return {};
+        }
+        aquarium->OnStartUI();
+        return aquarium->SwimmingFish();
+    }
 };
 
 TEST_F(GamesScreensTest, TheFishBoxShowsOnlyFishFourToARow) {
@@ -129,18 +150,10 @@ TEST_F(GamesScreensTest, AFishInTheTankIsScaledBySizeSquaredAndALittleLonger) {
         int fish;
         float k;
     } kinds[] = {{0, 0.4f * 0.4f * 0.8f}, {6, 0.8f}, {17, 3.0f * 3.0f * 0.8f}};
-    auto& tank = dm().mGameData.ltAquaFish;
-    tank.clear();
-    for (const Kind& kind : kinds) {
-        auto school = std::make_shared<AquaFishData>();
-        school->_assetIndex = kind.fish;
-        school->_count = 1;
-        tank.push_back(school);
-    }
-    UI_Aquarium* aquarium = Screen<UI_Aquarium>("UI/FunctionWork/set_aquarium");
-    ASSERT_TRUE(aquarium);
-    aquarium->OnStartUI();
-    const std::vector<GameObject*> fish = aquarium->SwimmingFish();
+    std::vector<std::pair<int, int>> schools;
+    for (const Kind& kind : kinds)
+        schools.emplace_back(kind.fish, 1);
+    const std::vector<GameObject*> fish = SwimmingIn(schools);
     ASSERT_EQ(fish.size(), 3u);
     std::vector<float> sizes;
     for (GameObject* body : fish) {
@@ -156,10 +169,29 @@ TEST_F(GamesScreensTest, AFishInTheTankIsScaledBySizeSquaredAndALittleLonger) {
         EXPECT_GE(offset, 0);
         EXPECT_LE(offset, 1);
         EXPECT_FLOAT_EQ(surface->sharedMaterial()->GetFloat("_Scale", -1), scale.y);
+        EXPECT_EQ(surface->sharedMaterial()->shader(), look_glsl::SwimShader) << "the fish swims by them";
     }
     std::sort(sizes.begin(), sizes.end());
     for (size_t i = 0; i < sizes.size(); ++i)
         EXPECT_NEAR(sizes[i], kinds[i].k, 1e-4f);
+}
+
+// The three fish of a school swim from three places in the beat, each its tail's wag with it.
+TEST_F(GamesScreensTest, TheFishOfASchoolSwimOutOfStep) {
+    const std::vector<GameObject*> fish = SwimmingIn({{6, 3}});
+    ASSERT_EQ(fish.size(), 3u);
+    std::vector<float> offsets;
+    for (GameObject* body : fish) {
+        GameObject* look = body->Find("look/fish");
+        ASSERT_TRUE(look);
+        const float offset = look->GetComponent<MeshRenderer>()->sharedMaterial()->GetFloat("_Offset", -1);
+        offsets.push_back(offset);
+        const PlayingClip* idle = look->GetComponent<ClipPlayer>()->State("fish_idle");
+        ASSERT_TRUE(idle && idle->clip);
+        EXPECT_NEAR(idle->time, offset * idle->clip->length, 1e-4);
+    }
+    std::sort(offsets.begin(), offsets.end());
+    EXPECT_EQ(std::unique(offsets.begin(), offsets.end()), offsets.end()) << "each fish its own beat";
 }
 
 TEST(AquariumLegs, AStepThatLeavesTheTankIsTakenOffTwiceKeepingItsSign) {
