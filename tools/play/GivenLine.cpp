@@ -5,7 +5,8 @@
 // work of that row that has none, of that cat type, wearing those pieces), `name NAME` (the cat of the
 // last `cat` line takes that name, as its player would give it on its screen), `gold N [E]` (N x 10^E
 // gold to spend), `forest N` (the forest size, from 0), `points N` (play points to spend), `gems N`,
-// `fish ID [N]` (fish of that sheet row to feed), `furniture INDEX [N]` (pieces of that row in the
+// `fish ID [N]` (fish of that sheet row to feed), `aquarium ID [N]` (fish of that row moved into the
+// aquarium), `furniture INDEX [N]` (pieces of that row in the
 // stock), `bought INDEX` (a shop row already owned) and `guest INDEX` (a special guest owned and
 // switched on); `#` starts a comment.
 #include "PlayDriver.h"
@@ -239,6 +240,23 @@ bool AddFish(std::istringstream& words, std::string& error) {
     return true;
 }
 
+// Fish of that row caught and moved from the box into the aquarium, as its popup's button moves them.
+bool AddAquariumFish(std::istringstream& words, std::string& error) {
+    int id = 0, count = 1;
+    if (!RowAndCount(words, "aquarium", id, count, error)) return false;
+    const Entity_Fish::Param* row = AssetManager::Instance().asset_fish.list.Find(id);
+    std::vector<int>& box = DataManager::Instance().mGameData.ltFish;
+    for (int i = 0; i < count; ++i) {
+        const bool kept = row && DataManager::Instance().AddNewFish(false, id) >= 0;
+        const auto at = std::find(box.begin(), box.end(), id);
+        if (!kept || at == box.end() || !Fish::Instance().MoveToAqua(int(at - box.begin()), row)) {
+            error = "fish " + std::to_string(id) + " did not go into the aquarium";
+            return false;
+        }
+    }
+    return true;
+}
+
 bool AddFurniture(std::istringstream& words, std::string& error) {
     int index = 0, count = 1;
     if (!RowAndCount(words, "furniture", index, count, error)) return false;
@@ -332,6 +350,7 @@ bool Given(PlayDriver& driver, const PlayLine& line, std::string& error) {
                   : verb == "gems"      ? AddGems(words, error)
                   : verb == "coins"     ? AddCoins(words, error)
                   : verb == "fish"      ? AddFish(words, error)
+                  : verb == "aquarium"  ? AddAquariumFish(words, error)
                   : verb == "furniture" ? AddFurniture(words, error)
                   : verb == "bought"    ? AddBought(words, error)
                   : verb == "guest"     ? AddGuest(words, error)
