@@ -24,8 +24,6 @@
 #include "ui/events/UI_DiceBoard.h"
 #include "ui/framework/UI_Control.h"
 
-#include <charconv>
-
 namespace mb {
 namespace {
 
@@ -48,11 +46,6 @@ std::string Describe(const Board& b) {
 }
 
 Board noted;
-
-bool Number(const std::string& word, int& value) {
-    auto [end, failure] = std::from_chars(word.data(), word.data() + word.size(), value);
-    return failure == std::errc() && end == word.data() + word.size();
-}
 
 bool Fail(std::string& error, std::string what) {
     error = std::move(what);
@@ -109,7 +102,7 @@ bool Walked(std::string& error) {
 bool Dice(PlayDriver& driver, const PlayLine& line, std::string& error) {
     const std::string what = line.args.empty() ? "" : line.args[0];
     int n = 0;
-    const bool numbered = line.args.size() == 2 && Number(line.args[1], n);
+    const bool numbered = line.args.size() == 2 && PlayDriver::ReadNumber(line.args[1], n);
     bool ok = true;
     if (what == "note" && line.args.size() == 1) {
         noted = Now();
@@ -135,7 +128,7 @@ bool Dice(PlayDriver& driver, const PlayLine& line, std::string& error) {
 bool StepBox(PlayDriver& driver, const PlayLine& line, std::string& error) {
     const std::string what = line.args.empty() ? "" : line.args[0];
     int n = 0;
-    const bool numbered = line.args.size() == 2 && Number(line.args[1], n);
+    const bool numbered = line.args.size() == 2 && PlayDriver::ReadNumber(line.args[1], n);
     StepPrizeBoxes& box = StepPrizeBoxes::Instance();
     bool ok = true;
     if (what == "step" && numbered) {

@@ -8,15 +8,11 @@
 #include "stage/Spawn.h"
 #include "state/DataManager.h"
 
-#include <charconv>
-
 namespace mb {
 namespace {
 
 bool RowOf(const PlayLine& line, int& index, std::string& error) {
-    const std::string& word = line.args.empty() ? std::string() : line.args[0];
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), index);
-    if (line.args.size() == 1 && ec == std::errc() && end == word.data() + word.size()) return true;
+    if (line.args.size() == 1 && PlayDriver::ReadNumber(line.args[0], index)) return true;
     error = line.verb + " takes the INDEX of a work row";
     return false;
 }

@@ -20,7 +20,6 @@
 #include "state/DataManager.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace mb {
 namespace {
@@ -48,15 +47,13 @@ bool UntilCat(PlayDriver& driver, const PlayLine& line, std::string& error) {
     double seconds = DefaultSeconds;
     const bool sized = line.args.size() == 2 || line.args.size() == 3;
     const std::string& first = sized ? line.args[0] : std::string();
-    auto [end, ec] = std::from_chars(first.data(), first.data() + first.size(), row);
-    if (!sized || ec != std::errc() || end != first.data() + first.size()) {
+    if (!sized || !PlayDriver::ReadNumber(first, row)) {
         error = "until-cat takes ROW STATE [S]";
         return false;
     }
     if (line.args.size() == 3) {
         const std::string& limit = line.args[2];
-        auto [last, bad] = std::from_chars(limit.data(), limit.data() + limit.size(), seconds);
-        if (bad != std::errc() || last != limit.data() + limit.size()) {
+        if (!PlayDriver::ReadNumber(limit, seconds)) {
             error = "until-cat: " + limit + " is no number of seconds";
             return false;
         }
@@ -79,8 +76,7 @@ bool UntilCat(PlayDriver& driver, const PlayLine& line, std::string& error) {
 }
 
 bool ReadCount(const std::string& text, double& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && out >= 0;
+    return PlayDriver::ReadNumber(text, out) && out >= 0;
 }
 
 // The eye layer shows the closed-eye tile.

@@ -9,8 +9,6 @@
 #include "stage/StageField.h"
 #include "ui/hud/UIFollowTarget.h"
 
-#include <charconv>
-
 namespace mb {
 namespace {
 
@@ -25,14 +23,10 @@ void Pointer(WindowEvent::Kind kind, Vec2 pixels) {
     Window::Events().Invoke(e);
 }
 
-bool ReadInt(const std::string& word, int& value) {
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    return ec == std::errc() && end == word.data() + word.size();
-}
-
 bool TapCell(PlayDriver& driver, const PlayLine& line, std::string& error) {
     Vector2Int cell;
-    if (line.args.size() != 2 || !ReadInt(line.args[0], cell.x) || !ReadInt(line.args[1], cell.y)) {
+    if (line.args.size() != 2 || !PlayDriver::ReadNumber(line.args[0], cell.x) ||
+        !PlayDriver::ReadNumber(line.args[1], cell.y)) {
         error = "tap-cell takes X Y";
         return false;
     }

@@ -7,7 +7,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Stats.h"
 
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -33,8 +32,7 @@ bool Shows(const std::string& target) {
 }
 
 bool ReadSeconds(const std::string& text, double& out) {
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size() && out >= 0;
+    return PlayDriver::ReadNumber(text, out) && out >= 0;
 }
 
 double ResidentMegabytes() {

@@ -11,19 +11,14 @@
 #include "state/DataManager.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace mb {
 namespace {
 
-bool Number(const std::string& word, int& value) {
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    return ec == std::errc() && end == word.data() + word.size();
-}
-
 bool Wear(PlayDriver& driver, const PlayLine& line, std::string& error) {
     int row = 0, kind = 0;
-    if (line.args.size() != 2 || !Number(line.args[0], row) || !Number(line.args[1], kind)) {
+    if (line.args.size() != 2 || !PlayDriver::ReadNumber(line.args[0], row) ||
+        !PlayDriver::ReadNumber(line.args[1], kind)) {
         error = "wear takes a work ROW and a skin KIND";
         return false;
     }
@@ -54,7 +49,7 @@ bool Wear(PlayDriver& driver, const PlayLine& line, std::string& error) {
 
 bool Theme(PlayDriver& driver, const PlayLine& line, std::string& error) {
     int theme = 0;
-    if (line.args.size() != 1 || !Number(line.args[0], theme) ||
+    if (line.args.size() != 1 || !PlayDriver::ReadNumber(line.args[0], theme) ||
         !AssetManager::Instance().asset_theme.list.Find(theme)) {
         error = "theme takes the number of a theme row";
         return false;

@@ -11,7 +11,6 @@
 #include "engine/core/Format.h"
 #include "state/DataManager.h"
 
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <set>
@@ -22,9 +21,8 @@ namespace {
 constexpr double StillWorkingSeconds = 120;
 constexpr double SecondsPerMinute = 60;
 
-bool ReadNumber(const std::string& word, double& value) {
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    return ec == std::errc() && end == word.data() + word.size() && value > 0;
+bool ReadPositive(const std::string& word, double& value) {
+    return PlayDriver::ReadNumber(word, value) && value > 0;
 }
 
 // Whether the cat plays its work's own motion or the reload after a cycle.
@@ -37,7 +35,8 @@ bool AtWork(const Unit& cat) {
 
 bool Earn(PlayDriver& driver, const PlayLine& line, std::string& error) {
     double minutes = 0, percent = 0;
-    if (line.args.size() != 2 || !ReadNumber(line.args[0], minutes) || !ReadNumber(line.args[1], percent)) {
+    if (line.args.size() != 2 || !ReadPositive(line.args[0], minutes) ||
+        !ReadPositive(line.args[1], percent)) {
         error = "earn takes MINUTES PERCENT";
         return false;
     }

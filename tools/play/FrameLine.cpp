@@ -5,8 +5,6 @@
 #include "PlayTiming.h"
 #include "engine/core/Format.h"
 
-#include <charconv>
-
 namespace mb {
 namespace {
 
@@ -14,9 +12,7 @@ bool LongestFrame(PlayDriver&, const PlayLine& line, std::string& error) {
     const double longest = PlayTiming::TakeLongestUpdateMs();
     if (line.args.size() == 1 && line.args[0] == "-") return true;
     double limit = 0;
-    const std::string& word = line.args.empty() ? std::string() : line.args[0];
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), limit);
-    if (line.args.size() != 1 || ec != std::errc() || end != word.data() + word.size()) {
+    if (line.args.size() != 1 || !PlayDriver::ReadNumber(line.args[0], limit)) {
         error = "longest-frame takes MS or -";
         return false;
     }

@@ -21,7 +21,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <set>
@@ -75,9 +74,7 @@ int DrawBare(const std::set<const GameObject*>& roots) {
 
 bool FrameTime(PlayDriver&, const PlayLine& line, std::string& error) {
     int frames = 0;
-    const std::string& word = line.args.empty() ? std::string() : line.args[0];
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), frames);
-    if (line.args.size() != 1 || ec != std::errc() || end != word.data() + word.size() || frames < 1 ||
+    if (line.args.size() != 1 || !PlayDriver::ReadNumber(line.args[0], frames) || frames < 1 ||
         frames > MostFrames) {
         error = "frame-time takes a number of frames, 1 to " + std::to_string(MostFrames);
         return false;

@@ -16,7 +16,6 @@
 #include "ui/framework/UI_Control.h"
 #include "ui/hud/UI_Stage.h"
 
-#include <charconv>
 #include <string>
 #include <vector>
 
@@ -107,10 +106,9 @@ bool FurnishRoom(PlayDriver& driver, const PlayLine& line, std::string& error) {
         driver.Advance(PlayDriver::Step);
         return true;
     }
-    auto [end, failure] = std::from_chars(word.data(), word.data() + word.size(), theme);
+    const bool numbered = PlayDriver::ReadNumber(word, theme);
     const auto themes = Themes();
-    if (line.args.size() != 1 || failure != std::errc() || end != word.data() + word.size() || theme < 0 ||
-        theme >= int(themes.size())) {
+    if (line.args.size() != 1 || !numbered || theme < 0 || theme >= int(themes.size())) {
         error = "furnish takes a furniture theme's number, 0 to " + std::to_string(themes.size() - 1) +
                 ", or off";
         return false;

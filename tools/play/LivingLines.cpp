@@ -17,7 +17,6 @@
 #include "ui/hud/UIFollowTarget.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace mb {
@@ -64,8 +63,7 @@ bool BirdLine(PlayDriver& driver, const PlayLine& line, std::string& error) {
     }
     if (line.args.size() == 2) {
         const std::string& limit = line.args[1];
-        auto [end, bad] = std::from_chars(limit.data(), limit.data() + limit.size(), seconds);
-        if (bad != std::errc() || end != limit.data() + limit.size()) {
+        if (!PlayDriver::ReadNumber(limit, seconds)) {
             error = "bird: " + limit + " is no number of seconds";
             return false;
         }

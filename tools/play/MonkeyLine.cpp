@@ -15,7 +15,6 @@
 #include "state/DataManager.h"
 #include "ui/framework/InputLock.h"
 
-#include <charconv>
 #include <random>
 #include <string>
 #include <vector>
@@ -148,9 +147,7 @@ bool InputLocked() {
 
 bool RunMonkey(PlayDriver& driver, const PlayLine& line, std::string& error) {
     int count = 0;
-    const std::string& text = line.args.empty() ? "" : line.args[0];
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), count);
-    if (line.args.size() != 1 || ec != std::errc() || end != text.data() + text.size() || count < 0) {
+    if (line.args.size() != 1 || !PlayDriver::ReadNumber(line.args[0], count) || count < 0) {
         error = "monkey takes a number of inputs";
         return false;
     }

@@ -8,7 +8,6 @@
 #include "economy/Unit.h"
 #include "state/records/UnitData.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <sstream>
@@ -20,11 +19,6 @@ constexpr float Tolerance = 0.01f;
 
 // Where the last `mark` or `moved` found the piece; kept across restarts, as the driver runs on.
 std::optional<Vec3> marked;
-
-bool ReadInt(const std::string& word, int& out) {
-    auto [end, failure] = std::from_chars(word.data(), word.data() + word.size(), out);
-    return failure == std::errc() && end == word.data() + word.size();
-}
 
 std::string Describe(const RoomData& piece) {
     std::ostringstream text;
@@ -40,8 +34,8 @@ bool CheckPiece(PlayDriver&, const PlayLine& line, std::string& error) {
     int index = -1, dir = 0;
     const size_t count = line.args.size();
     const std::string what = count >= 2 ? line.args[1] : std::string();
-    const bool turned = what == "turned" && count == 3 && ReadInt(line.args[2], dir);
-    if (count < 2 || !ReadInt(line.args[0], index) || index < 0 ||
+    const bool turned = what == "turned" && count == 3 && PlayDriver::ReadNumber(line.args[2], dir);
+    if (count < 2 || !PlayDriver::ReadNumber(line.args[0], index) || index < 0 ||
         !(turned || (count == 2 && (what == "mark" || what == "moved" || what == "same")))) {
         error = "piece takes a piece number and mark, moved, same or turned DIR";
         return false;

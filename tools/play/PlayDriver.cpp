@@ -48,13 +48,24 @@ std::string StripComment(const std::string& line) {
     return line;
 }
 
+template <class Number>
+bool ReadWhole(const std::string& text, Number& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
 } // namespace
 
 PlayDriver::PlayDriver(Settings settings) : settings_(std::move(settings)) {}
 
 bool PlayDriver::ReadNumber(const std::string& text, float& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
+    return ReadWhole(text, out);
+}
+bool PlayDriver::ReadNumber(const std::string& text, double& out) {
+    return ReadWhole(text, out);
+}
+bool PlayDriver::ReadNumber(const std::string& text, int& out) {
+    return ReadWhole(text, out);
 }
 
 std::string PlayDriver::OutputPath(const std::string& file) const {

@@ -61,8 +61,10 @@ public:
     std::string OutputPath(const std::string& file) const;
 
     static void Register(std::string verb, Command command);
-    // A script's number word, whole ("1.5", "-300"); false on anything else.
+    // A script's number word, whole ("1.5", "-300"; a whole number for an int); false on anything else.
     static bool ReadNumber(const std::string& text, float& out);
+    static bool ReadNumber(const std::string& text, double& out);
+    static bool ReadNumber(const std::string& text, int& out);
     // How many objects the scenes hold.
     static size_t CountObjects();
     // Runs one line as if the script held it; lines that make lines (monkey) call it.

@@ -4,19 +4,13 @@
 #include "state/DataManager.h"
 #include "ui/framework/CommonPopupManager.h"
 
-#include <charconv>
-
 namespace mb {
 namespace {
 
-bool Number(const std::string& word, int& value) {
-    auto [end, failure] = std::from_chars(word.data(), word.data() + word.size(), value);
-    return failure == std::errc() && end == word.data() + word.size();
-}
-
 bool ShowReward(PlayDriver& driver, const PlayLine& line, std::string& error) {
     int type = 0, value = 0;
-    if (line.args.size() != 2 || !Number(line.args[0], type) || !Number(line.args[1], value)) {
+    if (line.args.size() != 2 || !PlayDriver::ReadNumber(line.args[0], type) ||
+        !PlayDriver::ReadNumber(line.args[1], value)) {
         error = "reward takes a reward type and a value";
         return false;
     }

@@ -17,15 +17,8 @@
 #include "engine/core/Format.h"
 #include "foundation/defRewardType.h"
 
-#include <charconv>
-
 namespace mb {
 namespace {
-
-bool Number(const std::string& word, int& value) {
-    auto [end, failure] = std::from_chars(word.data(), word.data() + word.size(), value);
-    return failure == std::errc() && end == word.data() + word.size();
-}
 
 bool Expect(bool held, const std::string& what, std::string& error) {
     if (!held) error = what;
@@ -36,7 +29,7 @@ bool Season(PlayDriver& driver, const PlayLine& line, std::string& error) {
     std::vector<int> numbers;
     for (size_t i = 1; i < line.args.size(); ++i) {
         int value = 0;
-        if (!Number(line.args[i], value)) {
+        if (!PlayDriver::ReadNumber(line.args[i], value)) {
             error = "season takes a word and whole numbers";
             return false;
         }

@@ -43,7 +43,6 @@
 #include "ui/framework/UI_Control.h"
 #include "ui/hud/UIFollowTarget.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -62,11 +61,6 @@ void Pointer(WindowEvent::Kind kind, Vec2 pixels) {
     e.y = pixels.y;
     e.button = LeftButton;
     Window::Events().Invoke(e);
-}
-
-bool ReadInt(const std::string& word, int& value) {
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    return ec == std::errc() && end == word.data() + word.size();
 }
 
 GridCoord PlaneOf(const std::string& word) {
@@ -123,7 +117,8 @@ bool Buy(int prop, std::string& error) {
 
 bool Drag(PlayDriver& driver, Tower_Manager& tower, const PlayLine& line, std::string& error) {
     Vector2Int cell;
-    if (line.args.size() < 3 || !ReadInt(line.args[1], cell.x) || !ReadInt(line.args[2], cell.y)) {
+    if (line.args.size() < 3 || !PlayDriver::ReadNumber(line.args[1], cell.x) ||
+        !PlayDriver::ReadNumber(line.args[2], cell.y)) {
         error = "tower drag takes X Y [PLANE]";
         return false;
     }
@@ -152,7 +147,8 @@ bool Drag(PlayDriver& driver, Tower_Manager& tower, const PlayLine& line, std::s
 bool Tap(PlayDriver& driver, Tower_Manager& tower, const PlayLine& line, std::string& error) {
     Vector2Int cell;
     const GridCoord plane = line.args.size() == 4 ? PlaneOf(line.args[1]) : GridCoord::Invalid;
-    if (plane == GridCoord::Invalid || !ReadInt(line.args[2], cell.x) || !ReadInt(line.args[3], cell.y)) {
+    if (plane == GridCoord::Invalid || !PlayDriver::ReadNumber(line.args[2], cell.x) ||
+        !PlayDriver::ReadNumber(line.args[3], cell.y)) {
         error = "tower tap takes PLANE X Y";
         return false;
     }
@@ -177,7 +173,8 @@ bool Tap(PlayDriver& driver, Tower_Manager& tower, const PlayLine& line, std::st
 
 bool Pan(PlayDriver& driver, const PlayLine& line, std::string& error) {
     int dx = 0, dy = 0;
-    if (line.args.size() != 3 || !ReadInt(line.args[1], dx) || !ReadInt(line.args[2], dy)) {
+    if (line.args.size() != 3 || !PlayDriver::ReadNumber(line.args[1], dx) ||
+        !PlayDriver::ReadNumber(line.args[2], dy)) {
         error = "tower pan takes DX DY";
         return false;
     }
@@ -188,7 +185,7 @@ bool Pan(PlayDriver& driver, const PlayLine& line, std::string& error) {
 
 bool Expand(Tower_Manager& tower, const PlayLine& line, std::string& error) {
     int floor = 0;
-    if (line.args.size() != 3 || !ReadInt(line.args[2], floor) ||
+    if (line.args.size() != 3 || !PlayDriver::ReadNumber(line.args[2], floor) ||
         (line.args[1] != "cell" && line.args[1] != "floor")) {
         error = "tower expand takes cell|floor N";
         return false;
@@ -202,8 +199,8 @@ bool Has(Tower_Manager& tower, const PlayLine& line, std::string& error) {
     Vector2Int cell;
     int prop = 0;
     const GridCoord plane = line.args.size() >= 5 ? PlaneOf(line.args[1]) : GridCoord::Invalid;
-    if (plane == GridCoord::Invalid || !ReadInt(line.args[2], cell.x) || !ReadInt(line.args[3], cell.y) ||
-        !ReadInt(line.args[4], prop)) {
+    if (plane == GridCoord::Invalid || !PlayDriver::ReadNumber(line.args[2], cell.x) ||
+        !PlayDriver::ReadNumber(line.args[3], cell.y) || !PlayDriver::ReadNumber(line.args[4], prop)) {
         error = "tower has takes PLANE X Y PROP [TURN]";
         return false;
     }
@@ -213,7 +210,7 @@ bool Has(Tower_Manager& tower, const PlayLine& line, std::string& error) {
         return false;
     }
     int turn = 0;
-    if (line.args.size() > 5 && ReadInt(line.args[5], turn) && saved->Rotation != turn) {
+    if (line.args.size() > 5 && PlayDriver::ReadNumber(line.args[5], turn) && saved->Rotation != turn) {
         error = Format("prop {0} is turned {1}, not {2}", prop, saved->Rotation, turn);
         return false;
     }
@@ -223,7 +220,7 @@ bool Has(Tower_Manager& tower, const PlayLine& line, std::string& error) {
 bool Count(Tower_Manager& tower, const PlayLine& line, std::string& error) {
     int wanted = 0;
     const GridCoord plane = line.args.size() == 3 ? PlaneOf(line.args[1]) : GridCoord::Invalid;
-    if (plane == GridCoord::Invalid || !ReadInt(line.args[2], wanted)) {
+    if (plane == GridCoord::Invalid || !PlayDriver::ReadNumber(line.args[2], wanted)) {
         error = "tower count takes PLANE N";
         return false;
     }
@@ -279,7 +276,7 @@ bool CatPlays(Tower_Manager& tower, const std::string& state) {
 bool UntilCat(PlayDriver& driver, Tower_Manager& tower, const PlayLine& line, std::string& error) {
     double seconds = 30;
     int prop = 0;
-    if (line.args.size() < 2 || (line.args[0] == "uses" && !ReadInt(line.args[1], prop))) {
+    if (line.args.size() < 2 || (line.args[0] == "uses" && !PlayDriver::ReadNumber(line.args[1], prop))) {
         error = "tower uses PROP [S], tower sees STATE [S]";
         return false;
     }
@@ -296,7 +293,7 @@ bool UntilCat(PlayDriver& driver, Tower_Manager& tower, const PlayLine& line, st
 
 bool Free(Tower_Manager& tower, const PlayLine& line, std::string& error) {
     int prop = 0;
-    if (line.args.size() != 2 || !ReadInt(line.args[1], prop)) {
+    if (line.args.size() != 2 || !PlayDriver::ReadNumber(line.args[1], prop)) {
         error = "tower free takes PROP";
         return false;
     }
@@ -310,8 +307,8 @@ bool Free(Tower_Manager& tower, const PlayLine& line, std::string& error) {
 bool Wears(const PlayLine& line, std::string& error) {
     int position = 0, hat = 0;
     const auto& cats = DataManager::Instance().mGameData.ltUnitData;
-    if (line.args.size() != 3 || !ReadInt(line.args[1], position) || !ReadInt(line.args[2], hat) ||
-        position < 1 || position > int(cats.size())) {
+    if (line.args.size() != 3 || !PlayDriver::ReadNumber(line.args[1], position) ||
+        !PlayDriver::ReadNumber(line.args[2], hat) || position < 1 || position > int(cats.size())) {
         error = "tower wears takes the position N of a saved cat and a HAT";
         return false;
     }
@@ -345,7 +342,7 @@ bool Shows(const GameObject& screen, const std::shared_ptr<UiTexture>& picture) 
 bool Portrait(PlayDriver& driver, const PlayLine& line, std::string& error) {
     int position = 0;
     const auto& cats = DataManager::Instance().mGameData.ltUnitData;
-    if (line.args.size() < 2 || !ReadInt(line.args[1], position) || position < 1 ||
+    if (line.args.size() < 2 || !PlayDriver::ReadNumber(line.args[1], position) || position < 1 ||
         position > int(cats.size())) {
         error = "tower portrait takes the position N of a saved cat and [S]";
         return false;
@@ -368,12 +365,13 @@ bool Tower(PlayDriver& driver, const PlayLine& line, std::string& error) {
     Tower_Manager* tower = Tower_Manager::Instance();
     const std::string what = line.args.empty() ? "" : line.args[0];
     int number = 0;
-    if (what == "buy" && line.args.size() == 2 && ReadInt(line.args[1], number)) return Buy(number, error);
+    if (what == "buy" && line.args.size() == 2 && PlayDriver::ReadNumber(line.args[1], number))
+        return Buy(number, error);
     if (!tower) {
         error = "the tower is not open";
         return false;
     }
-    if (what == "place" && line.args.size() == 2 && ReadInt(line.args[1], number)) {
+    if (what == "place" && line.args.size() == 2 && PlayDriver::ReadNumber(line.args[1], number)) {
         tower->ReadyArrangementProp(number);
         // The camera turns to the prop before a finger can find it.
         driver.Advance(SettleSeconds);
@@ -395,7 +393,7 @@ bool Tower(PlayDriver& driver, const PlayLine& line, std::string& error) {
         tower->DB->UnitInteractionPointMoveRate = float(std::atof(line.args[1].c_str()));
         return true;
     }
-    if (what == "room" && line.args.size() == 2 && ReadInt(line.args[1], number)) {
+    if (what == "room" && line.args.size() == 2 && PlayDriver::ReadNumber(line.args[1], number)) {
         if (tower->Stage.EndFloorX != number)
             error = Format("the room is {0} cells wide", tower->Stage.EndFloorX);
         return tower->Stage.EndFloorX == number;

@@ -24,7 +24,6 @@
 #include "state/DataManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 #include <optional>
 
@@ -171,8 +170,7 @@ bool PhotoAt(PlayDriver& driver, int destination, const std::string& file, std::
 
 std::optional<int> Number(const std::string& word) {
     int value = 0;
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (ec != std::errc() || end != word.data() + word.size()) return std::nullopt;
+    if (!PlayDriver::ReadNumber(word, value)) return std::nullopt;
     return value;
 }
 

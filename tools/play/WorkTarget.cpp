@@ -7,7 +7,6 @@
 #include "engine/widgets/Canvas.h"
 #include "ui/hud/UIFollowTarget.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace mb {
@@ -15,8 +14,7 @@ namespace {
 
 std::optional<Vec2> WorkPoint(const std::string& index, std::string& error) {
     int row = -1;
-    auto [ptr, ec] = std::from_chars(index.data(), index.data() + index.size(), row);
-    if (ec != std::errc() || ptr != index.data() + index.size()) {
+    if (!PlayDriver::ReadNumber(index, row)) {
         error = "work:" + index + " names no sheet row";
         return std::nullopt;
     }
