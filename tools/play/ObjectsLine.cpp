@@ -10,7 +10,6 @@
 #include "PlayDriver.h"
 #include "engine/core/GameObject.h"
 
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -94,10 +93,7 @@ bool ObjectsLine(PlayDriver&, const PlayLine& line, std::string& error) {
         (line.args.size() == 2 || besides) && line.args[0] == "within" ? &line.args[1] : nullptr;
     const std::vector<std::string> pools(besides ? line.args.begin() + 3 : line.args.end(), line.args.end());
     size_t margin = 0;
-    if (limit) {
-        auto [end, bad] = std::from_chars(limit->data(), limit->data() + limit->size(), margin);
-        if (bad != std::errc() || end != limit->data() + limit->size()) limit = nullptr;
-    }
+    if (limit && !PlayDriver::ReadNumber(*limit, margin)) limit = nullptr;
     if (!mark && !list && !limit) {
         error = "objects takes mark, new, or within N [besides PATH...]";
         return false;

@@ -67,6 +67,9 @@ bool PlayDriver::ReadNumber(const std::string& text, double& out) {
 bool PlayDriver::ReadNumber(const std::string& text, int& out) {
     return ReadWhole(text, out);
 }
+bool PlayDriver::ReadNumber(const std::string& text, size_t& out) {
+    return ReadWhole(text, out);
+}
 
 std::string PlayDriver::OutputPath(const std::string& file) const {
     std::filesystem::path path(file);

@@ -65,6 +65,7 @@ public:
     static bool ReadNumber(const std::string& text, float& out);
     static bool ReadNumber(const std::string& text, double& out);
     static bool ReadNumber(const std::string& text, int& out);
+    static bool ReadNumber(const std::string& text, size_t& out);
     // How many objects the scenes hold.
     static size_t CountObjects();
     // Runs one line as if the script held it; lines that make lines (monkey) call it.
