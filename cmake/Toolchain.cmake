@@ -7,8 +7,6 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     # Debian 12's libstdc++ calls std::get_temporary_buffer inside std::stable_sort, which clang 19
     # marks deprecated; the warning is about the library, not our code.
     add_compile_options(-Wno-deprecated-declarations)
-    # Precompiled headers must not carry time stamps, or ccache misses every time.
-    add_compile_options(-Xclang -fno-pch-timestamp)
 endif()
 
 if(MB_SANITIZE)
@@ -26,6 +24,9 @@ if(MB_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
+# The cache answers for any work tree or clone: no compile command carries the tree's folder but
+# Content.cpp's, and nothing is precompiled, since a precompiled header holds its tree's absolute
+# paths and would make every other tree miss. A cold build is about a tenth slower for it.
 find_program(MB_CCACHE ccache)
 if(MB_CCACHE)
     if(DEFINED ENV{CCACHE_DIR})
@@ -34,7 +35,7 @@ if(MB_CCACHE)
         set(MB_CCACHE_DIR "$ENV{HOME}/.cache/mossbrook-ccache")
     endif()
     set(launcher /usr/bin/env CCACHE_DIR=${MB_CCACHE_DIR} CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        CCACHE_SLOPPINESS=include_file_mtime,include_file_ctime
         CCACHE_NOHASHDIR=1 ${MB_CCACHE})
     set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
     set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})

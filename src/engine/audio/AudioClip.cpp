@@ -8,6 +8,7 @@
 
 #include <SDL_mixer.h>
 #include <filesystem>
+#include <fmt/format.h>
 #include <map>
 #include <sstream>
 #include <stb_vorbis.h>

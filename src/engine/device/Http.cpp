@@ -6,6 +6,7 @@
 
 #include <curl/curl.h>
 #include <deque>
+#include <fmt/format.h>
 #include <map>
 #include <memory>
 

@@ -1,5 +1,6 @@
 #include "engine/device/Json.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace mb {

@@ -12,10 +12,12 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fmt/format.h>
 #include <mutex>
 #include <pthread.h>
 #include <sys/statvfs.h>
 #include <thread>
+#include <utility>
 
 namespace mb {
 namespace {

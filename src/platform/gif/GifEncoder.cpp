@@ -1,5 +1,6 @@
 #include "platform/gif/GifEncoder.h"
 
+#include <algorithm>
 #include <gif_lib.h>
 
 #include <array>
