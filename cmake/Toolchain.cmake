@@ -20,8 +20,11 @@ endif()
 
 # The fuzz preset: every object carries libFuzzer's coverage; tools/fuzz-* link its driver.
 option(MB_FUZZ "Build the fuzz-* tools for libFuzzer" OFF)
+# A campaign ends in libFuzzer's own exit(), with no place of ours after it: statics are never
+# destroyed there, so the fuzz tools' teardown at exit finds every one still whole, however late in
+# the campaign it was made.
 if(MB_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link)
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-c++-static-destructors)
 endif()
 
 # The cache answers for any work tree or clone: no compile command carries the tree's folder but

@@ -1,9 +1,9 @@
 #pragma once
 // A fuzz tool ends the game as the game's own main does: torn down while everything it joined is
-// still there. Replaying files, main does it when they are read; under libFuzzer, which ends the
-// process itself, at exit, once the first input has played (the lists a game object joins, the
-// window's and the application's, are never destroyed, so the order of what goes at exit does not
-// matter to them).
+// still there. Replaying files, main does it when they are read. Under libFuzzer, which ends the
+// process itself with exit(), it happens at exit, registered once the first input has played; the
+// fuzz preset builds with no static destructors, so whatever an input made static, early or late in
+// the campaign, is still whole when the teardown comes.
 #include "engine/core/Engine.h"
 
 #include <cstdlib>

@@ -29,7 +29,9 @@ struct Listener final : Event::DravellEventReceiver {
 };
 
 bool SetUpOnce() {
-    static const TemporaryFolder folder("mossbrook-fuzz-events");
+    // A folder of this run's own, removed when the process ends, even in the fuzz preset where
+    // other statics are never destroyed.
+    [[clang::always_destroy]] static const TemporaryFolder folder("mossbrook-fuzz-events");
     DataFolder::Set(folder.Path());
     SdkProvider::Prefer(SdkKind::Dummy);
     return true;

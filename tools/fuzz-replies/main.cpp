@@ -29,8 +29,9 @@ constexpr const char* Base = "http://fuzz.invalid/";
 constexpr const char* ReplyUrl = "http://fuzz.invalid//source/fuzz.php/";
 
 bool SetUpOnce() {
-    // A folder of this run's own, removed when the process ends.
-    static const TemporaryFolder folder("mossbrook-fuzz-replies");
+    // A folder of this run's own, removed when the process ends, even in the fuzz preset where
+    // other statics are never destroyed.
+    [[clang::always_destroy]] static const TemporaryFolder folder("mossbrook-fuzz-replies");
     DataFolder::Set(folder.Path());
     for (const char* prefix : {"http", "HTTP", "Http"})
         Http::Mount(prefix, [](const HttpRequest&) { return mb::HttpResponse{}; });

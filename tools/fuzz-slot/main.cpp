@@ -25,8 +25,9 @@ namespace {
 void LoadAsACopy(const Bytes& bytes);
 
 bool SetUpOnce() {
-    // A folder of this run's own, removed when the process ends.
-    static const TemporaryFolder folder("mossbrook-fuzz-slot");
+    // A folder of this run's own, removed when the process ends, even in the fuzz preset where
+    // other statics are never destroyed.
+    [[clang::always_destroy]] static const TemporaryFolder folder("mossbrook-fuzz-slot");
     DataFolder::Set(folder.Path());
     // Load a town once so the sheets are read, then let the engine forget everything before the
     // process ends, while what the sheets lean on still stands.
