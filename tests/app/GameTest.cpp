@@ -205,6 +205,42 @@ TEST_F(GameTest, AReadOnlyDataFolderPlaysOnAndSaysItsProgressCannotBeSaved) {
     }
 }
 
+// A data folder that is not there and may not be made: the game plays on a new town from memory,
+// with no fault, and tells the player their progress cannot be saved.
+TEST_F(GameTest, ADataFolderThatCannotBeMadePlaysOnAndSaysItsProgressCannotBeSaved) {
+    GameOptions options = options_;
+    options.dataDir = folder_ + "/town/inside";
+    for (bool mounted : {false, true}) {
+        SCOPED_TRACE(mounted ? "under a read-only disk" : "under a read-only folder");
+        std::optional<ReadOnlyMount> disk;
+        std::optional<WithoutOverrideRights> player;
+        if (mounted) {
+            disk.emplace(folder_);
+            if (!disk->mounted()) GTEST_SKIP() << "no folder can be made read-only here";
+        } else {
+            ASSERT_EQ(chmod(folder_.c_str(), 0555), 0);
+            player.emplace();
+        }
+        ASSERT_TRUE(Game::Boot(options));
+        Game::Frame(1.0 / 30, false);
+        Preferences::SetInt("started", 1);
+        Game::Frame(1.0 / 30, false);
+        EXPECT_EQ(Preferences::GetInt("started"), 1);
+        for (const auto& fault : Faults::Entries())
+            ADD_FAILURE() << Faults::Describe(fault);
+        auto notice = SaveTrouble::TakeUntold();
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->place, SaveTrouble::Place::Device);
+        EXPECT_EQ(notice->cause, SaveTrouble::Cause::ReadOnly);
+        EXPECT_FALSE(std::filesystem::exists(options.dataDir));
+        Game::Close();
+        player.reset();
+        disk.reset();
+        ASSERT_EQ(chmod(folder_.c_str(), 0700), 0);
+        Faults::Clear();
+    }
+}
+
 namespace {
 
 // The first file that appears under the folder, searched for a while; empty when none does.

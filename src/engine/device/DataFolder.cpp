@@ -1,5 +1,6 @@
 #include "engine/device/DataFolder.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,8 @@ std::string& Slot() {
 }
 
 int lockFd = -1;
+// Found by the lock, and read by the save's writer threads.
+std::atomic<bool> unmakeable = false;
 
 std::string ReadHolder(int fd) {
     char text[32] = {};
@@ -39,6 +42,11 @@ bool Refused(int error) {
     return error == EROFS || error == EACCES || error == EPERM;
 }
 
+bool MakingIsRefused() {
+    std::error_code error;
+    return !DataFolder::MakeFolder(Slot(), error) && Refused(error.value());
+}
+
 } // namespace
 
 std::string DataFolder::Default() {
@@ -55,6 +63,7 @@ const std::string& DataFolder::Path() {
 // The save is the player's own: a folder the game makes is theirs alone to enter.
 void DataFolder::Set(std::string path) {
     Slot() = std::move(path);
+    unmakeable = false;
     std::error_code error;
     MakeFolder(Slot(), error);
 }
@@ -75,12 +84,22 @@ bool DataFolder::MakeFolder(const std::string& path, std::error_code& error) {
     return fs::is_directory(path, error);
 }
 
+bool DataFolder::CannotBeMade() {
+    return unmakeable;
+}
+
 bool DataFolder::Lock(std::string& error) {
     if (lockFd >= 0) return true;
     std::string path = File(LockFileName);
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     bool readOnly = fd < 0 && Refused(errno);
     if (readOnly) fd = OpenReadOnlyLock(path);
+    // With no folder there is nothing two games could share: the game plays on as with a read-only
+    // save, and says so.
+    if (fd < 0 && errno == ENOENT && MakingIsRefused()) {
+        unmakeable = true;
+        return true;
+    }
     if (fd < 0) {
         error = "cannot open " + path + ": " + std::strerror(errno);
         return false;

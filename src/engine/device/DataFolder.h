@@ -17,6 +17,9 @@ public:
     // Makes the folder and any missing above it, each one the player's alone (0700) whatever the
     // umask, as the data folder is; false, with why, when it cannot be made.
     static bool MakeFolder(const std::string& path, std::error_code& error);
+    // The lock found the folder not there, and not to be made (under a parent the game may not
+    // write, or on a read-only disk): the game plays on as with a read-only save.
+    static bool CannotBeMade();
 
     // --- The lock. Taken before anything is read; released when the game closes or the process ends.
     // False, with a sentence for the player in error, when another game holds the folder.

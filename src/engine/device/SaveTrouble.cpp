@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/device/DataFolder.h"
 
 #include <array>
 #include <cerrno>
@@ -63,6 +64,8 @@ SaveTrouble::Cause SaveTrouble::FromErrno(int error) {
 
 void SaveTrouble::Report(Place place, Cause cause) {
     (void)registered;
+    // A file missing from a folder the game may not even make is a write the game is not allowed.
+    if (cause == Cause::Missing && DataFolder::CannotBeMade()) cause = Cause::ReadOnly;
     std::lock_guard lock(S().mutex);
     PlaceState& state = Of(S(), place);
     if (!state.failing && !state.told) state.cause = cause;

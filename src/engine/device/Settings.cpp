@@ -49,6 +49,8 @@ void Settings::Load() {
     std::string path = DataFolder::File(FileName);
     auto text = Content::ReadFile(path);
     if (!text) {
+        // In a folder the game may not make there is nothing to write into: the save says why.
+        if (DataFolder::CannotBeMade()) return;
         std::string error;
         if (!AtomicFile::Write(path, EmptySettings, error)) Faults::Report("settings", path, error);
         return;

@@ -184,7 +184,8 @@ DesktopProfile DesktopProfile::Create(const std::string& path, std::string playe
     // A player no later start knows again: what is saved under this id would not be found.
     SaveTrouble::Report(SaveTrouble::Place::Device,
                         path.empty() ? SaveTrouble::Cause::Other : SaveTrouble::FromErrno(errno));
-    if (!path.empty())
+    // In a folder the game may not make, the save's notice already says why.
+    if (!path.empty() && !DataFolder::CannotBeMade())
         Faults::Report("profile", path, fmt::format("a new profile could not be written: {}", error));
     return profile;
 }
