@@ -176,15 +176,9 @@ TEST_F(GameTest, AReadOnlyDataFolderPlaysOnAndSaysItsProgressCannotBeSaved) {
     const std::string second = BuildFolder() + "/mossbrook-play --data-dir " + folder_ + " -";
     for (bool mounted : {false, true}) {
         SCOPED_TRACE(mounted ? "a read-only disk" : "a read-only folder");
-        std::optional<ReadOnlyMount> disk;
-        std::optional<WithoutOverrideRights> player;
-        if (mounted) {
-            disk.emplace(folder_);
-            if (!disk->mounted()) GTEST_SKIP() << "no folder can be made read-only here";
-        } else {
-            ASSERT_EQ(chmod(folder_.c_str(), 0555), 0);
-            player.emplace();
-        }
+        ReadOnlyFolder readOnly(folder_, mounted);
+        ASSERT_TRUE(mounted || readOnly.ready());
+        if (!readOnly.ready()) GTEST_SKIP() << "no folder can be made read-only here";
         ASSERT_TRUE(Game::Boot(options_));
         Game::Frame(1.0 / 30, false);
         EXPECT_EQ(Preferences::GetInt("started"), 1);
@@ -198,9 +192,6 @@ TEST_F(GameTest, AReadOnlyDataFolderPlaysOnAndSaysItsProgressCannotBeSaved) {
             EXPECT_NE(other.output.find("already playing on " + folder_), std::string::npos) << other.output;
         }
         Game::Close();
-        player.reset();
-        disk.reset();
-        ASSERT_EQ(chmod(folder_.c_str(), 0700), 0);
         Faults::Clear();
     }
 }
@@ -212,15 +203,9 @@ TEST_F(GameTest, ADataFolderThatCannotBeMadePlaysOnAndSaysItsProgressCannotBeSav
     options.dataDir = folder_ + "/town/inside";
     for (bool mounted : {false, true}) {
         SCOPED_TRACE(mounted ? "under a read-only disk" : "under a read-only folder");
-        std::optional<ReadOnlyMount> disk;
-        std::optional<WithoutOverrideRights> player;
-        if (mounted) {
-            disk.emplace(folder_);
-            if (!disk->mounted()) GTEST_SKIP() << "no folder can be made read-only here";
-        } else {
-            ASSERT_EQ(chmod(folder_.c_str(), 0555), 0);
-            player.emplace();
-        }
+        ReadOnlyFolder readOnly(folder_, mounted);
+        ASSERT_TRUE(mounted || readOnly.ready());
+        if (!readOnly.ready()) GTEST_SKIP() << "no folder can be made read-only here";
         ASSERT_TRUE(Game::Boot(options));
         Game::Frame(1.0 / 30, false);
         Preferences::SetInt("started", 1);
@@ -234,9 +219,6 @@ TEST_F(GameTest, ADataFolderThatCannotBeMadePlaysOnAndSaysItsProgressCannotBeSav
         EXPECT_EQ(notice->cause, SaveTrouble::Cause::ReadOnly);
         EXPECT_FALSE(std::filesystem::exists(options.dataDir));
         Game::Close();
-        player.reset();
-        disk.reset();
-        ASSERT_EQ(chmod(folder_.c_str(), 0700), 0);
         Faults::Clear();
     }
 }

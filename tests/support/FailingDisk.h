@@ -3,8 +3,10 @@
 // ignores a file's read-only mode until these rights are dropped.
 #include <cerrno>
 #include <linux/capability.h>
+#include <optional>
 #include <string>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -57,6 +59,36 @@ public:
 private:
     std::string path_;
     bool mounted_ = false;
+};
+
+// A folder the game may not write to, as a player meets one: on a read-only disk (a read-only bind
+// mount, which needs the administrator), or of mode 0555 with the override rights dropped. Writable
+// again when this goes; ready() says whether it could be made so.
+class ReadOnlyFolder {
+public:
+    ReadOnlyFolder(const std::string& folder, bool onReadOnlyDisk) : folder_(folder) {
+        if (onReadOnlyDisk) {
+            disk_.emplace(folder);
+            ready_ = disk_->mounted();
+        } else if (::chmod(folder.c_str(), 0555) == 0) {
+            player_.emplace();
+            ready_ = true;
+        }
+    }
+    ~ReadOnlyFolder() {
+        player_.reset();
+        disk_.reset();
+        ::chmod(folder_.c_str(), 0700);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    bool ready() const { return ready_; }
+
+private:
+    std::string folder_;
+    std::optional<ReadOnlyMount> disk_;
+    std::optional<WithoutOverrideRights> player_;
+    bool ready_ = false;
 };
 
 // A small memory disk mounted on a folder, so that writing past its size fails with ENOSPC as a
